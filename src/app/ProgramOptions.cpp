@@ -1,0 +1,48 @@
+#include "app/ProgramOptions.h"
+
+#include "engine/core/CommandLine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/storage/FileSystem.h"
+#include "engine/storage/Resources.h"
+
+namespace Tarvex {
+
+using Engine::CommandLine;
+
+void ProgramOptions::Define() {
+    CommandLine::Clear();
+    const auto onOff = CommandLine::OneOf({"on", "off"});
+    CommandLine::Define({"--help", "", "print this help and exit", {}});
+    CommandLine::Define({"--headless", "", "run without window and sound device", {}});
+    CommandLine::Define({"--frames", "N", "stop cleanly after N frames", CommandLine::IsInteger});
+    CommandLine::Define({"--frame-dt", "S", "step S simulated seconds per frame, as fast as possible",
+                         CommandLine::IsPositiveNumber});
+    CommandLine::Define({"--seed", "N", "seed of the shared random source", CommandLine::IsInteger});
+    CommandLine::Define({"--scene", "NAME", "load the named scene directly after boot", {}});
+    CommandLine::Define({"--screenshot", "FILE", "write a PNG of the last rendered frame", {}});
+    CommandLine::Define({"--data-dir", "DIR", "the app's data folder", {}});
+    CommandLine::Define({"--assets-dir", "DIR", "the folder of the game's data files", {}});
+    CommandLine::Define({"--cloud-dir", "DIR", "the folder that plays the cloud of the games service", {}});
+    CommandLine::Define({"--games-service", "on|off", "make the games service available or not", onOff});
+    CommandLine::Define({"--ads", "on|off", "make rewarded adverts available or not", onOff});
+    CommandLine::Define({"--servers", "FILE", "settings file mapping online regions to servers", {}});
+    CommandLine::Define({"--verbose", "", "log debug lines too", {}});
+}
+
+bool ProgramOptions::ParseAndApply(const std::vector<std::string>& args, std::string& error) {
+    if (!CommandLine::Parse(args, error)) return false;
+    if (auto frames = CommandLine::Value("--frames"); frames && std::stoll(*frames) < 0) {
+        error = "bad value for --frames: " + *frames;
+        return false;
+    }
+    if (auto dir = CommandLine::Value("--data-dir")) Engine::FileSystem::SetDataDir(*dir);
+    if (auto dir = CommandLine::Value("--assets-dir")) Engine::Resources::SetAssetDir(*dir);
+    if (auto seed = CommandLine::Value("--seed")) Engine::Random::Seed(static_cast<std::uint64_t>(std::stoll(*seed)));
+    if (CommandLine::Has("--verbose")) Engine::Log::SetLevel(Engine::LogLevel::Debug);
+    return true;
+}
+
+bool ProgramOptions::Headless() { return CommandLine::Has("--headless"); }
+
+} // namespace Tarvex

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace Tarvex {
+
+// The program's command-line flags, defined in one place.
+class ProgramOptions {
+public:
+    static void Define();
+    // Parses and applies the general flags (data folder, seed, log level).
+    // False with a message when a flag or value is wrong.
+    static bool ParseAndApply(const std::vector<std::string>& args, std::string& error);
+    static bool Headless();
+};
+
+} // namespace Tarvex

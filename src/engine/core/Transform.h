@@ -1,0 +1,74 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+class GameObject;
+
+// Position, rotation and scale of a game object, local to its parent, and its
+// place in the hierarchy (ordered children).
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : m_Owner(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& GetGameObject() const { return m_Owner; }
+
+    Vector3 LocalPosition() const { return m_LocalPosition; }
+    void SetLocalPosition(Vector3 p) { m_LocalPosition = p; }
+    Quaternion LocalRotation() const { return m_LocalRotation; }
+    void SetLocalRotation(Quaternion q) { m_LocalRotation = q.Normalized(); }
+    Vector3 LocalScale() const { return m_LocalScale; }
+    void SetLocalScale(Vector3 s) { m_LocalScale = s; }
+    Vector3 LocalEulerAngles() const { return m_LocalRotation.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 e) { m_LocalRotation = Quaternion::Euler(e); }
+
+    Vector3 Position() const;
+    void SetPosition(Vector3 world);
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion world);
+    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
+    Vector3 LossyScale() const;
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
+    Vector3 Right() const { return Rotation() * Vector3{1, 0, 0}; }
+    Vector3 Up() const { return Rotation() * Vector3{0, 1, 0}; }
+    void Translate(Vector3 delta) { SetPosition(Position() + delta); }
+
+    Transform* Parent() const { return m_Parent; }
+    // Keeps the world pose by default; with worldPositionStays false the local
+    // pose is kept (and so the world pose moves with the new parent).
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* Root();
+    std::size_t ChildCount() const { return m_Children.size(); }
+    Transform* GetChild(std::size_t index) const { return index < m_Children.size() ? m_Children[index] : nullptr; }
+    const std::vector<Transform*>& Children() const { return m_Children; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+    bool IsChildOf(const Transform& ancestor) const;
+    // Child by path of names separated by "/", e.g. "FlagPole/Flag".
+    Transform* Find(const std::string& path) const;
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    void Detach();
+
+    GameObject& m_Owner;
+    Transform* m_Parent = nullptr;
+    std::vector<Transform*> m_Children;
+    Vector3 m_LocalPosition{};
+    Quaternion m_LocalRotation{};
+    Vector3 m_LocalScale{1, 1, 1};
+};
+
+} // namespace Engine

@@ -1,0 +1,35 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/GameLayers.h"
+#include "app/ProgramOptions.h"
+#include "engine/core/CommandLine.h"
+#include "engine/core/MainLoop.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+
+int main(int argc, char** argv) {
+    using namespace Tarvex;
+    ProgramOptions::Define();
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    if (!ProgramOptions::ParseAndApply(args, error)) {
+        std::fprintf(stderr, "tarvex: %s\n%s", error.c_str(), Engine::CommandLine::Usage("tarvex").c_str());
+        return 2;
+    }
+    if (Engine::CommandLine::Has("--help")) {
+        std::fputs(Engine::CommandLine::Usage("tarvex").c_str(), stdout);
+        return 0;
+    }
+    DefineGameLayers();
+
+    Engine::LoopSettings loop;
+    if (auto frames = Engine::CommandLine::Value("--frames")) loop.frames = std::stoll(*frames);
+    if (auto dt = Engine::CommandLine::Value("--frame-dt")) loop.frameDt = std::stof(*dt);
+
+    if (!Engine::SceneManager::LoadSceneNow("Boot")) return 1;
+    const int status = Engine::RunMainLoop(loop);
+    Engine::Runtime::Get().Reset();
+    return status;
+}

@@ -1,0 +1,167 @@
+#include <stdexcept>
+
+#include "Probe.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "support/RuntimeTest.h"
+
+using Engine::Runtime;
+
+class LifecycleTest : public TestSupport::RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        Probe::Journal().clear();
+    }
+    Probe* Make(const std::string& tag, Engine::Transform* parent = nullptr) {
+        auto* o = Runtime::Get().CreateObject(tag, parent);
+        auto* p = o->AddComponent<Probe>();
+        p->m_Tag = tag;
+        return p;
+    }
+};
+
+TEST_F(LifecycleTest, FirstFrameRunsAwakeEnableStartUpdateLateInOrder) {
+    auto* o = Runtime::Get().CreateObject("a");
+    auto* p = o->AddComponent<Probe>();
+    EXPECT_EQ(Probe::Journal(), (std::vector<std::string>{"p:Awake", "p:OnEnable"}));
+    Step();
+    Step();
+    EXPECT_EQ(CountOf("p:Start"), 1);
+    EXPECT_EQ(CountOf("p:Update"), 2);
+    EXPECT_LT(IndexOf("p:Start"), IndexOf("p:Update"));
+    EXPECT_LT(IndexOf("p:Update"), IndexOf("p:LateUpdate"));
+    (void)p;
+}
+
+TEST_F(LifecycleTest, LateUpdateRunsAfterEveryUpdate) {
+    Make("a");
+    Make("b");
+    Step();
+    EXPECT_LT(IndexOf("b:Update"), IndexOf("a:LateUpdate"));
+}
+
+TEST_F(LifecycleTest, SetActiveCallsEnableAndDisableSynchronouslyInTheSubtree) {
+    auto* parent = Make("parent");
+    auto* child = Make("child", &parent->GetTransform());
+    Step();
+    Probe::Journal().clear();
+    parent->GetGameObject().SetActive(false);
+    EXPECT_EQ(CountOf("parent:OnDisable"), 1);
+    EXPECT_EQ(CountOf("child:OnDisable"), 1);
+    EXPECT_FALSE(child->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(child->GetGameObject().ActiveSelf());
+    Step();
+    EXPECT_EQ(CountOf("child:Update"), 0);
+    parent->GetGameObject().SetActive(true);
+    EXPECT_EQ(CountOf("child:OnEnable"), 1);
+    // Setting the same state again calls nothing.
+    parent->GetGameObject().SetActive(true);
+    EXPECT_EQ(CountOf("child:OnEnable"), 1);
+}
+
+TEST_F(LifecycleTest, ComponentOnInactiveObjectWakesWhenFirstActivated) {
+    auto* o = Runtime::Get().CreateObject("idle");
+    o->SetActive(false);
+    auto* p = o->AddComponent<Probe>();
+    Step();
+    EXPECT_TRUE(Probe::Journal().empty());
+    o->SetActive(true);
+    EXPECT_EQ(Probe::Journal(), (std::vector<std::string>{"p:Awake", "p:OnEnable"}));
+    Step();
+    EXPECT_EQ(CountOf("p:Start"), 1);
+    (void)p;
+}
+
+TEST_F(LifecycleTest, DisabledComponentGetsNoUpdateAndStartsWhenEnabled) {
+    auto* p = Make("c");
+    p->SetEnabled(false);
+    Step(2);
+    EXPECT_EQ(CountOf("c:Start"), 0);
+    EXPECT_EQ(CountOf("c:OnDisable"), 1);
+    p->SetEnabled(true);
+    Step();
+    EXPECT_EQ(CountOf("c:Start"), 1);
+    EXPECT_EQ(CountOf("c:Update"), 1);
+}
+
+TEST_F(LifecycleTest, FixedStepsFollowGameTimeAndStopAtTimeScaleZero) {
+    Engine::Time::SetFixedDeltaTime(0.02f);
+    Make("f");
+    Step(1, 0.1f);
+    EXPECT_EQ(CountOf("f:FixedUpdate"), 5);
+    Engine::Time::SetTimeScale(0);
+    Step(3, 0.1f);
+    EXPECT_EQ(CountOf("f:FixedUpdate"), 5);
+    EXPECT_EQ(Engine::Time::DeltaTime(), 0.0f);
+    EXPECT_GT(Engine::Time::UnscaledDeltaTime(), 0.0f);
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredAndChildrenStillCountUntilFrameEnd) {
+    auto* parent = Make("parent");
+    auto* child = Make("child", &parent->GetTransform());
+    Step();
+    Engine::Handle<Probe> childHandle(child);
+    Runtime::Get().Destroy(&parent->GetGameObject());
+    EXPECT_TRUE(childHandle);
+    EXPECT_EQ(parent->GetTransform().ChildCount(), 1u);
+    EXPECT_EQ(Runtime::Get().FindObjectsOfType<Probe>().size(), 2u);
+    Step();
+    EXPECT_FALSE(childHandle);
+    EXPECT_EQ(CountOf("child:OnDestroy"), 1);
+    EXPECT_LT(IndexOf("child:OnDisable"), IndexOf("child:OnDestroy"));
+    EXPECT_EQ(Runtime::Get().ObjectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, DestroyAfterDelayUsesGameTime) {
+    auto* p = Make("late");
+    Engine::Handle<Probe> h(p);
+    Runtime::Get().Destroy(&p->GetGameObject(), 1.0f);
+    Step(5, 0.1f);
+    EXPECT_TRUE(h);
+    Step(6, 0.1f);
+    EXPECT_FALSE(h);
+}
+
+TEST_F(LifecycleTest, ExceptionStopsOnlyThatCallback) {
+    auto* bad = Make("bad");
+    auto* good = Make("good");
+    bad->onUpdate = [] { throw std::runtime_error("boom"); };
+    Step(2);
+    EXPECT_EQ(CountOf("good:Update"), 2);
+    EXPECT_EQ(CountOf("good:LateUpdate"), 2);
+    EXPECT_EQ(CountOf("bad:LateUpdate"), 2);
+    EXPECT_TRUE(Logged("boom"));
+    (void)good;
+}
+
+TEST_F(LifecycleTest, GetComponentsInChildrenFollowsChildOrderAndActiveState) {
+    auto* root = Make("root");
+    auto* a = Make("a", &root->GetTransform());
+    auto* b = Make("b", &root->GetTransform());
+    auto* a1 = Make("a1", &a->GetTransform());
+    b->GetGameObject().SetActive(false);
+    auto active = root->GetGameObject().GetComponentsInChildren<Probe>();
+    ASSERT_EQ(active.size(), 3u);
+    EXPECT_EQ(active[1], a);
+    EXPECT_EQ(active[2], a1);
+    EXPECT_EQ(root->GetGameObject().GetComponentsInChildren<Probe>(true).size(), 4u);
+    EXPECT_EQ(Runtime::Get().FindObjectsOfType<Probe>().size(), 3u);
+    EXPECT_EQ(root->GetGameObject().Find("a/a1"), &a1->GetGameObject());
+    EXPECT_EQ(root->GetGameObject().Find("a/missing"), nullptr);
+}
+
+TEST_F(LifecycleTest, PauseAndQuitNotificationsReachAwakeComponents) {
+    struct PauseProbe : Probe {
+        void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+        void OnApplicationQuit() override { Note("Quit"); }
+    };
+    auto* o = Runtime::Get().CreateObject("x");
+    o->Attach(std::make_unique<PauseProbe>());
+    Runtime::Get().NotifyPause(true);
+    Runtime::Get().NotifyPause(false);
+    Runtime::Get().NotifyQuit();
+    EXPECT_EQ(CountOf("p:Pause"), 1);
+    EXPECT_EQ(CountOf("p:Resume"), 1);
+    EXPECT_EQ(CountOf("p:Quit"), 1);
+}

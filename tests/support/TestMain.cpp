@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+#include "engine/storage/FileSystem.h"
+
+// Every test program runs with its own scratch data folder and a quiet log
+// (set TARVEX_TEST_LOG=1 to see it).
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    const char* show = std::getenv("TARVEX_TEST_LOG");
+    Engine::Log::SetConsole(show && *show == '1');
+    const auto dir = std::filesystem::temp_directory_path() / ("tarvex-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    Engine::FileSystem::SetDataDir(dir / "data");
+    ::setenv("XDG_DATA_HOME", (dir / "xdg").c_str(), 1);
+    const int result = RUN_ALL_TESTS();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    return result;
+}
