@@ -6,6 +6,7 @@
 #include "app/ProgramOptions.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/MainLoop.h"
+#include "engine/core/Platform.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 
@@ -28,8 +29,15 @@ int main(int argc, char** argv) {
     if (auto frames = Engine::CommandLine::Value("--frames")) loop.frames = std::stoll(*frames);
     if (auto dt = Engine::CommandLine::Value("--frame-dt")) loop.frameDt = std::stof(*dt);
 
-    if (!Engine::SceneManager::LoadSceneNow("Boot")) return 1;
-    const int status = Engine::RunMainLoop(loop);
+    Engine::PlatformConfig platform;
+    platform.headless = ProgramOptions::Headless();
+    if (!Engine::Platform::InitAll(platform)) {
+        Engine::Platform::ShutdownAll();
+        return 1;
+    }
+    int status = 1;
+    if (Engine::SceneManager::LoadSceneNow("Boot")) status = Engine::RunMainLoop(loop);
     Engine::Runtime::Get().Reset();
+    Engine::Platform::ShutdownAll();
     return status;
 }
