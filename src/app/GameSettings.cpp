@@ -1,0 +1,55 @@
+#include "app/GameSettings.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "app/InvalidEnum.h"
+
+namespace Tarvex {
+
+namespace {
+
+// Results outside the int range (only reachable with corrupted levels or
+// amounts) are held at the nearest end instead of wrapping.
+int Saturate(std::int64_t value) {
+    constexpr std::int64_t lo = std::numeric_limits<int>::min();
+    constexpr std::int64_t hi = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(value, lo, hi));
+}
+
+} // namespace
+
+int GameSettings::GetREXP(int level, int tier) {
+    const std::int64_t l = level;
+    const std::int64_t t = tier;
+    return Saturate(InitialPerkREXP + l * LevelupREXP + t * (l + 1) * TierExtraREXP);
+}
+
+int GameSettings::GetCashToGold(int cash) {
+    static_assert(GoldPerCash != 0);
+    return cash / GoldPerCash;
+}
+
+int GameSettings::GetCashToGold(int cash, int minGold) {
+    return std::max(GetCashToGold(cash), minGold);
+}
+
+int GameSettings::GetGoldToCash(int gold) {
+    return Saturate(static_cast<std::int64_t>(gold) * GoldPerCash);
+}
+
+float GameSettings::GetUpgradeRatio(WeaponUpgradeType type) {
+    switch (type) {
+    case WeaponUpgradeType::Accuracy: return WeaponUpgradeAccuracyValue;
+    case WeaponUpgradeType::Damage: return WeaponUpgradeDamageValue;
+    case WeaponUpgradeType::Range: return WeaponUpgradeRangeValue;
+    case WeaponUpgradeType::PenetrationPower: return WeaponUpgradePenetrationValue;
+    case WeaponUpgradeType::PenetrationDamageFallOff: return WeaponUpgradePenetrationDamageFallOffValue;
+    case WeaponUpgradeType::ReloadSpeed: return WeaponUpgradeReloadSpeedValue;
+    default: break;
+    }
+    throw InvalidEnum("WeaponUpgradeType", type);
+}
+
+} // namespace Tarvex
