@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Tarvex {
+
+class Utils {
+public:
+    // Maps `from` linearly from [fromMin, fromMax] to [toMin, toMax], without
+    // clamping. An empty source range gives an infinite or NaN result.
+    static float Remap(float from, float fromMin, float fromMax, float toMin, float toMax);
+
+    // Standard Base64 of the UTF-8 bytes of `text`.
+    static std::string Base64Encode(std::string_view text);
+    // The UTF-8 text of the decoded bytes; ill-formed sequences become U+FFFD.
+    // Throws Base64FormatError (a std::invalid_argument) on a bad text.
+    static std::string Base64Decode(std::string_view encoded);
+    // As Base64Decode; nothing for a bad text.
+    static std::optional<std::string> TryBase64Decode(std::string_view encoded);
+};
+
+} // namespace Tarvex
