@@ -1,5 +1,7 @@
 #include "app/Utils.h"
 
+#include "engine/core/Runtime.h"
+
 #include "app/Base64.h"
 
 #include <utility>
@@ -75,6 +77,10 @@ std::optional<std::string> Utils::TryBase64Decode(std::string_view encoded) {
     auto bytes = Base64::TryDecode(encoded);
     if (!bytes) return std::nullopt;
     return SanitizeUtf8(std::move(*bytes));
+}
+
+void Utils::RemoveAllChildren(Engine::Transform& container) {
+    for (Engine::Transform* child : container.Children()) Engine::Destroy(&child->GetGameObject());
 }
 
 } // namespace Tarvex

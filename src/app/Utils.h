@@ -3,6 +3,10 @@
 #include <string>
 #include <string_view>
 
+namespace Engine {
+class Transform;
+}
+
 namespace Tarvex {
 
 class Utils {
@@ -18,6 +22,10 @@ public:
     static std::string Base64Decode(std::string_view encoded);
     // As Base64Decode; nothing for a bad text.
     static std::optional<std::string> TryBase64Decode(std::string_view encoded);
+
+    // Destroys every child object of the container. They go at the end of the
+    // frame, so they still count as children until then.
+    static void RemoveAllChildren(Engine::Transform& container);
 };
 
 } // namespace Tarvex

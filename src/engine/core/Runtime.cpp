@@ -18,14 +18,8 @@ Runtime& Runtime::Get() {
     return runtime;
 }
 
-void Runtime::Guard(const char* what, const Component* c, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Error(Str(c ? c->ClassName() : std::string("?"), ".", what, " failed: ", e.what()));
-    } catch (...) {
-        Log::Error(Str(c ? c->ClassName() : std::string("?"), ".", what, " failed"));
-    }
+void Runtime::LogFailure(const char* what, const Component* c, const char* message) {
+    Log::Error(Str(c ? c->ClassName() : std::string("?"), ".", what, " failed: ", message));
 }
 
 GameObject* Runtime::CreateObject(std::string name, Transform* parent) {

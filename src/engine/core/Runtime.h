@@ -102,7 +102,17 @@ public:
     bool IsInvoking(const Component& target, const std::string& method) const;
 
     // Runs fn, logging an exception instead of letting it out.
-    static void Guard(const char* what, const Component* c, const std::function<void()>& fn);
+    template <class F>
+    static void Guard(const char* what, const Component* c, F&& fn) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            LogFailure(what, c, e.what());
+        } catch (...) {
+            LogFailure(what, c, "unknown exception");
+        }
+    }
+    static void LogFailure(const char* what, const Component* c, const char* message);
 
 private:
     Runtime() = default;
