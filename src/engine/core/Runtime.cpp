@@ -44,6 +44,12 @@ GameObject* Runtime::FindObject(const std::string& name) const {
     return nullptr;
 }
 
+GameObject* Runtime::FindWithTag(const std::string& tag) const {
+    for (auto& o : m_Objects)
+        if (o->ActiveInHierarchy() && o->Tag() == tag) return o.get();
+    return nullptr;
+}
+
 std::vector<GameObject*> Runtime::RootObjects(int sceneId) const {
     std::vector<GameObject*> out;
     for (auto& o : m_Objects)
@@ -153,6 +159,12 @@ int Runtime::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
 
 void Runtime::RemovePhaseHandler(int id) {
     std::erase_if(m_PhaseHandlers, [id](const PhaseHandler& h) { return h.id == id; });
+}
+
+bool Runtime::HasPhaseHandler(int id) const {
+    for (auto& h : m_PhaseHandlers)
+        if (h.id == id) return true;
+    return false;
 }
 
 void Runtime::RunPhase(FramePhase phase) {

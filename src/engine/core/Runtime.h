@@ -58,6 +58,8 @@ public:
     }
     // First active object with that name.
     GameObject* FindObject(const std::string& name) const;
+    // First active object with that tag ("MainCamera").
+    GameObject* FindWithTag(const std::string& tag) const;
     std::vector<GameObject*> RootObjects(int sceneId) const;
     std::size_t ObjectCount() const { return m_Objects.size(); }
 
@@ -71,6 +73,7 @@ public:
     // Phase handlers run in the order they were added.
     int AddPhaseHandler(FramePhase phase, std::function<void()> handler);
     void RemovePhaseHandler(int id);
+    bool HasPhaseHandler(int id) const;
 
     // Application notifications from the platform.
     void NotifyPause(bool paused);

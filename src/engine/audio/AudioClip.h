@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine::Audio {
+
+// A sound in memory: 16-bit stereo samples, interleaved, at the device rate.
+// A clip may be made lazily: its samples are generated at first use.
+struct AudioClip {
+    static constexpr int SampleRate = 44100;
+
+    std::string name;
+
+    // Left, right, left, right, ...
+    const std::vector<std::int16_t>& Samples() const {
+        if (generate) {
+            auto g = std::move(generate);
+            generate = nullptr;
+            g(samples);
+        }
+        return samples;
+    }
+    std::size_t Frames() const { return Samples().size() / 2; }
+    float Length() const { return static_cast<float>(Frames()) / static_cast<float>(SampleRate); }
+
+    mutable std::vector<std::int16_t> samples;
+    mutable std::function<void(std::vector<std::int16_t>&)> generate;
+    // Device data of the clip (owned by the audio device).
+    mutable void* deviceChunk = nullptr;
+    ~AudioClip();
+};
+
+using ClipPtr = std::shared_ptr<const AudioClip>;
+
+// Builds a clip from mono samples in -1..1 (clamped).
+ClipPtr MakeClip(std::string name, const std::vector<float>& mono);
+// A clip whose mono samples are made when it is first played or measured.
+ClipPtr MakeLazyClip(std::string name, std::function<std::vector<float>()> make);
+
+} // namespace Engine::Audio
