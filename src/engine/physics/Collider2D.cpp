@@ -1,0 +1,301 @@
+#include "engine/physics/Collider2D.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_edge_shape.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/PhysicsObjects.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace Engine {
+
+using namespace PhysicsObjects;
+
+ENGINE_REGISTER(Collider2D, Engine::Component) { Collider2D::DescribeFields(c); }
+
+void Collider2D::DescribeFields(ClassBuilder<Collider2D>& c) {
+    c.Field("m_Offset", &Collider2D::m_Offset);
+    c.Field("m_IsTrigger", &Collider2D::m_IsTrigger);
+    c.Field("m_Density", &Collider2D::m_Density);
+    c.Field("m_Friction", &Collider2D::m_Friction);
+    c.Field("m_Bounciness", &Collider2D::m_Bounciness);
+}
+
+namespace {
+
+b2Shape::Type ShapeType(ShapePiece::Kind kind) {
+    switch (kind) {
+    case ShapePiece::Kind::Circle: return b2Shape::e_circle;
+    case ShapePiece::Kind::Polygon: return b2Shape::e_polygon;
+    case ShapePiece::Kind::Edge: break;
+    }
+    return b2Shape::e_edge;
+}
+
+b2Vec2 Point(const ShapePiece& s, int i) { return ToB2(s.points[static_cast<std::size_t>(i)]); }
+
+// Writes a piece into a shape of the same type (a fixture's own or a new one).
+void Fill(b2Shape& shape, const ShapePiece& s) {
+    switch (s.kind) {
+    case ShapePiece::Kind::Circle: {
+        auto& c = static_cast<b2CircleShape&>(shape);
+        c.m_p = ToB2(s.center);
+        c.m_radius = s.radius;
+        break;
+    }
+    case ShapePiece::Kind::Polygon: {
+        auto& p = static_cast<b2PolygonShape&>(shape);
+        b2Vec2 pts[b2_maxPolygonVertices];
+        for (int i = 0; i < s.count; ++i) pts[i] = Point(s, i);
+        p.Set(pts, s.count);
+        p.m_radius = s.radius;
+        break;
+    }
+    case ShapePiece::Kind::Edge: {
+        auto& e = static_cast<b2EdgeShape&>(shape);
+        e.SetTwoSided(Point(s, 0), Point(s, 1));
+        e.m_radius = s.radius;
+        break;
+    }
+    }
+}
+
+} // namespace
+
+Collider2D::~Collider2D() {
+    if (m_Attached) Detach(false, false);
+}
+
+void Collider2D::OnEnable() {
+    m_Shutdown = false;
+    Attach();
+}
+
+void Collider2D::OnDisable() {
+    m_Shutdown = true;
+    Detach(false);
+}
+
+void Collider2D::OnDestroy() {
+    m_Shutdown = true;
+    Detach(false);
+    PhysicsWorld::Get().ForgetCollider(this);
+}
+
+bool Collider2D::Wanted() const {
+    const GameObject& o = GetGameObject();
+    return !m_Shutdown && Enabled() && !o.IsDestroyPending() && ReallyActive(o);
+}
+
+Rigidbody2D* Collider2D::FindBody() const {
+    for (const GameObject* o = &GetGameObject(); o; o = o->Parent())
+        for (Rigidbody2D* rb : o->GetComponents<Rigidbody2D>())
+            if (rb->Accepting()) return rb;
+    return nullptr;
+}
+
+b2Body* Collider2D::Frame() const { return m_Rigidbody ? m_Rigidbody->m_Body : m_OwnBody; }
+
+void Collider2D::Attach() {
+    Rigidbody2D* rb = FindBody();
+    if (m_Attached && rb == m_Rigidbody) return;
+    if (m_Attached) Detach(true);  // moving to another body: contacts that go on stay quiet
+    auto& w = PhysicsWorld::Get();
+    if (rb) {
+        rb->EnsureBody();
+        m_Rigidbody = rb;
+        rb->AddCollider(this);
+    } else {
+        m_OwnPose = Pose2D::FromTransform(GetTransform());
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position = ToB2(m_OwnPose.position);
+        def.angle = m_OwnPose.angle;
+        m_OwnBody = w.World().CreateBody(&def);
+    }
+    m_Attached = true;
+    w.AddCollider(this);
+    UpdateShapes(true);
+}
+
+void Collider2D::Detach(bool transient, bool deliver) {
+    if (!m_Attached) return;
+    auto& w = PhysicsWorld::Get();
+    ContactTracker& tracker = w.Tracker();
+    if (transient) tracker.BeginTransient();
+    DestroyFixtures();
+    if (m_Rigidbody) {
+        Rigidbody2D* rb = m_Rigidbody;
+        m_Rigidbody = nullptr;
+        rb->RemoveCollider(this);
+        rb->ApplyMass();
+    }
+    if (m_OwnBody) {
+        w.World().DestroyBody(m_OwnBody);
+        m_OwnBody = nullptr;
+    }
+    m_Attached = false;
+    w.RemoveCollider(this);
+    if (transient) {
+        tracker.EndTransient();
+        return;
+    }
+    tracker.Release(this);
+    if (deliver) tracker.Flush();
+}
+
+Affine2D Collider2D::ToBody() const {
+    const b2Body* body = Frame();
+    Pose2D frame;
+    if (body) {
+        frame.position = FromB2(body->GetPosition());
+        frame.angle = body->GetAngle();
+    }
+    return frame.Relative(Affine2D::FromTransform(GetTransform()));
+}
+
+void Collider2D::CreateFixtures(const std::vector<ShapePiece>& shapes) {
+    b2Body* body = Frame();
+    if (!body) return;
+    for (const ShapePiece& s : shapes) {
+        b2CircleShape circle;
+        b2PolygonShape polygon;
+        b2EdgeShape edge;
+        b2Shape* shape = s.kind == ShapePiece::Kind::Circle    ? static_cast<b2Shape*>(&circle)
+                         : s.kind == ShapePiece::Kind::Polygon ? static_cast<b2Shape*>(&polygon)
+                                                              : static_cast<b2Shape*>(&edge);
+        Fill(*shape, s);
+        b2FixtureDef def;
+        def.shape = shape;
+        def.density = std::max(0.0f, m_Density);
+        def.friction = std::max(0.0f, m_Friction);
+        def.restitution = std::max(0.0f, m_Bounciness);
+        def.isSensor = m_IsTrigger;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+        m_Fixtures.push_back(body->CreateFixture(&def));
+    }
+}
+
+void Collider2D::DestroyFixtures() {
+    b2Body* body = Frame();
+    if (body)
+        for (b2Fixture* f : m_Fixtures) body->DestroyFixture(f);
+    m_Fixtures.clear();
+}
+
+void Collider2D::Sync() {
+    if (!m_Attached) return;
+    if (m_OwnBody) {
+        const Pose2D now = Pose2D::FromTransform(GetTransform());
+        if (!now.NearlyEqual(m_OwnPose)) {
+            m_OwnBody->SetTransform(ToB2(now.position), now.angle);
+            m_OwnPose = now;
+        }
+    }
+    UpdateShapes(false);
+}
+
+void Collider2D::UpdateShapes(bool force) {
+    b2Body* body = Frame();
+    if (!body) return;
+    const Affine2D toBody = ToBody();
+    if (!force && !m_Dirty && toBody.NearlyEqual(m_LastToBody)) return;
+    m_Dirty = false;
+    m_LastToBody = toBody;
+
+    std::vector<ShapePiece> shapes;
+    BuildShapes(toBody, shapes);
+    if (shapes.empty() && !m_WarnedEmpty) {
+        m_WarnedEmpty = true;
+        Log::Warning(Str(ClassName(), " on ", GetGameObject().Name(), " has no usable shape (too small or malformed)"));
+    }
+    bool sameLayout = shapes.size() == m_Fixtures.size() && !shapes.empty();
+    for (std::size_t i = 0; sameLayout && i < shapes.size(); ++i)
+        sameLayout = m_Fixtures[i]->GetType() == ShapeType(shapes[i].kind);
+
+    if (sameLayout) {
+        // Same pieces: change them in place, so contacts simply go on.
+        for (std::size_t i = 0; i < shapes.size(); ++i) Fill(*m_Fixtures[i]->GetShape(), shapes[i]);
+        body->SetTransform(body->GetPosition(), body->GetAngle());  // refreshes the broad-phase boxes
+    } else if (!m_Fixtures.empty()) {
+        ContactTracker& tracker = PhysicsWorld::Get().Tracker();
+        tracker.BeginTransient();
+        DestroyFixtures();
+        CreateFixtures(shapes);
+        tracker.EndTransient();
+    } else {
+        CreateFixtures(shapes);
+    }
+    if (body->GetType() != b2_staticBody) body->SetAwake(true);
+    if (m_Rigidbody) m_Rigidbody->ApplyMass();
+}
+
+void Collider2D::Rebuild() {
+    if (!m_Attached) return;
+    ContactTracker& tracker = PhysicsWorld::Get().Tracker();
+    tracker.BeginTransient();
+    DestroyFixtures();
+    tracker.EndTransient();
+    UpdateShapes(true);
+}
+
+void Collider2D::ShapeChanged() {
+    m_Dirty = true;
+    m_WarnedEmpty = false;
+    if (m_Attached) UpdateShapes(true);
+}
+
+void Collider2D::Refresh() {
+    if (!Wanted()) return;
+    Attach();  // follows a move to another body
+    UpdateShapes(true);
+}
+
+void Collider2D::ApplyMaterial() {
+    for (b2Fixture* f : m_Fixtures) {
+        f->SetDensity(std::max(0.0f, m_Density));
+        f->SetFriction(std::max(0.0f, m_Friction));
+        f->SetRestitution(std::max(0.0f, m_Bounciness));
+    }
+    if (m_Rigidbody) m_Rigidbody->ApplyMass();
+}
+
+void Collider2D::SetOffset(Vector2 offset) {
+    if (!Finite(offset)) return;
+    m_Offset = offset;
+    ShapeChanged();
+}
+
+void Collider2D::SetIsTrigger(bool trigger) {
+    if (trigger == m_IsTrigger) return;
+    m_IsTrigger = trigger;
+    Rebuild();
+}
+
+void Collider2D::SetDensity(float density) {
+    m_Density = std::max(0.0f, density);
+    ApplyMaterial();
+}
+
+void Collider2D::SetFriction(float friction) {
+    m_Friction = std::max(0.0f, friction);
+    ApplyMaterial();
+}
+
+void Collider2D::SetBounciness(float bounciness) {
+    m_Bounciness = std::max(0.0f, bounciness);
+    ApplyMaterial();
+}
+
+bool Collider2D::OverlapPoint(Vector2 point) const {
+    for (const b2Fixture* f : m_Fixtures)
+        if (f->TestPoint(ToB2(point))) return true;
+    return false;
+}
+
+} // namespace Engine

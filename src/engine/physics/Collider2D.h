@@ -1,0 +1,103 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/physics/Geometry2D.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace Engine {
+
+class Rigidbody2D;
+
+// Base of the 2D colliders. A collider belongs to the nearest enabled
+// Rigidbody2D on its object or a parent object; without one it is a static
+// shape of its own. Its layer is its object's layer. The shape follows the
+// collider's transform (offset, rotation, scale, a mirrored side view): the
+// physics step picks up changes by itself; Refresh applies them at once.
+//
+// Enabling and disabling the component (or its object) adds and removes
+// the shape; a removed shape's contacts end with exit calls at once.
+// After moving a collider under another body in the hierarchy, call Refresh.
+class Collider2D : public Component {
+    ENGINE_COMPONENT(Collider2D)
+public:
+    // The fields scene data may set.
+    static void DescribeFields(ClassBuilder<Collider2D>& c);
+
+    ~Collider2D() override;
+
+    Vector2 Offset() const { return m_Offset; }
+    void SetOffset(Vector2 offset);
+    // A trigger (sensor) reports overlaps and pushes nothing.
+    bool IsTrigger() const { return m_IsTrigger; }
+    void SetIsTrigger(bool trigger);
+    float Density() const { return m_Density; }
+    void SetDensity(float density);
+    float Friction() const { return m_Friction; }
+    void SetFriction(float friction);
+    float Bounciness() const { return m_Bounciness; }
+    void SetBounciness(float bounciness);
+
+    // The body this collider moves with, or null for a static collider.
+    Rigidbody2D* AttachedRigidbody() const { return m_Rigidbody; }
+    // True while its shape is in the physics world.
+    bool InWorld() const { return m_Attached && !m_Fixtures.empty(); }
+    // Whether a world point lies inside the shape.
+    bool OverlapPoint(Vector2 point) const;
+    // Rebuilds the shape from the current fields and transforms.
+    void Refresh();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+protected:
+    // The collider's pieces: `toBody` maps the collider's local space
+    // (before its offset) into the body's frame.
+    virtual void BuildShapes(const Affine2D& toBody, std::vector<ShapePiece>& out) const = 0;
+    // For setters of subclasses: the shape changed.
+    void ShapeChanged();
+
+    Vector2 m_Offset{};
+    bool m_IsTrigger = false;
+    float m_Density = 1;
+    float m_Friction = 0.4f;
+    float m_Bounciness = 0;
+
+private:
+    friend class Rigidbody2D;
+    friend class PhysicsWorld;
+
+    // Whether the collider should be in the world right now.
+    bool Wanted() const;
+    Rigidbody2D* FindBody() const;
+    void Attach();
+    // Removes the shapes; `transient` keeps contacts that come back after the
+    // next step quiet; `deliver` false queues the exits without calling anyone.
+    void Detach(bool transient, bool deliver = true);
+    b2Body* Frame() const;
+    Affine2D ToBody() const;
+    void CreateFixtures(const std::vector<ShapePiece>& shapes);
+    void DestroyFixtures();
+    // Before a step: follow the transform.
+    void Sync();
+    void UpdateShapes(bool force);
+    // Destroys and creates the pieces again (contacts that still touch stay quiet).
+    void Rebuild();
+    void ApplyMaterial();
+
+    Rigidbody2D* m_Rigidbody = nullptr;
+    b2Body* m_OwnBody = nullptr;  // static body of a collider without a Rigidbody2D
+    Pose2D m_OwnPose;
+    std::vector<b2Fixture*> m_Fixtures;
+    Affine2D m_LastToBody;
+    bool m_Attached = false;
+    bool m_Shutdown = false;
+    bool m_Dirty = false;
+    bool m_WarnedEmpty = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,209 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace Engine {
+
+namespace {
+constexpr Vector2 kDefaultGravity{0, -9.8f};
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+int Depth(const Transform& t) {
+    int d = 0;
+    for (const Transform* p = t.Parent(); p; p = p->Parent()) ++d;
+    return d;
+}
+bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
+} // namespace
+
+PhysicsWorld& PhysicsWorld::Get() {
+    // Never destroyed: components torn down at exit may still reach it.
+    static PhysicsWorld* world = new PhysicsWorld();
+    return *world;
+}
+
+PhysicsWorld::PhysicsWorld() : m_World(std::make_unique<b2World>(b2Vec2(kDefaultGravity.x, kDefaultGravity.y))) {
+    m_World->SetContactFilter(&m_Filter);
+    m_World->SetContactListener(&m_Listener);
+    m_LayerMasks.fill(0xFFFFFFFFu);
+}
+
+Collider2D* PhysicsWorld::ColliderOf(const b2Fixture* f) {
+    return f ? reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer) : nullptr;
+}
+
+void PhysicsWorld::Hook() {
+    Runtime& rt = Runtime::Get();
+    if (m_StepHandler != 0 && rt.HasPhaseHandler(m_StepHandler)) return;
+    m_StepHandler = rt.AddPhaseHandler(FramePhase::Physics, [this] { Step(Time::FixedDeltaTime()); });
+    rt.LayerChanged.RemoveListener(m_LayerListener);
+    m_LayerListener = rt.LayerChanged.AddListener([this](GameObject& o) { OnLayerChanged(o); });
+}
+
+// --- Stepping -------------------------------------------------------------------
+
+void PhysicsWorld::SyncTransforms() {
+    // A copy: reading a transform never adds or removes bodies, but stay safe.
+    for (Rigidbody2D* b : std::vector<Rigidbody2D*>(m_Bodies))
+        if (b->m_Body) b->ReadTransform();
+    for (Collider2D* c : std::vector<Collider2D*>(m_Colliders))
+        if (c->m_Attached) c->Sync();
+}
+
+void PhysicsWorld::Step(float dt) {
+    if (!(dt > 0)) return;
+    SyncTransforms();
+    for (Rigidbody2D* b : m_Bodies) b->CheckSpeed(dt);
+    m_World->Step(dt, kVelocityIterations, kPositionIterations);
+    ++m_StepCount;
+
+    // Parents before children, so that a child body's world pose is written last.
+    std::vector<std::pair<int, Rigidbody2D*>> order;
+    order.reserve(m_Bodies.size());
+    for (Rigidbody2D* b : m_Bodies) order.emplace_back(Depth(b->GetTransform()), b);
+    std::stable_sort(order.begin(), order.end(), [](auto& x, auto& y) { return x.first < y.first; });
+    for (auto& [depth, b] : order) b->WriteTransform();
+
+    m_Tracker.AfterStep();
+    m_Tracker.Flush();
+    m_Tracker.DeliverStays();
+}
+
+// --- Settings -------------------------------------------------------------------
+
+Vector2 PhysicsWorld::Gravity() const {
+    const b2Vec2 g = m_World->GetGravity();
+    return {g.x, g.y};
+}
+
+void PhysicsWorld::SetGravity(Vector2 g) {
+    m_World->SetGravity(b2Vec2(g.x, g.y));
+    // Sleeping bodies would not notice the change.
+    for (Rigidbody2D* b : m_Bodies)
+        if (b->m_Body && b->m_Body->GetType() == b2_dynamicBody) b->m_Body->SetAwake(true);
+}
+
+bool PhysicsWorld::LayersCollide(int a, int b) const {
+    if (!ValidLayer(a) || !ValidLayer(b)) return true;
+    return (m_LayerMasks[static_cast<std::size_t>(a)] >> b) & 1u;
+}
+
+std::uint32_t PhysicsWorld::LayerCollisionMask(int layer) const {
+    return ValidLayer(layer) ? m_LayerMasks[static_cast<std::size_t>(layer)] : 0xFFFFFFFFu;
+}
+
+void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
+    if (!ValidLayer(a) || !ValidLayer(b)) {
+        Log::Error(Str("Physics2D: layer out of range: ", a, ", ", b));
+        return;
+    }
+    auto set = [collide](std::uint32_t& mask, int bit) {
+        if (collide) mask |= 1u << bit;
+        else mask &= ~(1u << bit);
+    };
+    set(m_LayerMasks[static_cast<std::size_t>(a)], b);
+    set(m_LayerMasks[static_cast<std::size_t>(b)], a);
+    for (Collider2D* c : m_Colliders) {
+        const int layer = c->GetGameObject().Layer();
+        if (layer == a || layer == b) Refilter(c);
+    }
+}
+
+bool PhysicsWorld::PairIgnored(const Collider2D* a, const Collider2D* b) const {
+    return !m_IgnoredPairs.empty() && m_IgnoredPairs.count(MakePair(a, b)) > 0;
+}
+
+void PhysicsWorld::SetPairIgnored(Collider2D* a, Collider2D* b, bool ignore) {
+    if (!a || !b || a == b) return;
+    if (ignore) m_IgnoredPairs.insert(MakePair(a, b));
+    else m_IgnoredPairs.erase(MakePair(a, b));
+    Refilter(a);
+    Refilter(b);
+}
+
+void PhysicsWorld::ResetSettings() {
+    SetGravity(kDefaultGravity);
+    m_QueriesHitTriggers = true;
+    m_LayerMasks.fill(0xFFFFFFFFu);
+    m_IgnoredPairs.clear();
+    for (Collider2D* c : m_Colliders) Refilter(c);
+}
+
+void PhysicsWorld::Refilter(Collider2D* c) {
+    for (b2Fixture* f : c->m_Fixtures) f->Refilter();
+}
+
+void PhysicsWorld::OnLayerChanged(GameObject& object) {
+    for (Collider2D* c : object.GetComponents<Collider2D>())
+        if (c->m_Attached) Refilter(c);
+}
+
+// --- Registry -------------------------------------------------------------------
+
+void PhysicsWorld::AddBody(Rigidbody2D* b) {
+    Hook();
+    if (std::find(m_Bodies.begin(), m_Bodies.end(), b) == m_Bodies.end()) m_Bodies.push_back(b);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D* b) { std::erase(m_Bodies, b); }
+
+void PhysicsWorld::AddCollider(Collider2D* c) {
+    Hook();
+    if (std::find(m_Colliders.begin(), m_Colliders.end(), c) == m_Colliders.end()) m_Colliders.push_back(c);
+}
+
+void PhysicsWorld::RemoveCollider(Collider2D* c) { std::erase(m_Colliders, c); }
+
+void PhysicsWorld::ForgetCollider(Collider2D* c) {
+    std::erase_if(m_IgnoredPairs, [c](const PairKey& k) { return k.a == c || k.b == c; });
+}
+
+// --- Engine callbacks ---------------------------------------------------------
+
+bool PhysicsWorld::Filter::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
+    const Collider2D* a = ColliderOf(fa);
+    const Collider2D* b = ColliderOf(fb);
+    if (!a || !b) return true;
+    const PhysicsWorld& w = Get();
+    return w.LayersCollide(a->GetGameObject().Layer(), b->GetGameObject().Layer()) && !w.PairIgnored(a, b);
+}
+
+void PhysicsWorld::Listener::BeginContact(b2Contact* contact) {
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    Collider2D* a = ColliderOf(fa);
+    Collider2D* b = ColliderOf(fb);
+    if (!a || !b) return;
+    const bool trigger = fa->IsSensor() || fb->IsSensor();
+    ContactTracker::Contact data;
+    if (!trigger) {
+        b2WorldManifold wm;
+        contact->GetWorldManifold(&wm);
+        data.pointCount = std::clamp(contact->GetManifold()->pointCount, 0, 2);
+        data.normal = {wm.normal.x, wm.normal.y};
+        for (int i = 0; i < data.pointCount; ++i)
+            data.points[static_cast<std::size_t>(i)] = {wm.points[i].x, wm.points[i].y};
+        const b2Vec2 rel = fb->GetBody()->GetLinearVelocity() - fa->GetBody()->GetLinearVelocity();
+        data.relativeVelocity = {rel.x, rel.y};
+    }
+    Get().m_Tracker.Begin(a, b, trigger, data);
+}
+
+void PhysicsWorld::Listener::EndContact(b2Contact* contact) {
+    Collider2D* a = ColliderOf(contact->GetFixtureA());
+    Collider2D* b = ColliderOf(contact->GetFixtureB());
+    if (a && b) Get().m_Tracker.End(a, b);
+}
+
+} // namespace Engine

@@ -1,0 +1,100 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include <box2d/b2_world.h>
+#include <box2d/b2_world_callbacks.h>
+
+#include "engine/core/Math.h"
+#include "engine/physics/ContactTracker.h"
+
+namespace Engine {
+
+class Collider2D;
+class GameObject;
+class Rigidbody2D;
+
+// The one physics world of the process, behind Physics2D, Rigidbody2D and
+// the colliders. It steps once per fixed step in the runtime's physics
+// phase: transforms moved by code go into the bodies, the world steps, the
+// bodies' poses go back to the transforms, then contact calls are made.
+// Not for game code; use Physics2D.
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Get();
+
+    b2World& World() { return *m_World; }
+    ContactTracker& Tracker() { return m_Tracker; }
+    // Hooks the step and layer changes into the runtime (again after a reset).
+    void Hook();
+
+    void Step(float dt);
+    void SyncTransforms();
+    std::int64_t StepCount() const { return m_StepCount; }
+
+    // Settings.
+    Vector2 Gravity() const;
+    void SetGravity(Vector2 g);
+    bool QueriesHitTriggers() const { return m_QueriesHitTriggers; }
+    void SetQueriesHitTriggers(bool hit) { m_QueriesHitTriggers = hit; }
+    bool LayersCollide(int a, int b) const;
+    void SetLayersCollide(int a, int b, bool collide);
+    std::uint32_t LayerCollisionMask(int layer) const;
+    bool PairIgnored(const Collider2D* a, const Collider2D* b) const;
+    void SetPairIgnored(Collider2D* a, Collider2D* b, bool ignore);
+    void ResetSettings();
+
+    // Registry (used by the components).
+    void AddBody(Rigidbody2D* b);
+    void RemoveBody(Rigidbody2D* b);
+    void AddCollider(Collider2D* c);
+    void RemoveCollider(Collider2D* c);
+    void ForgetCollider(Collider2D* c);  // destroyed: drop its ignored pairs
+    const std::vector<Collider2D*>& Colliders() const { return m_Colliders; }
+
+    static Collider2D* ColliderOf(const b2Fixture* f);
+
+private:
+    PhysicsWorld();
+    void Refilter(Collider2D* c);
+    void OnLayerChanged(GameObject& object);
+
+    class Filter : public b2ContactFilter {
+    public:
+        bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    };
+    class Listener : public b2ContactListener {
+    public:
+        void BeginContact(b2Contact* contact) override;
+        void EndContact(b2Contact* contact) override;
+    };
+    struct PairKey {
+        const Collider2D* a;
+        const Collider2D* b;
+        bool operator==(const PairKey&) const = default;
+    };
+    struct PairHash {
+        std::size_t operator()(const PairKey& k) const {
+            return std::hash<const void*>()(k.a) * 31u ^ std::hash<const void*>()(k.b);
+        }
+    };
+    static PairKey MakePair(const Collider2D* a, const Collider2D* b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
+
+    std::unique_ptr<b2World> m_World;
+    Filter m_Filter;
+    Listener m_Listener;
+    ContactTracker m_Tracker;
+    std::vector<Rigidbody2D*> m_Bodies;
+    std::vector<Collider2D*> m_Colliders;
+    std::array<std::uint32_t, 32> m_LayerMasks{};
+    std::unordered_set<PairKey, PairHash> m_IgnoredPairs;
+    bool m_QueriesHitTriggers = true;
+    std::int64_t m_StepCount = 0;
+    int m_StepHandler = 0;
+    int m_LayerListener = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,3 @@
+#include "PhysicsTestSupport.h"
+
+ENGINE_REGISTER(ContactRecorder, Engine::Component) {}
