@@ -1,7 +1,64 @@
+// tarvex-rooms: the room server of one region.
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
-// Placeholder until the room server lands.
-int TarvexRoomsMain(int, char**) {
-    std::fprintf(stderr, "tarvex-rooms: not built yet\n");
-    return 1;
+#include "RoomServer.h"
+#include "engine/wire/Protocol.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_Stop = 0;
+
+void OnSignal(int) { g_Stop = 1; }
+
+int Usage(const char* why) {
+    if (why) std::fprintf(stderr, "tarvex-rooms: %s\n", why);
+    std::fprintf(stderr,
+                 "usage: tarvex-rooms [--bind ADDR] [--port N]\n"
+                 "  --bind ADDR  address to listen on (default 127.0.0.1)\n"
+                 "  --port N     UDP port, 1-65535 (default %u)\n",
+                 static_cast<unsigned>(Engine::Wire::kDefaultPort));
+    return 2;
+}
+
+bool ParsePort(const std::string& text, std::uint16_t& port) {
+    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    const long value = std::strtol(text.c_str(), nullptr, 10);
+    if (value < 1 || value > 65535) return false;
+    port = static_cast<std::uint16_t>(value);
+    return true;
+}
+
+}  // namespace
+
+int TarvexRoomsMain(int argc, char** argv) {
+    std::string bind = "127.0.0.1";
+    std::uint16_t port = Engine::Wire::kDefaultPort;
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (flag == "--help" || flag == "-h") return Usage(nullptr), 0;
+        if (i + 1 >= argc) return Usage(("missing value after " + flag).c_str());
+        const std::string value = argv[++i];
+        if (flag == "--bind") {
+            if (value.empty()) return Usage("empty --bind");
+            bind = value;
+        } else if (flag == "--port") {
+            if (!ParsePort(value, port)) return Usage(("bad port \"" + value + "\"").c_str());
+        } else {
+            return Usage(("unknown flag " + flag).c_str());
+        }
+    }
+    Tarvex::Rooms::RoomServer server;
+    std::string error;
+    if (!server.Start(bind, port, &error)) {
+        std::fprintf(stderr, "tarvex-rooms: %s\n", error.c_str());
+        return 1;
+    }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    while (!g_Stop) server.Service(50);
+    server.Stop();
+    return 0;
 }

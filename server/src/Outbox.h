@@ -1,0 +1,23 @@
+#pragma once
+// What the room logic needs of the transport: send, disconnect, and the
+// server's own round-trip measurement of a peer.
+#include <cstdint>
+#include <vector>
+
+#include "Room.h"
+#include "engine/wire/Protocol.h"
+
+namespace Tarvex::Rooms {
+
+class Outbox {
+public:
+    virtual ~Outbox() = default;
+    virtual void Send(PeerId peer, const Engine::Wire::Message& message) = 0;
+    virtual void SendMany(const std::vector<PeerId>& peers, const Engine::Wire::Message& message) {
+        for (PeerId peer : peers) Send(peer, message);
+    }
+    virtual void Disconnect(PeerId peer, Engine::Wire::DisconnectCause cause) = 0;
+    virtual std::uint32_t RoundTripMs(PeerId peer) = 0;
+};
+
+}  // namespace Tarvex::Rooms

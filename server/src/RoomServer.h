@@ -1,0 +1,53 @@
+#pragma once
+// The room server on ENet: owns the host socket and feeds RoomService.
+// Start() binds; Service() handles whatever arrives within the timeout and
+// sends the answers; Stop() disconnects everyone (ServerShutdown). All three
+// belong to one thread; tests run that thread in the background.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "Outbox.h"
+#include "RoomService.h"
+#include "ServerLimits.h"
+#include "ServerLog.h"
+
+typedef struct _ENetHost ENetHost;
+typedef struct _ENetPeer ENetPeer;
+
+namespace Tarvex::Rooms {
+
+class RoomServer final : private Outbox {
+public:
+    explicit RoomServer(ServerLimits limits = {}, std::size_t maxPeers = 4000);
+    ~RoomServer() override;
+    RoomServer(const RoomServer&) = delete;
+    RoomServer& operator=(const RoomServer&) = delete;
+
+    // Port 0 picks a free port (see Port()). Fails with a reason.
+    bool Start(const std::string& bind, std::uint16_t port, std::string* error = nullptr);
+    void Service(std::uint32_t timeoutMs);
+    void Stop();
+    bool Running() const { return m_Host != nullptr; }
+    std::uint16_t Port() const { return m_Port; }
+
+    RoomService& Logic() { return m_Logic; }
+    ServerLog& Log() { return m_Log; }
+
+private:
+    void Send(PeerId peer, const Engine::Wire::Message& message) override;
+    void SendMany(const std::vector<PeerId>& peers, const Engine::Wire::Message& message) override;
+    void Disconnect(PeerId peer, Engine::Wire::DisconnectCause cause) override;
+    std::uint32_t RoundTripMs(PeerId peer) override;
+
+    ServerLog m_Log;
+    RoomService m_Logic;
+    std::size_t m_MaxPeers;
+    ENetHost* m_Host = nullptr;
+    std::uint16_t m_Port = 0;
+    PeerId m_NextPeer = 1;
+    std::unordered_map<PeerId, ENetPeer*> m_Peers;
+    std::uint64_t m_LastTickMs = 0;
+};
+
+}  // namespace Tarvex::Rooms

@@ -1,0 +1,115 @@
+#pragma once
+// The room server's logic without sockets: clients, the lobby, rooms,
+// properties, authority and relaying. The transport feeds it connects,
+// disconnects and packets and carries out what it asks through Outbox.
+// Single-threaded: call it from one thread.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "Outbox.h"
+#include "Room.h"
+#include "ServerLimits.h"
+#include "ServerLog.h"
+#include "TokenBucket.h"
+#include "engine/wire/Protocol.h"
+
+namespace Tarvex::Rooms {
+
+class RoomService {
+public:
+    RoomService(Outbox& outbox, ServerLog& log, ServerLimits limits = {});
+
+    void OnConnect(PeerId peer, std::uint64_t nowMs);
+    // The peer is gone (its own request, a timeout, ...): it leaves its room.
+    void OnDisconnect(PeerId peer, Engine::Wire::LeaveReason reason);
+    void OnPacket(PeerId peer, std::uint8_t channel, const std::uint8_t* data, std::size_t size, std::uint64_t nowMs);
+    // A decoded message (OnPacket decodes and comes here).
+    void OnMessage(PeerId peer, Engine::Wire::Message message, std::uint64_t nowMs);
+    // Disconnects peers that sent no Hello in time.
+    void Tick(std::uint64_t nowMs);
+    // Disconnects everyone with ServerShutdown.
+    void Shutdown();
+
+    // Read-only views for tests and stats.
+    const Room* FindRoom(const std::string& name) const;
+    std::size_t RoomCount() const { return m_Rooms.size(); }
+    std::int32_t PlayersOnline() const;
+    std::int32_t PlayersOutsideRooms() const;
+    std::size_t ClientCount() const { return m_Clients.size(); }
+    std::uint64_t DroppedMessages() const { return m_Dropped; }
+
+private:
+    struct Client {
+        PeerId peer = 0;
+        bool helloed = false;
+        std::string nickname;
+        Engine::Wire::Properties properties;
+        bool inLobby = false;
+        Room* room = nullptr;
+        std::int32_t actor = 0;
+        std::uint64_t connectedMs = 0;
+        TokenBucket reliable, stream, chat, strikes;
+    };
+
+    // Dispatch (RoomService.cpp).
+    void Handle(Client& c, Engine::Wire::Hello& m);
+    void Handle(Client& c, Engine::Wire::JoinLobby& m);
+    void Handle(Client& c, Engine::Wire::LeaveLobby& m);
+    // Membership (RoomMembership.cpp).
+    void Handle(Client& c, Engine::Wire::CreateRoom& m);
+    void Handle(Client& c, Engine::Wire::JoinRoom& m);
+    void Handle(Client& c, Engine::Wire::LeaveRoom& m);
+    void Handle(Client& c, Engine::Wire::CloseConnection& m);
+    // Properties (RoomProperties.cpp).
+    void Handle(Client& c, Engine::Wire::SetRoomProperties& m);
+    void Handle(Client& c, Engine::Wire::SetRoomFlags& m);
+    void Handle(Client& c, Engine::Wire::SetPlayerProperties& m);
+    // Game traffic (RoomTraffic.cpp).
+    void Handle(Client& c, Engine::Wire::RaiseEvent& m, std::uint64_t nowMs);
+    void Handle(Client& c, Engine::Wire::Rpc& m);
+    void Handle(Client& c, Engine::Wire::Instantiate& m);
+    void Handle(Client& c, Engine::Wire::Destroy& m);
+    void Handle(Client& c, Engine::Wire::TransferOwnership& m);
+    void Handle(Client& c, Engine::Wire::Stream& m);
+
+    void Refuse(Client& c, Engine::Wire::MsgKind request, Engine::Wire::RefuseCode code, const std::string& why);
+    void Strike(Client& c, const std::string& why, std::uint64_t nowMs);
+    void Kick(Client& c, Engine::Wire::DisconnectCause cause);
+    void FailJoin(Client& c, Engine::Wire::JoinOp op, Engine::Wire::JoinError code, const std::string& room);
+    std::string Who(const Client& c) const;
+
+    void EnterRoom(Client& c, Room& room, bool created);
+    void LeaveCurrentRoom(Client& c, Engine::Wire::LeaveReason reason);
+    void RemoveViewsOf(Room& room, std::int32_t leaver);
+    Engine::Wire::JoinError CheckJoin(const Client& c, const Room& room, const std::string& password) const;
+
+    // Properties helpers.
+    bool ValidProperties(const Engine::Wire::Properties& p, std::string& why) const;
+    void SanitizePlayerProperties(Engine::Wire::Properties& p) const;
+    // Takes the password and ban list out of room properties into the room.
+    void AbsorbGuardedRoomKeys(Room& room, Engine::Wire::Properties& p);
+    void PublishPlayerCount(Room& room);
+
+    // Lobby listing (RoomListing.cpp).
+    Engine::Wire::RoomEntry EntryOf(const Room& room) const;
+    void ListingAdded(const Room& room);
+    void ListingRemoved(const std::string& name);
+    void ListingChanged(const Room& room, const Engine::Wire::Properties& changed);
+    std::vector<PeerId> LobbyPeers() const;
+    Engine::Wire::Stats CurrentStats() const;
+
+    Outbox& m_Outbox;
+    ServerLog& m_Log;
+    ServerLimits m_Limits;
+    std::unordered_map<PeerId, Client> m_Clients;
+    std::map<std::string, std::unique_ptr<Room>> m_Rooms;
+    std::set<PeerId> m_Lobby;
+    std::uint64_t m_Dropped = 0;
+    std::uint64_t m_NowMs = 0;
+};
+
+}  // namespace Tarvex::Rooms

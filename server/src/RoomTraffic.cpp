@@ -1,0 +1,134 @@
+// Game traffic inside a room: events, remote calls, networked views and
+// state streams, each relayed with the sender's actor number.
+#include <algorithm>
+#include <set>
+
+#include "ChatFilter.h"
+#include "GameKeys.h"
+#include "RoomService.h"
+
+namespace Tarvex::Rooms {
+
+namespace W = Engine::Wire;
+
+void RoomService::Handle(Client& c, W::RaiseEvent& m, std::uint64_t nowMs) {
+    const W::MsgKind kind = W::MsgKind::RaiseEvent;
+    if (!c.room) return Refuse(c, kind, W::RefuseCode::NotInRoom, "not in a room");
+    Room& room = *c.room;
+    if (GameKeys::IsHostOnlyEvent(m.code) && room.host != c.actor)
+        return Refuse(c, kind, W::RefuseCode::NotHost, "event " + std::to_string(m.code) + " is the host's");
+    if (m.code == GameKeys::Chat) {
+        const ChatVerdict verdict = FilterChat(m.content, c.nickname, m_Limits.maxChatBytes);
+        if (!verdict.Ok()) return Refuse(c, kind, verdict.code, verdict.why);
+        if (!c.chat.Take(nowMs)) return Refuse(c, kind, W::RefuseCode::RateLimited, "chat too fast");
+    }
+    W::EventRelay relay{c.actor, m.code, std::move(m.content)};
+    switch (m.target) {
+        case W::EventTarget::All: return m_Outbox.SendMany(room.Peers(), relay);
+        case W::EventTarget::Others: return m_Outbox.SendMany(room.Peers(c.actor), relay);
+        case W::EventTarget::Actors: {
+            if (m.actors.size() > m_Limits.maxEventActors)
+                return Refuse(c, kind, W::RefuseCode::InvalidContent, "too many target actors");
+            std::set<std::int32_t> unique(m.actors.begin(), m.actors.end());
+            std::vector<PeerId> peers;
+            for (std::int32_t actor : unique)
+                if (const PeerId peer = room.PeerOf(actor)) peers.push_back(peer);
+            return m_Outbox.SendMany(peers, relay);
+        }
+    }
+}
+
+void RoomService::Handle(Client& c, W::Rpc& m) {
+    const W::MsgKind kind = W::MsgKind::Rpc;
+    if (!c.room) return Refuse(c, kind, W::RefuseCode::NotInRoom, "not in a room");
+    Room& room = *c.room;
+    if (m.viewId <= 0) return Refuse(c, kind, W::RefuseCode::InvalidContent, "bad view id");
+    if (m.method.empty() || m.method.size() > m_Limits.maxMethodBytes)
+        return Refuse(c, kind, W::RefuseCode::InvalidContent, "bad method name");
+    W::RpcRelay relay{c.actor, m.viewId, std::move(m.method), std::move(m.args)};
+    const auto toActor = [&](std::int32_t actor) {
+        const PeerId peer = room.PeerOf(actor);
+        if (peer == 0) return Refuse(c, kind, W::RefuseCode::UnknownTarget, "no player " + std::to_string(actor));
+        m_Outbox.Send(peer, relay);
+    };
+    switch (m.target) {
+        case W::RpcTarget::All: return m_Outbox.SendMany(room.Peers(), relay);
+        case W::RpcTarget::Others: return m_Outbox.SendMany(room.Peers(c.actor), relay);
+        case W::RpcTarget::Host: return toActor(room.host);
+        case W::RpcTarget::Player: return toActor(m.targetActor);
+        case W::RpcTarget::ViewOwner: return toActor(room.OwnerOf(m.viewId));
+    }
+}
+
+void RoomService::Handle(Client& c, W::Instantiate& m) {
+    const W::MsgKind kind = W::MsgKind::Instantiate;
+    if (!c.room) return Refuse(c, kind, W::RefuseCode::NotInRoom, "not in a room");
+    Room& room = *c.room;
+    if (m.templateName.empty() || m.templateName.size() > m_Limits.maxTemplateBytes)
+        return Refuse(c, kind, W::RefuseCode::InvalidContent, "bad template name");
+    if (m.viewIds.empty() || m.viewIds.size() > m_Limits.maxViewIdsPerInstantiate)
+        return Refuse(c, kind, W::RefuseCode::InvalidContent, "bad view id count");
+    if (room.liveIds.size() + m.viewIds.size() > m_Limits.maxViewsPerRoom)
+        return Refuse(c, kind, W::RefuseCode::LimitReached, "too many views in the room");
+    std::set<std::int32_t> seen;
+    for (std::int32_t id : m.viewIds) {
+        const std::int32_t range = W::RangeOwnerOf(id);
+        const bool mine = id > 0 && id % W::kViewIdsPerActor != 0 &&
+                          (range == c.actor || (range == 0 && room.host == c.actor));
+        if (!mine) return Refuse(c, kind, W::RefuseCode::NotOwner, "view id " + std::to_string(id) + " is not in the sender's range");
+        if (!seen.insert(id).second || room.liveIds.count(id))
+            return Refuse(c, kind, W::RefuseCode::InvalidContent, "view id " + std::to_string(id) + " in use");
+    }
+    W::Instantiated inst{c.actor, std::move(m.templateName), m.position, m.rotation, std::move(m.viewIds), std::move(m.data)};
+    for (std::int32_t id : inst.viewIds) room.liveIds[id] = c.actor;
+    m_Outbox.SendMany(room.Peers(c.actor), inst);
+    room.views.push_back(std::move(inst));
+}
+
+void RoomService::Handle(Client& c, W::Destroy& m) {
+    const W::MsgKind kind = W::MsgKind::Destroy;
+    if (!c.room) return Refuse(c, kind, W::RefuseCode::NotInRoom, "not in a room");
+    Room& room = *c.room;
+    if (!room.liveIds.count(m.viewId)) return Refuse(c, kind, W::RefuseCode::UnknownTarget, "no such view");
+    if (room.OwnerOf(m.viewId) != c.actor && room.host != c.actor)
+        return Refuse(c, kind, W::RefuseCode::NotOwner, "not the view's owner");
+    const auto it = std::find_if(room.views.begin(), room.views.end(), [&](const W::Instantiated& inst) {
+        return std::find(inst.viewIds.begin(), inst.viewIds.end(), m.viewId) != inst.viewIds.end();
+    });
+    if (it != room.views.end()) {
+        for (std::int32_t id : it->viewIds) {
+            room.liveIds.erase(id);
+            room.owners.erase(id);
+        }
+        room.views.erase(it);
+    }
+    m_Outbox.SendMany(room.Peers(c.actor), W::Destroyed{c.actor, m.viewId});
+}
+
+void RoomService::Handle(Client& c, W::TransferOwnership& m) {
+    const W::MsgKind kind = W::MsgKind::TransferOwnership;
+    if (!c.room) return Refuse(c, kind, W::RefuseCode::NotInRoom, "not in a room");
+    Room& room = *c.room;
+    if (m.viewId <= 0 || m.viewId % W::kViewIdsPerActor == 0)
+        return Refuse(c, kind, W::RefuseCode::InvalidContent, "bad view id");
+    if (room.OwnerOf(m.viewId) != c.actor && room.host != c.actor)
+        return Refuse(c, kind, W::RefuseCode::NotOwner, "not the view's owner");
+    if (!room.Has(m.newOwner)) return Refuse(c, kind, W::RefuseCode::UnknownTarget, "no such player");
+    if (room.owners.size() >= m_Limits.maxViewsPerRoom && !room.owners.count(m.viewId))
+        return Refuse(c, kind, W::RefuseCode::LimitReached, "too many transferred views");
+    room.owners[m.viewId] = m.newOwner;
+    m_Outbox.SendMany(room.Peers(), W::OwnershipChanged{c.actor, m.viewId, m.newOwner});
+}
+
+void RoomService::Handle(Client& c, W::Stream& m) {
+    // Streams are never answered: a stale one after an ownership change is
+    // normal and simply dropped.
+    if (!c.room || c.room->OwnerOf(m.viewId) != c.actor) {
+        ++m_Dropped;
+        return;
+    }
+    const auto peers = c.room->Peers(c.actor);
+    if (!peers.empty()) m_Outbox.SendMany(peers, W::StreamRelay{c.actor, m.viewId, std::move(m.payload)});
+}
+
+}  // namespace Tarvex::Rooms
