@@ -1,0 +1,111 @@
+#pragma once
+// The network layer's state and inner operations (used by Network and
+// NetworkView only).
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/net/Network.h"
+#include "engine/net/NetworkView.h"
+#include "engine/net/Transport.h"
+
+namespace Engine {
+
+struct NetworkCore {
+    // The client the calls of Network go to: one per process, except in
+    // tests that run two clients side by side (Use switches; null: the
+    // process's own).
+    static NetworkCore& Get();
+    static void Use(NetworkCore* core);
+    // The client a view belongs to.
+    static NetworkCore& Of(const NetworkView& view);
+
+    // What waits in the message queue.
+    struct Incoming {
+        bool linkDown = false;
+        DisconnectCause cause = DisconnectCause::None;
+        Wire::Message message;
+        int generation = 0;  // of the connection it came from
+    };
+
+    // ---- settings ----
+    int sendRate = 10;
+    std::optional<ServerSettings> servers;
+    std::string nickname;
+
+    // ---- connection ----
+    ClientState state = ClientState::Disconnected;
+    bool offline = false;
+    bool linked = false;
+    bool welcomed = false;
+    int generation = 0;  // counts connections; older items are stale
+    DisconnectCause lastCause = DisconnectCause::None;
+    std::unique_ptr<Transport> transport;
+    std::string region;
+    int playersOnline = 0;
+    int playersOutside = 0;
+    bool inLobby = false;
+    std::vector<RoomInfo> roomList;
+    std::optional<NetRoom> room;
+    PropertyTable localProperties;
+    bool propertiesSinceHello = false;  // changed after the hello went out
+
+    // ---- views ----
+    std::map<int, Handle<NetworkView>> views;
+    int lastAllocated = 0;
+    INetworkPool* pool = nullptr;
+    DefaultNetworkPool defaultPool;
+
+    // ---- queue and frame ----
+    std::deque<Incoming> queue;
+    bool queueRunning = true;
+    double nextStreamAt = 0;
+    int phaseHandler = 0;
+    NetworkCallbacks callbacks;
+
+    // Network.cpp
+    void EnsureHooked();
+    bool Playing() const;  // in a room, or offline
+    int LocalActor() const;
+    int HostActor() const;
+    bool IsHost() const;
+    bool Send(const Wire::Message& message);
+    void ResetConnection();
+    void EnterOfflineRoom(const std::string& name, const RoomOptions& options);
+    void LeaveRoomLocally(LeaveCause cause, bool notify);
+    NetPlayer* FindPlayer(int actor);
+
+    // NetworkDispatch.cpp
+    void ServiceLink();
+    void DispatchQueue();
+    void Dispatch(Incoming& item);
+    void OnLinkDown(DisconnectCause cause, int itemGeneration);
+    void PushLinkDown(DisconnectCause cause);
+    void OnRoomJoined(Wire::RoomJoined& m);
+
+    // NetworkViews.cpp
+    bool RegisterView(NetworkView& view, int id);
+    void UnregisterView(NetworkView& view);
+    int AllocateId();
+    NetworkView* View(int id) const;
+    bool Call(NetworkView& view, const std::string& method, CallTarget target, int actor, const ValueList& args);
+    void RunCall(NetworkView& view, const std::string& method, const ValueList& args, int sender);
+    GameObject* Spawn(const std::string& templateName, const Vector3& position, const Quaternion& rotation,
+                      const ValueList& data);
+    bool Despawn(GameObject* object);
+    void RemoveSpawned(GameObject& root);
+    void OnInstantiated(const Wire::Instantiated& m);
+    void OnDestroyed(int sender, int viewId);
+    bool Transfer(NetworkView& view, int actor);
+    void OnOwnershipChanged(int sender, int viewId, int owner);
+    void SetOwner(NetworkView& view, int owner);
+    void SendStreams();
+    void OnStream(int sender, int viewId, const std::vector<std::uint8_t>& payload);
+    void RemoveAllSpawned();
+};
+
+} // namespace Engine
