@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/DependencyController.h"
+#include "app/PersistentManager.h"
 #include "app/Utils.h"
 #include "app/audio/GameSounds.h"
 #include "engine/core/GameObject.h"
@@ -121,10 +122,7 @@ void AudioManager::FillMissingClips() {
 }
 
 void AudioManager::Awake() {
-    if (m_Instance && m_Instance != this) {
-        Engine::Destroy(&GetGameObject());
-        return;
-    }
+    if (!BecomePersistentInstance(m_Instance, *this)) return;
     auto sources = GetGameObject().GetComponents<AudioSource>();
     while (sources.size() < 2) sources.push_back(GetGameObject().AddComponent<AudioSource>());
     m_SFXChannel = sources[0];
@@ -132,9 +130,6 @@ void AudioManager::Awake() {
     m_SFXChannel->SetOutput(AudioMixer::Get(m_SFXChannelMixer).FindGroup("Master"));
     m_MusicChannel->SetOutput(AudioMixer::Get(m_MusicChannelMixer).FindGroup("Master"));
     FillMissingClips();
-    m_Instance = this;
-    GetTransform().SetParent(nullptr);
-    Engine::Runtime::Get().DontDestroyOnLoad(&GetGameObject());
     DependencyController::SetLoaded("AudioManager", DependencyType::Global);
 }
 
@@ -142,9 +137,7 @@ void AudioManager::Start() {
     if (m_Instance == this) Load();
 }
 
-void AudioManager::OnDestroy() {
-    if (m_Instance == this) m_Instance = nullptr;
-}
+void AudioManager::OnDestroy() { ForgetPersistentInstance(m_Instance, *this); }
 
 AudioManager* AudioManager::Instance() { return m_Instance; }
 float AudioManager::GetMusicVolume() { return m_Instance ? m_Instance->m_MusicVolume : 1.0f; }

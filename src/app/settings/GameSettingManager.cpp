@@ -1,6 +1,7 @@
 #include "app/settings/GameSettingManager.h"
 
 #include "app/DependencyController.h"
+#include "app/PersistentManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -35,19 +36,6 @@ GraphicManager::Backend& TheBackend() {
     static GraphicManager::Backend backend;
     return backend;
 }
-
-// The persistent-manager start rule; false when this one is a duplicate.
-template <class T>
-bool BecomeInstance(T*& instance, T* self) {
-    if (instance && instance != self) {
-        Engine::Destroy(&self->GetGameObject());
-        return false;
-    }
-    instance = self;
-    self->GetTransform().SetParent(nullptr);
-    Engine::Runtime::Get().DontDestroyOnLoad(&self->GetGameObject());
-    return true;
-}
 } // namespace
 
 ENGINE_REGISTER(GameSettingManager, Engine::Component) {}
@@ -55,15 +43,13 @@ ENGINE_REGISTER(GameSettingManager, Engine::Component) {}
 GameSettingManager* GameSettingManager::Instance() { return m_Instance; }
 
 void GameSettingManager::Awake() {
-    if (!BecomeInstance(m_Instance, this)) return;
+    if (!BecomePersistentInstance(m_Instance, *this)) return;
     Init();
     Load();
     DependencyController::SetLoaded("GameSettingManager", DependencyType::Global);
 }
 
-void GameSettingManager::OnDestroy() {
-    if (m_Instance == this) m_Instance = nullptr;
-}
+void GameSettingManager::OnDestroy() { ForgetPersistentInstance(m_Instance, *this); }
 
 void GameSettingManager::Init() {
     if (Prefs::HasKey("GameSettingSet")) return;
@@ -102,7 +88,7 @@ GraphicManager* GraphicManager::Instance() { return m_Instance; }
 void GraphicManager::SetBackend(Backend backend) { TheBackend() = std::move(backend); }
 
 void GraphicManager::Awake() {
-    if (!BecomeInstance(m_Instance, this)) return;
+    if (!BecomePersistentInstance(m_Instance, *this)) return;
     m_SceneLoadedListener = Engine::SceneManager::SceneLoaded().AddListener(
         *this, [this](const std::string& scene) { OnSceneLoaded(scene); });
     Init();
@@ -111,9 +97,7 @@ void GraphicManager::Awake() {
     DependencyController::SetLoaded("GraphicManager", DependencyType::Global);
 }
 
-void GraphicManager::OnDestroy() {
-    if (m_Instance == this) m_Instance = nullptr;
-}
+void GraphicManager::OnDestroy() { ForgetPersistentInstance(m_Instance, *this); }
 
 void GraphicManager::Init() {
     if (Prefs::HasKey("GraphicSet")) return;
