@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
@@ -39,6 +41,26 @@ public:
     static Vector2 WindowToLogical(Vector2 windowPixels);
     // Writes a PNG of the last rendered frame.
     static bool SaveScreenshot(const std::string& path);
+
+    // The frame, its capture and the current options.
+    // The render phase: clear, draw the world through the active camera, run
+    // the draw passes, present. Hooked into the runtime by Init.
+    static void RenderFrame();
+    // Puts the render phase back after a runtime reset (tests); no-op when
+    // not initialised or already hooked.
+    static void EnsureRenderPhase();
+    // The last rendered frame as RGBA rows, top to bottom (logical size when
+    // headless, the letterboxed area in window pixels otherwise).
+    static bool ReadFrame(std::vector<std::uint8_t>& rgba, int& width, int& height);
+    // Keep a copy of every frame before it is presented (so a window's last
+    // frame can be saved at shutdown); headless runs never need it.
+    static void SetCaptureFrames(bool on);
+    static int QualityLevel();
+    static bool VSync();
+    static bool AntiAliasing();
+    // Set before Init, or at any time for an open window.
+    static void SetWindowTitle(const std::string& title);
+    static int DrawPassCount();
 };
 
 } // namespace Engine::Gfx

@@ -1,0 +1,43 @@
+#include "app/art/GameArt.h"
+
+#include <chrono>
+
+#include "app/art/IconArt.h"
+#include "app/art/PickupArt.h"
+#include "app/art/PropArt.h"
+#include "app/art/SoldierArt.h"
+#include "app/art/VehicleArt.h"
+#include "app/art/WeaponArt.h"
+#include "engine/core/Log.h"
+#include "engine/gfx/Sprites.h"
+
+namespace Tarvex::Art {
+
+namespace {
+std::uint64_t g_Generation = 0;
+double g_Seconds = 0;
+} // namespace
+
+void GameArt::Generate() {
+    const auto start = std::chrono::steady_clock::now();
+    SoldierArt::Generate();
+    WeaponArt::Generate();
+    PropArt::Generate();
+    VehicleArt::Generate();
+    PickupArt::Generate();
+    IconArt::Generate();
+    g_Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    g_Generation = Engine::Gfx::Sprites::Generation();
+    Engine::Log::Debug(Engine::Str("Game art: ", Engine::Gfx::Sprites::Count(), " sprites in ",
+                                   static_cast<int>(g_Seconds * 1000), " ms"));
+}
+
+bool GameArt::IsGenerated() { return g_Generation != 0 && g_Generation == Engine::Gfx::Sprites::Generation(); }
+
+void GameArt::EnsureGenerated() {
+    if (!IsGenerated()) Generate();
+}
+
+double GameArt::LastGenerationSeconds() { return g_Seconds; }
+
+} // namespace Tarvex::Art

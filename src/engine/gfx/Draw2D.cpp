@@ -1,0 +1,146 @@
+#include "engine/gfx/Draw2D.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/gfx/Canvas.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/Sprites.h"
+
+namespace Engine::Gfx {
+
+namespace {
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+} // namespace
+
+namespace Draw {
+
+void SpriteAt(const Sprite& sprite, Vector2 pivotOnScreen, Vector2 size, float degrees, bool flipX, bool flipY,
+              Color tint) {
+    SDL_Renderer* renderer = Graphics::Renderer();
+    if (!renderer || std::fabs(size.x) < 0.01f || std::fabs(size.y) < 0.01f || tint.a <= 0) return;
+    SDL_Texture* texture = Sprites::Texture(sprite);
+    if (!texture) return;
+    const float w = std::fabs(size.x), h = std::fabs(size.y);
+    const float pu = sprite.pivot.x, pv = 1.0f - sprite.pivot.y;  // pivot in image space, v down
+    const SDL_FPoint centre{(flipX ? 1.0f - pu : pu) * w, (flipY ? 1.0f - pv : pv) * h};
+    const SDL_FRect dst{pivotOnScreen.x - centre.x, pivotOnScreen.y - centre.y, w, h};
+    const SDL_Rect src{sprite.x, sprite.y, sprite.width, sprite.height};
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    const SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyExF(renderer, texture, &src, &dst, -degrees, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SpriteRect(const Sprite& sprite, float x, float y, float w, float h, Color tint) {
+    SpriteAt(sprite, {x + sprite.pivot.x * w, y + (1.0f - sprite.pivot.y) * h}, {w, h}, 0, false, false, tint);
+}
+
+void Triangles(const std::vector<Vector2>& points, Color color) {
+    SDL_Renderer* renderer = Graphics::Renderer();
+    if (!renderer || points.size() < 3 || color.a <= 0) return;
+    std::vector<SDL_Vertex> vertices(points.size() - points.size() % 3);
+    const SDL_Color c = ToSdl(color);
+    for (std::size_t i = 0; i < vertices.size(); ++i) vertices[i] = {{points[i].x, points[i].y}, c, {0, 0}};
+    SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+void Quad(const Vector2 corners[4], Color color) {
+    Triangles({corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]}, color);
+}
+
+void SpriteQuads(const Sprite& sprite, const std::vector<Vector2>& corners, const std::vector<Color>& colors) {
+    SDL_Renderer* renderer = Graphics::Renderer();
+    const std::size_t quads = std::min(corners.size() / 4, colors.size());
+    if (!renderer || quads == 0) return;
+    SDL_Texture* texture = Sprites::Texture(sprite);
+    if (!texture) return;
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    float u0, v0, u1, v1;
+    Sprites::UvRect(sprite, u0, v0, u1, v1);
+    const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    vertices.reserve(quads * 4);
+    indices.reserve(quads * 6);
+    for (std::size_t q = 0; q < quads; ++q) {
+        const SDL_Color c = ToSdl(colors[q]);
+        const int base = static_cast<int>(vertices.size());
+        for (int k = 0; k < 4; ++k) vertices.push_back({{corners[q * 4 + k].x, corners[q * 4 + k].y}, c, uv[k]});
+        for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+    }
+    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+} // namespace Draw
+
+const Sprite& GetBuiltinSprite(BuiltinSprite which) {
+    static const char* const names[] = {"Engine/Circle", "Engine/SoftCircle", "Engine/Square"};
+    const char* name = names[static_cast<int>(which)];
+    if (const Sprite* s = Sprites::Get(name)) return *s;
+    switch (which) {
+    case BuiltinSprite::Circle: {
+        Canvas c(128, 128);
+        c.Fill(Shape::Circle({64, 64}, 63), Color{1, 1, 1, 1});
+        c.BleedEdges();
+        return *Sprites::Add(name, c, {64, 64}, 128);
+    }
+    case BuiltinSprite::SoftCircle: {
+        Canvas c(64, 64);
+        c.Fill(Shape::Circle({32, 32}, 32), Paint::Radial({32, 32}, 32, {1, 1, 1, 1}, {1, 1, 1, 0}));
+        c.BleedEdges();
+        return *Sprites::Add(name, c, {32, 32}, 64);
+    }
+    case BuiltinSprite::Square:
+    default: {
+        Canvas c(8, 8);
+        c.Clear({1, 1, 1, 1});
+        return *Sprites::Add(name, c, {4, 4}, 8);
+    }
+    }
+}
+
+std::vector<int> Triangulate(const std::vector<Vector2>& polygon) {
+    std::vector<int> out;
+    const int n = static_cast<int>(polygon.size());
+    if (n < 3) return out;
+    float area = 0;
+    for (int i = 0, j = n - 1; i < n; j = i++) area += polygon[j].x * polygon[i].y - polygon[i].x * polygon[j].y;
+    std::vector<int> v(n);
+    for (int i = 0; i < n; ++i) v[i] = area > 0 ? i : n - 1 - i;  // counter-clockwise (y up)
+    auto cross = [](Vector2 a, Vector2 b, Vector2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+    auto inside = [&](Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
+        return cross(a, b, p) >= 0 && cross(b, c, p) >= 0 && cross(c, a, p) >= 0;
+    };
+    int guard = 2 * n;
+    for (int count = n; count > 2;) {
+        if (guard-- <= 0) break;  // not simple: give what we have
+        bool clipped = false;
+        for (int i = 0; i < count; ++i) {
+            const int a = v[(i + count - 1) % count], b = v[i], c = v[(i + 1) % count];
+            if (cross(polygon[a], polygon[b], polygon[c]) <= 1e-9f) continue;
+            bool ear = true;
+            for (int k = 0; k < count && ear; ++k) {
+                const int p = v[k];
+                if (p != a && p != b && p != c && inside(polygon[p], polygon[a], polygon[b], polygon[c])) ear = false;
+            }
+            if (!ear) continue;
+            out.insert(out.end(), {a, b, c});
+            v.erase(v.begin() + i);
+            --count;
+            clipped = true;
+            guard = 2 * count;
+            break;
+        }
+        if (!clipped) break;
+    }
+    return out;
+}
+
+} // namespace Engine::Gfx

@@ -1,0 +1,33 @@
+// Starts the window and drawing layer with the program, and writes the
+// screenshot asked for on the command line when it stops.
+#include <optional>
+#include <string>
+
+#include "engine/core/CommandLine.h"
+#include "engine/core/Platform.h"
+#include "engine/gfx/Graphics.h"
+
+namespace Engine::Gfx {
+
+namespace {
+std::optional<std::string>& ScreenshotPath() {
+    static std::optional<std::string> path;
+    return path;
+}
+
+bool StartModule(const PlatformConfig& config) {
+    ScreenshotPath() = CommandLine::Value("--screenshot");
+    if (!Graphics::Init(config.headless)) return false;
+    if (ScreenshotPath()) Graphics::SetCaptureFrames(true);
+    return true;
+}
+
+void StopModule() {
+    if (ScreenshotPath()) Graphics::SaveScreenshot(*ScreenshotPath());
+    Graphics::Shutdown();
+}
+} // namespace
+
+ENGINE_PLATFORM_MODULE(graphics, "graphics", 10, StartModule, StopModule);
+
+} // namespace Engine::Gfx
