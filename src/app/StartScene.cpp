@@ -1,0 +1,232 @@
+#include "app/StartScene.h"
+
+#include "app/DependencyController.h"
+#include "app/GameSettings.h"
+#include "app/PrefsData.h"
+#include "app/audio/AudioManager.h"
+#include "app/i18n/LanguageManager.h"
+#include "app/ui/Widgets.h"
+#include "app/view/ViewBase.h"
+#include "app/view/ViewManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/net/Network.h"
+#include "profile/CloudDataManager.h"
+#include "profile/PlayerDataManager.h"
+#include "profile/social/SocialManager.h"
+
+namespace Tarvex {
+
+ENGINE_REGISTER(StartScene, Engine::Component) {
+    c.Field("m_BlackscreenAnimator", &StartScene::m_BlackscreenAnimator);
+    c.Field("m_ItemDiscountView", &StartScene::m_ItemDiscountView);
+    c.Field("m_LongLoadingHelperText", &StartScene::m_LongLoadingHelperText);
+    c.Field("m_MainView", &StartScene::m_MainView);
+    c.Field("m_ServerListView", &StartScene::m_ServerListView);
+    c.Field("m_ServerLobbyView", &StartScene::m_ServerLobbyView);
+    c.Field("m_ManagerGraceSeconds", &StartScene::m_ManagerGraceSeconds);
+    c.Field("m_LongLoadingSeconds", &StartScene::m_LongLoadingSeconds);
+    c.Method("StartGame", &StartScene::StartGame);
+}
+
+using Engine::Log;
+
+namespace {
+
+// Runs one step of the start-up; a failure is logged and the next step runs.
+template <class F>
+void Step(const char* what, F&& step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        Log::Error(Engine::Str("Start-up step failed (", what, "): ", e.what()));
+    }
+}
+
+} // namespace
+
+Engine::Event<View::ViewBase*>& StartScene::OnGameStarted() {
+    static Engine::Event<View::ViewBase*> event;
+    return event;
+}
+
+void StartScene::Awake() {
+    if (m_LongLoadingHelperText) m_LongLoadingHelperText->SetActive(false);
+}
+
+void StartScene::Start() { StartRoutine(CoStart()); }
+
+Engine::Routine StartScene::CoWaitManagers(std::vector<std::string> required, std::vector<std::string> optional) {
+    const double since = Engine::Time::RealtimeSinceStartup();
+    bool gaveUpOnOptional = false;
+    while (true) {
+        bool ready = DependencyController::IsLoaded(required);
+        std::string missing;
+        if (!gaveUpOnOptional)
+            for (const auto& name : optional)
+                if (!DependencyController::IsLoaded(name)) missing += (missing.empty() ? "" : ", ") + name;
+        if (ready && missing.empty()) co_return;
+        if (!missing.empty() && Engine::Time::RealtimeSinceStartup() - since >= m_ManagerGraceSeconds) {
+            Log::Warning("Start-up goes on without: " + missing);
+            gaveUpOnOptional = true;
+            if (ready) co_return;
+        }
+        co_await Engine::NextFrame{};
+    }
+}
+
+Engine::Routine StartScene::CoStart() {
+    // The profile manager is needed: without it there is nothing to start.
+    std::vector<std::string> profile{"PlayerDataManager"};
+    std::vector<std::string> others{"AudioManager", "GraphicManager", "GameSettingManager", "LanguageManager"};
+    co_await CoWaitManagers(profile, others);
+    PlayMenuMusic();
+    StartRoutine(CoDisplayLongLoadingHelperText());
+    std::vector<std::string> services{"SocialManager", "CloudDataManager"};
+    co_await CoWaitManagers(services, {});
+    if (!SocialManager::LoggedIn()) {
+        Engine::Handle<StartScene> self(this);
+        SocialManager::SignIn(
+            [self] {
+                if (auto* s = self.Get()) s->ResolveConflicts();
+            },
+            [self] {
+                Log::Info("Failed to authenticate. StartGame with Local Storage");
+                if (auto* s = self.Get()) s->StartGame();
+            });
+    } else {
+        StartGame();
+    }
+}
+
+void StartScene::PlayMenuMusic() {
+    // The audio manager is optional: without it the menus are silent.
+    if (!DependencyController::IsLoaded("AudioManager")) return;
+    AudioManager* audio = AudioManager::Instance();
+    if (!audio) return;
+    Step("menu music", [audio] { AudioManager::PlayMusic(audio->MainMenuMusic()); });
+}
+
+Engine::Routine StartScene::CoDisplayLongLoadingHelperText() {
+    co_await Engine::WaitForSecondsRealtime(m_LongLoadingSeconds);
+    if (m_GameStarted) co_return;
+    std::string text;
+    if (DependencyController::IsLoaded("LanguageManager")) text = I18N::LanguageManager::Data().mainView.LongLoadingAndroid;
+    UI::Widgets::SetText(m_LongLoadingHelperText, text);
+    if (m_LongLoadingHelperText) m_LongLoadingHelperText->SetActive(true);
+    m_LongLoadingHintShown = true;
+}
+
+void StartScene::ResolveConflicts() {
+    Log::Info("Resolving Conflict");
+    Engine::Handle<StartScene> self(this);
+    CloudDataManager::Load(
+        [self](std::shared_ptr<PlayerData> cloud) {
+            if (auto* s = self.Get()) s->OnCloudLoaded(std::move(cloud));
+        },
+        [self] {
+            Log::Info("Failed to get cloud data, just pass conflict resolving.");
+            if (auto* s = self.Get()) {
+                s->m_CloudUnknown = true;
+                s->StartGame();
+            }
+        });
+}
+
+void StartScene::UploadLocal(const char* success, const char* failure) {
+    Engine::Handle<StartScene> self(this);
+    CloudDataManager::Save(
+        PlayerDataManager::SavedData(),
+        [self, success] {
+            Log::Info(success);
+            if (auto* s = self.Get()) s->StartGame();
+        },
+        [self, failure] {
+            Log::Info(failure);
+            if (auto* s = self.Get()) s->StartGame();
+        });
+}
+
+void StartScene::OnCloudLoaded(std::shared_ptr<PlayerData> cloud) {
+    if (!cloud) {
+        Log::Info("Saving Initialized Data into Cloud...");
+        UploadLocal("Upload Success", "Upload Failed");
+        return;
+    }
+    const double local = PlayerDataManager::SavedData().totalPlayTime;
+    const double remote = cloud->totalPlayTime;
+    Log::Info(Engine::Str("Total Play Time(Local): ", local));
+    Log::Info(Engine::Str("Total Play Time(Cloud): ", remote));
+    if (remote < local) {
+        Log::Info("Cloud Data is outdated, updating...");
+        UploadLocal("Sync Completed, start Game.", "Failed to upload data to cloud.");
+    } else if (remote > local) {
+        Log::Info("Local Data is outdated. Saving into local.");
+        Step("taking the cloud copy", [&cloud] { PlayerDataManager::ReplaceSavedData(std::move(*cloud), "replaced"); });
+        StartGame();
+    } else {
+        Log::Info("No Conflict Found.");
+        StartGame();
+    }
+}
+
+void StartScene::FinishProfile() {
+    PlayerData& data = PlayerDataManager::SavedData();
+    if (SocialManager::Authenticated()) {
+        const std::string id = SocialManager::UserId();
+        Log::Info("Authenticated Account. Saving User ID: " + id);
+        data.LoginID = id;
+    }
+    Log::Info("Current User ID: " + data.LoginID);
+    PlayerDataManager::Migrate();
+    PlayerDataManager::Save();
+    if (m_CloudUnknown)
+        Log::Warning("The cloud copy could not be read; it is left as it is until the next start.");
+    else
+        CloudDataManager::Save(PlayerDataManager::SavedData());
+    Log::Info("Migration Completed.");
+}
+
+void StartScene::StartGame() {
+    if (m_GameStarted) return;
+    Step("profile", [this] { FinishProfile(); });
+    m_GameStarted = true;
+    OpenScreens();
+}
+
+void StartScene::OpenScreens() {
+    using View::ViewManager;
+    ViewManager* views = ViewManager::Instance();
+    Step("screens", [views] {
+        if (views)
+            views->Initialize();
+        else
+            Log::Info("Start: no screen manager in this scene.");
+    });
+    Step("black cover", [this] {
+        if (!m_BlackscreenAnimator) return;
+        UI::Widgets::CrossFade(m_BlackscreenAnimator, "FadeOut", 0.01f);
+        Engine::Destroy(m_BlackscreenAnimator, 0.5f);
+        m_BlackscreenAnimator = nullptr;
+    });
+    Step("limited sale", [this, views] {
+        auto* offer = dynamic_cast<ILimitedSaleOffer*>(m_ItemDiscountView);
+        if (!views || !offer || !offer->HasItemLeftToSale()) return;
+        if (PrefsData::LimitedSaleCount() < GameSettings::LimitedSaleCheck) return;
+        PrefsData::SetLimitedSaleCount(0);
+        ViewManager::DisplayAsPopup(m_ItemDiscountView);
+    });
+    View::ViewBase* shown = nullptr;
+    Step("network queue", [] { Engine::Network::SetMessageQueueRunning(true); });
+    Step("first screen", [this, views, &shown] {
+        if (Engine::Network::OfflineMode() || !Engine::Network::IsConnectedAndReady())
+            shown = m_MainView;
+        else
+            shown = Engine::Network::InRoom() ? m_ServerLobbyView : m_ServerListView;
+        if (views && shown) ViewManager::SwitchView(shown);
+    });
+    Step("started", [shown] { OnGameStarted().Invoke(shown); });
+}
+
+} // namespace Tarvex

@@ -1,0 +1,153 @@
+#include "app/ui/Widgets.h"
+
+#include "engine/core/Event.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIAnimator.h"
+
+namespace Tarvex::UI {
+
+namespace {
+
+// The state a widget object holds for the game's side: its text, hint,
+// value, click listeners and animator state.
+class WidgetState : public Engine::Component {
+    ENGINE_COMPONENT(WidgetState)
+public:
+    std::string m_Text;
+    std::string m_Placeholder;
+    float m_Value = 0;
+    std::string m_AnimatorState;
+    Engine::Event<> m_OnClick;
+};
+
+ENGINE_REGISTER(WidgetState, Engine::Component) {
+    c.Field("m_Text", &WidgetState::m_Text);
+    c.Field("m_Placeholder", &WidgetState::m_Placeholder);
+    c.Field("m_Value", &WidgetState::m_Value);
+}
+
+WidgetState* StateOf(const Engine::GameObject* widget) { return widget ? widget->GetComponent<WidgetState>() : nullptr; }
+
+WidgetState* MakeState(Engine::GameObject* widget) {
+    if (!widget) return nullptr;
+    if (auto* state = widget->GetComponent<WidgetState>()) return state;
+    return widget->AddComponent<WidgetState>();
+}
+
+// The image that shows a bar's value: the widget's own filled image, else
+// the first filled image below it.
+Engine::UI::Image* FillImage(const Engine::GameObject* widget) {
+    if (!widget) return nullptr;
+    for (auto* image : widget->GetComponentsInChildren<Engine::UI::Image>(true))
+        if (image->GetFillMethod() != Engine::UI::FillMethod::None) return image;
+    return nullptr;
+}
+
+} // namespace
+
+void Widgets::SetText(Engine::GameObject* widget, const std::string& text) {
+    if (!widget) return;
+    if (auto* field = widget->GetComponent<Engine::UI::InputField>()) {
+        field->SetTextWithoutNotify(text);
+        return;
+    }
+    if (auto* t = widget->GetComponent<Engine::UI::Text>()) {
+        t->SetText(text);
+        return;
+    }
+    if (auto* s = MakeState(widget)) s->m_Text = text;
+}
+
+std::string Widgets::GetText(const Engine::GameObject* widget) {
+    if (!widget) return {};
+    if (auto* field = widget->GetComponent<Engine::UI::InputField>()) return field->GetText();
+    if (auto* t = widget->GetComponent<Engine::UI::Text>()) return t->GetText();
+    const auto* s = StateOf(widget);
+    return s ? s->m_Text : std::string{};
+}
+
+void Widgets::SetPlaceholder(Engine::GameObject* widget, const std::string& text) {
+    if (!widget) return;
+    if (auto* field = widget->GetComponent<Engine::UI::InputField>()) {
+        field->SetPlaceholder(text);
+        return;
+    }
+    if (auto* s = MakeState(widget)) s->m_Placeholder = text;
+}
+
+std::string Widgets::GetPlaceholder(const Engine::GameObject* widget) {
+    if (!widget) return {};
+    if (auto* field = widget->GetComponent<Engine::UI::InputField>()) return field->Placeholder();
+    const auto* s = StateOf(widget);
+    return s ? s->m_Placeholder : std::string{};
+}
+
+void Widgets::SetValue(Engine::GameObject* widget, float value) {
+    if (!widget) return;
+    if (auto* slider = widget->GetComponent<Engine::UI::Slider>()) {
+        slider->SetValueWithoutNotify(value);
+        return;
+    }
+    if (auto* fill = FillImage(widget)) fill->SetFillAmount(value);
+    if (auto* s = MakeState(widget)) s->m_Value = value;
+}
+
+float Widgets::GetValue(const Engine::GameObject* widget) {
+    if (!widget) return 0.0f;
+    if (auto* slider = widget->GetComponent<Engine::UI::Slider>()) return slider->Value();
+    if (auto* fill = FillImage(widget)) return fill->FillAmount();
+    const auto* s = StateOf(widget);
+    return s ? s->m_Value : 0.0f;
+}
+
+void Widgets::OnClick(Engine::GameObject* button, const Engine::Object& owner, std::function<void()> listener) {
+    if (!button) return;
+    if (auto* b = button->GetComponent<Engine::UI::Button>()) {
+        b->OnClick.AddListener(owner, std::move(listener));
+        return;
+    }
+    if (auto* s = MakeState(button)) s->m_OnClick.AddListener(owner, std::move(listener));
+}
+
+void Widgets::Click(Engine::GameObject* button) {
+    if (!button || !button->ActiveInHierarchy()) return;
+    if (auto* b = button->GetComponent<Engine::UI::Button>()) {
+        b->Click();
+        return;
+    }
+    if (auto* s = StateOf(button)) s->m_OnClick.Invoke();
+}
+
+Engine::GameObject* Widgets::ButtonLabel(Engine::GameObject* button) {
+    if (!button) return nullptr;
+    for (Engine::Transform* child : button->GetTransform().Children())
+        if (auto* text = child->GetGameObject().GetComponentInChildren<Engine::UI::Text>(true))
+            return &text->GetGameObject();
+    const auto& children = button->GetTransform().Children();
+    return children.empty() ? button : &children.front()->GetGameObject();
+}
+
+void Widgets::CrossFade(Engine::GameObject* animator, const std::string& state, float seconds) {
+    if (!animator) return;
+    if (auto* a = animator->GetComponent<Engine::UI::UIAnimator>()) {
+        a->CrossFade(state, seconds);
+        return;
+    }
+    if (auto* s = MakeState(animator)) s->m_AnimatorState = state;
+}
+
+std::string Widgets::AnimatorState(const Engine::GameObject* animator) {
+    if (!animator) return {};
+    if (auto* a = animator->GetComponent<Engine::UI::UIAnimator>()) return a->CurrentState();
+    const auto* s = StateOf(animator);
+    return s ? s->m_AnimatorState : std::string{};
+}
+
+void Widgets::RebuildLayout(Engine::GameObject*) { Engine::UI::Canvas::ForceUpdateCanvases(); }
+
+} // namespace Tarvex::UI

@@ -1,0 +1,231 @@
+#include "battle/GameModeBase.h"
+
+#include <cmath>
+
+#include "app/DependencyController.h"
+#include "app/audio/AudioManager.h"
+#include "app/i18n/LanguageManager.h"
+#include "app/view/Toast.h"
+#include "battle/BattleSetup.h"
+#include "battle/InGameManager.h"
+#include "battle/InGameUIManager.h"
+#include "battle/Net.h"
+#include "battle/PlayerCameraController.h"
+#include "characters/PlayerController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace Tarvex {
+
+Engine::Handle<GameModeBase> GameModeBase::m_Instance;
+
+ENGINE_REGISTER(GameModeBase, Engine::Component) {
+    c.Field("m_AutoStart", &GameModeBase::m_AutoStart);
+    c.Field("m_ShouldDecalStay", &GameModeBase::m_ShouldDecalStay);
+    c.Field("m_Sandbox", &GameModeBase::m_Sandbox);
+    c.Field("m_PlayerSpawnPoints", &GameModeBase::m_PlayerSpawnPoints);
+    c.Field("m_ResupplyCabinetReuseTime", &GameModeBase::m_ResupplyCabinetReuseTime);
+    // The battle is decided by the host and told to the others.
+    c.Remote("GameClear", &GameModeBase::GameClear, Engine::CallPolicy::HostOnly);
+    c.Remote("MissionFail", &GameModeBase::MissionFail, Engine::CallPolicy::HostOnly);
+}
+
+void GameModeBase::Awake() {
+    m_Instance = this;
+    const Engine::ClassInfo* base = GetClass().base;
+    DependencyController::SetLoaded(base ? base->name : ClassName(), DependencyType::Local);
+    if (!BattleSetup::ActivePerk) {
+        Engine::Log::Warning("No Perk Selected.");
+        Engine::SceneManager::LoadScene("Start");
+        return;
+    }
+    m_Active = true;
+    OnAwake();
+}
+
+void GameModeBase::Start() {
+    if (m_Active) StartRoutine(CoStartSequence());
+}
+
+void GameModeBase::OnDestroy() {
+    if (m_ReadyListener) Net::OnEveryPlayerInGameReady().RemoveListener(m_ReadyListener);
+    m_ReadyListener = 0;
+    if (m_Instance.Get() == this) m_Instance.Reset();
+}
+
+Engine::Routine GameModeBase::CoStartSequence() {
+    if (m_PlayerSpawnPoints.empty()) {
+        Engine::Log::Error("No Player Spawn Point.");
+        co_return;
+    }
+    const bool online = Net::IsMultiplayer();
+    if (online) {
+        m_ReadyListener = Net::OnEveryPlayerInGameReady().AddListener(*this, [this] { HandleEveryPlayersReady(); });
+    }
+    Net::SetMessageQueueRunning(true);
+    // The soldier comes from the pools, so they must be filled first.
+    co_await DependencyController::WaitUntilDependencyLoaded("InGamePoolManager");
+    if (Net::IsHost()) {
+        if (InGameManager* manager = Engine::Runtime::Get().FindObjectOfType<InGameManager>())
+            Net::ViewId(manager->GetGameObject());
+        if (InGameUIManager* ui = Engine::Runtime::Get().FindObjectOfType<InGameUIManager>())
+            Net::ViewId(ui->GetGameObject());
+    }
+    SpawnPlayer();
+    co_await DependencyController::WaitUntilDependenciesLoaded(StartDependencies());
+    if (online) {
+        Net::SyncInGameReady();
+        // A player who leaves while we wait is no longer waited for.
+        co_await Engine::WaitUntil([this] {
+            if (!m_AllPlayersReady && Net::InGameReadyPlayers() >= Net::RoomPlayerCount()) HandleEveryPlayersReady();
+            return m_AllPlayersReady;
+        });
+    }
+    SetupWeapons();
+    if (m_AutoStart) StartGame();
+}
+
+const std::vector<std::string>& GameModeBase::StartDependencies() {
+    static const std::vector<std::string> names{"PlayerController",  "LanguageManager", "PrefabManager",
+                                                "InGameManager",     "InGameUnitManager", "InGameUIManager",
+                                                "InGameInputManager", "GameSettingManager"};
+    return names;
+}
+
+Engine::Vector3 GameModeBase::GetPlayerSpawnPoint(int playerID) {
+    if (playerID < 0 || playerID >= static_cast<int>(m_PlayerSpawnPoints.size()) || !m_PlayerSpawnPoints[playerID]) {
+        Engine::Log::Error(Engine::Str("No player spawn point for player ", playerID, "."));
+        for (Engine::Transform* t : m_PlayerSpawnPoints)
+            if (t) return t->Position();
+        return GetTransform().Position();
+    }
+    return m_PlayerSpawnPoints[playerID]->Position();
+}
+
+void GameModeBase::SpawnPlayer() {
+    const int playerID = Net::IsMultiplayer() ? Net::LocalPlayerId() : 0;
+    Engine::GameObject* player = Net::Instantiate("Player", GetPlayerSpawnPoint(playerID), Engine::Quaternion::Identity());
+    if (!player) {
+        Engine::Log::Error("The soldier could not be spawned.");
+        return;
+    }
+    if (auto* camera = Engine::Runtime::Get().FindObjectOfType<PlayerCameraController>()) {
+        Engine::GameObject* follow = player->Find("CameraFollowTarget");
+        camera->SetTarget(follow ? &follow->GetTransform() : &player->GetTransform());
+    }
+}
+
+void GameModeBase::HandleEveryPlayersReady() {
+    if (m_ReadyListener) Net::OnEveryPlayerInGameReady().RemoveListener(m_ReadyListener);
+    m_ReadyListener = 0;
+    m_AllPlayersReady = true;
+}
+
+void GameModeBase::StartGame() {
+    if (m_Started) {
+        Engine::Log::Warning("Game already started.");
+        return;
+    }
+    m_Started = true;
+    OnStart();
+}
+
+void GameModeBase::Update() {
+    if (!m_Active) return;
+    DetectGhosting();
+    OnUpdate();
+}
+
+void GameModeBase::DetectGhosting() {
+    PlayerController* soldier = PlayerController::Instance();
+    if (!soldier || m_GameOver || m_GhostingPenaltyApplied) return;
+    const Engine::Vector3 p = soldier->GetTransform().Position();
+    if (p != m_LastPlayerPosition) {
+        m_LastPlayerPosition = p;
+        m_NoMovementTime = 0;
+        m_GhostWarned = false;
+        return;
+    }
+    m_NoMovementTime += Engine::Time::DeltaTime();
+    if (m_NoMovementTime >= m_GhostingGameOverTime) {
+        ApplyGhostingPenalty();
+    } else if (m_NoMovementTime >= m_GhostingWarningTime && !m_GhostWarned) {
+        m_GhostWarned = true;
+        View::Toast::Show(I18N::LanguageManager::Data().game.GhostingWarning, 10);
+    }
+}
+
+void GameModeBase::ApplyGhostingPenalty() {
+    // Once: the online path does not decide the battle, so nothing else
+    // would stop it from running again next frame.
+    m_GhostingPenaltyApplied = true;
+    if (!Net::IsMultiplayer()) {
+        MissionFail(static_cast<std::uint8_t>(MissionFailureType::MissionFailed));
+        return;
+    }
+    Net::LeaveRoom();
+    if (InGameManager* manager = InGameManager::Instance()) manager->GameOver();
+}
+
+void GameModeBase::GameClear() {
+    if (m_GameOver) return;
+    if (Net::IsHost()) Net::Call(*this, "GameClear", Net::Target::Others);
+    m_GameOver = true;
+    m_Clear = true;
+    StartRoutine(CoGameClear());
+}
+
+Engine::Routine GameModeBase::CoGameClear() {
+    if (InGameUIManager* ui = InGameUIManager::Instance())
+        ui->ShowNotifier("006EFF", I18N::LanguageManager::Data().game.missionCompleted, 4, false);
+    const float volume = AudioManager::GetMusicVolume();
+    if (volume > 0.01f) {
+        AudioManager::SetMusicVolume(0.3f);
+        if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlaySound(audio->MissionCompletedSound());
+    }
+    co_await Wait(5);
+    if (volume > 0.01f) AudioManager::SetMusicVolume(volume);
+    GameOver();
+}
+
+void GameModeBase::MissionFail(std::uint8_t serializedMissionFailureType) {
+    if (m_GameOver) return;
+    m_GameOver = true;
+    const auto type = static_cast<MissionFailureType>(serializedMissionFailureType);
+    if (InGameUIManager* ui = InGameUIManager::Instance()) ui->ShowNotifier("FF0000", GetMissionFailureText(type), 8, true);
+    if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlayMusic(audio->MissionFailedMusic());
+    Engine::Time::SetTimeScale(0.2f);
+    StartRoutine(CoGameOver(2));
+}
+
+std::string GameModeBase::GetMissionFailureText(MissionFailureType type) {
+    const auto& t = I18N::LanguageManager::Data().game;
+    switch (type) {
+        case MissionFailureType::AllPlayersDead: return t.AllPlayersDead + "\n" + t.missionFailed;
+        case MissionFailureType::PilotDead: return t.pilotDeadMissionFailed;
+        case MissionFailureType::HQDestroyed: return t.HQDestroyed + "\n" + t.missionFailed;
+        case MissionFailureType::MissionFailed:
+        case MissionFailureType::MasterGaveUp: return t.missionFailed;
+    }
+    Engine::Log::Error(Engine::Str("Invalid Mission Failure Type: ", Engine::EnumName(type)));
+    return t.missionFailed;
+}
+
+void GameModeBase::ShowGameOver(float time) { StartRoutine(CoGameOver(time)); }
+
+Engine::Routine GameModeBase::CoGameOver(float time) {
+    co_await Wait(time);
+    GameOver();
+}
+
+Engine::Routine GameModeBase::Wait(float time) { co_await Engine::WaitForSeconds(time); }
+
+void GameModeBase::GameOver() {
+    if (InGameManager* manager = InGameManager::Instance()) manager->GameOver();
+    else Engine::Log::Error("GameModeBase: no battle controller to end the battle.");
+}
+
+}  // namespace Tarvex

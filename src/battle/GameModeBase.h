@@ -1,0 +1,133 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/Difficulty.h"
+#include "app/Equipment.h"
+#include "app/GameLength.h"
+#include "app/GameMode.h"
+#include "app/MissionFailureType.h"
+#include "app/UnitTeam.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace Tarvex {
+
+// Base of every game mode. The start sequence spawns the local soldier,
+// waits for the scene's managers and, in a room, for every player, then
+// starts the mode once. A battle is decided once, by GameClear or
+// MissionFail, and both end in the battle controller's end of battle.
+class GameModeBase : public Engine::Component {
+    ENGINE_COMPONENT(GameModeBase)
+public:
+    static constexpr float m_GhostingWarningTime = 300;
+    static constexpr float m_GhostingGameOverTime = 360;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    static GameModeBase* Instance() { return m_Instance.Get(); }
+
+    bool Clear() const { return m_Clear; }
+    bool IsGameOver() const { return m_GameOver; }
+    bool Started() const { return m_Started; }
+    bool AllPlayersReady() const { return m_AllPlayersReady; }
+    bool ShouldDecalStay() const { return m_ShouldDecalStay; }
+    void SetShouldDecalStay(bool stay) { m_ShouldDecalStay = stay; }
+    float ResupplyCabinetReuseTime() const { return m_ResupplyCabinetReuseTime; }
+    void SetResupplyCabinetReuseTime(float t) { m_ResupplyCabinetReuseTime = t; }
+    bool IsSandboxMode() const { return m_Sandbox; }
+
+    // What every mode supplies.
+    virtual Tarvex::GameMode GameMode() const = 0;
+    virtual int ClearCashReward() const = 0;
+    virtual int ClearEXPReward() const = 0;
+    virtual float KillCashReward() const = 0;
+    virtual float KillEXPReward() const = 0;
+    virtual int Kills() const = 0;
+    virtual int ExtraCashReward() const = 0;
+    virtual int ExtraEXPReward() const = 0;
+
+    // The point of a player id; the first point (and a logged error) for an
+    // id the scene has no point for.
+    virtual Engine::Vector3 GetPlayerSpawnPoint(int playerID);
+    virtual Engine::Vector3 GetPlayerRespawnPoint(int playerID) { return GetPlayerSpawnPoint(playerID); }
+    virtual Equipment GetPrimaryWeapon() { return Equipment::None; }
+    virtual Equipment GetSecondaryWeapon() { return Equipment::None; }
+
+    void StartGame();
+    void ForceSetupWeapons() { SetupWeapons(); }
+    static std::string GetMissionFailureText(MissionFailureType type);
+    // The names the start sequence waits for before it sets up the weapons.
+    static const std::vector<std::string>& StartDependencies();
+
+    // Remote calls "GameClear" and "MissionFail" (host only).
+    virtual void GameClear();
+    virtual void MissionFail(std::uint8_t serializedMissionFailureType);
+
+    // Difficulty scaling, by the battle's difficulty, length and players.
+    static float GetHPWithDifficultyFactor(float value);
+    static float GetAPWithDifficultyFactor(float value);
+    static float GetSpeedWithDifficultyFactor(float value);
+    static float GetVehicleSpeedWithDifficultyFactor(float value);
+    static float GetAttackDistanceWithDifficultyFactor(float value);
+    static float GetPredelayTimeToAttackWithDifficultyFactor(float value);
+    static float GetZombiePredelayTimeToAttackWithDifficultyFactor(float value);
+    static float GetRespawnTimeWithDifficultyFactor(float value);
+    static int GetSpawnCountWithDifficultyFactor(int spawnCount);
+    static int GetMaxSpawnCountWithDifficultyFactor(int maxSpawn);
+    static int GetSpecialUnitSpawnChanceWithDifficultyFactor();
+    int GetSupplyCountBasedOnGameLength(int supplyCount) const;
+    static Engine::Color GetUnitColor(UnitTeam team);
+    // The same with the inputs given (the statics read the battle's).
+    static double DifficultyFactor(const char* function, Difficulty difficulty);
+    static float ScaleHitPoints(float value, double factor, int players);
+    static int ScaleSpawnCount(int spawnCount, Difficulty difficulty, GameLength length);
+    static int ScaleSupplyCount(int supplyCount, GameLength length);
+
+    // Scene data.
+    bool m_AutoStart = true;
+    bool m_ShouldDecalStay = true;
+    bool m_Sandbox = false;
+    std::vector<Engine::Transform*> m_PlayerSpawnPoints;
+    float m_ResupplyCabinetReuseTime = 90;
+
+protected:
+    virtual void OnAwake() {}
+    virtual void OnStart() {}
+    virtual void OnUpdate() {}
+    virtual void OnBeforeSetupWeapons() {}
+    virtual void SetupWeapons() { OnBeforeSetupWeapons(); }
+
+    void ShowGameOver(float time);
+    Engine::Routine CoGameOver(float time);
+    Engine::Routine Wait(float time);
+    void GameOver();
+
+private:
+    Engine::Routine CoStartSequence();
+    Engine::Routine CoGameClear();
+    void SpawnPlayer();
+    void HandleEveryPlayersReady();
+    void DetectGhosting();
+    void ApplyGhostingPenalty();
+
+    Engine::Vector3 m_LastPlayerPosition{};
+    float m_NoMovementTime = 0;
+    bool m_GhostWarned = false;
+    bool m_GhostingPenaltyApplied = false;
+    bool m_Started = false;
+    bool m_GameOver = false;
+    bool m_Clear = false;
+    bool m_AllPlayersReady = false;
+    bool m_Active = false;
+    int m_ReadyListener = 0;
+
+    static Engine::Handle<GameModeBase> m_Instance;
+};
+
+}  // namespace Tarvex

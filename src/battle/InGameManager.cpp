@@ -1,0 +1,220 @@
+#include "battle/InGameManager.h"
+
+#include <algorithm>
+
+#include "app/DependencyController.h"
+#include "app/GameSettings.h"
+#include "battle/BattleSetup.h"
+#include "battle/InGameUIManager.h"
+#include "battle/InGameUnitManager.h"
+#include "battle/Net.h"
+#include "characters/Armor.h"
+#include "characters/BaseCharacterController.h"
+#include "characters/Health.h"
+#include "characters/PlayerController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "profile/PlayerData.h"
+
+namespace Tarvex {
+
+Engine::Handle<InGameManager> InGameManager::m_Instance;
+
+ENGINE_REGISTER(InGameManager, Engine::Component) {
+    c.Field("m_PlayerMask", &InGameManager::m_PlayerMask);
+    c.Field("m_AllyMask", &InGameManager::m_AllyMask);
+    c.Field("m_AllyHealMask", &InGameManager::m_AllyHealMask);
+    c.Field("m_EnemyMask", &InGameManager::m_EnemyMask);
+    c.Field("m_EnemyHealMask", &InGameManager::m_EnemyHealMask);
+}
+
+namespace {
+
+void DefaultMask(std::uint32_t& mask, std::initializer_list<const char*> layers) {
+    if (mask == 0) mask = Engine::Layers::GetMask(layers);
+}
+
+int SkillLevelIn(const PlayerData& p, Skill skill) {
+    for (const SkillData& s : p.skills)
+        if (s.skill == skill) return s.level;
+    return 0;
+}
+
+int UpgradeLevelIn(const PlayerData& p, CharacterUpgradeType type) {
+    for (const CharacterUpgrade& u : p.characterUpgrades)
+        if (u.UpgradeType == type) return u.Level;
+    return 0;
+}
+
+const PerkEquipment* LoadoutIn(const PlayerData& p, PerkType perk) {
+    for (const PerkEquipment& e : p.perkEquipment)
+        if (e.PerkType == perk) return &e;
+    return nullptr;
+}
+
+}  // namespace
+
+const std::vector<std::string>& InGameManager::StartDependencies() {
+    static const std::vector<std::string> names{"AudioManager",      "SpriteManager",      "PlayerDataManager",
+                                                "InGameUIManager",   "InGameUnitManager",  "InGameInputManager",
+                                                "PlayerController",  "ViewManager",        "InGameLayoutManager"};
+    return names;
+}
+
+void InGameManager::Awake() {
+    DefaultMask(m_PlayerMask, {"Enemy", "Ground", "AllyObstacle"});
+    DefaultMask(m_AllyMask, {"Enemy", "Ground"});
+    DefaultMask(m_AllyHealMask, {"Player", "Ground", "Ally"});
+    DefaultMask(m_EnemyMask, {"Player", "Ground", "Obstacle", "Ally"});
+    DefaultMask(m_EnemyHealMask, {"Enemy", "Ground"});
+}
+
+void InGameManager::Start() { StartRoutine(CoStart()); }
+
+void InGameManager::OnDestroy() {
+    if (m_Instance.Get() == this) m_Instance.Reset();
+}
+
+Engine::Routine InGameManager::CoStart() {
+    co_await DependencyController::WaitUntilDependenciesLoaded(StartDependencies());
+    m_Instance = this;
+    if (BattleSetup::Mode == GameMode::Tutorial) InitializeTutorial();
+    else InitializeGame();
+
+    if (InGameUnitManager* units = InGameUnitManager::Instance()) {
+        units->OnEnemySpawn().AddListener(*this, [](Engine::GameObject&) {});
+    }
+    m_OnKilledEnemy.AddListener(*this, [this](int a, int w, WeaponType t, const std::vector<int>& v) {
+        HandleKilledEnemy(a, w, t, v);
+    });
+    if (InGameUIManager* ui = InGameUIManager::Instance()) {
+        ui->SetBodycountText(0);
+        ui->SetScoreText(0);
+    }
+    m_PlayTime = Engine::DateTime::Now();
+    DependencyController::SetLoaded("InGameManager", DependencyType::Local);
+}
+
+void InGameManager::HandleKilledEnemy(int, int, WeaponType, const std::vector<int>& victims) {
+    m_Bodycount += static_cast<int>(victims.size());
+    if (InGameUIManager* ui = InGameUIManager::Instance()) ui->SetBodycountText(m_Bodycount);
+}
+
+bool InGameManager::HasAbility(AbilityType ability) const {
+    return std::find(m_Abilities.begin(), m_Abilities.end(), ability) != m_Abilities.end();
+}
+
+std::uint32_t InGameManager::GetShootingMask(const BaseCharacterController* unit) const {
+    if (unit && unit == PlayerController::Instance()) return m_PlayerMask;
+    if (unit && unit->UnitTeam() == UnitTeam::Ally) return m_AllyMask;
+    return m_EnemyMask;
+}
+
+std::uint32_t InGameManager::GetHealingMask(const BaseCharacterController* unit) const {
+    if (unit && (unit == PlayerController::Instance() || unit->UnitTeam() == UnitTeam::Ally)) return m_AllyHealMask;
+    return m_EnemyHealMask;
+}
+
+const std::vector<PlayerController*>& InGameManager::Players() const { return PlayerController::All(); }
+
+bool InGameManager::IsPlayerViewID(int viewId) const {
+    if (viewId == 0) return false;
+    for (PlayerController* p : Players())
+        if (Net::ViewId(p->GetGameObject()) == viewId) return true;
+    return false;
+}
+
+int InGameManager::SkillLevelOf(Skill skill) const {
+    auto it = m_SkillLevels.find(skill);
+    return it == m_SkillLevels.end() ? 0 : it->second;
+}
+
+void InGameManager::CacheData() {
+    if (!BattleSetup::Profile) {
+        Engine::Log::Error("InGameManager: no profile to cache.");
+        return;
+    }
+    CacheData(*BattleSetup::Profile);
+}
+
+void InGameManager::CacheData(const PlayerData& profile) {
+#define TARVEX_CACHE_SKILL(name) m_SkillLevels[Skill::name] = SkillLevelIn(profile, Skill::name);
+    TARVEX_CACHED_SKILLS(TARVEX_CACHE_SKILL)
+#undef TARVEX_CACHE_SKILL
+    m_CharacterGlobalDamageResistanceLevel = UpgradeLevelIn(profile, CharacterUpgradeType::GlobalDamageResistance);
+    m_CharacterCriticalHitLevel = UpgradeLevelIn(profile, CharacterUpgradeType::CriticalHit);
+    if (!BattleSetup::ActivePerk) return;
+    const PerkEquipment* loadout = LoadoutIn(profile, BattleSetup::ActivePerk->perkType);
+    if (!loadout) return;
+    // Flags are only ever set.
+#define TARVEX_CACHE_GADGET(name, item)                                                                   \
+    if (loadout->CharacterGadget1 == Equipment::CharacterGadget_##item##1) m_Has##name##Gadget1 = true; \
+    if (loadout->CharacterGadget2 == Equipment::CharacterGadget_##item##2) m_Has##name##Gadget2 = true;
+    TARVEX_CACHED_GADGETS(TARVEX_CACHE_GADGET)
+#undef TARVEX_CACHE_GADGET
+}
+
+void InGameManager::InitializeTutorial() {}
+
+void InGameManager::InitializeGame() {
+    PlayerData* profile = BattleSetup::Profile;
+    PlayerController* soldier = PlayerController::Instance();
+    if (!profile || !BattleSetup::ActivePerk || !soldier) {
+        Engine::Log::Error("InGameManager: no profile, perk or soldier; the soldier keeps its template values.");
+        return;
+    }
+    const PerkData& perk = *BattleSetup::ActivePerk;
+    Health* health = soldier->GetGameObject().GetComponent<Health>();
+    Armor* armor = soldier->GetGameObject().GetComponent<Armor>();
+
+    LoadoutInput in;
+    in.Health = health ? health->Value() : 0;
+    in.Armor = armor ? armor->Value() : 0;
+    in.MaxArmor = armor ? armor->MaxValue() : 0;
+    in.AbsorptionRate = armor ? armor->AbsorptionRate() : 0;
+    in.MoveSpeed = soldier->m_MoveSpeed;
+    in.MaxGrenades = soldier->m_MaxGrenades;
+    in.Perk = perk;
+    if (const PerkEquipment* loadout = LoadoutIn(*profile, perk.perkType)) in.Loadout = *loadout;
+    else Engine::Log::Error(Engine::Str("No loadout for perk ", Engine::EnumName(perk.perkType)));
+    // The abilities are used up by this battle.
+    m_Abilities = profile->abilities;
+    profile->abilities.clear();
+    in.Abilities = m_Abilities;
+    for (const SkillData& s : profile->skills) in.SkillLevels[s.skill] = s.level;
+    in.EnhanceHealthLevel = UpgradeLevelIn(*profile, CharacterUpgradeType::EnhanceHealth);
+    in.EnhanceArmorLevel = UpgradeLevelIn(*profile, CharacterUpgradeType::EnhanceArmor);
+
+    const LoadoutStatistics stats = LoadoutStatistics::Compute(in);
+    m_StartingStatistics = stats;
+    CacheData(*profile);
+
+    soldier->m_ReactiveArmor = soldier->m_ReactiveArmor || stats.ReactiveArmor;
+    soldier->m_MaxGrenades = stats.MaxGrenades;
+    soldier->m_MaxHealItems = stats.MaxHealItems;
+    for (int i = 0; i < stats.MaxHealItems; ++i) soldier->AddHealItem(in.Loadout.Med);
+    if (in.Loadout.Grenade != Equipment::None)
+        for (int i = 0; i < soldier->m_MaxGrenades; ++i) soldier->AddGrenade(in.Loadout.Grenade);
+
+    // Only values that differ from the template are written back.
+    if (health && stats.Health != in.Health) health->Initialize(stats.Health);
+    if (armor) {
+        if (stats.MaxArmor != in.MaxArmor) armor->SetMaxValue(stats.MaxArmor);
+        if (stats.Armor != in.Armor) armor->SetValue(stats.Armor);
+        if (stats.AbsorptionRate != in.AbsorptionRate) armor->SetAbsorptionRate(stats.AbsorptionRate);
+    }
+    if (stats.MoveSpeed != in.MoveSpeed) soldier->m_MoveSpeed = stats.MoveSpeed;
+    if (BattleSetup::SaveProfile) BattleSetup::SaveProfile();
+}
+
+void InGameManager::GameOver() {
+    if (m_GameOver) {
+        Engine::Log::Warning("Game is already over.");
+        return;
+    }
+    m_GameOver = true;
+    m_OnGameOver.Invoke();
+}
+
+}  // namespace Tarvex

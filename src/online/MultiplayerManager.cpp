@@ -1,0 +1,272 @@
+#include "online/MultiplayerManager.h"
+
+#include <stdexcept>
+
+#include "app/DependencyController.h"
+#include "app/GlobalData.h"
+#include "app/SceneLoader.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/net/Network.h"
+#include "engine/net/NetworkView.h"
+#include "online/MultiplayerEventCode.h"
+
+namespace Tarvex {
+
+using Engine::Log;
+using Engine::Network;
+using Engine::Str;
+using Engine::Value;
+using Engine::ValueList;
+
+const std::uint8_t MultiplayerEventCode::LoadScene = 1;
+const std::uint8_t MultiplayerEventCode::SyncGame = 2;
+const std::uint8_t MultiplayerEventCode::Chat = 3;
+const std::uint8_t MultiplayerEventCode::SetPlayerID = 4;
+const std::uint8_t MultiplayerEventCode::SyncInGameManagerViewID = 5;
+const std::uint8_t MultiplayerEventCode::SyncInGameReady = 6;
+
+MultiplayerManager* MultiplayerManager::m_Instance = nullptr;
+std::string MultiplayerManager::m_ServerName;
+std::string MultiplayerManager::m_PlayerName;
+int MultiplayerManager::m_PlayerID = 0;
+bool MultiplayerManager::m_ReadyToPlay = false;
+bool MultiplayerManager::m_ForceDisconnected = false;
+ForceDisconnectedReason MultiplayerManager::m_ForceDisconnectedReason = ForceDisconnectedReason::HostLeft;
+bool MultiplayerManager::m_GameOver = false;
+int MultiplayerManager::m_InGameReadyPlayers = 0;
+
+ENGINE_REGISTER(MultiplayerManager, Engine::Component) {}
+
+namespace {
+
+// The event's contents must have exactly these kinds.
+template <class... T>
+bool Shaped(const ValueList& content) {
+    if (content.size() != sizeof...(T)) return false;
+    std::size_t i = 0;
+    return (content[i++].Is<T>() && ...);
+}
+
+void DropEvent(const char* name, int sender, const char* why) {
+    Log::Warning(Str("Room event ", name, " from player ", sender, " dropped: ", why));
+}
+
+bool FromHost(const char* name, int sender) {
+    if (sender == Network::HostActor()) return true;
+    DropEvent(name, sender, "only the host sends it");
+    return false;
+}
+
+const char* ManagerClassName(SyncInGameManagerType type) {
+    return type == SyncInGameManagerType::InGameManager ? "InGameManager" : "InGameUIManager";
+}
+
+// The scene's battle manager of that type, found by its class name.
+Engine::Component* FindManager(SyncInGameManagerType type) {
+    const Engine::ClassInfo* info = Engine::ClassRegistry::Find(ManagerClassName(type));
+    if (!info) return nullptr;
+    for (Engine::Component* c : Engine::Runtime::Get().FindObjectsOfType<Engine::Component>())
+        if (c->GetClass().IsA(*info)) return c;
+    return nullptr;
+}
+
+// The manager's view: the one its object has, else a new one that collects
+// the object's streamed components.
+Engine::NetworkView& ViewOf(Engine::Component& manager) {
+    Engine::GameObject& object = manager.GetGameObject();
+    if (auto* view = object.GetComponent<Engine::NetworkView>()) return *view;
+    return *object.AddComponent<Engine::NetworkView>();
+}
+
+bool ValidManagerType(std::int32_t value) {
+    return value == static_cast<std::int32_t>(SyncInGameManagerType::InGameManager) ||
+           value == static_cast<std::int32_t>(SyncInGameManagerType::InGameUIManager);
+}
+
+} // namespace
+
+ChatEvent& MultiplayerManager::OnMessageReceived() {
+    static ChatEvent event;
+    return event;
+}
+
+Engine::Event<>& MultiplayerManager::OnEveryPlayerInGameReady() {
+    static Engine::Event<> event;
+    return event;
+}
+
+void MultiplayerManager::Awake() {
+    if (m_Instance && m_Instance != this) {
+        Engine::Destroy(&GetGameObject());
+        return;
+    }
+    m_Instance = this;
+    GetTransform().SetParent(nullptr);
+    Engine::Runtime::Get().DontDestroyOnLoad(&GetGameObject());
+    Network::Callbacks().EventReceived.AddListener(
+        *this, [this](std::uint8_t code, const ValueList& content, int sender) { OnEvent(code, content, sender); });
+    DependencyController::SetLoaded("MultiplayerManager", DependencyType::Global);
+}
+
+bool MultiplayerManager::IsMultiplayer() { return !Network::OfflineMode() && Network::IsConnected(); }
+
+// ---------------------------------------------------------------- sending
+
+void MultiplayerManager::SendChatMessage(MessageType messageType, const std::string& message) {
+    if (messageType == MessageType::System) {
+        OnMessageReceived().Invoke(messageType, m_PlayerName, message);
+        return;
+    }
+    Network::RaiseEvent(MultiplayerEventCode::Chat,
+                        {static_cast<std::int32_t>(messageType), m_PlayerName, message}, Engine::EventTarget::All);
+}
+
+void MultiplayerManager::LoadScene(const std::string& sceneName) {
+    Network::RaiseEvent(MultiplayerEventCode::LoadScene, {sceneName}, Engine::EventTarget::All);
+}
+
+void MultiplayerManager::SyncGame(GameMode gameMode, Difficulty difficulty) {
+    Network::RaiseEvent(MultiplayerEventCode::SyncGame,
+                        {static_cast<std::int32_t>(gameMode), static_cast<std::int32_t>(difficulty)},
+                        Engine::EventTarget::Others);
+    CreateMultiplayerGameHistory();
+}
+
+void MultiplayerManager::SetPlayerID(const Engine::NetPlayer& player, int playerID) {
+    Network::RaiseEvent(MultiplayerEventCode::SetPlayerID, {static_cast<std::int32_t>(playerID)},
+                        Engine::EventTarget::Actors, {player.ActorNumber});
+}
+
+void MultiplayerManager::SyncInGameManagerViewID(SyncInGameManagerType managerType) {
+    if (!Network::IsHost()) throw std::runtime_error("Only Master CLient can send sync manager view ID event.");
+    const auto type = static_cast<std::int32_t>(managerType);
+    if (!ValidManagerType(type))
+        throw std::runtime_error(Str("Received Invalid InGameManager Type to sync ViewID: ", Engine::EnumName(managerType)));
+    Engine::Component* manager = FindManager(managerType);
+    if (!manager) throw std::runtime_error(Str("No ", ManagerClassName(managerType), " in the scene"));
+    Engine::NetworkView& view = ViewOf(*manager);
+    if (!view.HasViewId() && !view.AllocateViewId())
+        throw std::runtime_error(Str("Failed allocate View ID of ", Engine::EnumName(managerType)));
+    Network::RaiseEvent(MultiplayerEventCode::SyncInGameManagerViewID, {type, static_cast<std::int32_t>(view.ViewId())},
+                        Engine::EventTarget::Others);
+}
+
+void MultiplayerManager::SyncInGameReady() {
+    Network::RaiseEvent(MultiplayerEventCode::SyncInGameReady, {}, Engine::EventTarget::All);
+}
+
+void MultiplayerManager::StartMatch(GameMode gameMode, Difficulty difficulty) {
+    if (!Network::IsHost()) {
+        Log::Warning("Match start ignored: only the host starts the match");
+        return;
+    }
+    const auto players = Network::PlayerList();
+    for (std::size_t i = 0; i < players.size(); ++i) SetPlayerID(*players[i], static_cast<int>(i));
+    GlobalData::GameMode = gameMode;
+    GlobalData::Difficulty = difficulty;
+    SyncGame(gameMode, difficulty);
+    LoadScene(GlobalData::GetSceneNameByGameMode(gameMode));
+}
+
+// ---------------------------------------------------------------- receiving
+
+void MultiplayerManager::OnEvent(std::uint8_t code, const ValueList& content, int sender) {
+    switch (code) {
+        case MultiplayerEventCode::Chat: return HandleChatMessage(content, sender);
+        case MultiplayerEventCode::SyncGame: return HandleSyncGame(content, sender);
+        case MultiplayerEventCode::LoadScene: return HandleLoadScene(content, sender);
+        case MultiplayerEventCode::SetPlayerID: return HandleSetPlayerID(content, sender);
+        case MultiplayerEventCode::SyncInGameManagerViewID: return HandleSyncInGameManagerViewID(content, sender);
+        case MultiplayerEventCode::SyncInGameReady: return HandleSyncInGameReady();
+        default: return;  // not a room event of ours
+    }
+}
+
+void MultiplayerManager::HandleChatMessage(const ValueList& content, int sender) {
+    if (!Shaped<std::int32_t, std::string, std::string>(content)) return DropEvent("Chat", sender, "wrong contents");
+    const auto type = static_cast<MessageType>(*content[0].As<std::int32_t>());
+    const std::string& text = *content[2].As<std::string>();
+    if (type != MessageType::User && type != MessageType::Quick)
+        return DropEvent("Chat", sender, "only user and quick messages come from other devices");
+    if (type == MessageType::Quick) {
+        const bool number = !text.empty() && text.size() <= 11 &&
+                            text.find_first_not_of("0123456789", text[0] == '-' ? 1 : 0) == std::string::npos &&
+                            text != "-";
+        if (!number) return DropEvent("Chat", sender, "a quick message is a number");
+    }
+    // The name is the room's record of the sender, not what the message claims.
+    const Engine::NetPlayer* player = Network::Player(sender);
+    if (!player) return DropEvent("Chat", sender, "not a member of the room");
+    OnMessageReceived().Invoke(type, player->NickName, text);
+}
+
+void MultiplayerManager::HandleSyncGame(const ValueList& content, int sender) {
+    if (!FromHost("SyncGame", sender)) return;
+    if (!Shaped<std::int32_t, std::int32_t>(content)) return DropEvent("SyncGame", sender, "wrong contents");
+    const auto mode = static_cast<GameMode>(*content[0].As<std::int32_t>());
+    const auto difficulty = static_cast<Difficulty>(*content[1].As<std::int32_t>());
+    if (!Engine::IsDefinedEnum(mode) || !Engine::IsDefinedEnum(difficulty))
+        return DropEvent("SyncGame", sender, "unknown mode or difficulty");
+    GlobalData::GameMode = mode;
+    GlobalData::Difficulty = difficulty;
+    CreateMultiplayerGameHistory();
+}
+
+void MultiplayerManager::HandleLoadScene(const ValueList& content, int sender) {
+    if (!FromHost("LoadScene", sender)) return;
+    if (!Shaped<std::string>(content)) return DropEvent("LoadScene", sender, "wrong contents");
+    const std::string& scene = *content[0].As<std::string>();
+    if (!Engine::SceneManager::Exists(scene)) return DropEvent("LoadScene", sender, "no such scene");
+    SceneLoader::LoadScene(scene);
+}
+
+void MultiplayerManager::HandleSetPlayerID(const ValueList& content, int sender) {
+    if (!FromHost("SetPlayerID", sender)) return;
+    if (!Shaped<std::int32_t>(content)) return DropEvent("SetPlayerID", sender, "wrong contents");
+    m_PlayerID = *content[0].As<std::int32_t>();
+}
+
+void MultiplayerManager::HandleSyncInGameManagerViewID(const ValueList& content, int sender) {
+    if (!FromHost("SyncInGameManagerViewID", sender)) return;
+    if (!Shaped<std::int32_t, std::int32_t>(content)) return DropEvent("SyncInGameManagerViewID", sender, "wrong contents");
+    const std::int32_t type = *content[0].As<std::int32_t>();
+    const std::int32_t id = *content[1].As<std::int32_t>();
+    const auto managerType = static_cast<SyncInGameManagerType>(type);
+    if (!ValidManagerType(type))
+        throw std::runtime_error(Str("Received Invalid InGameManager Type to sync ViewID: ", Engine::EnumName(managerType),
+                                     ", ", id));
+    Engine::Component* manager = FindManager(managerType);
+    if (!manager) {
+        Log::Error(Str("No ", ManagerClassName(managerType), " in the scene for view id ", id));
+        return;
+    }
+    ViewOf(*manager).SetViewId(id);
+}
+
+void MultiplayerManager::HandleSyncInGameReady() {
+    ++m_InGameReadyPlayers;
+    const auto* room = Network::CurrentRoom();
+    const int players = room ? static_cast<int>(room->PlayerCount()) : 1;
+    if (m_InGameReadyPlayers >= players) OnEveryPlayerInGameReady().Invoke();
+}
+
+void MultiplayerManager::ResetState() {
+    m_Instance = nullptr;
+    m_ServerName.clear();
+    m_PlayerName.clear();
+    m_PlayerID = 0;
+    m_ReadyToPlay = false;
+    m_ForceDisconnected = false;
+    m_ForceDisconnectedReason = ForceDisconnectedReason::HostLeft;
+    m_GameOver = false;
+    m_InGameReadyPlayers = 0;
+    OnMessageReceived().RemoveAllListeners();
+    OnEveryPlayerInGameReady().RemoveAllListeners();
+    SetHistorySink({});
+}
+
+} // namespace Tarvex

@@ -1,0 +1,101 @@
+#include "online/SyncTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/net/Network.h"
+#include "engine/net/NetworkView.h"
+
+namespace Tarvex {
+
+using Engine::Quaternion;
+using Engine::Vector3;
+
+ENGINE_REGISTER(SyncTransform, Engine::Component) {
+    c.Field("m_SyncRotation", SyncTransform::SyncRotationField());
+    c.Remote("TeleportInternal", &SyncTransform::TeleportInternal, Engine::CallPolicy::OwnerOnly);
+}
+
+namespace {
+
+Vector3 MoveTowards(Vector3 current, Vector3 target, float maxStep) {
+    const Vector3 delta = target - current;
+    const float distance = delta.Magnitude();
+    if (distance <= maxStep || distance <= 0) return target;
+    return current + delta * (maxStep / distance);
+}
+
+Quaternion Slerp(Quaternion a, Quaternion b, float t) {
+    float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    if (dot < 0) {
+        b = {-b.x, -b.y, -b.z, -b.w};
+        dot = -dot;
+    }
+    if (dot > 0.9995f) {
+        Quaternion q{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
+        const float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+        return {q.x / n, q.y / n, q.z / n, q.w / n};
+    }
+    const float theta = std::acos(dot);
+    const float s = std::sin(theta);
+    const float wa = std::sin((1 - t) * theta) / s, wb = std::sin(t * theta) / s;
+    return {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
+}
+
+Quaternion RotateTowards(Quaternion current, Quaternion target, float maxDegrees) {
+    const float angle = Quaternion::Angle(current, target);
+    if (angle <= maxDegrees || angle <= 0) return target;
+    return Slerp(current, target, maxDegrees / angle);
+}
+
+} // namespace
+
+void SyncTransform::Awake() { m_View = GetGameObject().GetComponent<Engine::NetworkView>(); }
+
+Engine::NetworkView* SyncTransform::View() {
+    if (!m_View) m_View = GetGameObject().GetComponent<Engine::NetworkView>();
+    return m_View.Get();
+}
+
+void SyncTransform::OnStreamWrite(Engine::NetworkStreamWriter& stream) {
+    stream.Write(GetTransform().Position());
+    if (m_SyncRotation) stream.Write(GetTransform().Rotation());
+}
+
+void SyncTransform::OnStreamRead(Engine::NetworkStreamReader& stream) {
+    Vector3 position;
+    if (!stream.Read(position)) return;
+    m_SynchronizedPosition = position;
+    m_PositionLagCompensation = Vector3::Distance(GetTransform().Position(), position);
+    if (m_SyncRotation) {
+        Quaternion rotation;
+        if (!stream.Read(rotation)) return;
+        m_SynchronizedRotation = rotation;
+        m_RotationLagCompensation = Quaternion::Angle(GetTransform().Rotation(), rotation);
+    }
+}
+
+void SyncTransform::Update() {
+    Engine::NetworkView* view = View();
+    if (!view || view->IsMine()) return;
+    // A fixed step per frame: R frames after an update the gap measured when
+    // it arrived is covered.
+    const float rate = static_cast<float>(Engine::Network::SendRate());
+    Engine::Transform& t = GetTransform();
+    t.SetPosition(MoveTowards(t.Position(), m_SynchronizedPosition, m_PositionLagCompensation / rate));
+    if (m_SyncRotation)
+        t.SetRotation(RotateTowards(t.Rotation(), m_SynchronizedRotation, m_RotationLagCompensation / rate));
+}
+
+void SyncTransform::Teleport(Vector3 destination) {
+    if (Engine::NetworkView* view = View()) view->RPC("TeleportInternal", Engine::CallTarget::Others, {destination});
+}
+
+void SyncTransform::TeleportInternal(Vector3 destination) {
+    GetTransform().SetPosition(destination);
+    m_SynchronizedPosition = destination;
+    m_PositionLagCompensation = 0;
+}
+
+} // namespace Tarvex

@@ -1,0 +1,30 @@
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "profile/PlayerData.h"
+#include "profile/RecordJson.h"
+
+namespace Tarvex {
+
+std::string PlayerData::ToJsonText() const { return RecordJson::Dump(RecordJson::Write(*this)); }
+
+PlayerData PlayerData::FromJsonText(std::string_view text) {
+    Engine::Json json;
+    try {
+        json = Engine::Json::parse(text);
+    } catch (const Engine::Json::parse_error& e) {
+        throw std::invalid_argument("Profile text is not JSON (error at byte " + std::to_string(e.byte) + ")");
+    }
+    if (!json.is_object()) throw std::invalid_argument("Profile text is not a JSON object.");
+    PlayerData data;
+    RecordJson::Reader reader;
+    reader.ReadObject(json, data);
+    if (reader.Mismatches > 0)
+        Engine::Log::Warning(Engine::Str("Profile: ", reader.Mismatches, " value(s) of an unexpected type kept their defaults",
+                                         reader.FirstMismatch.empty() ? "" : " (first: ", reader.FirstMismatch,
+                                         reader.FirstMismatch.empty() ? "" : ")", "."));
+    if (auto it = json.find("ownedEquipment"); it != json.end() && it->is_null()) data.m_OwnedEquipmentUnset = true;
+    return data;
+}
+
+} // namespace Tarvex

@@ -1,0 +1,72 @@
+#pragma once
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/DateTime.h"
+#include "profile/PlayerData.h"
+#include "profile/PlayerDataEvent.h"
+
+namespace Tarvex {
+
+// Owner of the one current profile and its file "userdata" in the data
+// folder: creates it on first start, loads it when it wakes, saves it on
+// request with the play-time accounting, migrates it and wipes it.
+class PlayerDataManager : public Engine::Component {
+    ENGINE_COMPONENT(PlayerDataManager)
+public:
+    void Awake() override;
+    void OnDestroy() override;
+
+    static PlayerDataManager* Instance() { return m_Instance; }
+    // The current profile. Replacing it changes memory only; the next Save
+    // writes the new one.
+    static PlayerData& SavedData();
+    static void SetSavedData(PlayerData data);
+    // Replaces the current profile and saves it, keeping the profile file it
+    // replaces as a copy next to it first (labelled with reason).
+    static void ReplaceSavedData(PlayerData data, std::string_view reason);
+
+    static std::filesystem::path FilePath();
+    // Adds the play time since the last accounted instant, stamps the time
+    // and writes the file. False when the file could not be written.
+    static bool Save();
+    // Reads the file into SavedData. False when it is missing or unreadable
+    // (an unreadable one is kept aside); SavedData is then unchanged.
+    static bool Load();
+    static void Migrate();
+    static PlayerData CreateNewPlayerData();
+    // The wipe ordered by the maker's service.
+    static void ApplyCheat();
+    static bool IsSaveFileExists();
+    static void RemoveSaveFile();
+    static Engine::DateTime GetLastUpdatedTime();
+
+    PlayerDataEvent& OnDataLoaded() { return m_OnDataLoaded; }
+    void InvokeDataLoadedEventWithDelay();
+
+    static std::vector<Equipment> CreateInitialOwnedEquipment();
+    static PlayableContent CreateInitialPlayableContent();
+    static PerkData CreatePerkData(PerkType type);
+    static std::vector<PerkData> CreateIntialPerkData();
+    static std::vector<PerkEquipment> CreateInitialPerkEquipment();
+    static PerkEquipment CreatePerkEquipment(PerkType type);
+    static WeaponEquipment CreateInitialWeaponEquipment();
+    static std::vector<CharacterUpgrade> CreateInitialCharacterUpgrades();
+    static CharacterUpgrade CreateCharacterUpgrade(CharacterUpgradeType type);
+
+    // The play-time clock counts from now (tests).
+    static void RestartPlayTimeAccounting();
+
+private:
+    static void RebindActivePerk();
+
+    static PlayerDataManager* m_Instance;
+    static const std::array<PerkType, 15> m_PerkTypes;
+    PlayerDataEvent m_OnDataLoaded;
+};
+
+} // namespace Tarvex

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "app/TransactionType.h"
+
+namespace Tarvex {
+
+// One cash or gold change in the account book.
+struct Transaction {
+    std::string t;                            // local time, default text form
+    Tarvex::TransactionType y = Tarvex::TransactionType::Unknown;  // the reason
+    int a = 0;                                // signed change (a forced value: the value)
+    int b = 0;                                // balance after the change
+
+    const std::string& Timestamp() const { return t; }
+    void SetTimestamp(std::string value) { t = std::move(value); }
+    Tarvex::TransactionType TransactionType() const { return y; }
+    void SetTransactionType(Tarvex::TransactionType value) { y = value; }
+    int Amount() const { return a; }
+    void SetAmount(int value) { a = value; }
+    int Balance() const { return b; }
+    void SetBalance(int value) { b = value; }
+
+    template <class V, class Self>
+    static void Visit(V& v, Self& r) {
+        v("t", r.t);
+        v("y", r.y);
+        v("a", r.a);
+        v("b", r.b);
+    }
+};
+
+} // namespace Tarvex

@@ -1,0 +1,112 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/EnumTable.h"
+
+namespace Tarvex {
+
+// One board per game mode and difficulty: 10 x mode position + difficulty.
+#define TARVEX_LEADERBOARD_VALUES(X) \
+    X(BodycountEasy, 0)                          \
+    X(BodycountNormal, 1)                        \
+    X(BodycountHard, 2)                          \
+    X(BodycountExtreme, 3)                       \
+    X(BodycountNightmare, 4)                     \
+    X(GunGameEasy, 10)                           \
+    X(GunGameNormal, 11)                         \
+    X(GunGameHard, 12)                           \
+    X(GunGameExtreme, 13)                        \
+    X(GunGameNightmare, 14)                      \
+    X(TerminationEasy, 20)                       \
+    X(TerminationNormal, 21)                     \
+    X(TerminationHard, 22)                       \
+    X(TerminationExtreme, 23)                    \
+    X(TerminationNightmare, 24)                  \
+    X(OnslaughtEasy, 30)                         \
+    X(OnslaughtNormal, 31)                       \
+    X(OnslaughtHard, 32)                         \
+    X(OnslaughtExtreme, 33)                      \
+    X(OnslaughtNightmare, 34)                    \
+    X(ZombieInvasionEasy, 40)                    \
+    X(ZombieInvasionNormal, 41)                  \
+    X(ZombieInvasionHard, 42)                    \
+    X(ZombieInvasionExtreme, 43)                 \
+    X(ZombieInvasionNightmare, 44)               \
+    X(ZombieGunGameEasy, 50)                     \
+    X(ZombieGunGameNormal, 51)                   \
+    X(ZombieGunGameHard, 52)                     \
+    X(ZombieGunGameExtreme, 53)                  \
+    X(ZombieGunGameNightmare, 54)                \
+    X(TrainAssaultEasy, 60)                      \
+    X(TrainAssaultNormal, 61)                    \
+    X(TrainAssaultHard, 62)                      \
+    X(TrainAssaultExtreme, 63)                   \
+    X(TrainAssaultNightmare, 64)                 \
+    X(FrontLineEasy, 70)                         \
+    X(FrontLineNormal, 71)                       \
+    X(FrontLineHard, 72)                         \
+    X(FrontLineExtreme, 73)                      \
+    X(FrontLineNightmare, 74)                    \
+    X(WaveDefenseEasy, 80)                       \
+    X(WaveDefenseNormal, 81)                     \
+    X(WaveDefenseHard, 82)                       \
+    X(WaveDefenseExtreme, 83)                    \
+    X(WaveDefenseNightmare, 84)                  \
+    X(TrainAssaultZEasy, 90)                     \
+    X(TrainAssaultZNormal, 91)                   \
+    X(TrainAssaultZHard, 92)                     \
+    X(TrainAssaultZExtreme, 93)                  \
+    X(TrainAssaultZNightmare, 94)                \
+    X(WaveDefenseZEasy, 100)                     \
+    X(WaveDefenseZNormal, 101)                   \
+    X(WaveDefenseZHard, 102)                     \
+    X(WaveDefenseZExtreme, 103)                  \
+    X(WaveDefenseZNightmare, 104)                \
+    X(FrontLineZEasy, 110)                       \
+    X(FrontLineZNormal, 111)                     \
+    X(FrontLineZHard, 112)                       \
+    X(FrontLineZExtreme, 113)                    \
+    X(FrontLineZNightmare, 114)                  \
+    X(PilotRescueEasy, 120)                      \
+    X(PilotRescueNormal, 121)                    \
+    X(PilotRescueHard, 122)                      \
+    X(PilotRescueExtreme, 123)                   \
+    X(PilotRescueNightmare, 124)                 \
+    X(PilotRescueZEasy, 130)                     \
+    X(PilotRescueZNormal, 131)                   \
+    X(PilotRescueZHard, 132)                     \
+    X(PilotRescueZExtreme, 133)                  \
+    X(PilotRescueZNightmare, 134)                \
+    X(ArmoredStrikeEasy, 140)                    \
+    X(ArmoredStrikeNormal, 141)                  \
+    X(ArmoredStrikeHard, 142)                    \
+    X(ArmoredStrikeExtreme, 143)                 \
+    X(ArmoredStrikeNightmare, 144)               \
+    X(SiegeEasy, 150)                            \
+    X(SiegeNormal, 151)                          \
+    X(SiegeHard, 152)                            \
+    X(SiegeExtreme, 153)                         \
+    X(SiegeNightmare, 154)                       \
+    X(SiegeZEasy, 160)                           \
+    X(SiegeZNormal, 161)                         \
+    X(SiegeZHard, 162)                           \
+    X(SiegeZExtreme, 163)                        \
+    X(SiegeZNightmare, 164)                      \
+    X(BaseInfiltrationEasy, 170)                 \
+    X(BaseInfiltrationNormal, 171)               \
+    X(BaseInfiltrationHard, 172)                 \
+    X(BaseInfiltrationExtreme, 173)              \
+    X(BaseInfiltrationNightmare, 174)            \
+    X(StrongholdEasy, 180)                       \
+    X(StrongholdNormal, 181)                     \
+    X(StrongholdHard, 182)                       \
+    X(StrongholdExtreme, 183)                    \
+    X(StrongholdNightmare, 184)                  \
+    X(TotallyRandomMessEasy, 190)                \
+    X(TotallyRandomMessNormal, 191)              \
+    X(TotallyRandomMessHard, 192)                \
+    X(TotallyRandomMessExtreme, 193)             \
+    X(TotallyRandomMessNightmare, 194)
+ENGINE_ENUM(Leaderboard, std::int32_t, TARVEX_LEADERBOARD_VALUES)
+
+} // namespace Tarvex

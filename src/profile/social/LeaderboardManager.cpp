@@ -1,0 +1,55 @@
+#include "profile/social/LeaderboardManager.h"
+
+#include "app/DependencyController.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/services/GamesService.h"
+
+namespace Tarvex {
+
+ENGINE_REGISTER(LeaderboardManager, Engine::Component) {}
+
+LeaderboardManager* LeaderboardManager::m_Instance = nullptr;
+
+void LeaderboardManager::Awake() {
+    if (m_Instance && m_Instance != this) {
+        Engine::Destroy(&GetGameObject());
+        return;
+    }
+    m_Instance = this;
+    GetTransform().SetParent(nullptr);
+    Engine::Runtime::Get().DontDestroyOnLoad(&GetGameObject());
+    DependencyController::SetLoaded(ClassName(), DependencyType::Global);
+}
+
+void LeaderboardManager::OnDestroy() {
+    if (m_Instance == this) m_Instance = nullptr;
+}
+
+std::string LeaderboardManager::GetLeaderboardID(Tarvex::Leaderboard leaderboard) {
+    const auto name = Engine::FindEnumName(leaderboard);
+    if (!name) {
+        Engine::Log::Error("Invalid Leaderboard: " + Engine::EnumToString(leaderboard));
+        return {};
+    }
+    return "tarvex.leaderboard." + std::to_string(static_cast<int>(leaderboard));
+}
+
+void LeaderboardManager::Upload(Tarvex::Leaderboard leaderboard, int score, LeaderboardCallback onSuccess,
+                                LeaderboardCallback onFailed) {
+    if (!onSuccess) onSuccess = [] {};
+    if (!onFailed) onFailed = [] {};
+    if (!Engine::GamesService::IsAuthenticated()) {
+        onFailed();
+        return;
+    }
+    const std::string id = GetLeaderboardID(leaderboard);
+    if (id.empty()) {
+        onFailed();
+        return;
+    }
+    Engine::GamesService::ReportScore(id, static_cast<std::int64_t>(score),
+                                      [onSuccess, onFailed](bool ok) { ok ? onSuccess() : onFailed(); });
+}
+
+} // namespace Tarvex

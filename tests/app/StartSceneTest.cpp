@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include "app/Encryptor.h"
+#include "app/PrefsData.h"
+#include "app/StartScene.h"
+#include "app/view/ViewBase.h"
+#include "app/view/ViewManager.h"
+#include "engine/core/Time.h"
+#include "profile/CloudDataManager.h"
+#include "profile/EncipheredFile.h"
+#include "profile/ProfileTestSupport.h"
+
+using namespace Tarvex;
+using Engine::GamesService;
+
+namespace StartSceneTesting {
+
+// A screen for the tests; it can also play the limited-sale offer.
+class ProbeView : public View::ViewBase, public ILimitedSaleOffer {
+    ENGINE_COMPONENT(ProbeView)
+public:
+    void OnShow() override { ++m_Shown; }
+    void OnLanguageChanged(const I18N::LanguageScheme&) override {}
+    bool HasItemLeftToSale() const override { return m_ItemsLeft; }
+    int m_Shown = 0;
+    bool m_ItemsLeft = true;
+};
+ENGINE_REGISTER(ProbeView, View::ViewBase) {}
+
+} // namespace StartSceneTesting
+
+namespace {
+
+using StartSceneTesting::ProbeView;
+
+class StartSceneTest : public TestSupport::ProfileTest {
+protected:
+    void SetUp() override {
+        ProfileTest::SetUp();
+        Engine::Time::State().simulatedReal = 1000;  // the run started a while ago
+        PlayerDataManager::RestartPlayTimeAccounting();
+    }
+
+    // The managers of the run, as the scene brings them.
+    void WakeManagers() {
+        for (const char* name : {"PlayerDataManager", "AccountBookManager", "DeviceLogManager", "CloudDataManager",
+                                 "SocialManager"}) {
+            auto* object = Engine::CreateObject(name);
+            object->AddComponent(name);
+        }
+    }
+    // One visit of the scene "Start" with its screens.
+    StartScene* Visit() {
+        auto* root = Engine::CreateObject("StartScene");
+        root->AddComponent<View::ViewManager>();
+        m_Main = MakeView("MainView", root);
+        m_Offer = MakeView("ItemDiscountView", root);
+        m_ServerList = MakeView("ServerListView", root);
+        m_Lobby = MakeView("ServerLobbyView", root);
+        auto* start = root->AddComponent<StartScene>();
+        start->m_MainView = m_Main;
+        start->m_ItemDiscountView = m_Offer;
+        start->m_ServerListView = m_ServerList;
+        start->m_ServerLobbyView = m_Lobby;
+        start->m_ManagerGraceSeconds = 0.5f;
+        m_Start = start;
+        return start;
+    }
+    ProbeView* MakeView(const char* name, Engine::GameObject* root) {
+        auto* object = Engine::CreateObject(name, &root->GetTransform());
+        auto* view = object->AddComponent<ProbeView>();
+        view->m_ViewObject = Engine::CreateObject(std::string(name) + "Content", &object->GetTransform());
+        return view;
+    }
+    void Run(float seconds = 2) { Step(static_cast<int>(seconds / 0.05f), 0.05f); }
+
+    void PutLocal(const PlayerData& d) {
+        ASSERT_TRUE(EncipheredFile::Write(PlayerDataManager::FilePath(), d.ToJsonText()));
+    }
+    void PutCloud(const PlayerData& d) {
+        ASSERT_TRUE(Engine::FileSystem::WriteAtomic(GamesService::CloudDir() / "tv_save_1",
+                                                    Utility::Encryptor::Encrypt(d.ToJsonText())));
+    }
+    std::shared_ptr<PlayerData> Cloud() {
+        auto bytes = Engine::FileSystem::Read(GamesService::CloudDir() / "tv_save_1");
+        if (!bytes) return nullptr;
+        return std::make_shared<PlayerData>(PlayerData::FromJsonText(Utility::Encryptor::Decrypt(*bytes)));
+    }
+    PlayerData Local() {
+        return *EncipheredFile::Load<PlayerData>(PlayerDataManager::FilePath(), "Profile", PlayerData::FromJsonText);
+    }
+    static PlayerData Profile(int cash, double playTime) {
+        PlayerData d = PlayerDataManager::CreateNewPlayerData();
+        d.cash = cash;
+        d.totalPlayTime = playTime;
+        return d;
+    }
+
+    Engine::Handle<StartScene> m_Start;
+    ProbeView* m_Main = nullptr;
+    ProbeView* m_Offer = nullptr;
+    ProbeView* m_ServerList = nullptr;
+    ProbeView* m_Lobby = nullptr;
+};
+
+} // namespace
+
+TEST_F(StartSceneTest, FirstStartUploadsTheNewProfileAndOpensTheMainScreen) {
+    WakeManagers();
+    Visit();
+    Run();
+    ASSERT_TRUE(m_Start->GameStarted()) << AllLog();
+    EXPECT_TRUE(Said("Resolving Conflict"));
+    EXPECT_TRUE(Said("Saving Initialized Data into Cloud..."));
+    EXPECT_TRUE(Said("Upload Success"));
+    EXPECT_TRUE(Said("Authenticated Account. Saving User ID: " + GamesService::UserId()));
+    EXPECT_TRUE(Said("Migration Completed."));
+    EXPECT_TRUE(Logged("Start-up goes on without: AudioManager, GraphicManager, GameSettingManager, LanguageManager"));
+    EXPECT_EQ(View::ViewManager::CurrentView(), m_Main);
+    const PlayerData local = Local();
+    EXPECT_EQ(local.LoginID, GamesService::UserId());
+    EXPECT_TRUE(local.HasEquipment(Equipment::Grenade_Frag));  // migrated and saved
+    auto cloud = Cloud();
+    ASSERT_TRUE(cloud);
+    EXPECT_EQ(cloud->LoginID, local.LoginID);
+    EXPECT_TRUE(cloud->HasEquipment(Equipment::Grenade_Frag));
+}
+
+TEST_F(StartSceneTest, AFailedUploadStillStarts) {
+    WakeManagers();
+    GamesService::SetFailing(GamesService::Operation::CommitSlot, true);
+    Visit();
+    Run();
+    EXPECT_TRUE(Said("Upload Failed"));
+    EXPECT_TRUE(m_Start->GameStarted());
+    EXPECT_TRUE(Said("Migration Completed."));
+}
+
+TEST_F(StartSceneTest, ResolvesLocalAgainstCloudByTotalPlayTime) {
+    struct Case {
+        const char* name;
+        double local, cloud;
+        const char* said;
+        int expectedCash;
+    };
+    for (const Case& c : {Case{"cloud behind", 500, 100, "Sync Completed, start Game.", 1},
+                          Case{"cloud ahead", 100, 500, "Local Data is outdated. Saving into local.", 2},
+                          Case{"equal", 300, 300, "No Conflict Found.", 1}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        PutLocal(Profile(1, c.local));
+        PutCloud(Profile(2, c.cloud));
+        WakeManagers();
+        Visit();
+        Run();
+        ASSERT_TRUE(m_Start->GameStarted()) << AllLog();
+        EXPECT_TRUE(Said(c.said)) << AllLog();
+        EXPECT_TRUE(Said(Engine::Str("Total Play Time(Local): ", c.local)));
+        EXPECT_TRUE(Said(Engine::Str("Total Play Time(Cloud): ", c.cloud)));
+        EXPECT_EQ(Local().cash, c.expectedCash);
+        EXPECT_EQ(Cloud()->cash, c.expectedCash);  // the start-up upload
+        EXPECT_EQ(DataFiles("userdata.replaced-").size(), c.cloud > c.local ? 1u : 0u);
+    }
+}
+
+TEST_F(StartSceneTest, TheReplacedLocalProfileIsKeptAsACopy) {
+    PutLocal(Profile(1, 100));
+    const auto before = *Engine::FileSystem::Read(PlayerDataManager::FilePath());
+    PutCloud(Profile(2, 500));
+    WakeManagers();
+    Visit();
+    Run();
+    const auto copies = DataFiles("userdata.replaced-");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(*Engine::FileSystem::Read(copies[0]), before);
+}
+
+TEST_F(StartSceneTest, ADamagedLocalProfileIsBroughtBackFromTheCloud) {
+    ASSERT_TRUE(Engine::FileSystem::WriteAtomic(PlayerDataManager::FilePath(), "damaged!\n"));
+    PutCloud(Profile(4242, 9000));
+    WakeManagers();
+    Visit();
+    Run();
+    ASSERT_TRUE(m_Start->GameStarted());
+    EXPECT_EQ(DataFiles("userdata.damaged-").size(), 1u);
+    EXPECT_EQ(Local().cash, 4242);
+    EXPECT_EQ(PlayerDataManager::SavedData().cash, 4242);
+}
+
+TEST_F(StartSceneTest, FailedSignInStartsWithTheLocalProfile) {
+    PutLocal(Profile(77, 10));
+    GamesService::Configure({m_Root / "cloud", false});
+    WakeManagers();
+    Visit();
+    Run();
+    ASSERT_TRUE(m_Start->GameStarted());
+    EXPECT_TRUE(Said("Failed to authenticate. StartGame with Local Storage"));
+    EXPECT_FALSE(Said("Resolving Conflict"));
+    EXPECT_TRUE(Said("Migration Completed."));
+    EXPECT_EQ(Local().cash, 77);
+    EXPECT_TRUE(Local().HasEquipment(Equipment::Grenade_Frag));
+}
+
+TEST_F(StartSceneTest, AnUnreadableCloudCopyIsNotOverwrittenAtStartUp) {
+    PutLocal(Profile(1, 10));
+    ASSERT_TRUE(Engine::FileSystem::WriteAtomic(GamesService::CloudDir() / "tv_save_1", "QUJDREVGR0g="));
+    WakeManagers();
+    Visit();
+    Run();
+    ASSERT_TRUE(m_Start->GameStarted());
+    EXPECT_TRUE(Said("Failed to get cloud data, just pass conflict resolving."));
+    EXPECT_EQ(*Engine::FileSystem::Read(GamesService::CloudDir() / "tv_save_1"), "QUJDREVGR0g=");
+}
+
+TEST_F(StartSceneTest, LaterVisitsSkipSignInAndTheCloudCheckButStillSave) {
+    WakeManagers();
+    Visit();
+    Run();
+    ASSERT_TRUE(m_Start->GameStarted());
+    Engine::Destroy(&m_Start->GetGameObject());
+    Step();
+    PlayerDataManager::SavedData().cash = 31;  // a battle's reward
+    m_Lines.clear();
+    Visit();
+    Run();
+    ASSERT_TRUE(m_Start->GameStarted());
+    EXPECT_FALSE(Said("Resolving Conflict"));
+    EXPECT_FALSE(Said("Authentication:"));
+    EXPECT_TRUE(Said("Migration Completed."));
+    EXPECT_EQ(Local().cash, 31);
+    EXPECT_EQ(Cloud()->cash, 31);
+}
+
+TEST_F(StartSceneTest, StartGameRunsOnce) {
+    WakeManagers();
+    Visit();
+    Run();
+    m_Start->StartGame();
+    m_Start->StartGame();
+    EXPECT_EQ(CountSaid("Migration Completed."), 1);
+    EXPECT_EQ(m_Main->m_Shown, 1);
+}
+
+TEST_F(StartSceneTest, TheLongLoadingHintAppearsOnlyWhileStartUpIsStillRunning) {
+    // Without the cloud manager start-up cannot go on.
+    for (const char* name : {"PlayerDataManager", "SocialManager"}) Engine::CreateObject(name)->AddComponent(name);
+    Visit();
+    auto* hint = Engine::CreateObject("Hint");
+    m_Start->m_LongLoadingHelperText = hint;
+    Run(19);
+    EXPECT_FALSE(m_Start->LongLoadingHintShown());
+    Run(2);
+    EXPECT_TRUE(m_Start->LongLoadingHintShown());
+    EXPECT_FALSE(m_Start->GameStarted());
+
+    TearDown();
+    SetUp();
+    WakeManagers();
+    Visit();
+    Run(25);
+    EXPECT_TRUE(m_Start->GameStarted());
+    EXPECT_FALSE(m_Start->LongLoadingHintShown());
+}
+
+TEST_F(StartSceneTest, TheLimitedSaleOpensWhenDueAndSomethingIsLeft) {
+    struct Case {
+        int count;
+        bool itemsLeft;
+        bool opens;
+        int countAfter;
+    };
+    for (const Case& c : {Case{5, true, true, 0}, Case{7, true, true, 0}, Case{4, true, false, 4},
+                          Case{6, false, false, 6}}) {
+        SCOPED_TRACE(c.count);
+        TearDown();
+        SetUp();
+        PrefsData::SetLimitedSaleCount(c.count);
+        WakeManagers();
+        Visit();
+        m_Offer->m_ItemsLeft = c.itemsLeft;
+        Run();
+        ASSERT_TRUE(m_Start->GameStarted());
+        EXPECT_EQ(View::ViewManager::Instance()->PopupView() == m_Offer, c.opens);
+        EXPECT_EQ(PrefsData::LimitedSaleCount(), c.countAfter);
+        EXPECT_EQ(View::ViewManager::CurrentView(), m_Main);
+    }
+}

@@ -1,0 +1,161 @@
+#include <fstream>
+#include <sstream>
+
+#include "battle/BattleTestSupport.h"
+#include "battle/InGamePoolManager.h"
+#include "battle/InGameUIManager.h"
+#include "battle/InGameUnitManager.h"
+#include "battle/PlayerCameraController.h"
+#include "battle/TestBattleMode.h"
+#include "characters/DamageGiver.h"
+#include "characters/PlayerController.h"
+#include "engine/core/SceneManager.h"
+#include "profile/PlayerData.h"
+
+using namespace Tarvex;
+
+namespace {
+
+// The test battle scene end to end in single play: managers waiting for each
+// other, the start sequence, units through the registry and pools, damage,
+// fire, regeneration, deaths and the end of the battle.
+class BattleSceneTest : public BattleTestSupport::BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        std::ifstream file(std::string(TARVEX_SOURCE_DIR) + "/tests/scenes/BattleTest.json");
+        ASSERT_TRUE(file.good());
+        std::stringstream text;
+        text << file.rdbuf();
+        Engine::SceneManager::Register("BattleTest", Engine::Json::parse(text.str()));
+        // The managers that live for the whole run.
+        for (const char* name : {"AudioManager", "SpriteManager", "PlayerDataManager", "LanguageManager",
+                                 "GameSettingManager", "ViewManager"})
+            DependencyController::SetLoaded(name, DependencyType::Global);
+
+        m_Profile.abilities = {AbilityType::BackupPlan};
+        PerkEquipment loadout;
+        loadout.PerkType = PerkType::Rifleman;
+        loadout.Med = Equipment::Med_Bandage;
+        loadout.Grenade = Equipment::Grenade_Frag;
+        m_Profile.perkEquipment.push_back(loadout);
+        BattleSetup::Mode = GameMode::Bodycount;
+        BattleSetup::Difficulty = Difficulty::Normal;
+        BattleSetup::ActivePerk = PerkData{PerkType::Rifleman, 10, 0, 1};
+        BattleSetup::Profile = &m_Profile;
+        BattleSetup::SaveProfile = [this] { ++m_Saves; };
+    }
+
+    TestBattleMode* Start() {
+        EXPECT_TRUE(Engine::SceneManager::LoadSceneNow("BattleTest"));
+        auto* mode = Engine::Runtime::Get().FindObjectOfType<TestBattleMode>();
+        for (int i = 0; i < 300 && mode && !mode->Started(); ++i) Step(1, 0.02f);
+        return mode;
+    }
+
+    PlayerData m_Profile;
+    int m_Saves = 0;
+};
+
+TEST_F(BattleSceneTest, StartsOnceAfterEveryManagerIsReady) {
+    TestBattleMode* mode = Start();
+    ASSERT_NE(mode, nullptr);
+    ASSERT_TRUE(mode->Started());
+    EXPECT_EQ(mode->m_Starts, 1);
+    EXPECT_EQ(mode->m_WeaponSetups, 1);
+    EXPECT_TRUE(mode->m_ControllerReadyAtStart);
+    mode->StartGame();
+    EXPECT_EQ(mode->m_Starts, 1);
+    EXPECT_TRUE(Logged("Game already started."));
+
+    // The soldier came from its pool, got its loadout, and the camera follows it.
+    PlayerController* soldier = PlayerController::Instance();
+    ASSERT_NE(soldier, nullptr);
+    const PoolGroup* players = InGamePoolManager::Instance()->FindPoolGroup("Player");
+    ASSERT_EQ(players->objectList.size(), 1u);
+    EXPECT_EQ(players->objectList[0], &soldier->GetGameObject());
+    auto* health = soldier->GetGameObject().GetComponent<Health>();
+    EXPECT_FLOAT_EQ(health->Value(), 100 + 100 + 50);  // backup plan, tier 1
+    EXPECT_EQ(soldier->HealItems().size(), 6u);
+    EXPECT_EQ(soldier->Grenades().size(), 2u);
+    EXPECT_TRUE(m_Profile.abilities.empty());
+    EXPECT_EQ(m_Saves, 1);
+    EXPECT_TRUE(InGameManager::Instance()->HasAbility(AbilityType::BackupPlan));
+    auto* camera = Engine::Runtime::Get().FindObjectOfType<PlayerCameraController>();
+    ASSERT_NE(camera->Target(), nullptr);
+    EXPECT_EQ(camera->Target()->GetGameObject().Name(), "CameraFollowTarget");
+
+    // Enemies through the registry and the pools, scaled by the difficulty.
+    EXPECT_EQ(InGameUnitManager::Instance()->SpawnedEnemies().size(), 3u);
+    ASSERT_EQ(mode->m_Enemies.size(), 3u);
+    EXPECT_FLOAT_EQ(mode->m_Enemies[0]->GetComponent<Health>()->Value(), 75);
+    EXPECT_EQ(InGamePoolManager::Instance()->FindPoolGroup("Enemy")->objectList.size(), 3u);
+    EXPECT_EQ(InGamePoolManager::Instance()->GetWeaponPoolName(Equipment::Weapon_Glock17), "WeaponGlock17");
+}
+
+TEST_F(BattleSceneTest, UnitsFightBurnRegenerateDieReturnAndTheBattleEndsOnce) {
+    TestBattleMode* mode = Start();
+    ASSERT_TRUE(mode && mode->Started());
+    InGameManager* controller = InGameManager::Instance();
+    int gameOvers = 0;
+    controller->OnGameOver().AddListener([&] { ++gameOvers; });
+    PlayerController* soldier = PlayerController::Instance();
+    const int soldierId = Net::ViewId(soldier->GetGameObject());
+    Step(50, 0.02f);  // everyone lands on the ground
+
+    // Health and armour in order: the armour (20 at Normal: 15) takes half.
+    Health* first = mode->m_Enemies[0]->GetComponent<Health>();
+    first->TakeDamage(soldierId, 0, 40, 0, 0, 0);
+    EXPECT_FLOAT_EQ(first->Armor()->Value(), 0);
+    EXPECT_FLOAT_EQ(first->Value(), 75 - 25);
+
+    // Fire from the player's side: the kill is counted as a flame kill.
+    Health* second = mode->m_Enemies[1]->GetComponent<Health>();
+    DamageGiver::GiveBurningDamage(soldierId, 0, second, 10, true, UnitTeam::Ally);
+    Step(200, 0.02f);
+    EXPECT_TRUE(second->Dead());
+    EXPECT_EQ(controller->Bodycount(), 1);
+    EXPECT_EQ(InGameUnitManager::Instance()->SpawnedEnemies().size(), 2u);
+
+    // The soldier regenerates on its own device.
+    auto* soldierHealth = soldier->GetGameObject().GetComponent<Health>();
+    soldierHealth->TakeDamage(0, 0, 4, 0, 0, 0);
+    const float hurt = soldierHealth->Value();
+    Step(110, 0.02f);
+    EXPECT_GT(soldierHealth->Value(), hurt);
+
+    first->TakeDamage(soldierId, 0, 500, 0, 0, 0);
+    mode->m_Enemies[2]->GetComponent<Health>()->TakeDamage(soldierId, 0, 500, 1, 1.0f, 0);
+    EXPECT_TRUE(mode->IsGameOver());
+    EXPECT_TRUE(mode->Clear());
+    EXPECT_TRUE(InGameUnitManager::Instance()->SpawnedEnemies().empty());
+    mode->MissionFail(0);
+    mode->GameClear();
+    EXPECT_TRUE(mode->Clear());
+
+    Step(260, 0.02f);  // past 5 s: the clear sequence and the removals are done
+    EXPECT_EQ(gameOvers, 1);
+    for (Engine::GameObject* enemy : mode->m_Enemies) EXPECT_FALSE(enemy->ActiveSelf());
+    controller->GameOver();
+    EXPECT_EQ(gameOvers, 1);
+    EXPECT_TRUE(Logged("Game is already over."));
+    EXPECT_EQ(InGameUIManager::Instance()->NotifierColor(), "006EFF");
+
+    // A pooled enemy is taken again for a new life.
+    Engine::GameObject* again = InGameUnitManager::Instance()->SpawnEnemy("Enemy", Engine::Vector3{12, 1, 0});
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->GetComponent<Health>()->Dead());
+    Step(300, 0.02f);
+    EXPECT_TRUE(again->ActiveSelf());
+}
+
+TEST_F(BattleSceneTest, WithoutAnActivePerkTheSceneGoesBackToStart) {
+    BattleSetup::ActivePerk.reset();
+    Engine::SceneManager::Register("Start", {{"objects", Engine::Json::array()}});
+    ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("BattleTest"));
+    Step(3);
+    EXPECT_TRUE(Logged("No Perk Selected."));
+    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Start");
+}
+
+}  // namespace

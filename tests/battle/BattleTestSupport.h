@@ -1,0 +1,76 @@
+#pragma once
+#include <string>
+
+#include "app/DependencyController.h"
+#include "app/GameLayers.h"
+#include "battle/BattleSetup.h"
+#include "battle/InGameManager.h"
+#include "battle/Net.h"
+#include "characters/Armor.h"
+#include "characters/Health.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics2D.h"
+#include "support/RuntimeTest.h"
+
+namespace BattleTestSupport {
+
+// A fresh runtime, offline network, battle parameters, dependency table,
+// game layers and physics settings per test.
+class BattleTest : public TestSupport::RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        Tarvex::Net::Testing::Reset();
+        Tarvex::BattleSetup::Reset();
+        Tarvex::DependencyController::Clear();
+        Engine::Physics2D::ResetSettings();
+        Engine::Layers::Clear();
+        Tarvex::DefineGameLayers();
+        Engine::Time::SetFixedDeltaTime(0.02f);
+    }
+    void TearDown() override {
+        RuntimeTest::TearDown();
+        Tarvex::Net::Testing::Reset();
+        Tarvex::BattleSetup::Reset();
+        Tarvex::DependencyController::Clear();
+        Engine::Physics2D::ResetSettings();
+        Engine::Layers::Clear();
+        Engine::Time::SetTimeScale(1);
+    }
+
+    // An object with a Health (and an Armor taking `absorption` of each hit
+    // when armor > 0).
+    static Tarvex::Health* Unit(const std::string& name, float hp, float armor = 0, float absorption = 0.5f,
+                                Engine::Vector3 position = {}) {
+        Engine::GameObject* o = Engine::CreateObject(name);
+        o->GetTransform().SetPosition(position);
+        auto* h = o->AddComponent<Tarvex::Health>();
+        h->Initialize(hp);
+        if (armor > 0) {
+            auto* a = o->AddComponent<Tarvex::Armor>();
+            a->Initialize(armor);
+            a->SetAbsorptionRate(absorption);
+            h->m_Armor = a;
+        }
+        return h;
+    }
+
+    // Marks every name the battle controller waits for as loaded.
+    static void RegisterControllerDependencies() {
+        for (const std::string& name : Tarvex::InGameManager::StartDependencies())
+            Tarvex::DependencyController::SetLoaded(name, Tarvex::DependencyType::Local);
+    }
+
+    // A battle controller that is ready (no profile: the soldier keeps its values).
+    static Tarvex::InGameManager* Controller() {
+        RegisterControllerDependencies();
+        auto* manager = Engine::CreateObject("InGameManager")->AddComponent<Tarvex::InGameManager>();
+        Step(1);
+        return manager;
+    }
+};
+
+}  // namespace BattleTestSupport

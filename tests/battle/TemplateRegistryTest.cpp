@@ -1,0 +1,79 @@
+#include <stdexcept>
+
+#include "app/PrefabManager.h"
+#include "app/PooledParticle.h"
+#include "battle/BattleTestSupport.h"
+#include "profile/Ability.h"
+
+using namespace Tarvex;
+
+namespace {
+
+class RegistryTest : public BattleTestSupport::BattleTest {};
+
+TEST_F(RegistryTest, WeaponTemplatesByValue) {
+    auto* prefabs = Engine::CreateObject("Prefabs")->AddComponent<PrefabManager>();
+    EXPECT_EQ(PrefabManager::FieldName(Equipment::Weapon_ColtPython), "m_WeaponPython");
+    EXPECT_EQ(PrefabManager::FieldName(Equipment::Weapon_Glock17), "m_WeaponGlock17");
+    EXPECT_EQ(PrefabManager::FieldName(Equipment::WeaponGadget_UnderBarrelShotgun), "m_WeaponGadgetUnderBarrelShotgun");
+    EXPECT_EQ(prefabs->GetWeaponByEquipment(Equipment::Weapon_Technical), "weapons/WeaponTechnical");
+    EXPECT_EQ(PrefabManager::ReadWeaponName(prefabs->GetWeaponByEquipment(Equipment::Weapon_Spas12)), "WeaponSPAS12");
+    for (Equipment bad : {Equipment::Armor_Helmet, Equipment::None, Equipment::WeaponGadget_HologramSight}) {
+        try {
+            prefabs->GetWeaponByEquipment(bad);
+            ADD_FAILURE() << Engine::EnumName(bad);
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()), "Invalid Equipment or Not valid Weapon: " + std::string(Engine::EnumName(bad)));
+        }
+    }
+    int count = 0;
+    for (Equipment e : Engine::AllEnumValues<Equipment>()) count += PrefabManager::HasWeaponTemplate(e) ? 1 : 0;
+    EXPECT_EQ(count, 313);
+}
+
+TEST_F(RegistryTest, ASecondRegistryRemovesItself) {
+    auto* first = Engine::CreateObject("First")->AddComponent<PrefabManager>();
+    Engine::CreateObject("Second")->AddComponent<PrefabManager>();
+    Step(1);
+    EXPECT_EQ(PrefabManager::Instance(), first);
+    EXPECT_EQ(Engine::Runtime::Get().FindObject("Second"), nullptr);
+    EXPECT_TRUE(DependencyController::IsLoaded("PrefabManager"));
+}
+
+TEST_F(RegistryTest, PooledParticleComesBackAtNormalSize) {
+    auto* p = Engine::CreateObject("fx")->AddComponent<PooledParticle>();
+    const int before = p->Restarts();
+    p->GetTransform().SetLocalScale({2, 2, 2});
+    p->GetGameObject().SetActive(false);
+    p->GetGameObject().SetActive(true);
+    EXPECT_EQ(p->GetTransform().LocalScale(), (Engine::Vector3{1, 1, 1}));
+    EXPECT_EQ(p->Restarts(), before + 1);
+}
+
+TEST(AbilityCatalogue, ModesOfferTheirAbilitiesInOrder) {
+    struct Case {
+        GameMode mode;
+        std::size_t count;
+        bool delayed;
+    };
+    const Case cases[] = {{GameMode::Tutorial, 10, true},       {GameMode::ShootingRange, 10, true},
+                          {GameMode::Bodycount, 9, false},      {GameMode::ZombieInvasion, 8, false},
+                          {GameMode::BaseInfiltration, 7, true}, {GameMode::Stronghold, 6, false}};
+    for (const Case& c : cases) {
+        const auto table = Ability::CreateAbilityTable(c.mode);
+        EXPECT_EQ(table.size(), c.count) << Engine::EnumName(c.mode);
+        bool hasDelayed = false;
+        for (auto& [type, group] : table) hasDelayed |= type == AbilityType::DelayedResponse;
+        EXPECT_EQ(hasDelayed, c.delayed) << Engine::EnumName(c.mode);
+    }
+    const auto all = Ability::CreateAbilityTable(GameMode::Tutorial);
+    EXPECT_EQ(all.front().first, AbilityType::ExtraAmmo);
+    EXPECT_EQ(all.front().second.Cost, 10);
+    EXPECT_EQ(all.back().first, AbilityType::Veteran);
+    EXPECT_EQ(all.back().second.Cost, 200);
+    EXPECT_EQ(all[6].first, AbilityType::DelayedResponse);
+    EXPECT_EQ(Ability::FillPlaceholder("+{0}% ammo", "50"), "+50% ammo");
+    EXPECT_EQ(Ability::FillPlaceholder("no value", "50"), "no value");
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#include "battle/TestBattleMode.h"
+
+#include "app/DependencyController.h"
+#include "battle/InGamePoolManager.h"
+#include "battle/InGameUnitManager.h"
+#include "characters/Armor.h"
+#include "characters/Health.h"
+
+namespace Tarvex {
+
+ENGINE_REGISTER(TestBattleMode, GameModeBase) { c.Field("m_EnemyCount", &TestBattleMode::m_EnemyCount); }
+
+void TestBattleMode::OnStart() {
+    ++m_Starts;
+    m_ControllerReadyAtStart = DependencyController::IsLoaded("InGameManager");
+    InGameUnitManager* units = InGameUnitManager::Instance();
+    for (int i = 0; i < m_EnemyCount; ++i) {
+        Engine::GameObject* go = units->SpawnEnemy("Enemy", units->GetSpawnPointByIndex(i % 3));
+        if (!go) continue;
+        m_Enemies.push_back(go);
+        auto* health = go->GetComponent<Health>();
+        const float hp = GetHPWithDifficultyFactor(100);
+        health->Initialize(hp);
+        if (auto* armor = go->GetComponent<Armor>()) armor->Initialize(GetAPWithDifficultyFactor(20));
+        health->OnDead().AddListener(*this, [this, go](Health&, int, Weapon::DamageType, float) {
+            InGamePoolManager::Instance()->DestroyFromNetworkAfter(go, 5);
+            if (++m_Dead >= m_EnemyCount) GameClear();
+        });
+    }
+}
+
+}  // namespace Tarvex
