@@ -19,6 +19,7 @@ struct State {
     float left = 0;
     std::function<void(AdvertResult)> done;
     int ticker = 0;
+    int panels = 0;
     AnswerQueue answers;
 };
 
@@ -44,7 +45,7 @@ void Tick() {
     if (!s.showing) return;
     // Adverts count real time: they run while the game is paused.
     s.left = std::max(0.0f, s.left - Time::UnscaledDeltaTime());
-    if (s.left <= 0 && s.settings.CloseWhenDone) Finish(AdvertResult::Finished);
+    if (s.left <= 0 && s.settings.CloseWhenDone && s.panels == 0) Finish(AdvertResult::Finished);
 }
 
 } // namespace
@@ -91,6 +92,15 @@ void AdvertService::Close() {
     Finish(s.left <= 0 ? AdvertResult::Finished : AdvertResult::Skipped);
 }
 
+void AdvertService::AttachPanel() { ++S().panels; }
+
+void AdvertService::DetachPanel() {
+    auto& s = S();
+    if (s.panels > 0) --s.panels;
+}
+
+bool AdvertService::HasPanel() { return S().panels > 0; }
+
 void AdvertService::SetFailing(bool failing) { S().failing = failing; }
 
 void AdvertService::Reset() {
@@ -101,6 +111,7 @@ void AdvertService::Reset() {
     s.done = nullptr;
     s.failing = false;
     s.left = 0;
+    s.panels = 0;
     s.answers.Clear();
 }
 

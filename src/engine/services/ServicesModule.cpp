@@ -21,10 +21,9 @@ bool StartServices(const PlatformConfig&) {
 
     AdvertService::Settings ads;
     ads.Available = On("--ads");
-    // Nobody can press the close button without a window; the widget panel
-    // that shows the button is not drawn yet either, so the advert closes
-    // itself at the end of its countdown in every run for now.
-    ads.CloseWhenDone = true;
+    // Nobody can press the close button without a window, so headless runs
+    // close the advert themselves at the end of its countdown.
+    ads.CloseWhenDone = Engine::CommandLine::Has("--headless");
     AdvertService::Configure(ads);
     Log::Info(Str("Games service ", games.Available ? "on" : "off", ", adverts ", ads.Available ? "on" : "off", "."));
     return true;

@@ -73,3 +73,23 @@ TEST_F(AdvertServiceTest, NotReadyWhenSwitchedOffOrUninitialised) {
     Step();
     EXPECT_EQ(m_Result, AdvertResult::Failed);
 }
+
+TEST_F(AdvertServiceTest, AnAttachedPanelKeepsTheAdvertUntilItsCloseButton) {
+    AdvertService::Configure({true, 1.0f, true});
+    AdvertService::AttachPanel();
+    AdvertService::AttachPanel();
+    Show();
+    Step(15, 0.1f);
+    EXPECT_FALSE(m_Result);  // someone can press close
+    AdvertService::DetachPanel();
+    Step(2, 0.1f);
+    EXPECT_FALSE(m_Result);  // one panel is still there
+    AdvertService::DetachPanel();
+    AdvertService::DetachPanel();  // an extra detach is harmless
+    EXPECT_FALSE(AdvertService::HasPanel());
+    Step(2, 0.1f);
+    EXPECT_EQ(m_Result, AdvertResult::Finished);
+    AdvertService::AttachPanel();
+    AdvertService::Reset();
+    EXPECT_FALSE(AdvertService::HasPanel());
+}
