@@ -1,5 +1,6 @@
 #include "app/SpriteManager.h"
 
+#include "app/PersistentManager.h"
 #include "app/DependencyController.h"
 #include "app/InvalidEnum.h"
 #include "app/art/GameArt.h"
@@ -61,13 +62,7 @@ SpriteManager::SpriteManager()
 }
 
 void SpriteManager::Awake() {
-    if (m_Instance && m_Instance != this) {
-        Engine::Destroy(&GetGameObject());
-        return;
-    }
-    m_Instance = this;
-    GetTransform().SetParent(nullptr);
-    Engine::Runtime::Get().DontDestroyOnLoad(&GetGameObject());
+    if (!BecomePersistentInstance(m_Instance, *this)) return;
     Art::GameArt::EnsureGenerated();
     DependencyController::SetLoaded("SpriteManager", DependencyType::Global);
 }

@@ -1,5 +1,6 @@
 #include "profile/CloudDataManager.h"
 
+#include "app/PersistentManager.h"
 #include "app/DependencyController.h"
 #include "app/Encryptor.h"
 #include "engine/core/DateTime.h"
@@ -39,13 +40,7 @@ bool Ready() { return GamesService::IsAuthenticated() && GamesService::SavedGame
 } // namespace
 
 void CloudDataManager::Awake() {
-    if (m_Instance && m_Instance != this) {
-        Engine::Destroy(&GetGameObject());
-        return;
-    }
-    m_Instance = this;
-    GetTransform().SetParent(nullptr);
-    Engine::Runtime::Get().DontDestroyOnLoad(&GetGameObject());
+    if (!BecomePersistentInstance(m_Instance, *this)) return;
     DependencyController::SetLoaded(ClassName(), DependencyType::Global);
 }
 

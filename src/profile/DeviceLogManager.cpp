@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "app/PersistentManager.h"
 #include "app/DependencyController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -55,13 +56,7 @@ void DeviceLogManager::AddNewMultiplayerGameHistory(MultiplayerGameHistory histo
 }
 
 void DeviceLogManager::Awake() {
-    if (m_Instance && m_Instance != this) {
-        Engine::Destroy(&GetGameObject());
-        return;
-    }
-    m_Instance = this;
-    GetTransform().SetParent(nullptr);
-    Engine::Runtime::Get().DontDestroyOnLoad(&GetGameObject());
+    if (!BecomePersistentInstance(m_Instance, *this)) return;
     if (!IsFileExists()) {
         Engine::Log::Info("No Device Log Found. Create New One.");
         CreateNewSaveFile();

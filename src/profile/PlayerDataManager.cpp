@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "app/PersistentManager.h"
 #include "app/DependencyController.h"
 #include "app/GlobalData.h"
 #include "engine/core/Log.h"
@@ -110,13 +111,7 @@ Engine::DateTime PlayerDataManager::GetLastUpdatedTime() {
 }
 
 void PlayerDataManager::Awake() {
-    if (m_Instance && m_Instance != this) {
-        Engine::Destroy(&GetGameObject());
-        return;
-    }
-    m_Instance = this;
-    GetTransform().SetParent(nullptr);
-    Engine::Runtime::Get().DontDestroyOnLoad(&GetGameObject());
+    if (!BecomePersistentInstance(m_Instance, *this)) return;
     if (!IsSaveFileExists()) {
         Engine::Log::Info("No Save File Found. Create New One.");
         SetSavedData(CreateNewPlayerData());

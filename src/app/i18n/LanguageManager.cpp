@@ -1,5 +1,6 @@
 #include "app/i18n/LanguageManager.h"
 
+#include "app/PersistentManager.h"
 #include "app/DependencyController.h"
 #include "app/InvalidEnum.h"
 #include "app/i18n/LanguageSchemeJson.h"
@@ -62,13 +63,7 @@ std::shared_ptr<const LanguageScheme> LanguageManager::DataPtr() {
 Language LanguageManager::Language() { return m_Instance ? m_Instance->m_Language : Language::English; }
 
 void LanguageManager::Awake() {
-    if (m_Instance && m_Instance != this) {
-        Engine::Destroy(&GetGameObject());
-        return;
-    }
-    m_Instance = this;
-    GetTransform().SetParent(nullptr, true);
-    Engine::Runtime::Get().DontDestroyOnLoad(&GetGameObject());
+    if (!BecomePersistentInstance(m_Instance, *this)) return;
     Init();
     Load();
     Apply();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/PersistentManager.h"
 #include "app/DependencyController.h"
 #include "app/audio/AudioManager.h"
 #include "app/view/Dialog.h"
@@ -75,13 +76,7 @@ const BattleEscape* LiveBattle() {
 } // namespace
 
 void EscapeManager::Awake() {
-    if (m_Instance && m_Instance != this) {
-        Engine::Destroy(&GetGameObject());
-        return;
-    }
-    m_Instance = this;
-    GetTransform().SetParent(nullptr, true);
-    Engine::Runtime::Get().DontDestroyOnLoad(&GetGameObject());
+    if (!BecomePersistentInstance(m_Instance, *this)) return;
     DependencyController::SetLoaded(ClassName(), DependencyType::Global);
 }
 

@@ -1,5 +1,6 @@
 #include "profile/ads/AdvertisementsManager.h"
 
+#include "app/PersistentManager.h"
 #include "app/DependencyController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -27,13 +28,7 @@ const char* ResultName(Engine::AdvertResult result) {
 } // namespace
 
 void AdvertisementsManager::Awake() {
-    if (m_Instance && m_Instance != this) {
-        Engine::Destroy(&GetGameObject());
-        return;
-    }
-    m_Instance = this;
-    GetTransform().SetParent(nullptr);
-    Engine::Runtime::Get().DontDestroyOnLoad(&GetGameObject());
+    if (!BecomePersistentInstance(m_Instance, *this)) return;
     Engine::AdvertService::Initialize(m_GameID);
     DependencyController::SetLoaded(ClassName(), DependencyType::Global);
 }

@@ -1,5 +1,6 @@
 #include "profile/social/AchievementManager.h"
 
+#include "app/PersistentManager.h"
 #include "app/ApplicationEventManager.h"
 #include "app/DependencyController.h"
 #include "engine/core/Log.h"
@@ -13,13 +14,7 @@ ENGINE_REGISTER(AchievementManager, Engine::Component) {}
 AchievementManager* AchievementManager::m_Instance = nullptr;
 
 void AchievementManager::Awake() {
-    if (m_Instance && m_Instance != this) {
-        Engine::Destroy(&GetGameObject());
-        return;
-    }
-    m_Instance = this;
-    GetTransform().SetParent(nullptr);
-    Engine::Runtime::Get().DontDestroyOnLoad(&GetGameObject());
+    if (!BecomePersistentInstance(m_Instance, *this)) return;
     DependencyController::SetLoaded(ClassName(), DependencyType::Global);
 }
 

@@ -1,5 +1,6 @@
 #include "profile/social/LeaderboardManager.h"
 
+#include "app/PersistentManager.h"
 #include "app/DependencyController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -12,13 +13,7 @@ ENGINE_REGISTER(LeaderboardManager, Engine::Component) {}
 LeaderboardManager* LeaderboardManager::m_Instance = nullptr;
 
 void LeaderboardManager::Awake() {
-    if (m_Instance && m_Instance != this) {
-        Engine::Destroy(&GetGameObject());
-        return;
-    }
-    m_Instance = this;
-    GetTransform().SetParent(nullptr);
-    Engine::Runtime::Get().DontDestroyOnLoad(&GetGameObject());
+    if (!BecomePersistentInstance(m_Instance, *this)) return;
     DependencyController::SetLoaded(ClassName(), DependencyType::Global);
 }
 

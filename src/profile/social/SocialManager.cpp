@@ -1,5 +1,6 @@
 #include "profile/social/SocialManager.h"
 
+#include "app/PersistentManager.h"
 #include "app/DependencyController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -45,13 +46,7 @@ const char* PermissionName(Engine::PermissionStatus status) {
 } // namespace
 
 void SocialManager::Awake() {
-    if (m_Instance && m_Instance != this) {
-        Engine::Destroy(&GetGameObject());
-        return;
-    }
-    m_Instance = this;
-    GetTransform().SetParent(nullptr);
-    Engine::Runtime::Get().DontDestroyOnLoad(&GetGameObject());
+    if (!BecomePersistentInstance(m_Instance, *this)) return;
     DependencyController::SetLoaded(ClassName(), DependencyType::Global);
 }
 
