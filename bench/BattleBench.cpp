@@ -16,6 +16,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/net/Network.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 
@@ -41,7 +42,7 @@ void BuildBattle(int count) {
     Engine::Log::SetConsole(false);
     Engine::Runtime::Get().Reset();
     Engine::Physics2D::ResetSettings();
-    Tarvex::Net::Testing::Reset();
+    Engine::Network::Reset();  // unconnected: the battle plays offline
     Tarvex::DependencyController::Clear();
     Engine::Layers::Clear();
     Tarvex::DefineGameLayers();
@@ -53,7 +54,8 @@ void BuildBattle(int count) {
         "BenchUnit",
         {{"layer", "Enemy"},
          {"components",
-          Engine::Json::array({{{"type", "Rigidbody2D"}, {"fields", {{"m_FreezeRotation", true}}}},
+          Engine::Json::array({{{"type", "NetworkView"}},
+                               {{"type", "Rigidbody2D"}, {"fields", {{"m_FreezeRotation", true}}}},
                                {{"type", "BoxCollider2D"}, {"fields", {{"m_Size", {0.8, 1.8}}, {"m_Offset", {0, 0.9}}}}},
                                {{"type", "Health"}, {"fields", {{"m_Armor", {{"$ref", ""}}}}}},
                                {{"type", "Armor"}},
@@ -83,7 +85,7 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["units"] = static_cast<double>(listed);
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     Engine::Runtime::Get().Reset();
-    Tarvex::Net::Testing::Reset();
+    Engine::Network::Reset();
 }
 BENCHMARK(BM_BattleFrame)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "Nickname.h"
+
 namespace Tarvex::Rooms {
 
 namespace W = Engine::Wire;
@@ -10,20 +12,6 @@ namespace W = Engine::Wire;
 namespace {
 
 bool IsClientKind(W::MsgKind kind) { return static_cast<std::uint8_t>(kind) < 64; }
-
-// Cuts text to at most max bytes without splitting a UTF-8 sequence and
-// drops control characters.
-std::string CleanName(const std::string& text, std::size_t max) {
-    std::string out;
-    for (unsigned char ch : text)
-        if (ch >= 0x20 && ch != 0x7f) out.push_back(static_cast<char>(ch));
-    if (out.size() > max) {
-        std::size_t cut = max;
-        while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
-        out.resize(cut);
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -45,6 +33,7 @@ void RoomService::OnConnect(PeerId peer, std::uint64_t nowMs) {
     c.stream = TokenBucket(m_Limits.streamBurst, m_Limits.streamPerSecond, nowMs);
     c.chat = TokenBucket(m_Limits.chatBurst, m_Limits.chatPerSecond, nowMs);
     c.strikes = TokenBucket(m_Limits.strikeAllowance, m_Limits.strikesPerSecond, nowMs);
+    c.renames = TokenBucket(m_Limits.renameBurst, m_Limits.renamesPerSecond, nowMs);
     m_Clients[peer] = std::move(c);
 }
 
@@ -101,7 +90,7 @@ void RoomService::OnMessage(PeerId peer, W::Message message, std::uint64_t nowMs
     std::visit(
         [&](auto& m) {
             using T = std::decay_t<decltype(m)>;
-            if constexpr (std::is_same_v<T, W::RaiseEvent>) Handle(c, m, nowMs);
+            if constexpr (std::is_same_v<T, W::RaiseEvent> || std::is_same_v<T, W::SetNickname>) Handle(c, m, nowMs);
             else if constexpr (requires { Handle(c, m); }) Handle(c, m);
         },
         message);
@@ -124,10 +113,21 @@ void RoomService::Handle(Client& c, W::Hello& m) {
     }
     SanitizePlayerProperties(props);
     c.helloed = true;
-    c.nickname = CleanName(m.nickname, m_Limits.maxNicknameBytes);
+    c.nickname = CleanNickname(m.nickname, m_Limits.maxNicknameBytes);
     c.properties = std::move(props);
     const W::Stats stats = CurrentStats();
     m_Outbox.Send(c.peer, W::Welcome{W::kProtocolVersion, stats.playersOnline, stats.playersOutsideRooms});
+}
+
+void RoomService::Handle(Client& c, W::SetNickname& m, std::uint64_t nowMs) {
+    const W::MsgKind kind = W::MsgKind::SetNickname;
+    const std::string problem = NicknameProblem(m.nickname, m_Limits.maxNicknameBytes);
+    if (!problem.empty()) return Refuse(c, kind, W::RefuseCode::InvalidContent, problem);
+    if (!c.renames.Take(nowMs)) return Refuse(c, kind, W::RefuseCode::RateLimited, "renamed too often");
+    c.nickname = std::move(m.nickname);
+    if (!c.room) return m_Outbox.Send(c.peer, W::NicknameChanged{0, c.nickname});
+    m_Log.Info(Who(c) + " is now called \"" + c.nickname + "\"");
+    m_Outbox.SendMany(c.room->Peers(), W::NicknameChanged{c.actor, c.nickname});
 }
 
 void RoomService::Handle(Client& c, W::JoinLobby&) {

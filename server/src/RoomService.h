@@ -52,13 +52,14 @@ private:
         Room* room = nullptr;
         std::int32_t actor = 0;
         std::uint64_t connectedMs = 0;
-        TokenBucket reliable, stream, chat, strikes;
+        TokenBucket reliable, stream, chat, strikes, renames;
     };
 
     // Dispatch (RoomService.cpp).
     void Handle(Client& c, Engine::Wire::Hello& m);
     void Handle(Client& c, Engine::Wire::JoinLobby& m);
     void Handle(Client& c, Engine::Wire::LeaveLobby& m);
+    void Handle(Client& c, Engine::Wire::SetNickname& m, std::uint64_t nowMs);
     // Membership (RoomMembership.cpp).
     void Handle(Client& c, Engine::Wire::CreateRoom& m);
     void Handle(Client& c, Engine::Wire::JoinRoom& m);

@@ -24,6 +24,9 @@ struct ServerLimits {
     std::size_t maxChatBytes = 256;
     double chatBurst = 5;
     double chatPerSecond = 1;
+    // Renames after the hello.
+    double renameBurst = 3;
+    double renamesPerSecond = 0.1;
     // Per-peer message rates (token buckets).
     double reliableBurst = 400;
     double reliablePerSecond = 200;

@@ -1,12 +1,14 @@
 #include "battle/GameModeBase.h"
 
 #include <cmath>
+#include <exception>
 
 #include "app/DependencyController.h"
 #include "app/audio/AudioManager.h"
 #include "app/i18n/LanguageManager.h"
 #include "app/view/Toast.h"
-#include "battle/BattleSetup.h"
+#include "app/GlobalData.h"
+#include "online/MultiplayerManager.h"
 #include "battle/InGameManager.h"
 #include "battle/InGameUIManager.h"
 #include "battle/Net.h"
@@ -37,7 +39,7 @@ void GameModeBase::Awake() {
     m_Instance = this;
     const Engine::ClassInfo* base = GetClass().base;
     DependencyController::SetLoaded(base ? base->name : ClassName(), DependencyType::Local);
-    if (!BattleSetup::ActivePerk) {
+    if (!GlobalData::ActivePerk) {
         Engine::Log::Warning("No Perk Selected.");
         Engine::SceneManager::LoadScene("Start");
         return;
@@ -61,6 +63,7 @@ Engine::Routine GameModeBase::CoStartSequence() {
         Engine::Log::Error("No Player Spawn Point.");
         co_return;
     }
+    Net::EnsureSession();
     const bool online = Net::IsMultiplayer();
     if (online) {
         m_ReadyListener = Net::OnEveryPlayerInGameReady().AddListener(*this, [this] { HandleEveryPlayersReady(); });
@@ -69,10 +72,16 @@ Engine::Routine GameModeBase::CoStartSequence() {
     // The soldier comes from the pools, so they must be filled first.
     co_await DependencyController::WaitUntilDependencyLoaded("InGamePoolManager");
     if (Net::IsHost()) {
-        if (InGameManager* manager = Engine::Runtime::Get().FindObjectOfType<InGameManager>())
-            Net::ViewId(manager->GetGameObject());
-        if (InGameUIManager* ui = Engine::Runtime::Get().FindObjectOfType<InGameUIManager>())
-            Net::ViewId(ui->GetGameObject());
+        // The host gives both scene managers their view ids and tells the others.
+        const auto sync = [](SyncInGameManagerType type) {
+            try {
+                MultiplayerManager::SyncInGameManagerViewID(type);
+            } catch (const std::exception& e) {
+                Engine::Log::Error(e.what());
+            }
+        };
+        if (Engine::Runtime::Get().FindObjectOfType<InGameManager>()) sync(SyncInGameManagerType::InGameManager);
+        if (Engine::Runtime::Get().FindObjectOfType<InGameUIManager>()) sync(SyncInGameManagerType::InGameUIManager);
     }
     SpawnPlayer();
     co_await DependencyController::WaitUntilDependenciesLoaded(StartDependencies());

@@ -3,7 +3,7 @@
 
 #include "app/ColorUtil.h"
 #include "app/InvalidEnum.h"
-#include "battle/BattleSetup.h"
+#include "app/GlobalData.h"
 #include "battle/GameModeBase.h"
 #include "battle/Net.h"
 
@@ -53,34 +53,34 @@ float GameModeBase::ScaleHitPoints(float value, double factor, int players) {
 }
 
 float GameModeBase::GetHPWithDifficultyFactor(float value) {
-    return ScaleHitPoints(value, DifficultyFactor("HP", BattleSetup::Difficulty), Net::RoomPlayerCount());
+    return ScaleHitPoints(value, DifficultyFactor("HP", GlobalData::Difficulty), Net::RoomPlayerCount());
 }
 float GameModeBase::GetAPWithDifficultyFactor(float value) {
-    return ScaleHitPoints(value, DifficultyFactor("HP", BattleSetup::Difficulty), Net::RoomPlayerCount());
+    return ScaleHitPoints(value, DifficultyFactor("HP", GlobalData::Difficulty), Net::RoomPlayerCount());
 }
 float GameModeBase::GetSpeedWithDifficultyFactor(float value) {
-    return static_cast<float>(value * DifficultyFactor("Speed", BattleSetup::Difficulty));
+    return static_cast<float>(value * DifficultyFactor("Speed", GlobalData::Difficulty));
 }
 float GameModeBase::GetVehicleSpeedWithDifficultyFactor(float value) {
-    return static_cast<float>(value * DifficultyFactor("VehicleSpeed", BattleSetup::Difficulty));
+    return static_cast<float>(value * DifficultyFactor("VehicleSpeed", GlobalData::Difficulty));
 }
 float GameModeBase::GetAttackDistanceWithDifficultyFactor(float value) {
-    return static_cast<float>(value * DifficultyFactor("AttackDistance", BattleSetup::Difficulty));
+    return static_cast<float>(value * DifficultyFactor("AttackDistance", GlobalData::Difficulty));
 }
 float GameModeBase::GetPredelayTimeToAttackWithDifficultyFactor(float value) {
-    return static_cast<float>(value * DifficultyFactor("PredelayTimeToAttack", BattleSetup::Difficulty));
+    return static_cast<float>(value * DifficultyFactor("PredelayTimeToAttack", GlobalData::Difficulty));
 }
 float GameModeBase::GetZombiePredelayTimeToAttackWithDifficultyFactor(float value) {
-    return static_cast<float>(value * DifficultyFactor("ZombiePredelayTimeToAttack", BattleSetup::Difficulty));
+    return static_cast<float>(value * DifficultyFactor("ZombiePredelayTimeToAttack", GlobalData::Difficulty));
 }
 float GameModeBase::GetRespawnTimeWithDifficultyFactor(float value) {
-    return static_cast<float>(value * DifficultyFactor("RespawnTime", BattleSetup::Difficulty));
+    return static_cast<float>(value * DifficultyFactor("RespawnTime", GlobalData::Difficulty));
 }
 int GameModeBase::GetMaxSpawnCountWithDifficultyFactor(int maxSpawn) {
-    return static_cast<int>(maxSpawn * DifficultyFactor("MaxSpawnCount", BattleSetup::Difficulty));
+    return static_cast<int>(maxSpawn * DifficultyFactor("MaxSpawnCount", GlobalData::Difficulty));
 }
 int GameModeBase::GetSpecialUnitSpawnChanceWithDifficultyFactor() {
-    return static_cast<int>(DifficultyFactor("SpecialUnitSpawnChance", BattleSetup::Difficulty));
+    return static_cast<int>(DifficultyFactor("SpecialUnitSpawnChance", GlobalData::Difficulty));
 }
 
 int GameModeBase::ScaleSpawnCount(int spawnCount, Difficulty difficulty, GameLength length) {
@@ -97,7 +97,7 @@ int GameModeBase::ScaleSpawnCount(int spawnCount, Difficulty difficulty, GameLen
 }
 
 int GameModeBase::GetSpawnCountWithDifficultyFactor(int spawnCount) {
-    return ScaleSpawnCount(spawnCount, BattleSetup::Difficulty, BattleSetup::GameLength);
+    return ScaleSpawnCount(spawnCount, GlobalData::Difficulty, GlobalData::GameLength);
 }
 
 int GameModeBase::ScaleSupplyCount(int n, GameLength length) {
@@ -112,7 +112,7 @@ int GameModeBase::ScaleSupplyCount(int n, GameLength length) {
 }
 
 int GameModeBase::GetSupplyCountBasedOnGameLength(int supplyCount) const {
-    return ScaleSupplyCount(supplyCount, BattleSetup::GameLength);
+    return ScaleSupplyCount(supplyCount, GlobalData::GameLength);
 }
 
 Engine::Color GameModeBase::GetUnitColor(UnitTeam team) {

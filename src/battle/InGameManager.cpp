@@ -4,7 +4,9 @@
 
 #include "app/DependencyController.h"
 #include "app/GameSettings.h"
-#include "battle/BattleSetup.h"
+#include "app/GlobalData.h"
+#include "profile/CloudDataManager.h"
+#include "profile/PlayerDataManager.h"
 #include "battle/InGameUIManager.h"
 #include "battle/InGameUnitManager.h"
 #include "battle/Net.h"
@@ -79,7 +81,7 @@ void InGameManager::OnDestroy() {
 Engine::Routine InGameManager::CoStart() {
     co_await DependencyController::WaitUntilDependenciesLoaded(StartDependencies());
     m_Instance = this;
-    if (BattleSetup::Mode == GameMode::Tutorial) InitializeTutorial();
+    if (GlobalData::GameMode == GameMode::Tutorial) InitializeTutorial();
     else InitializeGame();
 
     if (InGameUnitManager* units = InGameUnitManager::Instance()) {
@@ -131,11 +133,7 @@ int InGameManager::SkillLevelOf(Skill skill) const {
 }
 
 void InGameManager::CacheData() {
-    if (!BattleSetup::Profile) {
-        Engine::Log::Error("InGameManager: no profile to cache.");
-        return;
-    }
-    CacheData(*BattleSetup::Profile);
+    CacheData(PlayerDataManager::SavedData());
 }
 
 void InGameManager::CacheData(const PlayerData& profile) {
@@ -144,8 +142,8 @@ void InGameManager::CacheData(const PlayerData& profile) {
 #undef TARVEX_CACHE_SKILL
     m_CharacterGlobalDamageResistanceLevel = UpgradeLevelIn(profile, CharacterUpgradeType::GlobalDamageResistance);
     m_CharacterCriticalHitLevel = UpgradeLevelIn(profile, CharacterUpgradeType::CriticalHit);
-    if (!BattleSetup::ActivePerk) return;
-    const PerkEquipment* loadout = LoadoutIn(profile, BattleSetup::ActivePerk->perkType);
+    if (!GlobalData::ActivePerk) return;
+    const PerkEquipment* loadout = LoadoutIn(profile, GlobalData::ActivePerk->perkType);
     if (!loadout) return;
     // Flags are only ever set.
 #define TARVEX_CACHE_GADGET(name, item)                                                                   \
@@ -158,13 +156,13 @@ void InGameManager::CacheData(const PlayerData& profile) {
 void InGameManager::InitializeTutorial() {}
 
 void InGameManager::InitializeGame() {
-    PlayerData* profile = BattleSetup::Profile;
+    PlayerData* profile = &PlayerDataManager::SavedData();
     PlayerController* soldier = PlayerController::Instance();
-    if (!profile || !BattleSetup::ActivePerk || !soldier) {
-        Engine::Log::Error("InGameManager: no profile, perk or soldier; the soldier keeps its template values.");
+    if (!GlobalData::ActivePerk || !soldier) {
+        Engine::Log::Error("InGameManager: no perk or soldier; the soldier keeps its template values.");
         return;
     }
-    const PerkData& perk = *BattleSetup::ActivePerk;
+    const PerkData perk = *GlobalData::ActivePerk;
     Health* health = soldier->GetGameObject().GetComponent<Health>();
     Armor* armor = soldier->GetGameObject().GetComponent<Armor>();
 
@@ -205,7 +203,8 @@ void InGameManager::InitializeGame() {
         if (stats.AbsorptionRate != in.AbsorptionRate) armor->SetAbsorptionRate(stats.AbsorptionRate);
     }
     if (stats.MoveSpeed != in.MoveSpeed) soldier->m_MoveSpeed = stats.MoveSpeed;
-    if (BattleSetup::SaveProfile) BattleSetup::SaveProfile();
+    if (!PlayerDataManager::Save()) Engine::Log::Error("InGameManager: the profile could not be saved");
+    CloudDataManager::Save(PlayerDataManager::SavedData());
 }
 
 void InGameManager::GameOver() {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/GameSettings.h"
-#include "battle/BattleSetup.h"
+#include "app/GlobalData.h"
 #include "battle/InGameManager.h"
 #include "battle/Net.h"
 #include "characters/Armor.h"
@@ -211,7 +211,7 @@ void Health::OverHeal(int healerViewID, float amount, float maxOverValue, std::u
         local->GetGameObject().GetComponent<Health>() != this && m_MaxValue > m_Value) {
         if (InGameManager* manager = InGameManager::Instance()) {
             int bonus = 1;
-            if (BattleSetup::ActivePerk && BattleSetup::ActivePerk->perkType == PerkType::FieldMedic) bonus += 1;
+            if (GlobalData::ActivePerk && GlobalData::ActivePerk->perkType == PerkType::FieldMedic) bonus += 1;
             manager->SetPerkBonusEXP(manager->PerkBonusEXP() + bonus);
         }
     }

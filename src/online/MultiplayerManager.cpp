@@ -29,15 +29,16 @@ const std::uint8_t MultiplayerEventCode::SetPlayerID = 4;
 const std::uint8_t MultiplayerEventCode::SyncInGameManagerViewID = 5;
 const std::uint8_t MultiplayerEventCode::SyncInGameReady = 6;
 
-MultiplayerManager* MultiplayerManager::m_Instance = nullptr;
-std::string MultiplayerManager::m_ServerName;
-std::string MultiplayerManager::m_PlayerName;
-int MultiplayerManager::m_PlayerID = 0;
-bool MultiplayerManager::m_ReadyToPlay = false;
-bool MultiplayerManager::m_ForceDisconnected = false;
-ForceDisconnectedReason MultiplayerManager::m_ForceDisconnectedReason = ForceDisconnectedReason::HostLeft;
-bool MultiplayerManager::m_GameOver = false;
-int MultiplayerManager::m_InGameReadyPlayers = 0;
+namespace {
+MultiplayerManager::State* g_State = nullptr;
+}
+
+MultiplayerManager::State& MultiplayerManager::S() {
+    static State process;
+    return g_State ? *g_State : process;
+}
+
+void MultiplayerManager::UseState(State* state) { g_State = state; }
 
 ENGINE_REGISTER(MultiplayerManager, Engine::Component) {}
 
@@ -69,8 +70,14 @@ const char* ManagerClassName(SyncInGameManagerType type) {
 Engine::Component* FindManager(SyncInGameManagerType type) {
     const Engine::ClassInfo* info = Engine::ClassRegistry::Find(ManagerClassName(type));
     if (!info) return nullptr;
-    for (Engine::Component* c : Engine::Runtime::Get().FindObjectsOfType<Engine::Component>())
-        if (c->GetClass().IsA(*info)) return c;
+    for (Engine::Component* c : Engine::Runtime::Get().FindObjectsOfType<Engine::Component>()) {
+        if (!c->GetClass().IsA(*info)) continue;
+        // A manager whose view another client registered is that device's
+        // (two devices side by side in one process).
+        const auto* view = c->GetGameObject().GetComponent<Engine::NetworkView>();
+        if (view && view->HasViewId() && Network::FindView(view->ViewId()) != view) continue;
+        return c;
+    }
     return nullptr;
 }
 
@@ -89,22 +96,18 @@ bool ValidManagerType(std::int32_t value) {
 
 } // namespace
 
-ChatEvent& MultiplayerManager::OnMessageReceived() {
-    static ChatEvent event;
-    return event;
-}
+ChatEvent& MultiplayerManager::OnMessageReceived() { return S().m_OnMessageReceived; }
 
-Engine::Event<>& MultiplayerManager::OnEveryPlayerInGameReady() {
-    static Engine::Event<> event;
-    return event;
-}
+Engine::Event<>& MultiplayerManager::OnEveryPlayerInGameReady() { return S().m_OnEveryPlayerInGameReady; }
 
 void MultiplayerManager::Awake() {
-    if (m_Instance && m_Instance != this) {
+    State& state = S();
+    if (state.m_Instance && state.m_Instance != this) {
         Engine::Destroy(&GetGameObject());
         return;
     }
-    m_Instance = this;
+    state.m_Instance = this;
+    m_OwnState = &state;
     GetTransform().SetParent(nullptr);
     Engine::Runtime::Get().DontDestroyOnLoad(&GetGameObject());
     Network::Callbacks().EventReceived.AddListener(
@@ -118,11 +121,11 @@ bool MultiplayerManager::IsMultiplayer() { return !Network::OfflineMode() && Net
 
 void MultiplayerManager::SendChatMessage(MessageType messageType, const std::string& message) {
     if (messageType == MessageType::System) {
-        OnMessageReceived().Invoke(messageType, m_PlayerName, message);
+        OnMessageReceived().Invoke(messageType, S().m_PlayerName, message);
         return;
     }
     Network::RaiseEvent(MultiplayerEventCode::Chat,
-                        {static_cast<std::int32_t>(messageType), m_PlayerName, message}, Engine::EventTarget::All);
+                        {static_cast<std::int32_t>(messageType), S().m_PlayerName, message}, Engine::EventTarget::All);
 }
 
 void MultiplayerManager::LoadScene(const std::string& sceneName) {
@@ -175,6 +178,13 @@ void MultiplayerManager::StartMatch(GameMode gameMode, Difficulty difficulty) {
 // ---------------------------------------------------------------- receiving
 
 void MultiplayerManager::OnEvent(std::uint8_t code, const ValueList& content, int sender) {
+    struct StateScope {
+        State* previous;
+        explicit StateScope(State* own) : previous(g_State) {
+            if (own) g_State = own;
+        }
+        ~StateScope() { g_State = previous; }
+    } scope(m_OwnState);
     switch (code) {
         case MultiplayerEventCode::Chat: return HandleChatMessage(content, sender);
         case MultiplayerEventCode::SyncGame: return HandleSyncGame(content, sender);
@@ -227,7 +237,7 @@ void MultiplayerManager::HandleLoadScene(const ValueList& content, int sender) {
 void MultiplayerManager::HandleSetPlayerID(const ValueList& content, int sender) {
     if (!FromHost("SetPlayerID", sender)) return;
     if (!Shaped<std::int32_t>(content)) return DropEvent("SetPlayerID", sender, "wrong contents");
-    m_PlayerID = *content[0].As<std::int32_t>();
+    S().m_PlayerID = *content[0].As<std::int32_t>();
 }
 
 void MultiplayerManager::HandleSyncInGameManagerViewID(const ValueList& content, int sender) {
@@ -248,24 +258,25 @@ void MultiplayerManager::HandleSyncInGameManagerViewID(const ValueList& content,
 }
 
 void MultiplayerManager::HandleSyncInGameReady() {
-    ++m_InGameReadyPlayers;
+    const int ready = ++S().m_InGameReadyPlayers;
     const auto* room = Network::CurrentRoom();
     const int players = room ? static_cast<int>(room->PlayerCount()) : 1;
-    if (m_InGameReadyPlayers >= players) OnEveryPlayerInGameReady().Invoke();
+    if (ready >= players) OnEveryPlayerInGameReady().Invoke();
 }
 
 void MultiplayerManager::ResetState() {
-    m_Instance = nullptr;
-    m_ServerName.clear();
-    m_PlayerName.clear();
-    m_PlayerID = 0;
-    m_ReadyToPlay = false;
-    m_ForceDisconnected = false;
-    m_ForceDisconnectedReason = ForceDisconnectedReason::HostLeft;
-    m_GameOver = false;
-    m_InGameReadyPlayers = 0;
-    OnMessageReceived().RemoveAllListeners();
-    OnEveryPlayerInGameReady().RemoveAllListeners();
+    State& state = S();
+    state.m_OnMessageReceived.RemoveAllListeners();
+    state.m_OnEveryPlayerInGameReady.RemoveAllListeners();
+    state.m_Instance = nullptr;
+    state.m_ServerName.clear();
+    state.m_PlayerName.clear();
+    state.m_PlayerID = 0;
+    state.m_ReadyToPlay = false;
+    state.m_ForceDisconnected = false;
+    state.m_ForceDisconnectedReason = ForceDisconnectedReason::HostLeft;
+    state.m_GameOver = false;
+    state.m_InGameReadyPlayers = 0;
     SetHistorySink({});
 }
 

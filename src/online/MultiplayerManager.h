@@ -23,29 +23,49 @@ namespace Tarvex {
 class MultiplayerManager : public Engine::Component {
     ENGINE_COMPONENT(MultiplayerManager)
 public:
+    // The class-wide state. One per process; tests that run two devices side
+    // by side give each its own (UseState, like the network's cores), and an
+    // instance handles its events with the state it was woken with.
+    struct State {
+        MultiplayerManager* m_Instance = nullptr;
+        std::string m_ServerName;
+        std::string m_PlayerName;
+        int m_PlayerID = 0;
+        bool m_ReadyToPlay = false;
+        bool m_ForceDisconnected = false;
+        Tarvex::ForceDisconnectedReason m_ForceDisconnectedReason = Tarvex::ForceDisconnectedReason::HostLeft;
+        bool m_GameOver = false;
+        int m_InGameReadyPlayers = 0;
+        ChatEvent m_OnMessageReceived;
+        Engine::Event<> m_OnEveryPlayerInGameReady;
+    };
+    // Null: the process's own.
+    static void UseState(State* state);
+    static State& S();
+
     void Awake() override;
 
-    static MultiplayerManager* Instance() { return m_Instance; }
+    static MultiplayerManager* Instance() { return S().m_Instance; }
 
     // Connected to the room service and not in offline mode.
     static bool IsMultiplayer();
     static bool IsSingleplayer() { return !IsMultiplayer(); }
 
-    static const std::string& ServerName() { return m_ServerName; }
-    static void SetServerName(std::string name) { m_ServerName = std::move(name); }
-    static const std::string& PlayerName() { return m_PlayerName; }
-    static void SetPlayerName(std::string name) { m_PlayerName = std::move(name); }
-    static int PlayerID() { return m_PlayerID; }
-    static void SetPlayerID(int id) { m_PlayerID = id; }
-    static bool ReadyToPlay() { return m_ReadyToPlay; }
-    static void SetReadyToPlay(bool ready) { m_ReadyToPlay = ready; }
-    static bool ForceDisconnected() { return m_ForceDisconnected; }
-    static void SetForceDisconnected(bool value) { m_ForceDisconnected = value; }
-    static Tarvex::ForceDisconnectedReason ForceDisconnectedReason() { return m_ForceDisconnectedReason; }
-    static void SetForceDisconnectedReason(Tarvex::ForceDisconnectedReason r) { m_ForceDisconnectedReason = r; }
-    static bool GameOver() { return m_GameOver; }
-    static void SetGameOver(bool value) { m_GameOver = value; }
-    static int InGameReadyPlayers() { return m_InGameReadyPlayers; }
+    static const std::string& ServerName() { return S().m_ServerName; }
+    static void SetServerName(std::string name) { S().m_ServerName = std::move(name); }
+    static const std::string& PlayerName() { return S().m_PlayerName; }
+    static void SetPlayerName(std::string name) { S().m_PlayerName = std::move(name); }
+    static int PlayerID() { return S().m_PlayerID; }
+    static void SetPlayerID(int id) { S().m_PlayerID = id; }
+    static bool ReadyToPlay() { return S().m_ReadyToPlay; }
+    static void SetReadyToPlay(bool ready) { S().m_ReadyToPlay = ready; }
+    static bool ForceDisconnected() { return S().m_ForceDisconnected; }
+    static void SetForceDisconnected(bool value) { S().m_ForceDisconnected = value; }
+    static Tarvex::ForceDisconnectedReason ForceDisconnectedReason() { return S().m_ForceDisconnectedReason; }
+    static void SetForceDisconnectedReason(Tarvex::ForceDisconnectedReason r) { S().m_ForceDisconnectedReason = r; }
+    static bool GameOver() { return S().m_GameOver; }
+    static void SetGameOver(bool value) { S().m_GameOver = value; }
+    static int InGameReadyPlayers() { return S().m_InGameReadyPlayers; }
 
     static ChatEvent& OnMessageReceived();
     static Engine::Event<>& OnEveryPlayerInGameReady();
@@ -60,7 +80,7 @@ public:
     // Host only; throws std::runtime_error with the reason otherwise.
     static void SyncInGameManagerViewID(SyncInGameManagerType managerType);
     static void SyncInGameReady();
-    static void ResetMultiplayerInGameFeatures() { m_InGameReadyPlayers = 0; }
+    static void ResetMultiplayerInGameFeatures() { S().m_InGameReadyPlayers = 0; }
     // The host's match start: player ids by actor order, the settings, then
     // the mode's scene.
     static void StartMatch(GameMode gameMode, Difficulty difficulty);
@@ -98,15 +118,7 @@ private:
     static void HandleSyncInGameManagerViewID(const Engine::ValueList& content, int sender);
     static void HandleSyncInGameReady();
 
-    static MultiplayerManager* m_Instance;
-    static std::string m_ServerName;
-    static std::string m_PlayerName;
-    static int m_PlayerID;
-    static bool m_ReadyToPlay;
-    static bool m_ForceDisconnected;
-    static Tarvex::ForceDisconnectedReason m_ForceDisconnectedReason;
-    static bool m_GameOver;
-    static int m_InGameReadyPlayers;
+    State* m_OwnState = nullptr;  // the state this instance was woken with
 };
 
 } // namespace Tarvex

@@ -70,7 +70,7 @@ Engine::PropertyTable MultiplayerManager::CreatePlayerData() {
     t[K::HealItem] = Int(loadout.Med);
     t[K::Armor] = Int(loadout.Armor);
     t[K::PlayerColor] = Engine::Value(data.playerColor);
-    t[K::Ready] = Engine::Value(m_ReadyToPlay);
+    t[K::Ready] = Engine::Value(S().m_ReadyToPlay);
     t[K::DeviceUID] = Engine::Value(DeviceUniqueIdentifier());
     t[K::ID] = Engine::Value(SocialManager::Authenticated() ? SocialManager::UserId() : std::string());
     // Other players never get the address: the key stays, empty.

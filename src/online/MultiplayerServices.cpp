@@ -99,7 +99,7 @@ void MultiplayerManager::SetHistorySink(HistorySink sink) { Sink() = std::move(s
 void MultiplayerManager::CreateMultiplayerGameHistory() {
     namespace K = PlayerPropertyKeys;
     MultiplayerGameHistory history;
-    history.ServerName = m_ServerName;
+    history.ServerName = S().m_ServerName;
     history.GameMode = GlobalData::GameMode;
     history.Difficulty = GlobalData::Difficulty;
     for (const Engine::NetPlayer* p : Engine::Network::PlayerList()) {

@@ -49,6 +49,9 @@ Quaternion RotateTowards(Quaternion current, Quaternion target, float maxDegrees
     return Slerp(current, target, maxDegrees / angle);
 }
 
+bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Quaternion q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
+
 } // namespace
 
 void SyncTransform::Awake() { m_View = GetGameObject().GetComponent<Engine::NetworkView>(); }
@@ -66,11 +69,13 @@ void SyncTransform::OnStreamWrite(Engine::NetworkStreamWriter& stream) {
 void SyncTransform::OnStreamRead(Engine::NetworkStreamReader& stream) {
     Vector3 position;
     if (!stream.Read(position)) return;
+    // A broken pose from the network never reaches the object.
+    if (!Finite(position)) return;
     m_SynchronizedPosition = position;
     m_PositionLagCompensation = Vector3::Distance(GetTransform().Position(), position);
     if (m_SyncRotation) {
         Quaternion rotation;
-        if (!stream.Read(rotation)) return;
+        if (!stream.Read(rotation) || !Finite(rotation)) return;
         m_SynchronizedRotation = rotation;
         m_RotationLagCompensation = Quaternion::Angle(GetTransform().Rotation(), rotation);
     }
@@ -93,6 +98,7 @@ void SyncTransform::Teleport(Vector3 destination) {
 }
 
 void SyncTransform::TeleportInternal(Vector3 destination) {
+    if (!Finite(destination)) return;
     GetTransform().SetPosition(destination);
     m_SynchronizedPosition = destination;
     m_PositionLagCompensation = 0;

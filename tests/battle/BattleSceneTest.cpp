@@ -10,7 +10,10 @@
 #include "characters/DamageGiver.h"
 #include "characters/PlayerController.h"
 #include "engine/core/SceneManager.h"
+#include "engine/net/Network.h"
+#include "engine/net/NetworkView.h"
 #include "profile/PlayerData.h"
+#include "profile/PlayerDataManager.h"
 
 using namespace Tarvex;
 
@@ -33,17 +36,22 @@ protected:
                                  "GameSettingManager", "ViewManager"})
             DependencyController::SetLoaded(name, DependencyType::Global);
 
-        m_Profile.abilities = {AbilityType::BackupPlan};
+        // A fresh profile with a plain loadout for the perk played.
+        PlayerDataManager::SetSavedData(PlayerDataManager::CreateNewPlayerData());
+        PlayerData& profile = PlayerDataManager::SavedData();
+        profile.abilities = {AbilityType::BackupPlan};
         PerkEquipment loadout;
         loadout.PerkType = PerkType::Rifleman;
         loadout.Med = Equipment::Med_Bandage;
         loadout.Grenade = Equipment::Grenade_Frag;
-        m_Profile.perkEquipment.push_back(loadout);
-        BattleSetup::Mode = GameMode::Bodycount;
-        BattleSetup::Difficulty = Difficulty::Normal;
-        BattleSetup::ActivePerk = PerkData{PerkType::Rifleman, 10, 0, 1};
-        BattleSetup::Profile = &m_Profile;
-        BattleSetup::SaveProfile = [this] { ++m_Saves; };
+        std::erase_if(profile.perkEquipment, [](const PerkEquipment& e) { return e.PerkType == PerkType::Rifleman; });
+        profile.perkEquipment.push_back(loadout);
+        ActivatePerk(PerkData{PerkType::Rifleman, 10, 0, 1});
+        GlobalData::GameMode = GameMode::Bodycount;
+        GlobalData::Difficulty = Difficulty::Normal;
+        GlobalData::GameLength = GameLength::Standard;
+        GlobalData::GameSpawnSpeed = GameSpawnSpeed::Normal;
+        PlayerDataManager::RemoveSaveFile();
     }
 
     TestBattleMode* Start() {
@@ -52,9 +60,6 @@ protected:
         for (int i = 0; i < 300 && mode && !mode->Started(); ++i) Step(1, 0.02f);
         return mode;
     }
-
-    PlayerData m_Profile;
-    int m_Saves = 0;
 };
 
 TEST_F(BattleSceneTest, StartsOnceAfterEveryManagerIsReady) {
@@ -78,12 +83,28 @@ TEST_F(BattleSceneTest, StartsOnceAfterEveryManagerIsReady) {
     EXPECT_FLOAT_EQ(health->Value(), 100 + 100 + 50);  // backup plan, tier 1
     EXPECT_EQ(soldier->HealItems().size(), 6u);
     EXPECT_EQ(soldier->Grenades().size(), 2u);
-    EXPECT_TRUE(m_Profile.abilities.empty());
-    EXPECT_EQ(m_Saves, 1);
+    EXPECT_TRUE(PlayerDataManager::SavedData().abilities.empty());
+    EXPECT_TRUE(PlayerDataManager::IsSaveFileExists());  // saved after the loadout was applied
     EXPECT_TRUE(InGameManager::Instance()->HasAbility(AbilityType::BackupPlan));
     auto* camera = Engine::Runtime::Get().FindObjectOfType<PlayerCameraController>();
     ASSERT_NE(camera->Target(), nullptr);
     EXPECT_EQ(camera->Target()->GetGameObject().Name(), "CameraFollowTarget");
+
+    // Single play is the network's offline mode: the soldier is a networked
+    // spawn owned by this device, and the host gave the managers their ids.
+    EXPECT_TRUE(Engine::Network::OfflineMode());
+    auto* soldierView = soldier->GetGameObject().GetComponent<Engine::NetworkView>();
+    ASSERT_NE(soldierView, nullptr);
+    EXPECT_TRUE(soldierView->IsInstantiated());
+    EXPECT_TRUE(soldierView->IsMine());
+    EXPECT_EQ(soldierView->TemplateName(), "Player");
+    EXPECT_EQ(Engine::Network::FindObject(soldierView->ViewId()), &soldier->GetGameObject());
+    auto* controllerView = InGameManager::Instance()->GetGameObject().GetComponent<Engine::NetworkView>();
+    ASSERT_NE(controllerView, nullptr);
+    EXPECT_TRUE(controllerView->HasViewId());
+    auto* uiView = InGameUIManager::Instance()->GetGameObject().GetComponent<Engine::NetworkView>();
+    ASSERT_NE(uiView, nullptr);
+    EXPECT_TRUE(uiView->HasViewId());
 
     // Enemies through the registry and the pools, scaled by the difficulty.
     EXPECT_EQ(InGameUnitManager::Instance()->SpawnedEnemies().size(), 3u);
@@ -135,7 +156,11 @@ TEST_F(BattleSceneTest, UnitsFightBurnRegenerateDieReturnAndTheBattleEndsOnce) {
 
     Step(260, 0.02f);  // past 5 s: the clear sequence and the removals are done
     EXPECT_EQ(gameOvers, 1);
-    for (Engine::GameObject* enemy : mode->m_Enemies) EXPECT_FALSE(enemy->ActiveSelf());
+    for (Engine::GameObject* enemy : mode->m_Enemies) {
+        EXPECT_FALSE(enemy->ActiveSelf());
+        // Back in the pool without its network identity.
+        EXPECT_FALSE(enemy->GetComponent<Engine::NetworkView>()->HasViewId());
+    }
     controller->GameOver();
     EXPECT_EQ(gameOvers, 1);
     EXPECT_TRUE(Logged("Game is already over."));
@@ -145,12 +170,13 @@ TEST_F(BattleSceneTest, UnitsFightBurnRegenerateDieReturnAndTheBattleEndsOnce) {
     Engine::GameObject* again = InGameUnitManager::Instance()->SpawnEnemy("Enemy", Engine::Vector3{12, 1, 0});
     ASSERT_NE(again, nullptr);
     EXPECT_FALSE(again->GetComponent<Health>()->Dead());
+    EXPECT_TRUE(again->GetComponent<Engine::NetworkView>()->IsInstantiated());
     Step(300, 0.02f);
     EXPECT_TRUE(again->ActiveSelf());
 }
 
 TEST_F(BattleSceneTest, WithoutAnActivePerkTheSceneGoesBackToStart) {
-    BattleSetup::ActivePerk.reset();
+    GlobalData::ActivePerk = nullptr;
     Engine::SceneManager::Register("Start", {{"objects", Engine::Json::array()}});
     ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("BattleTest"));
     Step(3);

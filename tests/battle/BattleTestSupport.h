@@ -3,9 +3,10 @@
 
 #include "app/DependencyController.h"
 #include "app/GameLayers.h"
-#include "battle/BattleSetup.h"
+#include "app/GlobalData.h"
 #include "battle/InGameManager.h"
 #include "battle/Net.h"
+#include "battle/NetTesting.h"
 #include "characters/Armor.h"
 #include "characters/Health.h"
 #include "engine/core/GameObject.h"
@@ -13,18 +14,21 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics2D.h"
+#include "profile/PlayerDataManager.h"
 #include "support/RuntimeTest.h"
 
 namespace BattleTestSupport {
 
-// A fresh runtime, offline network, battle parameters, dependency table,
-// game layers and physics settings per test.
+// A fresh runtime, unconnected network (the battle goes offline by itself),
+// battle parameters, empty profile, dependency table, game layers and
+// physics settings per test.
 class BattleTest : public TestSupport::RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
         Tarvex::Net::Testing::Reset();
-        Tarvex::BattleSetup::Reset();
+        Tarvex::GlobalData::Reset();
+        Tarvex::PlayerDataManager::SetSavedData({});
         Tarvex::DependencyController::Clear();
         Engine::Physics2D::ResetSettings();
         Engine::Layers::Clear();
@@ -34,11 +38,25 @@ protected:
     void TearDown() override {
         RuntimeTest::TearDown();
         Tarvex::Net::Testing::Reset();
-        Tarvex::BattleSetup::Reset();
+        Tarvex::GlobalData::Reset();
+        Tarvex::PlayerDataManager::SetSavedData({});
         Tarvex::DependencyController::Clear();
         Engine::Physics2D::ResetSettings();
         Engine::Layers::Clear();
         Engine::Time::SetTimeScale(1);
+    }
+
+    // Makes `perk` the profile's record of its class and the active perk.
+    static Tarvex::PerkData& ActivatePerk(const Tarvex::PerkData& perk) {
+        auto& perks = Tarvex::PlayerDataManager::SavedData().perks;
+        Tarvex::PerkData* record = nullptr;
+        for (auto& p : perks)
+            if (p.perkType == perk.perkType) record = &p;
+        if (!record) record = &perks.emplace_back();
+        *record = perk;
+        // Adding may have moved the others: point at the record afresh.
+        Tarvex::GlobalData::ActivePerk = record;
+        return *record;
     }
 
     // An object with a Health (and an Armor taking `absorption` of each hit

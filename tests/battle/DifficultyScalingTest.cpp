@@ -2,9 +2,10 @@
 
 #include <stdexcept>
 
-#include "battle/BattleSetup.h"
+#include "app/GlobalData.h"
 #include "battle/GameModeBase.h"
 #include "battle/Net.h"
+#include "battle/NetTesting.h"
 
 using namespace Tarvex;
 
@@ -13,7 +14,7 @@ namespace {
 class DifficultyScalingTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        BattleSetup::Reset();
+        GlobalData::Reset();
         Net::Testing::Reset();
     }
 };
@@ -38,10 +39,10 @@ TEST_F(DifficultyScalingTest, FactorsByDifficulty) {
     for (const Row& row : rows) {
         const float want[] = {row.easy, row.normal, row.hard, row.extreme, row.nightmare};
         for (int i = 0; i < 5; ++i) {
-            BattleSetup::Difficulty = levels[i];
+            GlobalData::Difficulty = levels[i];
             EXPECT_NEAR(row.fn(100), 100 * want[i], 1e-3f) << i;
         }
-        BattleSetup::Difficulty = Difficulty::None;
+        GlobalData::Difficulty = Difficulty::None;
         try {
             row.fn(100);
             ADD_FAILURE() << "no exception for None";
@@ -52,7 +53,7 @@ TEST_F(DifficultyScalingTest, FactorsByDifficulty) {
 }
 
 TEST_F(DifficultyScalingTest, HitPointsScaleWithTheRoom) {
-    BattleSetup::Difficulty = Difficulty::Nightmare;
+    GlobalData::Difficulty = Difficulty::Nightmare;
     Net::Testing::SetRoom(2, 1);
     EXPECT_FLOAT_EQ(GameModeBase::GetHPWithDifficultyFactor(100), 460);
     EXPECT_FLOAT_EQ(GameModeBase::GetAPWithDifficultyFactor(10), 46);
@@ -72,21 +73,21 @@ TEST_F(DifficultyScalingTest, SpawnCountsByDifficultyAndLength) {
         {Difficulty::Nightmare, GameLength::VeryLong, 10, 40}, {Difficulty::Easy, GameLength::Standard, 3, 2},
     };
     for (const Case& c : cases) {
-        BattleSetup::Difficulty = c.d;
-        BattleSetup::GameLength = c.l;
+        GlobalData::Difficulty = c.d;
+        GlobalData::GameLength = c.l;
         EXPECT_EQ(GameModeBase::GetSpawnCountWithDifficultyFactor(c.in), c.want)
             << Engine::EnumName(c.d) << " " << Engine::EnumName(c.l);
     }
-    BattleSetup::Difficulty = Difficulty::Normal;
-    BattleSetup::GameLength = GameLength::None;
+    GlobalData::Difficulty = Difficulty::Normal;
+    GlobalData::GameLength = GameLength::None;
     EXPECT_THROW(GameModeBase::GetSpawnCountWithDifficultyFactor(10), std::invalid_argument);
 }
 
 TEST_F(DifficultyScalingTest, MaxSpawnSpecialChanceAndSupplies) {
-    BattleSetup::Difficulty = Difficulty::Hard;
+    GlobalData::Difficulty = Difficulty::Hard;
     EXPECT_EQ(GameModeBase::GetMaxSpawnCountWithDifficultyFactor(3), 3);
     EXPECT_EQ(GameModeBase::GetSpecialUnitSpawnChanceWithDifficultyFactor(), 3);
-    BattleSetup::Difficulty = Difficulty::Extreme;
+    GlobalData::Difficulty = Difficulty::Extreme;
     EXPECT_EQ(GameModeBase::GetMaxSpawnCountWithDifficultyFactor(3), 4);
     EXPECT_EQ(GameModeBase::GetSpecialUnitSpawnChanceWithDifficultyFactor(), 10);
 

@@ -4,6 +4,7 @@
 #include "characters/HumanoidBaseController.h"
 #include "characters/PlayerController.h"
 #include "engine/core/Templates.h"
+#include "engine/net/Network.h"
 #include "battle/InGamePoolManager.h"
 
 using namespace Tarvex;
@@ -14,13 +15,14 @@ namespace {
 class GameModeTest : public BattleTestSupport::BattleTest {
 protected:
     TestBattleMode* Mode(bool registerManagers = true) {
-        BattleSetup::ActivePerk = PerkData{};
+        ActivatePerk(PerkData{});
         if (registerManagers) {
             for (const std::string& n : GameModeBase::StartDependencies())
                 DependencyController::SetLoaded(n, DependencyType::Local);
             DependencyController::SetLoaded("InGamePoolManager", DependencyType::Local);
         }
-        Engine::Templates::Register("Player", {{"components", Engine::Json::array({{{"type", "Health"}},
+        Engine::Templates::Register("Player", {{"components", Engine::Json::array({{{"type", "NetworkView"}},
+                                                                                  {{"type", "Health"}},
                                                                                   {{"type", "PlayerController"}}})}});
         auto* point = Engine::CreateObject("P0");
         auto* go = Engine::CreateObject("Mode");
@@ -133,7 +135,7 @@ TEST_F(GameModeTest, StandingStillWarnsOnceAndPenalisesOnce) {
     Step(1500, 0.25f);
     Step(100, 0.25f);
     EXPECT_EQ(gameOvers, 1);
-    EXPECT_FALSE(Net::IsMultiplayer());
+    EXPECT_FALSE(Engine::Network::InRoom());  // left the room
     EXPECT_FALSE(Logged("Game is already over."));
 }
 

@@ -36,7 +36,9 @@ protected:
         Step(1);
         return p;
     }
+    // Pooled objects are networked: each has a network view.
     static void Template(const std::string& name, Engine::Json components = Engine::Json::array()) {
+        components.insert(components.begin(), Engine::Json{{"type", "NetworkView"}});
         Engine::Templates::Register(name, {{"name", name}, {"components", components}});
     }
 };

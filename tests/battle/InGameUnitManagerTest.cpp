@@ -29,12 +29,13 @@ protected:
         BattleTest::SetUp();
         auto unit = [](int team) {
             return Engine::Json{{"components",
-                                 Engine::Json::array({{{"type", "Health"}},
+                                 Engine::Json::array({{{"type", "NetworkView"}},
+                                                      {{"type", "Health"}},
                                                       {{"type", "CountingUnit"}, {"fields", {{"m_UnitTeam", team}}}}})}};
         };
         Engine::Templates::Register("Enemy", unit(1));
         Engine::Templates::Register("Ally", unit(0));
-        Engine::Templates::Register("NoHealth", {{"components", Engine::Json::array()}});
+        Engine::Templates::Register("NoHealth", {{"components", Engine::Json::array({{{"type", "NetworkView"}}})}});
         auto* pools = Engine::CreateObject("Pools")->AddComponent<InGamePoolManager>();
         pools->m_CreateWeaponPools = false;
         pools->m_PoolGroups = {PoolGroup{"Enemy", "Enemy", 2, 2, {}}, PoolGroup{"Ally", "Ally", 1, 1, {}},

@@ -144,8 +144,9 @@ TEST_F(HealthTest, GuestForwardsRawHitToHostAndChangesNothing) {
     h->SetDamageFactor(0.5f);
     Hit(h, 40);
     EXPECT_FLOAT_EQ(h->Value(), 100);
-    ASSERT_EQ(Net::Testing::Sent().size(), 1u);
-    const auto& call = Net::Testing::Sent()[0];
+    const auto sent = Net::Testing::Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    const auto& call = sent[0];
     EXPECT_EQ(call.method, "TakeDamage");
     EXPECT_EQ(call.target, Net::Target::Host);
     EXPECT_EQ(*call.args[2].As<float>(), 40.0f);

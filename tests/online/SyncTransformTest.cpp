@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/net/NetworkView.h"
 #include "engine/net/NetworkStream.h"
 #include "online/OnlineTestSupport.h"
@@ -68,6 +70,18 @@ TEST_F(SyncTransformTest, ATeleportJumpsAndStaysUntilTheNextUpdate) {
     EXPECT_EQ(sync->PositionLagCompensation(), 0);
     Step(5);
     EXPECT_EQ(sync->GetTransform().Position(), (Vector3{-20, 3, 0}));
+}
+
+TEST_F(SyncTransformTest, ABrokenPoseIsIgnored) {
+    SyncTransform* sync = Copy();
+    Receive(*sync, {Vector3{5, 0, 0}, Quaternion::Identity()});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    Receive(*sync, {Vector3{nan, 0, 0}, Quaternion::Identity()});
+    sync->TeleportInternal(Vector3{0, std::numeric_limits<float>::infinity(), 0});
+    EXPECT_EQ(sync->SynchronizedPosition(), (Vector3{5, 0, 0}));
+    EXPECT_FLOAT_EQ(sync->PositionLagCompensation(), 5);
+    Step(10);
+    EXPECT_EQ(sync->GetTransform().Position(), (Vector3{5, 0, 0}));
 }
 
 TEST_F(SyncTransformTest, TheOwnerNeverMovesItsObject) {

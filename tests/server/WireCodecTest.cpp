@@ -76,6 +76,8 @@ std::vector<W::Message> OneOfEach() {
         W::CloseConnectionResult{2, true, W::RefuseCode::None},
         W::Refused{W::MsgKind::RaiseEvent, W::RefuseCode::NotHost, "host only"},
         W::Stats{10, 4},
+        W::SetNickname{"Nïck"},
+        W::NicknameChanged{2, "Nïck"},
     };
 }
 

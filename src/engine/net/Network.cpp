@@ -150,6 +150,7 @@ void NetworkCallbacks::RemoveAllListeners() {
     CloseConnectionAnswered.RemoveAllListeners();
     RequestRefused.RemoveAllListeners();
     OwnershipChanged.RemoveAllListeners();
+    NicknameChanged.RemoveAllListeners();
 }
 
 // ---------------------------------------------------------------- settings
@@ -176,6 +177,16 @@ const std::string& Network::NickName() { return NetworkCore::Get().nickname; }
 
 void Network::SetNickName(std::string name) {
     auto& core = NetworkCore::Get();
+    if (!core.offline && core.linked) {
+        // The server keeps the name the others see: it checks the rename and
+        // its answer updates this client. Before its welcome the rename
+        // waits for it.
+        if (core.welcomed) {
+            core.Send(Wire::SetNickname{std::move(name)});
+            return;
+        }
+        core.nicknameSinceHello = true;
+    }
     core.nickname = std::move(name);
     if (core.offline && core.room)
         if (NetPlayer* me = core.room->Player(core.room->LocalActor)) me->NickName = core.nickname;
@@ -526,6 +537,8 @@ std::size_t Network::PendingMessages() { return NetworkCore::Get().queue.size();
 
 NetworkCallbacks& Network::Callbacks() { return NetworkCore::Get().callbacks; }
 
+int Network::RemoteSender() { return NetworkCore::Get().callSender; }
+
 void Network::Service() {
     auto& core = NetworkCore::Get();
     core.ServiceLink();
@@ -552,12 +565,14 @@ void Network::Reset() {
     core.lastCause = DisconnectCause::None;
     core.localProperties.clear();
     core.nickname.clear();
+    core.nicknameSinceHello = false;
     core.sendRate = 10;
     core.servers.reset();
     core.lastAllocated = 0;
     core.pool = nullptr;
     core.queueRunning = true;
     core.nextStreamAt = 0;
+    core.callSender = 0;
 }
 
 ENGINE_PLATFORM_MODULE(network, "network", 40, [](const PlatformConfig&) {

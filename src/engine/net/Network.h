@@ -38,7 +38,10 @@ public:
     // "--servers", else the data dir's servers.json, else the assets' default.
     static const ServerSettings& Servers();
     static void SetServers(ServerSettings servers);
-    // The name other players see; sent when connecting.
+    // The name other players see; sent when connecting. Once the server has
+    // welcomed this client a rename is sent to it and NickName() changes
+    // when the server confirms it (NicknameChanged; a refused name keeps the
+    // old one and comes back through RequestRefused).
     static const std::string& NickName();
     static void SetNickName(std::string name);
 
@@ -115,6 +118,11 @@ public:
     static std::size_t PendingMessages();
 
     static NetworkCallbacks& Callbacks();
+
+    // The actor number of the player whose remote call is running now, as
+    // the service stamped it (this device's own for a call it runs itself);
+    // 0 outside remote calls. Inside nested calls, the innermost one's.
+    static int RemoteSender();
 
     // Runs in the Network phase: services the connection, dispatches the
     // queue, sends due state streams.

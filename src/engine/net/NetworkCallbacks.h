@@ -43,6 +43,8 @@ struct NetworkCallbacks {
     Event<const std::string&, const std::string&> RequestRefused;
     // A view changed hands: the view, the previous owner.
     Event<NetworkView&, int> OwnershipChanged;
+    // A member of the room (this client too) took another name.
+    Event<const NetPlayer&> NicknameChanged;
 
     void RemoveAllListeners();
 };

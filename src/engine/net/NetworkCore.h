@@ -53,12 +53,16 @@ struct NetworkCore {
     std::optional<NetRoom> room;
     PropertyTable localProperties;
     bool propertiesSinceHello = false;  // changed after the hello went out
+    bool nicknameSinceHello = false;    // renamed after the hello went out
 
     // ---- views ----
     std::map<int, Handle<NetworkView>> views;
     int lastAllocated = 0;
     INetworkPool* pool = nullptr;
     DefaultNetworkPool defaultPool;
+
+    // The sender of the remote call running now (0 outside remote calls).
+    int callSender = 0;
 
     // ---- queue and frame ----
     std::deque<Incoming> queue;
@@ -93,7 +97,9 @@ struct NetworkCore {
     int AllocateId();
     NetworkView* View(int id) const;
     bool Call(NetworkView& view, const std::string& method, CallTarget target, int actor, const ValueList& args);
-    void RunCall(NetworkView& view, const std::string& method, const ValueList& args, int sender);
+    // True when at least one component let the sender call it and took the
+    // arguments.
+    bool RunCall(NetworkView& view, const std::string& method, const ValueList& args, int sender);
     GameObject* Spawn(const std::string& templateName, const Vector3& position, const Quaternion& rotation,
                       const ValueList& data);
     bool Despawn(GameObject* object);

@@ -53,6 +53,7 @@ void NetworkCore::ServiceLink() {
                 hello.playerProperties = ToWire(localProperties);
                 transport->Send(hello);
                 propertiesSinceHello = false;
+                nicknameSinceHello = false;
                 break;
             }
             case LinkEvent::Kind::Message:
@@ -136,6 +137,10 @@ void NetworkCore::Dispatch(Incoming& item) {
                 if (propertiesSinceHello) {
                     propertiesSinceHello = false;
                     Send(W::SetPlayerProperties{ToWire(localProperties)});
+                }
+                if (nicknameSinceHello) {
+                    nicknameSinceHello = false;
+                    Send(W::SetNickname{nickname});
                 }
                 callbacks.Connected.Invoke();
             } else if constexpr (std::is_same_v<T, W::HelloRefused>) {
@@ -242,6 +247,14 @@ void NetworkCore::Dispatch(Incoming& item) {
                 if (room) OnOwnershipChanged(m.sender, m.viewId, m.owner);
             } else if constexpr (std::is_same_v<T, W::StreamRelay>) {
                 if (room) OnStream(m.sender, m.viewId, m.payload);
+            } else if constexpr (std::is_same_v<T, W::NicknameChanged>) {
+                // Actor 0: this client's own name outside a room.
+                if (m.actor == 0 || (room && m.actor == room->LocalActor)) nickname = m.nickname;
+                if (m.actor == 0) return;
+                NetPlayer* p = FindPlayer(m.actor);
+                if (!p) return;
+                p->NickName = m.nickname;
+                callbacks.NicknameChanged.Invoke(*p);
             } else if constexpr (std::is_same_v<T, W::CloseConnectionResult>) {
                 if (!m.accepted)
                     Log::Warning(Str("Closing the connection of player ", m.actor, " refused: ", W::RefuseCodeText(m.code)));

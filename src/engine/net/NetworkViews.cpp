@@ -183,10 +183,18 @@ bool NetworkCore::Call(NetworkView& view, const std::string& method, CallTarget 
     return true;
 }
 
-void NetworkCore::RunCall(NetworkView& view, const std::string& method, const ValueList& args, int sender) {
+bool NetworkCore::RunCall(NetworkView& view, const std::string& method, const ValueList& args, int sender) {
     Handle<NetworkView> alive(&view);
     GameObject& object = view.GetGameObject();
     bool found = false;
+    bool ran = false;
+    // Nested calls see their own sender; the outer one's comes back after.
+    struct SenderScope {
+        int& slot;
+        int previous;
+        SenderScope(int& s, int sender) : slot(s), previous(s) { slot = sender; }
+        ~SenderScope() { slot = previous; }
+    } scope(callSender, sender);
     for (Component* c : object.GetComponents<Component>()) {
         const MethodInfo* m = c->GetClass().FindMethod(method);
         if (!m) continue;
@@ -204,9 +212,11 @@ void NetworkCore::RunCall(NetworkView& view, const std::string& method, const Va
         if (!fit)
             Log::Warning(Str("Remote call \"", method, "\" on ", object.Name(), " from player ", sender,
                              " dropped: arguments ", Kinds(args), " do not fit ", c->ClassName()));
-        if (!alive) return;
+        ran = ran || fit;
+        if (!alive) return ran;
     }
     if (!found) Log::Warning(Str("Remote call \"", method, "\" on ", object.Name(), " dropped: no such method"));
+    return ran;
 }
 
 // ---------------------------------------------------------------- spawns

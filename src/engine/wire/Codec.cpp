@@ -27,6 +27,7 @@ constexpr MsgKind kKinds[] = {
     MsgKind::RoomPropertiesChanged, MsgKind::RoomFlagsChanged, MsgKind::PlayerPropertiesChanged,
     MsgKind::EventRelay, MsgKind::RpcRelay, MsgKind::Instantiated, MsgKind::Destroyed, MsgKind::OwnershipChanged,
     MsgKind::StreamRelay, MsgKind::CloseConnectionResult, MsgKind::Refused, MsgKind::Stats,
+    MsgKind::SetNickname, MsgKind::NicknameChanged,
 };
 constexpr std::size_t kAlternatives = std::variant_size_v<Message>;
 static_assert(std::size(kKinds) == kAlternatives);

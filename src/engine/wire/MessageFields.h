@@ -26,6 +26,7 @@ template <class IO> void Fields(IO& io, Destroy& m) { io(m.viewId); }
 template <class IO> void Fields(IO& io, TransferOwnership& m) { io(m.viewId), io(m.newOwner); }
 template <class IO> void Fields(IO& io, Stream& m) { io(m.viewId), io.Payload(m.payload); }
 template <class IO> void Fields(IO& io, CloseConnection& m) { io(m.actor); }
+template <class IO> void Fields(IO& io, SetNickname& m) { io(m.nickname); }
 
 template <class IO> void Fields(IO& io, Welcome& m) { io(m.version), io(m.playersOnline), io(m.playersOutsideRooms); }
 template <class IO> void Fields(IO& io, HelloRefused& m) { io(m.cause), io(m.serverVersion), io(m.reason); }
@@ -59,5 +60,6 @@ template <class IO> void Fields(IO& io, StreamRelay& m) { io(m.sender), io(m.vie
 template <class IO> void Fields(IO& io, CloseConnectionResult& m) { io(m.actor), io(m.accepted), io(m.code); }
 template <class IO> void Fields(IO& io, Refused& m) { io(m.request), io(m.code), io(m.text); }
 template <class IO> void Fields(IO& io, Stats& m) { io(m.playersOnline), io(m.playersOutsideRooms); }
+template <class IO> void Fields(IO& io, NicknameChanged& m) { io(m.actor), io(m.nickname); }
 
 }  // namespace Engine::Wire

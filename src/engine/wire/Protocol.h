@@ -50,6 +50,10 @@
 //      target gets LeftRoom(Kicked), stays connected and may join again.
 //   7. A request the server does not carry out is answered with Refused
 //      (the request's kind, a RefuseCode, a text) unless it is a stream.
+//   8. SetNickname renames the player after Hello (same rules as Hello's
+//      nickname, rate limited). The server's cleaned name comes back as
+//      NicknameChanged to the setter (actor 0 outside a room) or, in a room,
+//      to every member. The chat sender is always the server's record.
 //
 // View ids: actor A owns the range [A * kViewIdsPerActor + 1,
 // A * kViewIdsPerActor + kViewIdsPerActor - 1]; ids 1 .. kViewIdsPerActor-1
@@ -75,7 +79,8 @@
 
 namespace Engine::Wire {
 
-constexpr std::uint16_t kProtocolVersion = 1;
+// 2: SetNickname / NicknameChanged.
+constexpr std::uint16_t kProtocolVersion = 2;
 
 // The room server's port unless told otherwise.
 constexpr std::uint16_t kDefaultPort = 7350;
@@ -112,6 +117,7 @@ enum class MsgKind : std::uint8_t {
     TransferOwnership = 14,
     Stream = 15,
     CloseConnection = 16,
+    SetNickname = 17,
     // server -> client
     Welcome = 64,
     HelloRefused = 65,
@@ -137,6 +143,7 @@ enum class MsgKind : std::uint8_t {
     CloseConnectionResult = 85,
     Refused = 86,
     Stats = 87,
+    NicknameChanged = 88,
 };
 
 // Passed as ENet disconnect data (u32).
@@ -226,6 +233,7 @@ struct Destroy { std::int32_t viewId = 0; };
 struct TransferOwnership { std::int32_t viewId = 0; std::int32_t newOwner = 0; };
 struct Stream { std::int32_t viewId = 0; std::vector<std::uint8_t> payload; };
 struct CloseConnection { std::int32_t actor = 0; };
+struct SetNickname { std::string nickname; };
 
 // ---- server -> client ----
 struct Welcome { std::uint16_t version = kProtocolVersion; std::int32_t playersOnline = 0; std::int32_t playersOutsideRooms = 0; };
@@ -292,6 +300,7 @@ struct StreamRelay { std::int32_t sender = 0; std::int32_t viewId = 0; std::vect
 struct CloseConnectionResult { std::int32_t actor = 0; bool accepted = false; RefuseCode code = RefuseCode::None; };
 struct Refused { MsgKind request = MsgKind::Hello; RefuseCode code = RefuseCode::None; std::string text; };
 struct Stats { std::int32_t playersOnline = 0; std::int32_t playersOutsideRooms = 0; };
+struct NicknameChanged { std::int32_t actor = 0; std::string nickname; };
 
 // Alternatives in no particular order; KindOf() gives the wire kind.
 using Message = std::variant<
@@ -300,7 +309,7 @@ using Message = std::variant<
     Welcome, HelloRefused, LobbyJoined, LobbyLeft, RoomList, RoomListUpdate, RoomJoined, JoinFailed,
     PlayerJoined, PlayerLeft, HostChanged, LeftRoom, RoomPropertiesChanged, RoomFlagsChanged,
     PlayerPropertiesChanged, EventRelay, RpcRelay, Instantiated, Destroyed, OwnershipChanged, StreamRelay,
-    CloseConnectionResult, Refused, Stats>;
+    CloseConnectionResult, Refused, Stats, SetNickname, NicknameChanged>;
 
 MsgKind KindOf(const Message& message);
 const char* KindName(MsgKind kind);

@@ -45,6 +45,8 @@ const char* KindName(MsgKind kind) {
         case MsgKind::CloseConnectionResult: return "CloseConnectionResult";
         case MsgKind::Refused: return "Refused";
         case MsgKind::Stats: return "Stats";
+        case MsgKind::SetNickname: return "SetNickname";
+        case MsgKind::NicknameChanged: return "NicknameChanged";
     }
     return "Unknown";
 }
