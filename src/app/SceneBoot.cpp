@@ -1,5 +1,7 @@
 #include "app/SceneBoot.h"
 
+#include "app/SceneLoader.h"
+
 #include "engine/core/CommandLine.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -94,6 +96,7 @@ void SceneBoot::Start() {
             scene = *opened;
         }
     }
+    if (scene == SceneLoader::LoadingSceneName) SceneLoader::SetHoldForPreview(true);
     if (!Engine::SceneManager::LoadScene(scene)) {
         Engine::Log::Error(Engine::Str("Cannot load the first scene ", scene));
         Engine::Runtime::Get().RequestQuit();

@@ -60,6 +60,15 @@ const std::string& SceneLoader::LoadSceneName() { return m_LoadSceneName; }
 
 void SceneLoader::SetMessageQueueHold(std::function<void()> hold) { QueueHold() = std::move(hold); }
 
+namespace {
+bool& HoldForPreview() {
+    static bool hold = false;
+    return hold;
+}
+} // namespace
+
+void SceneLoader::SetHoldForPreview(bool hold) { HoldForPreview() = hold; }
+
 void SceneLoader::Awake() { Engine::Time::SetTimeScale(1); }
 
 void SceneLoader::Start() { StartRoutine(CoLoad()); }
@@ -76,6 +85,7 @@ Engine::Routine SceneLoader::CoLoad() {
     const auto texts = I18N::LanguageManager::DataPtr();
     Widgets::SetText(m_EnteringText, texts->loading.entering);
     std::string target = m_LoadSceneName;
+    if (target.empty() && HoldForPreview()) target = "Start";
     if (target.empty()) {
         Log::Warning("LoadSceneName is empty. Back to Start Scene.");
         target = "Start";
@@ -109,6 +119,7 @@ Engine::Routine SceneLoader::CoLoad() {
 
     Widgets::SetValue(m_LoadingSlider, 1);
     co_await Engine::WaitForSecondsRealtime(1);
+    if (HoldForPreview()) co_return;
     load->SetAllowSceneActivation(true);
 }
 

@@ -36,6 +36,9 @@ public:
 
     // Set by the networking layer: holds its incoming message queue.
     static void SetMessageQueueHold(std::function<void()> hold);
+    // For looking at the loading scene itself (--scene Loading): it shows its
+    // title, tip and full bar and stays, instead of moving on.
+    static void SetHoldForPreview(bool hold);
 
     // Scene references.
     Engine::GameObject* m_LoadingSlider = nullptr;

@@ -125,6 +125,18 @@ TEST_F(SceneLoaderTest, AnEmptyTargetGoesBackToStart) {
     EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Start");
 }
 
+TEST_F(SceneLoaderTest, OpenedForAPreviewItStaysWithAFullBar) {
+    Engine::SceneManager::Register("Loading", LoadingScene());
+    SceneLoader::SetHoldForPreview(true);
+    ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Loading"));
+    RunUntilLoaded();
+    SceneLoader::SetHoldForPreview(false);
+    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Loading");
+    EXPECT_FLOAT_EQ(Bar(), 1.0f);
+    EXPECT_FALSE(Text("Title").empty());
+    EXPECT_FALSE(Logged("LoadSceneName is empty"));
+}
+
 TEST_F(SceneLoaderTest, TheShippedLoadingSceneIsWired) {
     ASSERT_TRUE(Engine::SceneManager::Exists("Loading"));
     SceneLoader::LoadScene("Start");
