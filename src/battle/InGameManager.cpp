@@ -76,6 +76,8 @@ void InGameManager::Start() { StartRoutine(CoStart()); }
 
 void InGameManager::OnDestroy() {
     if (m_Instance.Get() == this) m_Instance.Reset();
+    // The next battle waits for fresh readiness reports.
+    Net::ResetInGameReady();
 }
 
 Engine::Routine InGameManager::CoStart() {

@@ -31,7 +31,21 @@ const std::uint8_t MultiplayerEventCode::SyncInGameReady = 6;
 
 namespace {
 MultiplayerManager::State* g_State = nullptr;
+
+// Handlers run with the state their instance was woken with.
+struct StateScope {
+    MultiplayerManager::State* previous;
+    explicit StateScope(MultiplayerManager::State* own) : previous(g_State) {
+        if (own) g_State = own;
+    }
+    ~StateScope() { g_State = previous; }
+};
+
+int RoomPlayerCount() {
+    const auto* room = Network::CurrentRoom();
+    return room ? static_cast<int>(room->PlayerCount()) : 1;
 }
+}  // namespace
 
 MultiplayerManager::State& MultiplayerManager::S() {
     static State process;
@@ -112,6 +126,10 @@ void MultiplayerManager::Awake() {
     Engine::Runtime::Get().DontDestroyOnLoad(&GetGameObject());
     Network::Callbacks().EventReceived.AddListener(
         *this, [this](std::uint8_t code, const ValueList& content, int sender) { OnEvent(code, content, sender); });
+    Network::Callbacks().PlayerLeft.AddListener(*this, [this](const Engine::NetPlayer& player, Engine::LeaveCause) {
+        StateScope scope(m_OwnState);
+        HandlePlayerLeft(player);
+    });
     DependencyController::SetLoaded("MultiplayerManager", DependencyType::Global);
 }
 
@@ -159,6 +177,7 @@ void MultiplayerManager::SyncInGameManagerViewID(SyncInGameManagerType managerTy
 }
 
 void MultiplayerManager::SyncInGameReady() {
+    S().m_InGameReadySent = true;
     Network::RaiseEvent(MultiplayerEventCode::SyncInGameReady, {}, Engine::EventTarget::All);
 }
 
@@ -178,20 +197,14 @@ void MultiplayerManager::StartMatch(GameMode gameMode, Difficulty difficulty) {
 // ---------------------------------------------------------------- receiving
 
 void MultiplayerManager::OnEvent(std::uint8_t code, const ValueList& content, int sender) {
-    struct StateScope {
-        State* previous;
-        explicit StateScope(State* own) : previous(g_State) {
-            if (own) g_State = own;
-        }
-        ~StateScope() { g_State = previous; }
-    } scope(m_OwnState);
+    StateScope scope(m_OwnState);
     switch (code) {
         case MultiplayerEventCode::Chat: return HandleChatMessage(content, sender);
         case MultiplayerEventCode::SyncGame: return HandleSyncGame(content, sender);
         case MultiplayerEventCode::LoadScene: return HandleLoadScene(content, sender);
         case MultiplayerEventCode::SetPlayerID: return HandleSetPlayerID(content, sender);
         case MultiplayerEventCode::SyncInGameManagerViewID: return HandleSyncInGameManagerViewID(content, sender);
-        case MultiplayerEventCode::SyncInGameReady: return HandleSyncInGameReady();
+        case MultiplayerEventCode::SyncInGameReady: return HandleSyncInGameReady(sender);
         default: return;  // not a room event of ours
     }
 }
@@ -257,11 +270,34 @@ void MultiplayerManager::HandleSyncInGameManagerViewID(const ValueList& content,
     ViewOf(*manager).SetViewId(id);
 }
 
-void MultiplayerManager::HandleSyncInGameReady() {
-    const int ready = ++S().m_InGameReadyPlayers;
-    const auto* room = Network::CurrentRoom();
-    const int players = room ? static_cast<int>(room->PlayerCount()) : 1;
-    if (ready >= players) OnEveryPlayerInGameReady().Invoke();
+void MultiplayerManager::HandleSyncInGameReady(int sender) {
+    State& state = S();
+    ++state.m_InGameReadyReports[sender];
+    if (++state.m_InGameReadyPlayers >= RoomPlayerCount()) RaiseEveryPlayerInGameReady();
+}
+
+void MultiplayerManager::HandlePlayerLeft(const Engine::NetPlayer& player) {
+    State& state = S();
+    const auto reports = state.m_InGameReadyReports.find(player.ActorNumber);
+    if (reports != state.m_InGameReadyReports.end()) {
+        state.m_InGameReadyPlayers -= reports->second;
+        state.m_InGameReadyReports.erase(reports);
+    }
+    if (!state.m_InGameReadySent || state.m_EveryPlayerInGameReadyRaised) return;
+    if (state.m_InGameReadyPlayers > 0 && state.m_InGameReadyPlayers >= RoomPlayerCount()) RaiseEveryPlayerInGameReady();
+}
+
+void MultiplayerManager::RaiseEveryPlayerInGameReady() {
+    S().m_EveryPlayerInGameReadyRaised = true;
+    OnEveryPlayerInGameReady().Invoke();
+}
+
+void MultiplayerManager::ResetMultiplayerInGameFeatures() {
+    State& state = S();
+    state.m_InGameReadyPlayers = 0;
+    state.m_InGameReadyReports.clear();
+    state.m_InGameReadySent = false;
+    state.m_EveryPlayerInGameReadyRaised = false;
 }
 
 void MultiplayerManager::ResetState() {
@@ -276,7 +312,7 @@ void MultiplayerManager::ResetState() {
     state.m_ForceDisconnected = false;
     state.m_ForceDisconnectedReason = ForceDisconnectedReason::HostLeft;
     state.m_GameOver = false;
-    state.m_InGameReadyPlayers = 0;
+    ResetMultiplayerInGameFeatures();
     SetHistorySink({});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 
 #include "app/Difficulty.h"
@@ -35,7 +36,12 @@ public:
         bool m_ForceDisconnected = false;
         Tarvex::ForceDisconnectedReason m_ForceDisconnectedReason = Tarvex::ForceDisconnectedReason::HostLeft;
         bool m_GameOver = false;
+        // Readiness reports of players still in the room; per actor, so the
+        // reports of a player who leaves stop counting.
         int m_InGameReadyPlayers = 0;
+        std::map<int, int> m_InGameReadyReports;
+        bool m_InGameReadySent = false;   // this device reported (it waits)
+        bool m_EveryPlayerInGameReadyRaised = false;
         ChatEvent m_OnMessageReceived;
         Engine::Event<> m_OnEveryPlayerInGameReady;
     };
@@ -80,7 +86,7 @@ public:
     // Host only; throws std::runtime_error with the reason otherwise.
     static void SyncInGameManagerViewID(SyncInGameManagerType managerType);
     static void SyncInGameReady();
-    static void ResetMultiplayerInGameFeatures() { S().m_InGameReadyPlayers = 0; }
+    static void ResetMultiplayerInGameFeatures();
     // The host's match start: player ids by actor order, the settings, then
     // the mode's scene.
     static void StartMatch(GameMode gameMode, Difficulty difficulty);
@@ -116,7 +122,11 @@ private:
     static void HandleLoadScene(const Engine::ValueList& content, int sender);
     static void HandleSetPlayerID(const Engine::ValueList& content, int sender);
     static void HandleSyncInGameManagerViewID(const Engine::ValueList& content, int sender);
-    static void HandleSyncInGameReady();
+    static void HandleSyncInGameReady(int sender);
+    // A player who leaves while this device waits for readiness is no longer
+    // waited for.
+    static void HandlePlayerLeft(const Engine::NetPlayer& player);
+    static void RaiseEveryPlayerInGameReady();
 
     State* m_OwnState = nullptr;  // the state this instance was woken with
 };

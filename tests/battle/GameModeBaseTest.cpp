@@ -65,6 +65,19 @@ TEST_F(GameModeTest, SyncDeadIsAcceptedFromTheUnitsControllerOnly) {
     EXPECT_TRUE(go->GetComponent<Health>()->Dead());
 }
 
+TEST_F(GameModeTest, ReadinessIsClearedWhenTheBattleControllerGoes) {
+    Net::Testing::SetRoom(2, 1);
+    auto* controller = Engine::CreateObject("Controller")->AddComponent<InGameManager>();
+    Net::SyncInGameReady();
+    Net::Testing::ReceiveInGameReady();
+    Step(1);
+    EXPECT_EQ(Net::InGameReadyPlayers(), 2);
+    Engine::Destroy(&controller->GetGameObject());
+    Step(1);
+    // The next battle in the same session waits for fresh reports.
+    EXPECT_EQ(Net::InGameReadyPlayers(), 0);
+}
+
 TEST_F(GameModeTest, OnlineStartWaitsForEveryPlayerAndForNoOneWhoLeft) {
     Net::Testing::SetRoom(2, 1);
     auto* mode = Mode();
