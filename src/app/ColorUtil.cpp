@@ -1,19 +1,13 @@
 #include "app/ColorUtil.h"
 
+#include "app/QuoteInput.h"
+
 #include <stdexcept>
 #include <string>
 
 namespace Tarvex {
 
 namespace {
-
-// The input as quoted in an error message, cut to a readable length.
-std::string Quote(std::string_view text) {
-    constexpr std::size_t kMax = 64;
-    std::string out = "\"" + std::string(text.substr(0, kMax));
-    if (text.size() > kMax) out += "...";
-    return out + "\"";
-}
 
 enum class HexError { None, TooShort, NotHex };
 
@@ -66,10 +60,10 @@ Engine::Color ColorUtil::HexToColor(std::string_view hexColor) {
     switch (Parse(hexColor, color)) {
     case HexError::None: return color;
     case HexError::TooShort:
-        throw std::out_of_range("Hex colour needs at least 6 digits: " + Quote(hexColor));
+        throw std::out_of_range("Hex colour needs at least 6 digits: " + QuoteInput(hexColor));
     case HexError::NotHex: break;
     }
-    throw std::invalid_argument("Hex colour has a non-hex digit: " + Quote(hexColor));
+    throw std::invalid_argument("Hex colour has a non-hex digit: " + QuoteInput(hexColor));
 }
 
 std::optional<Engine::Color> ColorUtil::TryHexToColor(std::string_view hexColor) {

@@ -1,6 +1,7 @@
 #include "app/Encryptor.h"
 
 #include "app/Base64.h"
+#include "app/Utf8.h"
 
 #include <openssl/crypto.h>
 #include <openssl/err.h>
@@ -19,34 +20,6 @@ namespace {
 constexpr std::string_view kDefaultPassPhrase = "quillmarsh-by-the-lake";
 constexpr std::size_t kBlockSize = 8;
 
-// Length of the UTF-8 sequence starting at text[i], or 1 for a byte that
-// does not start a well-formed sequence.
-std::size_t SequenceLength(std::string_view text, std::size_t i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 1;
-    unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 1;
-    }
-    if (i + length > text.size()) return 1;
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto c = static_cast<unsigned char>(text[i + k]);
-        const unsigned char lo = k == 1 ? low : 0x80, hi = k == 1 ? high : 0xBF;
-        if (c < lo || c > hi) return 1;
-    }
-    return length;
-}
-
 // The text as 7-bit ASCII: every character outside 0-127 becomes one "?".
 std::string ToAscii(std::string_view text) {
     std::string out;
@@ -58,7 +31,9 @@ std::string ToAscii(std::string_view text) {
             ++i;
         } else {
             out += '?';
-            i += SequenceLength(text, i);
+            // A byte that does not start a well-formed sequence counts alone.
+            const int n = Utf8::ScanSequence(text, i);
+            i += n > 0 ? static_cast<std::size_t>(n) : 1;
         }
     }
     return out;

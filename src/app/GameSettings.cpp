@@ -2,28 +2,16 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "app/InvalidEnum.h"
+#include "app/SaturateToInt.h"
 
 namespace Tarvex {
-
-namespace {
-
-// Results outside the int range (only reachable with corrupted levels or
-// amounts) are held at the nearest end instead of wrapping.
-int Saturate(std::int64_t value) {
-    constexpr std::int64_t lo = std::numeric_limits<int>::min();
-    constexpr std::int64_t hi = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(value, lo, hi));
-}
-
-} // namespace
 
 int GameSettings::GetREXP(int level, int tier) {
     const std::int64_t l = level;
     const std::int64_t t = tier;
-    return Saturate(InitialPerkREXP + l * LevelupREXP + t * (l + 1) * TierExtraREXP);
+    return SaturateToInt(InitialPerkREXP + l * LevelupREXP + t * (l + 1) * TierExtraREXP);
 }
 
 int GameSettings::GetCashToGold(int cash) {
@@ -36,7 +24,7 @@ int GameSettings::GetCashToGold(int cash, int minGold) {
 }
 
 int GameSettings::GetGoldToCash(int gold) {
-    return Saturate(static_cast<std::int64_t>(gold) * GoldPerCash);
+    return SaturateToInt(static_cast<std::int64_t>(gold) * GoldPerCash);
 }
 
 float GameSettings::GetUpgradeRatio(WeaponUpgradeType type) {

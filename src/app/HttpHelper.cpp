@@ -1,5 +1,7 @@
 #include "app/HttpHelper.h"
 
+#include "app/QuoteInput.h"
+
 #include <charconv>
 #include <stdexcept>
 #include <string>
@@ -7,14 +9,6 @@
 namespace Tarvex {
 
 namespace {
-
-// The input as quoted in an error message, cut to a readable length.
-std::string Quote(std::string_view text) {
-    constexpr std::size_t kMax = 64;
-    std::string out = "\"" + std::string(text.substr(0, kMax));
-    if (text.size() > kMax) out += "...";
-    return out + "\"";
-}
 
 enum class StatusError { None, NoCode, NotNumber, Overflow };
 
@@ -49,12 +43,12 @@ int HttpHelper::GetStatusCode(std::string_view statusText) {
     switch (Parse(statusText, code)) {
     case StatusError::None: return code;
     case StatusError::NoCode:
-        throw std::out_of_range("Status line has no code: " + Quote(statusText));
+        throw std::out_of_range("Status line has no code: " + QuoteInput(statusText));
     case StatusError::Overflow:
-        throw std::out_of_range("Status code is out of range: " + Quote(statusText));
+        throw std::out_of_range("Status code is out of range: " + QuoteInput(statusText));
     case StatusError::NotNumber: break;
     }
-    throw std::invalid_argument("Status code is not a number: " + Quote(statusText));
+    throw std::invalid_argument("Status code is not a number: " + QuoteInput(statusText));
 }
 
 std::optional<int> HttpHelper::TryGetStatusCode(std::string_view statusText) {

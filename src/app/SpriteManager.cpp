@@ -67,9 +67,7 @@ void SpriteManager::Awake() {
     DependencyController::SetLoaded("SpriteManager", DependencyType::Global);
 }
 
-void SpriteManager::OnDestroy() {
-    if (m_Instance == this) m_Instance = nullptr;
-}
+void SpriteManager::OnDestroy() { ForgetPersistentInstance(m_Instance, *this); }
 
 SpriteManager::SpritePtr SpriteManager::Resolve(const std::string& spriteName) {
     return spriteName.empty() ? nullptr : Engine::Gfx::Sprites::Get(spriteName);

@@ -1,7 +1,5 @@
 #include "profile/AccountBook.h"
 
-#include <stdexcept>
-
 #include "profile/AccountBookManager.h"
 #include "profile/ProfileClock.h"
 #include "profile/RecordJson.h"
@@ -25,13 +23,7 @@ void AccountBook::CreateGoldTransaction(TransactionType type, int amount, int ba
 std::string AccountBook::ToJsonText() const { return RecordJson::Dump(RecordJson::Write(*this)); }
 
 AccountBook AccountBook::FromJsonText(std::string_view text) {
-    Engine::Json json;
-    try {
-        json = Engine::Json::parse(text);
-    } catch (const Engine::Json::parse_error& e) {
-        throw std::invalid_argument("Account book text is not JSON (error at byte " + std::to_string(e.byte) + ")");
-    }
-    if (!json.is_object()) throw std::invalid_argument("Account book text is not a JSON object.");
+    const Engine::Json json = RecordJson::ParseObject(text, "Account book");
     AccountBook book;
     RecordJson::Reader reader;
     reader.ReadObject(json, book);

@@ -1,13 +1,10 @@
 #include "profile/AccountBookManager.h"
 
-#include <system_error>
-
 #include "app/PersistentManager.h"
 #include "app/DependencyController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/storage/FileSystem.h"
-#include "profile/EncipheredFile.h"
+#include "profile/EncipheredRecordFile.h"
 
 namespace Tarvex {
 
@@ -16,37 +13,22 @@ ENGINE_REGISTER(AccountBookManager, Engine::Component) {}
 AccountBookManager* AccountBookManager::m_Instance = nullptr;
 
 namespace {
-Tarvex::AccountBook& Book() {
-    static Tarvex::AccountBook book;
-    return book;
+EncipheredRecordFile<Tarvex::AccountBook>& File() {
+    static EncipheredRecordFile<Tarvex::AccountBook> file("ab", "Account book");
+    return file;
 }
+Tarvex::AccountBook& Book() { return File().Record(); }
 } // namespace
 
 Tarvex::AccountBook& AccountBookManager::AccountBook() { return Book(); }
 void AccountBookManager::SetAccountBook(Tarvex::AccountBook book) { Book() = std::move(book); }
 
-std::filesystem::path AccountBookManager::FilePath() { return Engine::FileSystem::DataDir() / "ab"; }
-
-bool AccountBookManager::Save() { return EncipheredFile::Write(FilePath(), Book().ToJsonText()); }
-
-bool AccountBookManager::Load() {
-    auto book = EncipheredFile::Load<Tarvex::AccountBook>(FilePath(), "Account book", Tarvex::AccountBook::FromJsonText);
-    if (!book) return false;
-    Book() = std::move(*book);
-    return true;
-}
-
-bool AccountBookManager::IsFileExists() { return Engine::FileSystem::Exists(FilePath()); }
-
-bool AccountBookManager::CreateNewSaveFile() {
-    Book() = Tarvex::AccountBook{};
-    return Save();
-}
-
-void AccountBookManager::RemoveSaveFile() {
-    std::error_code ec;
-    std::filesystem::remove(FilePath(), ec);
-}
+std::filesystem::path AccountBookManager::FilePath() { return File().Path(); }
+bool AccountBookManager::Save() { return File().Save(); }
+bool AccountBookManager::Load() { return File().Load(); }
+bool AccountBookManager::IsFileExists() { return File().Exists(); }
+bool AccountBookManager::CreateNewSaveFile() { return File().CreateNew(); }
+void AccountBookManager::RemoveSaveFile() { File().Remove(); }
 
 void AccountBookManager::Awake() {
     if (!BecomePersistentInstance(m_Instance, *this)) return;
@@ -64,8 +46,6 @@ void AccountBookManager::Awake() {
                                   " gold entries)"));
 }
 
-void AccountBookManager::OnDestroy() {
-    if (m_Instance == this) m_Instance = nullptr;
-}
+void AccountBookManager::OnDestroy() { ForgetPersistentInstance(m_Instance, *this); }
 
 } // namespace Tarvex

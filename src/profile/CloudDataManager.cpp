@@ -44,9 +44,7 @@ void CloudDataManager::Awake() {
     DependencyController::SetLoaded(ClassName(), DependencyType::Global);
 }
 
-void CloudDataManager::OnDestroy() {
-    if (m_Instance == this) m_Instance = nullptr;
-}
+void CloudDataManager::OnDestroy() { ForgetPersistentInstance(m_Instance, *this); }
 
 void CloudDataManager::Save(const PlayerData& data, CloudDataCallback onSuccess, CloudDataCallback onFailed) {
     Write(m_CloudSaveKey, data, "Saving game data: ", "Saved game at : ", std::move(onSuccess), std::move(onFailed));

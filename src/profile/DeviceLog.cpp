@@ -1,7 +1,5 @@
 #include "profile/DeviceLog.h"
 
-#include <stdexcept>
-
 #include "profile/RecordJson.h"
 
 namespace Tarvex {
@@ -9,13 +7,7 @@ namespace Tarvex {
 std::string DeviceLog::ToJsonText() const { return RecordJson::Dump(RecordJson::Write(*this)); }
 
 DeviceLog DeviceLog::FromJsonText(std::string_view text) {
-    Engine::Json json;
-    try {
-        json = Engine::Json::parse(text);
-    } catch (const Engine::Json::parse_error& e) {
-        throw std::invalid_argument("Device log text is not JSON (error at byte " + std::to_string(e.byte) + ")");
-    }
-    if (!json.is_object()) throw std::invalid_argument("Device log text is not a JSON object.");
+    const Engine::Json json = RecordJson::ParseObject(text, "Device log");
     DeviceLog log;
     RecordJson::Reader reader;
     reader.ReadObject(json, log);

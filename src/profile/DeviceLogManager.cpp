@@ -1,13 +1,10 @@
 #include "profile/DeviceLogManager.h"
 
-#include <system_error>
-
 #include "app/PersistentManager.h"
 #include "app/DependencyController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/storage/FileSystem.h"
-#include "profile/EncipheredFile.h"
+#include "profile/EncipheredRecordFile.h"
 
 namespace Tarvex {
 
@@ -16,37 +13,22 @@ ENGINE_REGISTER(DeviceLogManager, Engine::Component) {}
 DeviceLogManager* DeviceLogManager::m_Instance = nullptr;
 
 namespace {
-Tarvex::DeviceLog& TheLog() {
-    static Tarvex::DeviceLog log;
-    return log;
+EncipheredRecordFile<Tarvex::DeviceLog>& File() {
+    static EncipheredRecordFile<Tarvex::DeviceLog> file("dlog", "Device log");
+    return file;
 }
+Tarvex::DeviceLog& TheLog() { return File().Record(); }
 } // namespace
 
 Tarvex::DeviceLog& DeviceLogManager::DeviceLog() { return TheLog(); }
 void DeviceLogManager::SetDeviceLog(Tarvex::DeviceLog log) { TheLog() = std::move(log); }
 
-std::filesystem::path DeviceLogManager::FilePath() { return Engine::FileSystem::DataDir() / "dlog"; }
-
-bool DeviceLogManager::Save() { return EncipheredFile::Write(FilePath(), TheLog().ToJsonText()); }
-
-bool DeviceLogManager::Load() {
-    auto log = EncipheredFile::Load<Tarvex::DeviceLog>(FilePath(), "Device log", Tarvex::DeviceLog::FromJsonText);
-    if (!log) return false;
-    TheLog() = std::move(*log);
-    return true;
-}
-
-bool DeviceLogManager::IsFileExists() { return Engine::FileSystem::Exists(FilePath()); }
-
-bool DeviceLogManager::CreateNewSaveFile() {
-    TheLog() = Tarvex::DeviceLog{};
-    return Save();
-}
-
-void DeviceLogManager::RemoveSaveFile() {
-    std::error_code ec;
-    std::filesystem::remove(FilePath(), ec);
-}
+std::filesystem::path DeviceLogManager::FilePath() { return File().Path(); }
+bool DeviceLogManager::Save() { return File().Save(); }
+bool DeviceLogManager::Load() { return File().Load(); }
+bool DeviceLogManager::IsFileExists() { return File().Exists(); }
+bool DeviceLogManager::CreateNewSaveFile() { return File().CreateNew(); }
+void DeviceLogManager::RemoveSaveFile() { File().Remove(); }
 
 void DeviceLogManager::AddNewMultiplayerGameHistory(MultiplayerGameHistory history) {
     auto& list = TheLog().MultiplayerGameHistory;
@@ -70,8 +52,6 @@ void DeviceLogManager::Awake() {
     Engine::Log::Info("Device Log Loaded from Disk.");
 }
 
-void DeviceLogManager::OnDestroy() {
-    if (m_Instance == this) m_Instance = nullptr;
-}
+void DeviceLogManager::OnDestroy() { ForgetPersistentInstance(m_Instance, *this); }
 
 } // namespace Tarvex

@@ -1,5 +1,3 @@
-#include <stdexcept>
-
 #include "engine/core/Log.h"
 #include "profile/PlayerData.h"
 #include "profile/RecordJson.h"
@@ -9,13 +7,7 @@ namespace Tarvex {
 std::string PlayerData::ToJsonText() const { return RecordJson::Dump(RecordJson::Write(*this)); }
 
 PlayerData PlayerData::FromJsonText(std::string_view text) {
-    Engine::Json json;
-    try {
-        json = Engine::Json::parse(text);
-    } catch (const Engine::Json::parse_error& e) {
-        throw std::invalid_argument("Profile text is not JSON (error at byte " + std::to_string(e.byte) + ")");
-    }
-    if (!json.is_object()) throw std::invalid_argument("Profile text is not a JSON object.");
+    const Engine::Json json = RecordJson::ParseObject(text, "Profile");
     PlayerData data;
     RecordJson::Reader reader;
     reader.ReadObject(json, data);

@@ -130,9 +130,7 @@ void PlayerDataManager::Awake() {
     Engine::Log::Info("Data Loaded from Disk.");
 }
 
-void PlayerDataManager::OnDestroy() {
-    if (m_Instance == this) m_Instance = nullptr;
-}
+void PlayerDataManager::OnDestroy() { ForgetPersistentInstance(m_Instance, *this); }
 
 void PlayerDataManager::ApplyCheat() {
     PlayerData& data = Current();

@@ -1,7 +1,6 @@
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 
+#include "app/SaturateToInt.h"
 #include "engine/core/Log.h"
 #include "profile/AccountBookManager.h"
 #include "profile/PlayerData.h"
@@ -9,12 +8,6 @@
 namespace Tarvex {
 
 namespace {
-
-int Saturate(std::int64_t value) {
-    constexpr std::int64_t lo = std::numeric_limits<int>::min();
-    constexpr std::int64_t hi = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(value, lo, hi));
-}
 
 bool RefuseAmount(const char* operation, int amount) {
     Engine::Log::Error(Engine::Str("Invalid Amount of ", operation, ": ", amount));
@@ -34,23 +27,23 @@ void Record(Currency currency, TransactionType txType, int amount, int balance) 
 // balance += amount (amount > 0); records the change actually made.
 bool Add(Currency currency, int& balance, TransactionType txType, int amount) {
     const int before = balance;
-    balance = Saturate(std::int64_t{balance} + amount);
+    balance = SaturateToInt(std::int64_t{balance} + amount);
     Record(currency, txType, balance - before, balance);
     return true;
 }
 
 bool Spend(Currency currency, int& balance, int& spent, TransactionType txType, int amount) {
     const int before = balance;
-    balance = Saturate(std::int64_t{balance} - amount);
-    spent = Saturate(std::int64_t{spent} + amount);
+    balance = SaturateToInt(std::int64_t{balance} - amount);
+    spent = SaturateToInt(std::int64_t{spent} + amount);
     Record(currency, txType, balance - before, balance);
     return true;
 }
 
 bool Refund(Currency currency, int& balance, int& spent, TransactionType txType, int amount) {
     const int before = balance;
-    balance = Saturate(std::int64_t{balance} + amount);
-    spent = Saturate(std::int64_t{spent} - amount);
+    balance = SaturateToInt(std::int64_t{balance} + amount);
+    spent = SaturateToInt(std::int64_t{spent} - amount);
     Record(currency, txType, balance - before, balance);
     return true;
 }

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -147,6 +149,20 @@ bool Read(const Engine::Json& json, T& out, Reader& reader) {
 // Compact, ASCII only (other characters escaped), never throws on bad UTF-8.
 inline std::string Dump(const Engine::Json& json) {
     return json.dump(-1, ' ', true, Engine::Json::error_handler_t::replace);
+}
+
+// The text parsed as one JSON object; otherwise throws std::invalid_argument
+// naming the record ("<label> text is not JSON ...").
+inline Engine::Json ParseObject(std::string_view text, std::string_view label) {
+    Engine::Json json;
+    try {
+        json = Engine::Json::parse(text);
+    } catch (const Engine::Json::parse_error& e) {
+        throw std::invalid_argument(std::string(label) + " text is not JSON (error at byte " + std::to_string(e.byte) +
+                                    ")");
+    }
+    if (!json.is_object()) throw std::invalid_argument(std::string(label) + " text is not a JSON object.");
+    return json;
 }
 
 } // namespace Tarvex::RecordJson

@@ -67,6 +67,8 @@ TEST_F(EncryptorTest, NonAsciiCharactersBecomeQuestionMarks) {
     // One "?" per character, whatever its UTF-8 length; a stray byte is one too.
     EXPECT_EQ(Encryptor::Decrypt(Encryptor::Encrypt("Caf\xC3\xA9 \xE4\xB8\x96 \xF0\x9F\x98\x80!")), "Caf? ? ?!");
     EXPECT_EQ(Encryptor::Decrypt(Encryptor::Encrypt("a\xFF" "b\xC3")), "a?b?");
+    // A sequence cut short counts byte by byte, at the end of the text too.
+    EXPECT_EQ(Encryptor::Decrypt(Encryptor::Encrypt("\xE4\xB8" "x\xF0\x9F")), "??x??");
     // Deciphered bytes above 127 (data enciphered elsewhere as "A\xC3\xA9B\x7F\x80").
     EXPECT_EQ(Encryptor::Decrypt("r/ZkmZAuXhM="), "A??B\x7F?");
 }

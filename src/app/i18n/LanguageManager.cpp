@@ -70,9 +70,7 @@ void LanguageManager::Awake() {
     DependencyController::SetLoaded(ClassName(), DependencyType::Global);
 }
 
-void LanguageManager::OnDestroy() {
-    if (m_Instance == this) m_Instance = nullptr;
-}
+void LanguageManager::OnDestroy() { ForgetPersistentInstance(m_Instance, *this); }
 
 void LanguageManager::SetLanguage(Tarvex::I18N::Language language) {
     m_Language = language;

@@ -80,9 +80,7 @@ void EscapeManager::Awake() {
     DependencyController::SetLoaded(ClassName(), DependencyType::Global);
 }
 
-void EscapeManager::OnDestroy() {
-    if (m_Instance == this) m_Instance = nullptr;
-}
+void EscapeManager::OnDestroy() { ForgetPersistentInstance(m_Instance, *this); }
 
 void EscapeManager::Update() {
     if (m_Instance != this) return;

@@ -33,9 +33,7 @@ void AdvertisementsManager::Awake() {
     DependencyController::SetLoaded(ClassName(), DependencyType::Global);
 }
 
-void AdvertisementsManager::OnDestroy() {
-    if (m_Instance == this) m_Instance = nullptr;
-}
+void AdvertisementsManager::OnDestroy() { ForgetPersistentInstance(m_Instance, *this); }
 
 bool AdvertisementsManager::IsAdsReady() { return Engine::AdvertService::IsReady(m_NonSkippableAdsID); }
 

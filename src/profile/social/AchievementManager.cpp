@@ -18,9 +18,7 @@ void AchievementManager::Awake() {
     DependencyController::SetLoaded(ClassName(), DependencyType::Global);
 }
 
-void AchievementManager::OnDestroy() {
-    if (m_Instance == this) m_Instance = nullptr;
-}
+void AchievementManager::OnDestroy() { ForgetPersistentInstance(m_Instance, *this); }
 
 std::string AchievementManager::GetAchievementID(Tarvex::Achievement achievement) {
     const auto name = Engine::FindEnumName(achievement);

@@ -17,9 +17,7 @@ void LeaderboardManager::Awake() {
     DependencyController::SetLoaded(ClassName(), DependencyType::Global);
 }
 
-void LeaderboardManager::OnDestroy() {
-    if (m_Instance == this) m_Instance = nullptr;
-}
+void LeaderboardManager::OnDestroy() { ForgetPersistentInstance(m_Instance, *this); }
 
 std::string LeaderboardManager::GetLeaderboardID(Tarvex::Leaderboard leaderboard) {
     const auto name = Engine::FindEnumName(leaderboard);

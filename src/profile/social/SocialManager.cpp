@@ -50,9 +50,7 @@ void SocialManager::Awake() {
     DependencyController::SetLoaded(ClassName(), DependencyType::Global);
 }
 
-void SocialManager::OnDestroy() {
-    if (m_Instance == this) m_Instance = nullptr;
-}
+void SocialManager::OnDestroy() { ForgetPersistentInstance(m_Instance, *this); }
 
 bool SocialManager::Authenticated() { return GamesService::IsAuthenticated(); }
 std::string SocialManager::UserId() { return GamesService::UserId(); }
