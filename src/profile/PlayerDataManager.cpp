@@ -46,8 +46,9 @@ double& LastAccounted() {
 PlayerData& PlayerDataManager::SavedData() { return Current(); }
 
 void PlayerDataManager::SetSavedData(PlayerData data) {
+    const auto active = ActivePerkType();
     Current() = std::move(data);
-    RebindActivePerk();
+    RebindActivePerk(active);
 }
 
 void PlayerDataManager::ReplaceSavedData(PlayerData data, std::string_view reason) {
@@ -62,11 +63,15 @@ void PlayerDataManager::ReplaceSavedData(PlayerData data, std::string_view reaso
     Save();
 }
 
-void PlayerDataManager::RebindActivePerk() {
-    if (!GlobalData::ActivePerk) return;
-    const PerkType type = GlobalData::ActivePerk->perkType;
+std::optional<PerkType> PlayerDataManager::ActivePerkType() {
+    if (!GlobalData::ActivePerk) return std::nullopt;
+    return GlobalData::ActivePerk->perkType;
+}
+
+void PlayerDataManager::RebindActivePerk(std::optional<PerkType> type) {
+    if (!type) return;
     auto& perks = Current().perks;
-    auto it = std::find_if(perks.begin(), perks.end(), [type](const PerkData& p) { return p.perkType == type; });
+    auto it = std::find_if(perks.begin(), perks.end(), [&type](const PerkData& p) { return p.perkType == *type; });
     GlobalData::ActivePerk = it == perks.end() ? nullptr : &*it;
 }
 

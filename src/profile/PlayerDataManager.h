@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -62,7 +63,10 @@ public:
     static void RestartPlayTimeAccounting();
 
 private:
-    static void RebindActivePerk();
+    // The perk class the battle's active perk points at, if any; read it
+    // before the perk list changes, then point the active perk back into it.
+    static std::optional<PerkType> ActivePerkType();
+    static void RebindActivePerk(std::optional<PerkType> type);
 
     static PlayerDataManager* m_Instance;
     static const std::array<PerkType, 15> m_PerkTypes;

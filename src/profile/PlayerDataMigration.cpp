@@ -66,6 +66,7 @@ PlayerData PlayerDataManager::CreateNewPlayerData() {
 }
 
 void PlayerDataManager::Migrate() {
+    const auto active = ActivePerkType();
     PlayerData& data = SavedData();
     // Lists of older profiles that were stored as null.
     if (data.m_OwnedEquipmentUnset) {
@@ -115,7 +116,7 @@ void PlayerDataManager::Migrate() {
         Engine::Prefs::Save();
     }
     // The perk list may have grown.
-    RebindActivePerk();
+    RebindActivePerk(active);
 }
 
 } // namespace Tarvex

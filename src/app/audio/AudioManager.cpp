@@ -262,7 +262,7 @@ Engine::Routine AudioManager::CoPlayMusics(ClipList clips) {
         // not end a track that is already waiting.
         auto done = std::make_shared<bool>(false);
         StartRoutine(CoPlayTrack(clips[i], done));
-        co_await Engine::WaitUntil([done] { return *done; });
+        while (!*done) co_await Engine::NextFrame{};
         i = (i + 1) % clips.size();
     }
 }
