@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace Engine {
@@ -113,8 +114,17 @@ struct WaitForEndOfFrame {
 };
 
 // Tested at once, then once a frame until it holds.
+//
+// The condition may capture only trivially destructible things (this,
+// pointers, numbers): GCC 12 destroys a lambda written inside a co_await
+// expression twice, which frees what a shared_ptr or a string capture holds.
+// To wait on shared state, poll: while (!*done) co_await NextFrame{};
 struct WaitUntil {
-    explicit WaitUntil(std::function<bool()> condition) : m_Condition(std::move(condition)) {}
+    template <class F>
+    explicit WaitUntil(F condition) : m_Condition(std::move(condition)) {
+        static_assert(std::is_trivially_destructible_v<F>,
+                      "WaitUntil: capture only this, pointers or numbers (see the comment above)");
+    }
     bool await_ready() const { return m_Condition(); }
     void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}
@@ -122,8 +132,8 @@ struct WaitUntil {
 };
 
 struct WaitWhile : WaitUntil {
-    explicit WaitWhile(std::function<bool()> condition)
-        : WaitUntil([c = std::move(condition)] { return !c(); }) {}
+    template <class F>
+    explicit WaitWhile(F condition) : WaitUntil([condition]() { return !condition(); }) {}
 };
 
 // Identifies a started routine, for StopRoutine.

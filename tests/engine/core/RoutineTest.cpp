@@ -196,3 +196,46 @@ TEST_F(RoutineTest, RoutineStoppingItselfIsSafe) {
     Step(3);
     EXPECT_EQ(n, 1);
 }
+
+namespace {
+Routine TakesShared(std::shared_ptr<int> p, int* out) {
+    co_await NextFrame{};
+    *out += *p;
+}
+Routine TakesString(std::string s, int* out) {
+    co_await NextFrame{};
+    *out += static_cast<int>(s.size());
+}
+} // namespace
+
+// Temporaries handed to a nested routine live as long as it runs.
+TEST_F(RoutineTest, NestedRoutineWithTemporaryArguments) {
+    auto co = [](int* out) -> Routine {
+        for (int i = 0; i < 3; ++i) {
+            co_await TakesShared(std::make_shared<int>(2), out);
+            co_await TakesString(std::string("abc"), out);
+        }
+    };
+    int out = 0;
+    owner->StartRoutine(co(&out));
+    Step(10);
+    EXPECT_EQ(out, 15);
+}
+
+TEST_F(RoutineTest, PollingSharedStateInALoop) {
+    auto co = [](int* rounds, std::shared_ptr<bool> flag) -> Routine {
+        for (int i = 0; i < 3; ++i) {
+            while (!*flag) co_await NextFrame{};
+            *flag = false;
+            ++*rounds;
+        }
+    };
+    int rounds = 0;
+    auto flag = std::make_shared<bool>(false);
+    owner->StartRoutine(co(&rounds, flag));
+    for (int i = 0; i < 6; ++i) {
+        *flag = true;
+        Step(1);
+    }
+    EXPECT_EQ(rounds, 3);
+}
