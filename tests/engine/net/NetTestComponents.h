@@ -68,4 +68,8 @@ public:
 
 Engine::GameObject* MakeViewObject(const std::string& name);
 
+// Puts this client, without a connection, in a two-player room "r" as the
+// guest (actor 2) of the host actor 1, as if the server had let it join.
+void EnterRoomAsGuest();
+
 } // namespace NetTest

@@ -44,18 +44,8 @@ protected:
 
 TEST_F(RemoteSender, IsTheStampedSenderOnlyWhileTheCallRuns) {
     // A guest (actor 2) of a two-player room hosted by actor 1.
+    NetTest::EnterRoomAsGuest();
     auto& core = NetworkCore::Get();
-    core.EnsureHooked();
-    NetRoom room;
-    room.Name = "r";
-    room.MaxPlayers = 2;
-    room.LocalActor = 2;
-    room.HostActor = 1;
-    room.AddPlayer({1, "Host", false, false, {}});
-    room.AddPlayer({2, "Guest", false, false, {}});
-    core.room = room;
-    core.state = ClientState::InRoom;
-    core.welcomed = true;
     SenderProbe* probe = Probe(1001);
 
     EXPECT_EQ(Network::RemoteSender(), 0);
