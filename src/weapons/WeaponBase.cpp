@@ -16,6 +16,8 @@ ENGINE_REGISTER(WeaponBase, Engine::Component) {
     c.Field("m_ReloadTime", &WeaponBase::m_ReloadTime);
     c.Field("m_DestroyOnThrow", &WeaponBase::m_DestroyOnThrow);
     c.Field("m_SpriteHolderPosition", &WeaponBase::m_SpriteHolderPosition);
+    c.Field("m_PlayFireAnimation", &WeaponBase::m_PlayFireAnimation);
+    c.Field("m_WeaponFireAnimationSpeed", &WeaponBase::m_WeaponFireAnimationSpeed);
     c.Remote("QueueDestroy", &WeaponBase::QueueDestroy, Engine::CallPolicy::Open);
 }
 

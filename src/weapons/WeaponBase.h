@@ -81,6 +81,8 @@ public:
     float m_ReloadTime = 2;
     bool m_DestroyOnThrow = false;
     Engine::Vector3 m_SpriteHolderPosition{};
+    bool m_PlayFireAnimation = true;
+    float m_WeaponFireAnimationSpeed = 1;
 
 private:
     Engine::Routine CoQueueDestroy(float time);

@@ -58,9 +58,9 @@ TEST_F(GameModeTest, SyncDeadIsAcceptedFromTheUnitsControllerOnly) {
     go->AddComponent<Health>();
     auto* unit = go->AddComponent<HumanoidBaseController>();
     Step(1);
-    EXPECT_FALSE(Net::Testing::Deliver(*unit, "SyncDead", 2, {}));
+    EXPECT_FALSE(Net::Testing::Deliver(*unit, "SyncDead", 2, {false, std::string()}));
     EXPECT_FALSE(unit->ShownDead());
-    EXPECT_TRUE(Net::Testing::Deliver(*unit, "SyncDead", 1, {}));  // the host runs this unit
+    EXPECT_TRUE(Net::Testing::Deliver(*unit, "SyncDead", 1, {false, std::string()}));  // the host runs this unit
     EXPECT_TRUE(unit->ShownDead());
     EXPECT_TRUE(go->GetComponent<Health>()->Dead());
 }

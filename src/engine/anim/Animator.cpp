@@ -57,7 +57,7 @@ void Animator::EnsurePhase() {
 }
 
 void Animator::Awake() {
-    if (!m_Def) Rebind();
+    if (!m_Def && !m_Controller.empty()) Rebind();
 }
 
 void Animator::OnEnable() {
