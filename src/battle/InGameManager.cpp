@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "profile/PlayerData.h"
 
 namespace Tarvex {
@@ -29,6 +30,7 @@ ENGINE_REGISTER(InGameManager, Engine::Component) {
     c.Field("m_AllyHealMask", &InGameManager::m_AllyHealMask);
     c.Field("m_EnemyMask", &InGameManager::m_EnemyMask);
     c.Field("m_EnemyHealMask", &InGameManager::m_EnemyHealMask);
+    c.Field("m_PauseView", &InGameManager::m_PauseView);
 }
 
 namespace {
@@ -92,17 +94,17 @@ Engine::Routine InGameManager::CoStart() {
     m_OnKilledEnemy.AddListener(*this, [this](int a, int w, WeaponType t, const std::vector<int>& v) {
         HandleKilledEnemy(a, w, t, v);
     });
+    m_OnDestructedObstacle.AddListener(*this, [this](int a, int w, WeaponType t, const std::vector<int>& v) {
+        HandleDestructedObstacle(a, w, t, v);
+    });
     if (InGameUIManager* ui = InGameUIManager::Instance()) {
-        ui->SetBodycountText(0);
-        ui->SetScoreText(0);
+        ui->SetBodycountText(m_Bodycount);
+        ui->SetScoreText(m_Score);
     }
-    m_PlayTime = Engine::DateTime::Now();
+    RegisterSoldiers();
+    PlayBattleMusic();
+    m_PlayTime = Engine::Time::RealtimeSinceStartup();
     DependencyController::SetLoaded("InGameManager", DependencyType::Local);
-}
-
-void InGameManager::HandleKilledEnemy(int, int, WeaponType, const std::vector<int>& victims) {
-    m_Bodycount += static_cast<int>(victims.size());
-    if (InGameUIManager* ui = InGameUIManager::Instance()) ui->SetBodycountText(m_Bodycount);
 }
 
 bool InGameManager::HasAbility(AbilityType ability) const {
@@ -119,8 +121,6 @@ std::uint32_t InGameManager::GetHealingMask(const BaseCharacterController* unit)
     if (unit && (unit == PlayerController::Instance() || unit->UnitTeam() == UnitTeam::Ally)) return m_AllyHealMask;
     return m_EnemyHealMask;
 }
-
-const std::vector<PlayerController*>& InGameManager::Players() const { return PlayerController::All(); }
 
 bool InGameManager::IsPlayerViewID(int viewId) const {
     if (viewId == 0) return false;
@@ -207,15 +207,6 @@ void InGameManager::InitializeGame() {
     if (stats.MoveSpeed != in.MoveSpeed) soldier->m_MoveSpeed = stats.MoveSpeed;
     if (!PlayerDataManager::Save()) Engine::Log::Error("InGameManager: the profile could not be saved");
     CloudDataManager::Save(PlayerDataManager::SavedData());
-}
-
-void InGameManager::GameOver() {
-    if (m_GameOver) {
-        Engine::Log::Warning("Game is already over.");
-        return;
-    }
-    m_GameOver = true;
-    m_OnGameOver.Invoke();
 }
 
 }  // namespace Tarvex

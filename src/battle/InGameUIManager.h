@@ -1,5 +1,9 @@
 #pragma once
 #include <string>
+#include <vector>
+
+#include "battle/GotScoreType.h"
+#include "online/MultiplayerEnums.h"
 
 #include "engine/core/Component.h"
 
@@ -23,7 +27,33 @@ public:
     int NotifierCount() const { return m_NotifierCount; }
     const std::string& BodycountText() const { return m_BodycountText; }
 
+    // Battle flow: score pop-ups, chat lines, the unread badge, impacts.
+    struct GotScore {
+        GotScoreType type;
+        int score;
+    };
+    void ShowGotScore(GotScoreType type, int score) { m_GotScores.push_back({type, score}); }
+    const std::vector<GotScore>& GotScores() const { return m_GotScores; }
+    const std::string& ScoreText() const { return m_ScoreText; }
+    void SetUnreadMessageCount(int count) { m_UnreadMessageCount = count; }
+    int UnreadMessageCount() const { return m_UnreadMessageCount; }
+    bool ChatPanelVisible() const { return m_ChatPanelVisible; }
+    void SetChatPanelVisible(bool visible) { m_ChatPanelVisible = visible; }
+    void AddChatMessage(const std::string& sender, const std::string& message) { m_ChatLines.push_back(sender + ": " + message); }
+    void AddSystemChatMessage(const std::string& message) { m_ChatLines.push_back(message); }
+    void DisplayQuickMessage(const std::string& sender, QuickMessageType type) { m_QuickMessages.push_back({sender, type}); }
+    const std::vector<std::string>& ChatLines() const { return m_ChatLines; }
+    const std::vector<std::pair<std::string, QuickMessageType>>& QuickMessages() const { return m_QuickMessages; }
+    void ShowHealImpact() { ++m_HealImpacts; }
+    void ShowArmorRepairImpact() { ++m_ArmorRepairImpacts; }
+    int HealImpacts() const { return m_HealImpacts; }
+
 private:
+    std::vector<GotScore> m_GotScores;
+    std::vector<std::string> m_ChatLines;
+    std::vector<std::pair<std::string, QuickMessageType>> m_QuickMessages;
+    int m_UnreadMessageCount = 0, m_HealImpacts = 0, m_ArmorRepairImpacts = 0;
+    bool m_ChatPanelVisible = false;
     std::string m_NotifierText, m_NotifierColor, m_BodycountText, m_ScoreText;
     int m_NotifierCount = 0;
     static Engine::Handle<InGameUIManager> m_Instance;

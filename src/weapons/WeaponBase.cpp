@@ -11,6 +11,7 @@ ENGINE_REGISTER(WeaponBase, Engine::Component) {
     c.Field("m_WeaponName", &WeaponBase::m_WeaponName);
     c.Field("m_WeaponType", &WeaponBase::m_WeaponType);
     c.Field("m_ClipSize", &WeaponBase::m_ClipSize);
+    c.Field("m_PickupAmmo", &WeaponBase::m_PickupAmmo);
     c.Field("m_MaxAmmo", &WeaponBase::m_MaxAmmo);
     c.Field("m_Damage", &WeaponBase::m_Damage);
     c.Field("m_ReloadTime", &WeaponBase::m_ReloadTime);
@@ -115,6 +116,11 @@ void WeaponBase::OnPooledObjectReturn() {
     CancelDestroy();
     StopReload();
     SetOwner(nullptr);
+}
+
+void WeaponBase::GiveAmmo(int, std::uint8_t) {
+    if (m_PickupAmmo > 0) m_CurrentAmmo = std::min(m_MaxAmmo, m_CurrentAmmo + m_PickupAmmo);
+    if (WeaponBase* sub = SubWeapon()) sub->GiveAmmo(-1, 0);
 }
 
 }  // namespace Tarvex

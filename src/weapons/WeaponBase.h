@@ -52,6 +52,10 @@ public:
     float GetReloadTime() const { return m_ReloadTime; }
     bool Reloading() const { return m_Reloading; }
     bool IsAmmoOut() const { return m_CurrentAmmoInClip <= 0 && m_CurrentAmmo <= 0; }
+    // Whether the weapon suits the active perk class.
+    bool IsPerkWeapon() const { return m_PerkWeapon; }
+    // Adds the weapon's pick-up rounds to its reserve (and the sub-weapon's).
+    void GiveAmmo(int deployerViewID, std::uint8_t ammoGiveType);
 
     void DetachFromOwner();
     void RemoveAllListeners();
@@ -77,6 +81,8 @@ public:
     Tarvex::WeaponType m_WeaponType = Tarvex::WeaponType::Uncategorized;
     int m_ClipSize = 30;
     int m_MaxAmmo = 120;
+    int m_PickupAmmo = 30;
+    bool m_PerkWeapon = false;
     float m_Damage = 10;
     float m_ReloadTime = 2;
     bool m_DestroyOnThrow = false;
