@@ -20,6 +20,7 @@ protected:
             for (const std::string& n : GameModeBase::StartDependencies())
                 DependencyController::SetLoaded(n, DependencyType::Local);
             DependencyController::SetLoaded("InGamePoolManager", DependencyType::Local);
+            RegisterSoldierDependencies();
         }
         Engine::Templates::Register("Player", {{"components", Engine::Json::array({{{"type", "NetworkView"}},
                                                                                   {{"type", "Health"}},
