@@ -15,6 +15,8 @@
 
 namespace Tarvex {
 
+class WeaponBase;
+
 class ItemBox;
 class MasterControlledItemBox;
 
@@ -61,8 +63,8 @@ public:
     // A guest respawns at the host's living soldier, else anyone at the first
     // living soldier of the room, else at its own spawn point.
     virtual Engine::Vector3 GetPlayerRespawnPoint(int playerID);
-    virtual Equipment GetPrimaryWeapon() { return Equipment::None; }
-    virtual Equipment GetSecondaryWeapon() { return Equipment::None; }
+    virtual Equipment GetPrimaryWeapon();
+    virtual Equipment GetSecondaryWeapon();
 
     void StartGame();
     void ForceSetupWeapons() { SetupWeapons(); }
@@ -118,7 +120,16 @@ protected:
     virtual void OnStart() {}
     virtual void OnUpdate() {}
     virtual void OnBeforeSetupWeapons() {}
-    virtual void SetupWeapons() { OnBeforeSetupWeapons(); }
+    // The local soldier's two weapons from the active perk's loadout (at
+    // the start and at every respawn).
+    virtual void SetupWeapons();
+    virtual void OnPrimaryWeaponCreated(WeaponBase* weapon) { (void)weapon; }
+    virtual void OnSecondaryWeaponCreated(WeaponBase* weapon) { (void)weapon; }
+    // A networked weapon of the value; a value without a template gets the
+    // stock pistol, so the soldier is never left unarmed.
+    WeaponBase* CreateWeapon(Equipment equipment);
+    void SwitchWeapon(WeaponBase* weapon);
+    void ApplyAmmoBonus(WeaponBase* weapon);
 
     void ShowGameOver(float time);
     Engine::Routine CoGameOver(float time);

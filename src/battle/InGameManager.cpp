@@ -1,4 +1,13 @@
 #include "battle/InGameManager.h"
+#include "battle/ScriptedPlayer.h"
+#include "engine/core/CommandLine.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/EnumTable.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Button.h"
+#include "characters/HumanoidBaseController.h"
+#include "app/ui/Widgets.h"
+#include "app/view/ViewManager.h"
 
 #include <algorithm>
 
@@ -83,13 +92,18 @@ void InGameManager::OnDestroy() {
 }
 
 Engine::Routine InGameManager::CoStart() {
+    if (auto* views = Engine::Runtime::Get().FindObjectOfType<View::ViewManager>()) views->Initialize();
     co_await DependencyController::WaitUntilDependenciesLoaded(StartDependencies());
+    View::ViewManager::Deactivate();
     m_Instance = this;
     if (GlobalData::GameMode == GameMode::Tutorial) InitializeTutorial();
     else InitializeGame();
 
     if (InGameUnitManager* units = InGameUnitManager::Instance()) {
-        units->OnEnemySpawn().AddListener(*this, [](Engine::GameObject&) {});
+        units->OnEnemySpawn().AddListener(*this, [this](Engine::GameObject& enemy) {
+            if (auto* body = enemy.GetComponent<HumanoidBaseController>())
+                body->OnBodyAmputated().AddListener(*this, [this](const std::string& part) { HandleEnemyBodyAmputated(part); });
+        });
     }
     m_OnKilledEnemy.AddListener(*this, [this](int a, int w, WeaponType t, const std::vector<int>& v) {
         HandleKilledEnemy(a, w, t, v);
@@ -98,13 +112,53 @@ Engine::Routine InGameManager::CoStart() {
         HandleDestructedObstacle(a, w, t, v);
     });
     if (InGameUIManager* ui = InGameUIManager::Instance()) {
+        if (Engine::GameObject* pause = ui->PauseButton())
+            if (auto* button = pause->GetComponent<Engine::UI::Button>())
+                button->OnClick.AddListener(*this, [this] { PauseGame(); });
+        if (Net::IsMultiplayer()) BindChatControls(*ui);
         ui->SetBodycountText(m_Bodycount);
         ui->SetScoreText(m_Score);
+        ui->HideSwitchWeaponButton();
+        ui->HideInteractButton();
+        ui->HideUnhideButton();
+        const PerkType perk = GlobalData::ActivePerk ? GlobalData::ActivePerk->perkType : PerkType::Gunslinger;
+        const bool device = perk == PerkType::Support || perk == PerkType::Technician;
+        if (device) {
+            ui->SetPerkAbilityButton(perk);
+            if (perk == PerkType::Support)
+                if (PlayerController* soldier = PlayerController::Instance())
+                    ui->SetPerkAbilityButtonCount(soldier->SupportAmmoBoxHave());
+        }
+        ui->ShowPerkAbilityButton(device);
+        if (GlobalData::ActivePerk) {
+            if (auto* icon = ui->m_PerkIcon ? ui->m_PerkIcon->GetComponent<Engine::UI::Image>() : nullptr)
+                icon->SetSprite("Icon/PerkInGame/" + std::string(Engine::EnumName(perk)));
+            ui->SetPerkTextAndLevel(*GlobalData::ActivePerk);
+        }
+        ui->SetDifficultyText(GlobalData::Difficulty);
     }
     RegisterSoldiers();
     PlayBattleMusic();
+    // The testing aid plays the battle through the input.
+    if (Engine::CommandLine::Has("--autopilot") && !Engine::Runtime::Get().FindObjectOfType<ScriptedPlayer>())
+        Engine::CreateObject("Autopilot")->AddComponent<ScriptedPlayer>();
     m_PlayTime = Engine::Time::RealtimeSinceStartup();
     DependencyController::SetLoaded("InGameManager", DependencyType::Local);
+}
+
+void InGameManager::BindChatControls(InGameUIManager& ui) {
+    auto click = [this](Engine::GameObject* o, std::function<void()> fn) {
+        if (auto* b = o ? o->GetComponent<Engine::UI::Button>() : nullptr) b->OnClick.AddListener(*this, std::move(fn));
+    };
+    InGameUIManager* hud = &ui;
+    click(ui.CloseChatButton(), [hud] { hud->HideChatContainer(); });
+    click(ui.OpenQuickMessageButton(), [hud] { hud->ShowQuickMessageContainer(); });
+    click(ui.CloseQuickMessageButton(), [hud] { hud->HideQuickMessageContainer(); });
+    click(ui.SendChatMessageButton(), [this, hud] {
+        const std::string text = UI::Widgets::GetText(hud->ChatMessageInputField());
+        if (!text.empty()) SendChatMessage(text);
+        UI::Widgets::SetText(hud->ChatMessageInputField(), "");
+    });
 }
 
 bool InGameManager::HasAbility(AbilityType ability) const {

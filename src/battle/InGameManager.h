@@ -18,6 +18,7 @@
 namespace Tarvex {
 
 class BaseCharacterController;
+class InGameUIManager;
 class PlayerController;
 struct PlayerData;
 namespace View {
@@ -171,6 +172,7 @@ public:
 
 private:
     Engine::Routine CoStart();
+    void BindChatControls(InGameUIManager& ui);
     Engine::Routine CoResetDetectPause(float time);
     void CacheData(const PlayerData& profile);
     void ShowScore(std::uint8_t type, int score);

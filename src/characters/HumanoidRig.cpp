@@ -21,6 +21,7 @@ ENGINE_REGISTER(HumanoidRig, Engine::Component) {
     c.Field("m_Helmet", &HumanoidRig::m_Helmet);
     c.Field("m_SortingLayer", &HumanoidRig::m_SortingLayer);
     c.Field("m_SortingOrder", &HumanoidRig::m_SortingOrder);
+    c.Field("m_HeldWeaponType", &HumanoidRig::m_HeldWeaponType);
 }
 
 namespace {
@@ -78,8 +79,9 @@ void HumanoidRig::Build() {
     if (m_Built) return;
     m_Built = true;
     const bool zombie = m_Look == "Zombie";
-    const std::string p = zombie ? S::ZombiePartName("")
-                                 : S::PartName(m_Look == "Enemy" ? UnitTeam::Enemy : UnitTeam::Ally, "");
+    const std::string p = zombie            ? S::ZombiePartName("")
+                          : m_Look == "Player" ? std::string("Soldier/Player/")
+                                               : S::PartName(m_Look == "Enemy" ? UnitTeam::Enemy : UnitTeam::Ally, "");
     Transform& root = GetTransform();
     if (Transform* existing = root.Find("Mesh")) m_Mesh = existing;
     else m_Mesh = &Make("Mesh", root, {});
@@ -147,6 +149,7 @@ void HumanoidRig::Build() {
     };
     m_FrontIK = chain("R", m_GripRear);
     m_BackIK = chain("L", m_GripFore);
+    if (m_HeldWeaponType >= 0) HoldWeapon(static_cast<WeaponType>(m_HeldWeaponType), true);
 }
 
 Transform* HumanoidRig::Bone(const std::string& name) const {

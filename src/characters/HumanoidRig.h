@@ -62,6 +62,8 @@ public:
     bool m_Helmet = false;
     int m_SortingLayer = 1;
     int m_SortingOrder = 0;
+    // A weapon class shown in the hands from the start (-1: none).
+    int m_HeldWeaponType = -1;
 
     // Where the bones sit in the rest pose (from the feet, facing right).
     static constexpr float HipHeight = 0.80f;

@@ -489,6 +489,21 @@ void Gore() {
     }
 }
 
+void Crosshair() {
+    Canvas c(64, 64);
+    const Color ring = WithAlpha(Palette::White(), 0.95f), dark = WithAlpha(Palette::Ink(), 0.7f);
+    c.Stroke(Shape::Circle({32, 32}, 15), 6, dark);
+    c.Stroke(Shape::Circle({32, 32}, 15), 3, ring);
+    for (Vector2 a : {Vector2{32, 4}, Vector2{32, 44}, Vector2{4, 32}, Vector2{44, 32}}) {
+        const bool vertical = a.x == 32;
+        const Shape tick = vertical ? Box(a.x - 2.5f, a.y, 5, 16, 2) : Box(a.x, a.y - 2.5f, 16, 5, 2);
+        c.Fill(tick, dark);
+        c.Fill(vertical ? Box(a.x - 1.2f, a.y + 1, 2.4f, 14, 1) : Box(a.x + 1, a.y - 1.2f, 14, 2.4f, 1), ring);
+    }
+    c.Fill(Shape::Circle({32, 32}, 3), Palette::Danger());
+    Register("Hud/Crosshair", c, {32, 32}, 110);
+}
+
 }  // namespace
 
 std::string CosmeticArt::SpriteName(Equipment gear) { return "Cosmetic/" + std::string(Engine::EnumName(gear)); }
@@ -518,6 +533,7 @@ void CosmeticArt::Generate() {
     Radio(radio);
     Register(SpriteName(Equipment::Chest_Radio), radio, kBodyPivot, BodyPixelsPerUnit);
     Gore();
+    Crosshair();
 }
 
 }  // namespace Tarvex::Art

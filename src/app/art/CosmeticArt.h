@@ -12,7 +12,7 @@ namespace Tarvex::Art {
 //
 // Also the loose pieces of a body: "Gore/Arm", "Gore/Head", "Gore/Leg"
 // (burst bodies), "Gore/Stump" (the cut end left on a bone) and the blood
-// "Gore/Splatter" and "Gore/Drop".
+// "Gore/Splatter" and "Gore/Drop"; and the aiming mark "Hud/Crosshair".
 class CosmeticArt {
 public:
     static void Generate();
