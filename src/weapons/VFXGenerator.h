@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "app/WeaponType.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+namespace Tarvex {
+
+// Parameters of a timed series of explosions.
+struct ExplosionParameter {
+    float Scale = 1;
+    int Count = 1;
+    float Interval = 0.1f;
+    float Spread = 1.5f;
+};
+
+// The battle scene's spawner of pooled effects: blood splatter, explosions
+// and explosion series, impacts, and the effects weapons show. Effects come
+// from the scene's pools and go back after a fixed time; a scene without
+// that pool shows nothing.
+class VFXGenerator : public Engine::Component {
+    ENGINE_COMPONENT(VFXGenerator)
+public:
+    void Awake() override;
+    void OnDestroy() override;
+    static VFXGenerator* Instance() { return m_Instance.Get(); }
+
+    // The pooled object of that name at the pose, back to its pool after
+    // `lifetime` seconds; null without such a pool.
+    static Engine::GameObject* Spawn(const std::string& pool, Engine::Vector3 position, Engine::Quaternion rotation,
+                                     float lifetime);
+    static void CreateBloodSplatter(Engine::Vector3 position);
+    static void CreateExplosion(Engine::Vector3 position, float scale = 1, const std::string& pool = "Explosion",
+                                float lifetime = 2);
+    static void CreateMultipleExplosion(Engine::Vector3 position, const ExplosionParameter& parameter);
+    // A dust puff on walls and ground, sparks on metal.
+    static void CreateImpact(Engine::Vector3 position, bool spark);
+    // An effect object that follows `target` (made once, not pooled).
+    static Engine::GameObject* CreateFollowing(const std::string& templateName, Engine::Transform& target);
+    static float TracerThickness(WeaponType type);
+    static std::vector<std::string> ClipsOfRole(const std::string& role);
+
+private:
+    Engine::Routine CoMultipleExplosion(Engine::Vector3 position, ExplosionParameter parameter);
+    static Engine::Handle<VFXGenerator> m_Instance;
+};
+
+}  // namespace Tarvex
