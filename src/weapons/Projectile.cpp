@@ -290,7 +290,7 @@ void ExplosiveProjectile::ExplodeVFX(Engine::Vector3 position) {
     if (m_ShakeCameraOnHit) CameraShake::SmallExplosion(XY(position));
     if (Engine::Gfx::SpriteRenderer* sprite = SpriteRenderer()) sprite->GetGameObject().SetActive(false);
     PlayRandomDistanceSound(m_ExplosionSounds, position);
-    if (!m_ExplosionPrefabName.empty()) VFXGenerator::CreateExplosion(position, m_ExplosionScale, m_ExplosionPrefabName, 2);
+    if (!m_ExplosionPrefabName.empty()) VFXGenerator::SpawnEffect(m_ExplosionPrefabName, position, m_ExplosionScale, 2);
 }
 
 // Healing projectile ------------------------------------------------------------------------
@@ -319,7 +319,7 @@ void HealingProjectile::ExplodeVFX(Engine::Vector3 position) {
     if (!std::isfinite(position.x) || !std::isfinite(position.y)) return;
     if (Engine::Gfx::SpriteRenderer* sprite = SpriteRenderer()) sprite->GetGameObject().SetActive(false);
     PlayRandomDistanceSound(m_ExplosionSounds, position);
-    if (!m_ExplosionPrefabName.empty()) VFXGenerator::CreateExplosion(position, 1, m_ExplosionPrefabName, 2);
+    if (!m_ExplosionPrefabName.empty()) VFXGenerator::SpawnEffect(m_ExplosionPrefabName, position, 1, 2);
 }
 
 // Flame projectile ------------------------------------------------------------------------------

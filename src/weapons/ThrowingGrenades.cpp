@@ -23,6 +23,7 @@
 #include "engine/gfx/Sprites.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "weapons/CameraShake.h"
+#include "weapons/KillReport.h"
 #include "weapons/GroundedFire.h"
 #include "weapons/PerkRights.h"
 #include "weapons/VFXGenerator.h"
@@ -168,13 +169,14 @@ void ThrowingExplosiveGrenade::Explode() {
     if (!BeginExplosion()) return;
     const Engine::Vector3 here = GetTransform().Position();
     std::vector<int> killed, destroyed;
+    const UnitTeam side = SideOfAttacker(m_AttackerViewID);
     for (Health* h : HitDetector::GetExplosionTargets(here, m_ExplosionRadius, m_HitMask, false)) {
         if (!h || h->Dead()) continue;
         const float d = Engine::Vector2::Distance(XY(here), XY(h->GetTransform().Position()));
         float amount = m_Damage * DamageGiver::GetExplosiveDamageDistanceFallOff(m_ExplosionRadius, d);
         if (h->HealthType() == HealthType::Obstacle) amount += amount * BunkerBusterLevel() * 0.1f;
         h->TakeDamage(m_AttackerViewID, 0, amount, static_cast<std::uint8_t>(DamageType::Explosive), d, 0);
-        if (h->Dead()) (h->HealthType() == HealthType::Organic ? killed : destroyed).push_back(Net::ViewId(h->GetGameObject()));
+        if (h->Dead() && !IsOfSide(*h, side)) (h->HealthType() == HealthType::Organic ? killed : destroyed).push_back(Net::ViewId(h->GetGameObject()));
     }
     Report(m_AttackerViewID, m_WeaponType, killed, destroyed);
     SendExplodeVFX(true);
@@ -186,7 +188,7 @@ void ThrowingExplosiveGrenade::ExplodeVFX(Engine::Vector3 position) {
     if (Net::IsHost()) WeaponExplosionHeard().Invoke(&GetGameObject());
     CameraShake::SmallExplosion(XY(position));
     AudioManager::PlayDistanceExplosionSound(position);
-    VFXGenerator::CreateExplosion(position, m_WeaponType == Tarvex::WeaponType::ReactiveArmor ? 2.0f : 1.4f, "Explosion", 2);
+    VFXGenerator::SpawnEffect("Explosion", position, m_WeaponType == Tarvex::WeaponType::ReactiveArmor ? 2.0f : 1.4f, 2);
 }
 
 // Flame -----------------------------------------------------------------------------------------
@@ -228,13 +230,15 @@ void ThrowingFlameGrenade::Explode() {
     if (!BeginExplosion()) return;
     const Engine::Vector3 here = GetTransform().Position();
     std::vector<int> killed, destroyed;
+    const UnitTeam side = SideOfAttacker(m_AttackerViewID);
     for (Health* h : HitDetector::GetExplosionTargets(here, m_ExplosionRadius, m_HitMask, false)) {
         if (!h || h->Dead()) continue;
         const float d = Engine::Vector2::Distance(XY(here), XY(h->GetTransform().Position()));
         const float amount = m_Damage * DamageGiver::GetExplosiveDamageDistanceFallOff(m_ExplosionRadius, d);
         h->TakeDamage(m_AttackerViewID, 0, amount, static_cast<std::uint8_t>(DamageType::Flame), d, 0);
         if (h->Dead()) {
-            (h->HealthType() == HealthType::Organic ? killed : destroyed).push_back(Net::ViewId(h->GetGameObject()));
+            if (!IsOfSide(*h, side))
+                (h->HealthType() == HealthType::Organic ? killed : destroyed).push_back(Net::ViewId(h->GetGameObject()));
         } else if (auto* burning = h->GetGameObject().GetComponent<Burning>()) {
             BurningOption option;
             option.AttackerViewID = m_AttackerViewID;
@@ -277,7 +281,7 @@ void ThrowingFlameGrenade::ExplodeVFX(Engine::Vector3 position) {
     CameraShake::SmallExplosion(XY(position));
     if (m_GrenadeType == Equipment::Grenade_Incendiary) AudioManager::PlayDistanceExplosionSound(position);
     else if (m_GrenadeType == Equipment::Grenade_MolotovCocktail) PlayDistanceClip("GlassBreakSound", position);
-    VFXGenerator::CreateExplosion(position, 1.2f, m_GenerateGroundFire ? "FlameExplosion" : "Explosion", 13);
+    VFXGenerator::SpawnEffect(m_GenerateGroundFire ? "FlameExplosion" : "Explosion", position, 1.2f, 13);
 }
 
 // Stun ---------------------------------------------------------------------------------------------
@@ -313,7 +317,7 @@ void ThrowingStunGrenade::ExplodeVFX(Engine::Vector3 position) {
         const std::string& name = clips[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(clips.size())))];
         if (Engine::Audio::ClipLibrary::Has(name)) AudioManager::PlaySoundOneShot(Engine::Audio::ClipLibrary::Get(name));
     }
-    VFXGenerator::CreateExplosion(position, 1.5f, "FlashbangExplosion", 2);
+    VFXGenerator::SpawnEffect("FlashbangExplosion", position, 1.5f, 2);
 }
 
 // Healing ----------------------------------------------------------------------------------------------
@@ -341,7 +345,7 @@ void ThrowingHealingGrenade::Explode() {
 void ThrowingHealingGrenade::ExplodeVFX(Engine::Vector3 position) {
     if (!Finite(position)) return;
     PlayDistanceClip("GasBlastSound", position);
-    VFXGenerator::CreateExplosion(position, 1.3f, "HealExplosion", 2);
+    VFXGenerator::SpawnEffect("HealExplosion", position, 1.3f, 2);
 }
 
 }  // namespace Tarvex::Weapon

@@ -2,7 +2,9 @@
 
 #include "app/CopyTransform.h"
 #include "app/audio/GameSounds.h"
+#include "app/audio/AudioManager.h"
 #include "battle/InGamePoolManager.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 
@@ -31,28 +33,43 @@ void VFXGenerator::CreateBloodSplatter(Engine::Vector3 position) {
     Spawn("BloodSplatter", position, Engine::Quaternion::Identity(), 1);
 }
 
-void VFXGenerator::CreateExplosion(Engine::Vector3 position, float scale, const std::string& pool, float lifetime) {
+void VFXGenerator::CreateExplosion(Engine::Vector3 position) {
+    Spawn("Explosion", position, Engine::Quaternion::Identity(), 2);
+    AudioManager::PlayDistanceExplosionSound(position);
+}
+
+void VFXGenerator::SpawnEffect(const std::string& pool, Engine::Vector3 position, float scale, float lifetime) {
     if (Engine::GameObject* o = Spawn(pool, position, Engine::Quaternion::Identity(), lifetime))
         o->GetTransform().SetLocalScale({scale, scale, scale});
 }
 
-void VFXGenerator::CreateMultipleExplosion(Engine::Vector3 position, const ExplosionParameter& parameter) {
+void VFXGenerator::CreateMultipleExplosion(const ExplosionParameter& parameter) {
+    InGamePoolManager* pools = InGamePoolManager::Instance();
+    if (!pools) return;
     if (VFXGenerator* self = Instance()) {
-        self->StartRoutine(self->CoMultipleExplosion(position, parameter));
+        self->StartRoutine(self->CoCreateMultipleExplosion(parameter));
         return;
     }
-    CreateExplosion(position, parameter.Scale);
+    // Without a generator in the scene the series is drawn at once.
+    ExplosionParameter now = parameter;
+    now.RepeatTime = 0;
+    for (int i = 0; i < now.Count; ++i) SpawnEffect("Explosion", now.Position, 2, 2);
 }
 
-Engine::Routine VFXGenerator::CoMultipleExplosion(Engine::Vector3 position, ExplosionParameter parameter) {
+Engine::Routine VFXGenerator::CoCreateMultipleExplosion(ExplosionParameter parameter) {
+    const std::vector<std::string> sounds = ClipsOfRole("ExplosionSounds");
+    Engine::Vector3 point = parameter.Position;
     for (int i = 0; i < parameter.Count; ++i) {
-        Engine::Vector3 p = position;
-        if (i > 0) {
-            p.x += Engine::Random::Range(-parameter.Spread, parameter.Spread);
-            p.y += Engine::Random::Range(-parameter.Spread * 0.5f, parameter.Spread * 0.5f);
+        if (!InGamePoolManager::Instance()) co_return;
+        if (!sounds.empty()) {
+            const std::string& name = sounds[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(sounds.size())))];
+            if (Engine::Audio::ClipLibrary::Has(name)) AudioManager::PlayDistanceSound(point, Engine::Audio::ClipLibrary::Get(name));
         }
-        CreateExplosion(p, parameter.Scale);
-        if (i + 1 < parameter.Count) co_await Engine::WaitForSeconds(parameter.Interval);
+        point.x += Engine::Random::Range(-parameter.RandomOffset, parameter.RandomOffset);
+        point.y += Engine::Random::Range(-parameter.RandomOffset, parameter.RandomOffset);
+        point.z = 0;
+        SpawnEffect("Explosion", point, 2, 2);
+        co_await Engine::WaitForSeconds(parameter.RepeatTime);
     }
 }
 

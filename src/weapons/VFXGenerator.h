@@ -11,10 +11,12 @@ namespace Tarvex {
 
 // Parameters of a timed series of explosions.
 struct ExplosionParameter {
-    float Scale = 1;
+    Engine::Vector3 Position{};
+    Engine::Quaternion Rotation = Engine::Quaternion::Identity();
     int Count = 1;
-    float Interval = 0.1f;
-    float Spread = 1.5f;
+    float Scale = 1;
+    float RandomOffset = 0;
+    float RepeatTime = 0.1f;
 };
 
 // The battle scene's spawner of pooled effects: blood splatter, explosions
@@ -33,9 +35,12 @@ public:
     static Engine::GameObject* Spawn(const std::string& pool, Engine::Vector3 position, Engine::Quaternion rotation,
                                      float lifetime);
     static void CreateBloodSplatter(Engine::Vector3 position);
-    static void CreateExplosion(Engine::Vector3 position, float scale = 1, const std::string& pool = "Explosion",
-                                float lifetime = 2);
-    static void CreateMultipleExplosion(Engine::Vector3 position, const ExplosionParameter& parameter);
+    // "Explosion" with the distance explosion sound.
+    static void CreateExplosion(Engine::Vector3 position);
+    // A pooled effect drawn at `scale`, back after `lifetime` seconds (no sound).
+    static void SpawnEffect(const std::string& pool, Engine::Vector3 position, float scale, float lifetime);
+    // A random walk of `Count` explosions `RepeatTime` apart, each with a sound, drawn at scale 2.
+    static void CreateMultipleExplosion(const ExplosionParameter& parameter);
     // A dust puff on walls and ground, sparks on metal.
     static void CreateImpact(Engine::Vector3 position, bool spark);
     // An effect object that follows `target` (made once, not pooled).
@@ -44,7 +49,7 @@ public:
     static std::vector<std::string> ClipsOfRole(const std::string& role);
 
 private:
-    Engine::Routine CoMultipleExplosion(Engine::Vector3 position, ExplosionParameter parameter);
+    Engine::Routine CoCreateMultipleExplosion(ExplosionParameter parameter);
     static Engine::Handle<VFXGenerator> m_Instance;
 };
 
