@@ -18,6 +18,7 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/net/Network.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "weapons/CombatEffects.h"
 #include "weapons/VFXGenerator.h"
 #include "weapons/WeaponHooks.h"
 #include "weapons/WeaponBase.h"
@@ -143,7 +144,11 @@ void WeaponBase::DisplayMuzzleflash() {
     m_CoDisplayMuzzleflash = StartRoutine(CoDisplayMuzzleflash());
     if (!m_MuzzleflashEffect.empty()) {
         Engine::Transform* s = ShootPoint();
-        VFXGenerator::Spawn(m_MuzzleflashEffect, s->Position(), s->Rotation(), 0.3f);
+        if (Engine::GameObject* flash = VFXGenerator::Spawn(m_MuzzleflashEffect, s->Position(), s->Rotation(), 0.5f))
+            if (auto* aim = flash->GetComponent<DirectionalEffect>()) {
+                const Engine::Vector3 right = s->Right();
+                aim->Aim(std::atan2(right.y, right.x) * 57.29578f);
+            }
     }
 }
 
