@@ -22,6 +22,9 @@ void DefineGameLayers() {
         Physics2D::IgnoreLayerCollision(layer("AllyProjectile"), layer(own));
     for (const char* own : {"Enemy", "EnemyObstacle", "EnemyProjectile"})
         Physics2D::IgnoreLayerCollision(layer("EnemyProjectile"), layer(own));
+    // Spent brass and debris fall to the ground; they push nothing and nobody.
+    for (const char* other : {"Decal", "Player", "Ally", "Enemy", "AllyProjectile", "EnemyProjectile", "Item"})
+        Physics2D::IgnoreLayerCollision(layer("Decal"), layer(other));
 }
 
 } // namespace Tarvex

@@ -8,10 +8,18 @@
 
 namespace Tarvex {
 
-ENGINE_REGISTER(DirectionalEffect, Engine::Component) {}
+ENGINE_REGISTER(CombatEffect, Engine::Component) {}
 ENGINE_REGISTER(CombatPools, Engine::Component) {}
 
-void DirectionalEffect::Aim(float degrees) {
+void CombatEffect::OnEnable() {
+    GetTransform().SetLocalScale({1, 1, 1});
+    for (auto* p : GetGameObject().GetComponentsInChildren<Engine::Gfx::ParticleSystem>(true)) {
+        p->Stop(true);
+        p->Play();
+    }
+}
+
+void CombatEffect::Aim(float degrees) {
     auto systems = GetGameObject().GetComponentsInChildren<Engine::Gfx::ParticleSystem>(true);
     if (!m_Captured) {
         for (auto* p : systems) m_BaseDirections.push_back(p->m_Direction);

@@ -5,11 +5,13 @@
 
 namespace Tarvex {
 
-// Turns the particle systems of a pooled effect to a direction: the effect is
-// authored facing +x, and each use aims it along the shot.
-class DirectionalEffect : public Engine::Component {
-    ENGINE_COMPONENT(DirectionalEffect)
+// A pooled combat effect: each time it is taken from its pool every particle
+// system under it starts afresh; Aim turns them to a direction (the effect is
+// authored facing +x, and each use aims it along the shot).
+class CombatEffect : public Engine::Component {
+    ENGINE_COMPONENT(CombatEffect)
 public:
+    void OnEnable() override;
     void Aim(float degrees);
 
 private:

@@ -90,13 +90,13 @@ float VFXGenerator::TracerThickness(WeaponType type) {
         case WeaponType::Pistol:
         case WeaponType::Revolver:
         case WeaponType::MachinePistol:
-        case WeaponType::SMG: return 0.035f;
-        case WeaponType::Shotgun: return 0.03f;
+        case WeaponType::SMG: return 0.05f;
+        case WeaponType::Shotgun: return 0.04f;
         case WeaponType::SniperRifle:
-        case WeaponType::DMR: return 0.07f;
+        case WeaponType::DMR: return 0.1f;
         case WeaponType::HeavyWeapon:
-        case WeaponType::LMG: return 0.06f;
-        default: return 0.05f;
+        case WeaponType::LMG: return 0.085f;
+        default: return 0.07f;
     }
 }
 

@@ -145,7 +145,7 @@ void WeaponBase::DisplayMuzzleflash() {
     if (!m_MuzzleflashEffect.empty()) {
         Engine::Transform* s = ShootPoint();
         if (Engine::GameObject* flash = VFXGenerator::Spawn(m_MuzzleflashEffect, s->Position(), s->Rotation(), 0.5f))
-            if (auto* aim = flash->GetComponent<DirectionalEffect>()) {
+            if (auto* aim = flash->GetComponent<CombatEffect>()) {
                 const Engine::Vector3 right = s->Right();
                 aim->Aim(std::atan2(right.y, right.x) * 57.29578f);
             }

@@ -43,7 +43,7 @@ def particles(name, order=8, **fields):
 
 
 def effect(name, children, extra=()):
-    comps = [{"type": "PooledParticle"}] + list(extra)
+    comps = [{"type": "CombatEffect"}] + list(extra)
     return {"name": name, "components": comps, "children": children}
 
 
@@ -174,12 +174,12 @@ def local_effects():
                                   m_Speed=[speed, speed * 2.2], m_Size=[0.03, 0.06], m_EndSize=0.3,
                                   m_StartColor=[1, 0.9, 0.5, 1], m_EndColor=[1, 0.5, 0.1, 0], m_Direction=0,
                                   m_Spread=rays * 1.3))
-        write(e + name, effect(name, kids, [{"type": "DirectionalEffect"}]))
+        write(e + name, effect(name, kids))
 
-    flash("MuzzleFlashSmall", 0.16, 50, 6, 1.2, 0.06)
-    flash("MuzzleFlashMedium", 0.24, 40, 8, 2.0, 0.07, sparks=3)
-    flash("MuzzleFlashLarge", 0.36, 34, 10, 3.0, 0.09, sparks=6)
-    flash("MuzzleFlashShotgun", 0.3, 70, 12, 3.4, 0.08, sparks=10)
+    flash("MuzzleFlashSmall", 0.26, 50, 7, 2.0, 0.07)
+    flash("MuzzleFlashMedium", 0.38, 40, 9, 3.0, 0.08, sparks=4)
+    flash("MuzzleFlashLarge", 0.55, 34, 12, 4.5, 0.1, sparks=7)
+    flash("MuzzleFlashShotgun", 0.5, 70, 14, 5.0, 0.09, sparks=12)
     # The backblast of a rocket: fire forward, a smoke cloud thrown backwards.
     write(e + "Backblast", effect("Backblast", [
         particles("Fire", 9, m_Bursts=[{"time": 0, "count": 10}], m_Lifetime=[0.06, 0.12], m_Speed=[1, 3],
@@ -187,16 +187,16 @@ def local_effects():
                   m_Direction=0, m_Spread=40),
         particles("Smoke", 8, m_Bursts=[{"time": 0, "count": 18}], m_Lifetime=[0.5, 1.0], m_Speed=[2, 5],
                   m_Size=[0.3, 0.5], m_EndSize=3.0, m_Drag=2.5, m_StartColor=[0.9, 0.88, 0.84, 0.75],
-                  m_EndColor=[0.6, 0.6, 0.6, 0], m_Direction=180, m_Spread=40)], [{"type": "DirectionalEffect"}]))
+                  m_EndColor=[0.6, 0.6, 0.6, 0], m_Direction=180, m_Spread=40)]))
     # The shot's line: bright, short-lived.
     write(e + "BulletTracer", {"name": "BulletTracer", "components": [{"type": "ShapeRenderer", "fields": {
-        "m_Shape": "Line", "m_Points": [[0, 0], [1, 0]], "m_Thickness": 0.05, "m_Color": [1, 0.93, 0.6, 0.9],
+        "m_Shape": "Line", "m_Points": [[0, 0], [1, 0]], "m_Thickness": 0.06, "m_Color": [1, 0.86, 0.45, 0.95],
         "m_SortingOrder": 7}}]})
 
     # Casings tumble under physics and bounce on the ground.
     def casing(name, size, color, sprite):
         write(e + name, {"name": name, "layer": "Decal", "components": [
-            {"type": "Rigidbody2D", "fields": {"m_Mass": 0.05, "m_UseAutoMass": False, "m_GravityScale": 1.6,
+            {"type": "Rigidbody2D", "fields": {"m_Mass": 0.6, "m_UseAutoMass": False, "m_GravityScale": 1.6,
                                                "m_AngularDrag": 0.5}},
             {"type": "BoxCollider2D", "fields": {"m_Size": size, "m_Bounciness": 0.45, "m_Friction": 0.4}},
             {"type": "SpriteRenderer", "fields": {"m_Sprite": sprite, "m_SortingOrder": 3}}]})
@@ -211,21 +211,21 @@ def local_effects():
         write(e + name, effect(name, kids))
 
     burst("BloodSplatter", [
-        particles("Drops", 9, m_Bursts=[{"time": 0, "count": 14}], m_Lifetime=[0.3, 0.6], m_Speed=[1.5, 4],
-                  m_Size=[0.06, 0.14], m_EndSize=0.6, m_Gravity=9, m_StartColor=[0.75, 0.03, 0.03, 1],
+        particles("Drops", 9, m_Bursts=[{"time": 0, "count": 18}], m_Lifetime=[0.35, 0.7], m_Speed=[1.5, 4.5],
+                  m_Size=[0.1, 0.2], m_EndSize=0.6, m_Gravity=9, m_StartColor=[0.75, 0.03, 0.03, 1],
                   m_EndColor=[0.45, 0, 0, 0], m_Direction=90, m_Spread=200),
-        particles("Mist", 8, m_Bursts=[{"time": 0, "count": 6}], m_Lifetime=[0.2, 0.4], m_Speed=[0.3, 1],
-                  m_Size=[0.2, 0.35], m_EndSize=2.0, m_StartColor=[0.7, 0.05, 0.05, 0.6], m_EndColor=[0.5, 0, 0, 0])])
+        particles("Mist", 8, m_Bursts=[{"time": 0, "count": 7}], m_Lifetime=[0.3, 0.6], m_Speed=[0.3, 1],
+                  m_Size=[0.3, 0.5], m_EndSize=2.0, m_StartColor=[0.7, 0.05, 0.05, 0.6], m_EndColor=[0.5, 0, 0, 0])])
     burst("DustPuff", [
-        particles("Dust", 8, m_Bursts=[{"time": 0, "count": 8}], m_Lifetime=[0.25, 0.5], m_Speed=[0.4, 1.4],
-                  m_Size=[0.1, 0.2], m_EndSize=2.4, m_Drag=3, m_StartColor=[0.78, 0.7, 0.55, 0.85],
+        particles("Dust", 8, m_Bursts=[{"time": 0, "count": 9}], m_Lifetime=[0.35, 0.6], m_Speed=[0.4, 1.4],
+                  m_Size=[0.16, 0.28], m_EndSize=2.4, m_Drag=3, m_StartColor=[0.78, 0.7, 0.55, 0.85],
                   m_EndColor=[0.6, 0.55, 0.45, 0], m_Direction=90, m_Spread=160),
         particles("Chips", 9, m_Bursts=[{"time": 0, "count": 4}], m_Lifetime=[0.2, 0.4], m_Speed=[2, 4],
                   m_Size=[0.03, 0.05], m_Gravity=12, m_StartColor=[0.5, 0.45, 0.35, 1], m_EndColor=[0.4, 0.35, 0.3, 0],
                   m_Direction=90, m_Spread=140)])
     burst("SparkPuff", [
-        particles("Sparks", 9, m_Bursts=[{"time": 0, "count": 12}], m_Lifetime=[0.1, 0.3], m_Speed=[2.5, 6],
-                  m_Size=[0.03, 0.06], m_EndSize=0.3, m_Gravity=10, m_StartColor=[1, 0.95, 0.6, 1],
+        particles("Sparks", 9, m_Bursts=[{"time": 0, "count": 14}], m_Lifetime=[0.15, 0.35], m_Speed=[2.5, 6],
+                  m_Size=[0.06, 0.1], m_EndSize=0.3, m_Gravity=10, m_StartColor=[1, 0.95, 0.6, 1],
                   m_EndColor=[1, 0.5, 0.1, 0], m_Spread=360),
         particles("Flash", 9, m_Bursts=[{"time": 0, "count": 1}], m_Lifetime=[0.05, 0.07], m_Speed=[0, 0],
                   m_Size=[0.3, 0.3], m_EndSize=0.5, m_StartColor=[1, 1, 0.85, 1], m_EndColor=[1, 0.8, 0.4, 0])])

@@ -356,6 +356,8 @@ def hitscan_fields(name, cls, t, c1, c2, c3):
     reload = lerp(*p["reload"], 1 - 0.5 * t - 0.5 * c1)
     if name in ("Chauchat", "LewisGun"):
         reload = 4.2
+    if cls == SHOTGUN and (name in MAGAZINE_SHOTGUNS or name in BREAK_ACTION):
+        reload = lerp(1.8, 2.8, 1 - 0.5 * t - 0.5 * c1)
     f["m_ReloadTime"] = r(reload, 2)
     mags = {PISTOL: 6, REVOLVER: 6, MACHINE_PISTOL: 5, SMG: 5, RIFLE: 5, LMG: 3, HEAVY: 2, SHOTGUN: 4, DMR: 5, SNIPER: 4}[cls]
     f["m_MaxAmmo"] = clip * mags if cls != SHOTGUN else max(24, clip * 4)

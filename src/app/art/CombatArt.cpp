@@ -18,7 +18,8 @@ void Casing(const char* name, float w, float h, Color body, Color rim) {
     Part(c, s, body, 1.5f);
     c.Fill(Box(3, 3, w * 0.22f, h), rim);
     Highlight(c, s, 0.4f, 0.3f);
-    Register(name, c, {(w + 6) * 0.5f, (h + 6) * 0.5f}, kPpu);
+    // Drawn large for a phone screen: brass must read as brass in flight.
+    Register(name, c, {(w + 6) * 0.5f, (h + 6) * 0.5f}, kPpu * 0.45f);
 }
 
 void Shell40mm() {
