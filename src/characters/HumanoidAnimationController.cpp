@@ -5,6 +5,7 @@
 #include "battle/Net.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/EnumTable.h"
 #include "engine/core/Random.h"
 #include "weapons/WeaponBase.h"
 
@@ -22,19 +23,6 @@ ENGINE_REGISTER(HumanoidAnimationController, Engine::Component) {
              Engine::CallPolicy::OwnerOnly);
 }
 
-const char* WeaponAnimationTypeName(WeaponAnimationType type) {
-    switch (type) {
-        case WeaponAnimationType::Pistol: return "Pistol";
-        case WeaponAnimationType::Rifle: return "Rifle";
-        case WeaponAnimationType::Shotgun: return "Shotgun";
-        case WeaponAnimationType::RocketLauncher: return "RocketLauncher";
-        case WeaponAnimationType::Minigun: return "Minigun";
-        case WeaponAnimationType::Zombie: return "Zombie";
-        case WeaponAnimationType::Vehicle: return "Vehicle";
-    }
-    return "Rifle";
-}
-
 WeaponAnimationType WeaponAnimationTypeOf(WeaponType type) {
     switch (type) {
         case WeaponType::Pistol:
@@ -50,10 +38,10 @@ WeaponAnimationType WeaponAnimationTypeOf(WeaponType type) {
 
 namespace {
 WeaponAnimationType HoldOf(const WeaponBase* weapon) {
-    return weapon ? WeaponAnimationTypeOf(weapon->WeaponType()) : WeaponAnimationType::Rifle;
+    return weapon ? weapon->WeaponAnimationType() : WeaponAnimationType::Rifle;
 }
 std::string Named(const char* prefix, const WeaponBase* weapon) {
-    return std::string(prefix) + WeaponAnimationTypeName(HoldOf(weapon));
+    return std::string(prefix) + std::string(Engine::EnumName(HoldOf(weapon)));
 }
 }  // namespace
 
@@ -74,7 +62,7 @@ std::string HumanoidAnimationController::LeapingName(const WeaponBase* w) {
         case WeaponAnimationType::Minigun: return Named("LeapFrom", w);
         default: break;
     }
-    throw std::runtime_error(std::string("Invalid Weapon Animation Type: ") + WeaponAnimationTypeName(type));
+    throw std::runtime_error("Invalid Weapon Animation Type: " + std::string(Engine::EnumName(type)));
 }
 
 Engine::Anim::Animator* HumanoidAnimationController::Animator() {
@@ -134,7 +122,7 @@ void HumanoidAnimationController::PlayUpperBodyAnimationInternal(std::string nam
 void HumanoidAnimationController::SetWeaponStandAnimation(const WeaponBase* w) { PlayUpperBodyAnimation(StandName(w)); }
 
 void HumanoidAnimationController::PlayFireAnimation(const WeaponBase* w) {
-    if (w && !w->m_PlayFireAnimation) return;
+    if (w && !w->PlayFireAnimation()) return;
     PlayUpperBodyAnimation(FireName(w));
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/WeaponType.h"
+#include "weapons/WeaponVocabulary.h"
 #include "engine/core/Component.h"
 
 namespace Engine::Anim {
@@ -12,11 +13,7 @@ namespace Tarvex {
 
 class WeaponBase;
 
-// How a weapon is held and which of the animator's per-weapon states it
-// plays: Pistol, Rifle, Shotgun, RocketLauncher, Minigun, Zombie, Vehicle.
-enum class WeaponAnimationType { Pistol = 0, Rifle = 1, Shotgun = 2, RocketLauncher = 3, Minigun = 4, Zombie = 500, Vehicle = 1000 };
-const char* WeaponAnimationTypeName(WeaponAnimationType type);
-// The hold of a weapon class (for weapons that do not set one).
+// The usual hold of a weapon class (for bodies that show a class only).
 WeaponAnimationType WeaponAnimationTypeOf(WeaponType type);
 
 // The bridge between a humanoid's logic and its skeletal animator (the

@@ -230,8 +230,8 @@ void PlayerController::OnWeaponDrop(WeaponBase* weapon) {
 
 void PlayerController::GiveAmmo(int deployerViewID, std::uint8_t ammoGiveType) {
     if (ammoGiveType > 1) return;
-    if (WeaponBase* w = CurrentWeapon()) w->GiveAmmo(deployerViewID, ammoGiveType);
-    if (WeaponBase* w = AltWeapon()) w->GiveAmmo(deployerViewID, ammoGiveType);
+    if (WeaponBase* w = CurrentWeapon()) w->GiveAmmo(deployerViewID, static_cast<AmmoGiveType>(ammoGiveType));
+    if (WeaponBase* w = AltWeapon()) w->GiveAmmo(deployerViewID, static_cast<AmmoGiveType>(ammoGiveType));
     RefreshAmmoText(CurrentWeapon());
     if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlaySound(audio->PickupAmmoSound());
     // The privilege of a Support at the top: only when its deployer is

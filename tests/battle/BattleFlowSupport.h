@@ -8,7 +8,7 @@
 #include "app/GlobalData.h"
 #include "battle/BattleTestSupport.h"
 #include "battle/InGameUIManager.h"
-#include "battle/TestBattleMode.h"
+#include "scenes/modes/TestBattleMode.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Prefs.h"
