@@ -1,0 +1,112 @@
+#include "characters/HumanoidCharacterController.h"
+
+#include <cmath>
+
+#include "app/GlobalData.h"
+#include "battle/Net.h"
+#include "characters/Health.h"
+#include "characters/HumanoidAnimationController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace Tarvex {
+
+ENGINE_REGISTER(HumanoidCharacterController, HumanoidAIController) {
+    c.Field("m_MoveSpeed", &HumanoidCharacterController::m_MoveSpeed);
+    c.Field("m_BoostMoveSpeedOnFarTarget", &HumanoidCharacterController::m_BoostMoveSpeedOnFarTarget);
+    c.Field("m_BoostMoveSpeedDistance", &HumanoidCharacterController::m_BoostMoveSpeedDistance);
+    c.Field("m_BoostMoveSpeedMultiplier", &HumanoidCharacterController::m_BoostMoveSpeedMultiplier);
+    c.Field("m_ReloadBackwardSpeed", &HumanoidCharacterController::m_ReloadBackwardSpeed);
+    c.Field("m_KeepDistanceFromTargetInEngaging", &HumanoidCharacterController::m_KeepDistanceFromTargetInEngaging);
+    c.Field("m_MinimumEngagingDistance", &HumanoidCharacterController::m_MinimumEngagingDistance);
+    c.Field("m_EngagingBackwardSpeed", &HumanoidCharacterController::m_EngagingBackwardSpeed);
+    c.Field("m_CanSprint", &HumanoidCharacterController::m_CanSprint);
+    c.Field("m_SprintDistance", &HumanoidCharacterController::m_SprintDistance);
+    c.Field("m_SprintSpeedRate", &HumanoidCharacterController::m_SprintSpeedRate);
+    c.Remote("SyncScale", &HumanoidCharacterController::SyncScale, Engine::CallPolicy::HostOnly);
+    // A guest that hits the unit asks the host to make it stumble.
+    c.Remote("Stumble", &HumanoidCharacterController::StumbleRemote, Engine::CallPolicy::Open);
+}
+
+void HumanoidCharacterController::OnStart() {
+    HumanoidAIController::OnStart();
+    if (m_CanSprint && GlobalData::Difficulty == Difficulty::Nightmare) m_SprintIfPossible = true;
+}
+
+HumanoidCharacterController::Step HumanoidCharacterController::PlanStep(float d, bool left, bool reloading) const {
+    Step s;
+    if (!reloading && d > ActualAttackDistance()) {
+        s.speed = left ? -m_MoveSpeed : m_MoveSpeed;
+        if (!m_Stumbled && m_SprintIfPossible && d >= m_SprintDistance) {
+            s.speed *= m_SprintSpeedRate;
+            s.sprinting = true;
+        }
+        if (m_Stumbled) s.speed = left ? m_StumbleBackwardSpeed : -m_StumbleBackwardSpeed;
+        if (m_BoostMoveSpeedOnFarTarget && d > m_BoostMoveSpeedDistance) s.speed *= m_BoostMoveSpeedMultiplier;
+        s.walking = true;
+        s.animSpeed = 1;
+        return s;
+    }
+    const bool tooClose = d <= m_MinimumEngagingDistance;
+    if (reloading || (tooClose && m_KeepDistanceFromTargetInEngaging)) {
+        const float back = tooClose ? m_EngagingBackwardSpeed : m_ReloadBackwardSpeed;
+        s.speed = left ? back : -back;
+        s.animSpeed = left ? -0.4f : 0.4f;
+        s.walking = back != 0;
+    }
+    return s;
+}
+
+void HumanoidCharacterController::FixedUpdate() {
+    if (!HasControl() || !Active() || !m_AIInitialized) return;
+    Tarvex::Health* health = Health();
+    if (health && health->Dead()) return;
+    if (!m_TrackTarget || !m_HasTarget) {
+        if (auto* anim = HumanoidAnimationController()) anim->SetCrouching(false);
+        return;
+    }
+    if (m_Stunned) {
+        SetWalking(false);
+        SetSprinting(false);
+        return;
+    }
+    const float d = GetDistance(m_TargetPosition);
+    const bool left = m_TargetPosition.x < GetTransform().Position().x;
+    const Step s = PlanStep(d, left, WeaponReloading());
+    if (s.walking || s.speed != 0) {
+        Move(s.speed);
+        SetAnimMoveSpeed(s.animSpeed);
+    } else {
+        Move(0);
+    }
+    SetWalking(s.walking || m_Stumbled);
+    SetSprinting(s.sprinting);
+}
+
+void HumanoidCharacterController::OnLateUpdate() {
+    if (!HasControl()) {
+        ShowSynchronizedFacing();
+        return;
+    }
+    Tarvex::Health* health = Health();
+    if (!Active() || (health && health->Dead())) return;
+    if (m_TrackTarget && m_HasTarget && !m_Stunned) FaceTowards(m_TargetPosition.x < GetTransform().Position().x);
+    else if (m_WasFlipped) Flip();
+}
+
+void HumanoidCharacterController::Scale(float size) { Net::Call(*this, "SyncScale", Net::Target::All, {size}); }
+
+void HumanoidCharacterController::SyncScale(float size) {
+    // A size from the network is kept to a sane range.
+    if (!std::isfinite(size) || size < 0.1f || size > 10.0f) {
+        Engine::Log::Warning(Engine::Str("SyncScale: size ", size, " refused."));
+        return;
+    }
+    GetTransform().SetLocalScale({size, size, size});
+}
+
+void HumanoidCharacterController::Teleport(Engine::Vector3 /*destination*/) {
+    Engine::Log::Warning(Engine::Str("Teleport is not supported by ", GetGameObject().Name(), "."));
+}
+
+}  // namespace Tarvex

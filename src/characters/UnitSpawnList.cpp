@@ -1,0 +1,60 @@
+#include "characters/UnitSpawnList.h"
+
+#include <algorithm>
+
+#include "app/DependencyController.h"
+#include "battle/GameModeBase.h"
+#include "battle/InGameUnitManager.h"
+#include "battle/Net.h"
+#include "characters/Armor.h"
+#include "characters/BaseCharacterController.h"
+#include "characters/Health.h"
+#include "characters/HumanoidFollowingCharacterController.h"
+#include "characters/PlayerController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace Tarvex {
+
+ENGINE_REGISTER(UnitSpawnList, Engine::Component) { c.Field("m_Units", &UnitSpawnList::m_Units); }
+
+void UnitSpawnList::Start() { StartRoutine(CoSpawn()); }
+
+Engine::Routine UnitSpawnList::CoSpawn() {
+    std::vector<std::string> dependencies{"InGameManager", "InGameUnitManager"};
+    co_await DependencyController::WaitUntilDependenciesLoaded(std::move(dependencies));
+    while (!GameModeBase::Instance() || !GameModeBase::Instance()->Started()) co_await Engine::NextFrame{};
+    if (!Net::IsHost()) co_return;
+    std::vector<UnitSpawnRecord> order = m_Units;
+    std::stable_sort(order.begin(), order.end(),
+                     [](const UnitSpawnRecord& a, const UnitSpawnRecord& b) { return a.delay < b.delay; });
+    float waited = 0;
+    for (const UnitSpawnRecord& record : order) {
+        while (waited < record.delay) {
+            co_await Engine::NextFrame{};
+            waited += Engine::Time::DeltaTime();
+        }
+        SpawnRecord(record);
+    }
+}
+
+void UnitSpawnList::SpawnRecord(const UnitSpawnRecord& record) {
+    InGameUnitManager* units = InGameUnitManager::Instance();
+    if (!units) return;
+    const bool ally = record.unit.rfind("Ally", 0) == 0;
+    Engine::GameObject* go =
+        ally ? units->SpawnAlly(record.unit, record.position) : units->SpawnEnemy(record.unit, record.position);
+    if (!go) return;
+    if (record.health > 0)
+        if (auto* health = go->GetComponent<Health>()) health->Initialize(record.health, record.health);
+    if (record.armor > 0)
+        if (auto* armor = go->GetComponent<Armor>()) armor->Initialize(record.armor);
+    ++m_Spawned;
+    if (auto* follower = go->GetComponent<HumanoidFollowingCharacterController>())
+        if (PlayerController* soldier = PlayerController::Instance()) {
+            follower->SetFollowingTarget(&soldier->GetTransform());
+            follower->SetPositionOffset(record.followOffset);
+        }
+}
+
+}  // namespace Tarvex

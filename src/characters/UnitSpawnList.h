@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Json.h"
+#include "engine/core/Math.h"
+
+namespace Tarvex {
+
+// One unit a scene brings into the battle: the pool name, where, when
+// (seconds after the battle started) and, for followers, the x offset from
+// the player's soldier they keep.
+struct UnitSpawnRecord {
+    std::string unit;
+    Engine::Vector3 position{};
+    float delay = 0;
+    float followOffset = 0;
+    // Health and armour of this unit (0: the registry's default).
+    float health = 0;
+    float armor = 0;
+};
+
+inline void from_json(const Engine::Json& j, UnitSpawnRecord& r) {
+    r.unit = j.value("unit", std::string{});
+    if (j.contains("position")) j.at("position").get_to(r.position);
+    r.delay = j.value("delay", 0.0f);
+    r.followOffset = j.value("followOffset", 0.0f);
+    r.health = j.value("health", 0.0f);
+    r.armor = j.value("armor", 0.0f);
+}
+
+// A scene's list of computer-controlled units, spawned on the host through
+// the unit registry once the battle has started; allies are the units whose
+// name starts with "Ally", followers follow the local soldier.
+class UnitSpawnList : public Engine::Component {
+    ENGINE_COMPONENT(UnitSpawnList)
+public:
+    void Start() override;
+
+    std::vector<UnitSpawnRecord> m_Units;
+    int Spawned() const { return m_Spawned; }
+
+private:
+    Engine::Routine CoSpawn();
+    void SpawnRecord(const UnitSpawnRecord& record);
+    int m_Spawned = 0;
+};
+
+}  // namespace Tarvex
