@@ -25,6 +25,11 @@ void DefineGameLayers() {
     // Spent brass and debris fall to the ground; they push nothing and nobody.
     for (const char* other : {"Decal", "Player", "Ally", "Enemy", "AllyProjectile", "EnemyProjectile", "Item"})
         Physics2D::IgnoreLayerCollision(layer("Decal"), layer(other));
+    // Soldiers of one side walk through each other: a squad never jams or
+    // shoves its leader, a wave never stacks on one spot.
+    for (const char* a : {"Player", "Ally"})
+        for (const char* b : {"Player", "Ally"}) Physics2D::IgnoreLayerCollision(layer(a), layer(b));
+    Physics2D::IgnoreLayerCollision(layer("Enemy"), layer("Enemy"));
 }
 
 } // namespace Tarvex

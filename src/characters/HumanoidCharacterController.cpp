@@ -66,6 +66,7 @@ void HumanoidCharacterController::FixedUpdate() {
         return;
     }
     if (m_Stunned) {
+        Move(0);
         SetWalking(false);
         SetSprinting(false);
         return;

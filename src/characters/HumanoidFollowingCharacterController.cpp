@@ -37,6 +37,7 @@ void HumanoidFollowingCharacterController::FixedUpdate() {
     Tarvex::Health* health = Health();
     if (health && health->Dead()) return;
     if (m_Stunned) {
+        Move(0);
         SetWalking(false);
         SetSprinting(false);
         return;
