@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -87,6 +88,10 @@ void Runtime::DontDestroyOnLoad(GameObject* object) {
 }
 
 void Runtime::RegisterComponent(Component* c) {
+    // The class's own description tells which callbacks it has; a class
+    // without one of its own (no ENGINE_COMPONENT) gets every call.
+    const ClassInfo& info = c->GetClass();
+    c->m_Callbacks = info.type && typeid(*c) == *info.type ? info.callbacks : ClassInfo::CallsAll;
     c->m_RuntimeIndex = m_Components.size();
     m_Components.push_back(c);
 }
@@ -194,7 +199,8 @@ void Runtime::RunFixedSteps() {
         clock.inFixed = true;
         for (std::size_t i = 0; i < m_Components.size(); ++i) {
             Component* c = m_Components[i];
-            if (!c || !c->m_Started || c->m_Destroyed || !c->IsActiveAndEnabled()) continue;
+            if (!c || !(c->m_Callbacks & ClassInfo::CallsFixedUpdate)) continue;
+            if (!c->m_Started || c->m_Destroyed || !c->IsActiveAndEnabled()) continue;
             Guard("FixedUpdate", c, [c] { c->FixedUpdate(); });
         }
         RunPhase(FramePhase::Physics);
@@ -220,14 +226,16 @@ void Runtime::Frame(float unscaledDeltaSeconds) {
 
     for (std::size_t i = 0; i < m_Components.size(); ++i) {
         Component* c = m_Components[i];
-        if (!c || !c->m_Started || c->m_Destroyed || !c->IsActiveAndEnabled()) continue;
+        if (!c || !(c->m_Callbacks & ClassInfo::CallsUpdate)) continue;
+        if (!c->m_Started || c->m_Destroyed || !c->IsActiveAndEnabled()) continue;
         Guard("Update", c, [c] { c->Update(); });
     }
     StepRoutines(false);
     StepInvokes();
     for (std::size_t i = 0; i < m_Components.size(); ++i) {
         Component* c = m_Components[i];
-        if (!c || !c->m_Started || c->m_Destroyed || !c->IsActiveAndEnabled()) continue;
+        if (!c || !(c->m_Callbacks & ClassInfo::CallsLateUpdate)) continue;
+        if (!c->m_Started || c->m_Destroyed || !c->IsActiveAndEnabled()) continue;
         Guard("LateUpdate", c, [c] { c->LateUpdate(); });
     }
     RunPhase(FramePhase::Animation);
@@ -404,6 +412,8 @@ void Runtime::DestroyComponentNow(Component* c) {
     if (c->m_Destroyed) return;
     DeactivateComponent(c);
     c->m_Destroyed = true;
+    c->m_GameObject->ForgetLookups();
+    m_ComponentGeneration += 1;
     if (c->m_Awoken) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
     if (c->m_RoutineCount > 0) StopRoutines(*c);
     CancelInvoke(*c, nullptr);

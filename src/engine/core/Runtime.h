@@ -62,6 +62,9 @@ public:
     GameObject* FindWithTag(const std::string& tag) const;
     std::vector<GameObject*> RootObjects(int sceneId) const;
     std::size_t ObjectCount() const { return m_Objects.size(); }
+    // Changes whenever a component is added to or destroyed on any object
+    // (caches of who has which component compare it).
+    std::uint64_t ComponentGeneration() const { return m_ComponentGeneration; }
 
     // While building a scene or template, Awake and OnEnable wait until the
     // outermost EndBuild, so fields and references are set first.
@@ -170,6 +173,7 @@ private:
     int m_BuildDepth = 0;
     int m_ActiveSceneId = 1;
     bool m_ComponentsDirty = false;
+    std::uint64_t m_ComponentGeneration = 1;
     bool m_QuitRequested = false;
     double m_FixedAccumulator = 0;
 };
