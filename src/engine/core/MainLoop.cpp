@@ -21,6 +21,7 @@ int RunMainLoop(const LoopSettings& settings) {
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
         }
+        if (settings.frames > 0 && count == settings.frames - 1 && rt.KeepsLastFrame()) rt.RequestDrawnFrame();
         rt.Frame(dt);
         ++count;
         if (settings.frameDt <= 0 && settings.targetFps > 0) {
@@ -29,6 +30,9 @@ int RunMainLoop(const LoopSettings& settings) {
             std::this_thread::sleep_until(frameEnd);
         }
     }
+    // A run that stopped on a quit request may have ended on a frame
+    // without a picture.
+    if (rt.KeepsLastFrame() && count > 0 && rt.LastDrawnFrame() != Time::FrameCount()) rt.DrawNow();
     rt.NotifyQuit();
     return 0;
 }

@@ -156,6 +156,19 @@ void Runtime::RunPendingStarts() {
     m_PendingStart.erase(std::unique(m_PendingStart.begin(), m_PendingStart.end()), m_PendingStart.end());
 }
 
+void Runtime::SetDrawOnDemand(bool on, bool keepLastFrame) {
+    m_DrawOnDemand = on;
+    m_KeepLastFrame = keepLastFrame;
+}
+
+void Runtime::DrawNow() {
+    const bool skipping = m_SkipDrawing;
+    m_SkipDrawing = false;
+    RunPhase(FramePhase::Render);
+    m_SkipDrawing = skipping;
+    m_LastDrawnFrame = Time::FrameCount();
+}
+
 int Runtime::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
     const int id = m_NextHandlerId++;
     m_PhaseHandlers.push_back({id, phase, std::move(handler)});
@@ -239,7 +252,12 @@ void Runtime::Frame(float unscaledDeltaSeconds) {
         Guard("LateUpdate", c, [c] { c->LateUpdate(); });
     }
     RunPhase(FramePhase::Animation);
+    const bool draw = !m_DrawOnDemand || m_DrawRequested;
+    m_DrawRequested = false;
+    m_SkipDrawing = !draw;
     RunPhase(FramePhase::Render);
+    m_SkipDrawing = false;
+    if (draw) m_LastDrawnFrame = clock.frame;
     StepRoutines(true);
 
     // Timed destroys whose time has come join this frame's destroys.
@@ -528,6 +546,8 @@ void Runtime::Reset() {
     m_ComponentsDirty = false;
     m_QuitRequested = false;
     m_FixedAccumulator = 0;
+    m_DrawRequested = false;
+    m_LastDrawnFrame = 0;
     Time::Reset();
 }
 

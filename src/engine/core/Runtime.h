@@ -78,6 +78,24 @@ public:
     void RemovePhaseHandler(int id);
     bool HasPhaseHandler(int id) const;
 
+    // Drawing on demand (headless runs, where nobody looks at most frames):
+    // while on, the render phase draws only in frames that asked for it;
+    // everything else in a frame runs as always, so the simulation is the
+    // same. With keepLastFrame the main loop draws the last frame of a run
+    // (the one a screenshot takes). Off by default: every frame draws.
+    void SetDrawOnDemand(bool on, bool keepLastFrame = false);
+    bool DrawOnDemand() const { return m_DrawOnDemand; }
+    bool KeepsLastFrame() const { return m_DrawOnDemand && m_KeepLastFrame; }
+    // The next render phase draws (a test or tool that wants a picture).
+    void RequestDrawnFrame() { m_DrawRequested = true; }
+    // True inside a render phase that does not draw: drawers return at once.
+    bool DrawingSkipped() const { return m_SkipDrawing; }
+    // The last frame whose render phase drew (0 before any).
+    std::int64_t LastDrawnFrame() const { return m_LastDrawnFrame; }
+    // Runs the render phase now, drawing: the picture of a frame that ended
+    // without one (the loop stopped before its last frame drew).
+    void DrawNow();
+
     // Application notifications from the platform.
     void NotifyPause(bool paused);
     void NotifyQuit();
@@ -174,6 +192,11 @@ private:
     int m_ActiveSceneId = 1;
     bool m_ComponentsDirty = false;
     std::uint64_t m_ComponentGeneration = 1;
+    bool m_DrawOnDemand = false;
+    bool m_KeepLastFrame = false;
+    bool m_DrawRequested = false;
+    bool m_SkipDrawing = false;
+    std::int64_t m_LastDrawnFrame = 0;
     bool m_QuitRequested = false;
     double m_FixedAccumulator = 0;
 };
