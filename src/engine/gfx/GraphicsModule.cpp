@@ -20,7 +20,8 @@ bool StartModule(const PlatformConfig& config) {
     ScreenshotPath() = CommandLine::Value("--screenshot");
     if (!Graphics::Init(config.headless)) return false;
     // Headless, nobody looks at the frames: draw only the one a screenshot takes.
-    if (Graphics::IsHeadless()) Runtime::Get().SetDrawOnDemand(true, ScreenshotPath().has_value());
+    if (Graphics::IsHeadless() && !CommandLine::Has("--draw-every-frame"))
+        Runtime::Get().SetDrawOnDemand(true, ScreenshotPath().has_value());
     else if (ScreenshotPath()) Graphics::SetCaptureFrames(true);
     return true;
 }
