@@ -402,7 +402,8 @@ BENCHMARK(BM_RoomRelay)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_BareEnetRelay)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RoomRelay)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Further counts for the largest one a server holds at p99 under 5 ms.
-BENCHMARK(BM_RoomRelay)->Arg(1400)->Arg(1700)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RoomRelay)->Arg(400)->Arg(600)->Arg(800)->Arg(1200)->Arg(1400)->Arg(1700)
+    ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
