@@ -308,3 +308,27 @@ TEST_F(RemoteCallSafety, PerkRightsNeedWellFormedPublishedProperties) {
 }
 
 }  // namespace
+
+#include "engine/gfx/SpriteRenderer.h"
+#include "weapons/HitVFX.h"
+
+namespace {
+
+TEST_F(RemoteCallSafety, HitFeedbackComesOnlyFromTheDeviceThatControlsTheUnit) {
+    Engine::GameObject& go = target->GetGameObject();
+    auto* sprite = Engine::CreateObject("Body", &go.GetTransform())->AddComponent<Engine::Gfx::SpriteRenderer>();
+    go.SetActive(false);
+    auto* vfx = go.AddComponent<HitVFX>();  // a host-run unit
+    vfx->m_SpriteRenderers = {sprite};
+    go.SetActive(true);
+    Step(1);
+    const Engine::ValueList hit{std::uint8_t{0}, 25.0f, std::uint8_t{0}, Engine::Vector3{5, 0, 0}};
+    Net::Testing::Deliver(*vfx, "SyncHitVFX", Guest, hit);
+    Net::Testing::Deliver(*vfx, "SetOriginalSpriteColorInternal", Guest, {0.0f, 0.0f, 1.0f, 1.0f});
+    EXPECT_FALSE(vfx->Flashing());
+    EXPECT_EQ(sprite->m_Color.r, 1);
+    Net::Testing::Deliver(*vfx, "SyncHitVFX", Host, hit);
+    EXPECT_TRUE(vfx->Flashing());
+}
+
+}  // namespace
