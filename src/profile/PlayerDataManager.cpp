@@ -232,7 +232,7 @@ void PlayerDataManager::Awake() {
 void PlayerDataManager::Update() {
     if (!m_SaveLoop || m_Instance != this) return;
     // Most of the frame is spent saving, so a kill mostly lands mid-save.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(40);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
     do {
         Current().AddCash(TransactionType::GameClearReward, 1);
         Save();
