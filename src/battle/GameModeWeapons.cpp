@@ -15,12 +15,14 @@
 namespace Tarvex {
 
 Equipment GameModeBase::GetPrimaryWeapon() {
-    if (!GlobalData::ActivePerk) return Equipment::None;
+    if (!GlobalData::ActivePerk || !PlayerDataManager::SavedData().HasPerkEquipment(GlobalData::ActivePerk->perkType))
+        return Equipment::None;
     return PlayerDataManager::SavedData().GetPerkWeaponEquipment(GlobalData::ActivePerk->perkType).primaryWeapon;
 }
 
 Equipment GameModeBase::GetSecondaryWeapon() {
-    if (!GlobalData::ActivePerk) return Equipment::None;
+    if (!GlobalData::ActivePerk || !PlayerDataManager::SavedData().HasPerkEquipment(GlobalData::ActivePerk->perkType))
+        return Equipment::None;
     return PlayerDataManager::SavedData().GetPerkWeaponEquipment(GlobalData::ActivePerk->perkType).secondaryWeapon;
 }
 
@@ -87,7 +89,7 @@ void GameModeBase::ApplyAmmoBonus(WeaponBase* weapon) {
     auto term = [&](float factor) { bonus += static_cast<int>(factor * static_cast<float>(a)); };
     if (InGameManager* m = InGameManager::Instance(); m && m->HasAbility(AbilityType::ExtraAmmo)) term(G::AbilityExtraAmmoBonusValue);
     const PerkType perk = GlobalData::ActivePerk ? GlobalData::ActivePerk->perkType : PerkType::Gunslinger;
-    if (GlobalData::ActivePerk) {
+    if (GlobalData::ActivePerk && PlayerDataManager::SavedData().HasPerkEquipment(perk)) {
         const PerkEquipment& e = PlayerDataManager::SavedData().GetPerkEquipment(perk);
         if (e.CharacterGadget1 == Equipment::CharacterGadget_ExtraAmmo1) term(G::CharacterGadgetExtraAmmoBonusValue);
         if (e.CharacterGadget2 == Equipment::CharacterGadget_ExtraAmmo2) term(G::CharacterGadgetExtraAmmoBonusValue);

@@ -14,6 +14,11 @@
 #include "app/DependencyController.h"
 #include "app/GameSettings.h"
 #include "app/GlobalData.h"
+#include "app/audio/AudioManager.h"
+#include "app/view/EscapeManager.h"
+#include "app/view/ViewManager.h"
+#include "battle/GameModeBase.h"
+#include "engine/core/Time.h"
 #include "profile/CloudDataManager.h"
 #include "profile/PlayerDataManager.h"
 #include "battle/InGameUIManager.h"
@@ -83,7 +88,18 @@ void InGameManager::Awake() {
     DefaultMask(m_EnemyHealMask, {"Enemy", "Ground"});
 }
 
-void InGameManager::Start() { StartRoutine(CoStart()); }
+void InGameManager::Start() {
+    // The back key's battle stage: a battle runs while this controller and
+    // the scene's mode both exist.
+    View::EscapeManager::SetBattle(GetGameObject(),
+                                   {[] { return InGameManager::Instance() && GameModeBase::Instance(); },
+                                    [this] {
+                                        // Without a pause screen to resume from, the key resumes.
+                                        if (m_Paused && !View::ViewManager::Instance()) ResumeGame();
+                                        else HandleEscape();
+                                    }});
+    StartRoutine(CoStart());
+}
 
 void InGameManager::OnDestroy() {
     if (m_Instance.Get() == this) m_Instance.Reset();

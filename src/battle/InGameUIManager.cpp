@@ -11,6 +11,7 @@
 #include "app/i18n/LanguageManager.h"
 #include "app/settings/GameSettingManager.h"
 #include "app/ui/Widgets.h"
+#include "app/view/EscapeManager.h"
 #include "battle/Net.h"
 #include "characters/Armor.h"
 #include "characters/Health.h"
@@ -62,7 +63,7 @@ ENGINE_REGISTER(InGameUIManager, Engine::Component) {
              {"m_NewMessageNotifier", &U::m_NewMessageNotifier},
              {"m_QuickMessageContainer", &U::m_QuickMessageContainer},
              {"m_QuickMessageDisplay", &U::m_QuickMessageDisplay}, {"m_QuickMessageText", &U::m_QuickMessageText},
-             {"m_Cursor", &U::m_Cursor}, {"m_KeyHints", &U::m_KeyHints}})
+             {"m_Cursor", &U::m_Cursor}, {"m_KeyHints", &U::m_KeyHints}, {"m_ChatPanel", &U::m_ChatPanel}})
         c.Field(name, field);
     // Score pop-ups and objective lines come from the host.
     c.Remote("ShowGotScoreText", &U::ShowGotScoreText, Engine::CallPolicy::HostOnly);
@@ -117,7 +118,19 @@ void InGameUIManager::Awake() {
     DependencyController::SetLoaded("InGameUIManager", DependencyType::Local);
 }
 
-void InGameUIManager::Start() { StartRoutine(CoStart()); }
+void InGameUIManager::Start() {
+    // The back key closes an open chat before anything else of the battle.
+    View::EscapeManager::AddPanel(
+        View::EscapeStage::BattleChat, GetGameObject(),
+        [this] {
+            Engine::GameObject* chat = m_ChatPanel ? m_ChatPanel : m_ChatContainer;
+            if (!chat || !chat->ActiveSelf()) return false;
+            chat->SetActive(false);
+            return true;
+        },
+        View::EscapeSound::Click);
+    StartRoutine(CoStart());
+}
 
 void InGameUIManager::OnDestroy() {
     if (m_Instance.Get() == this) m_Instance.Reset();

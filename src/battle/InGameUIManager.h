@@ -203,6 +203,9 @@ public:
     Engine::GameObject* m_Cursor = nullptr;  // the crosshair at the mouse in keyboard mode
     Engine::GameObject* m_KeyHints = nullptr;
 
+    // Scene data: the chat panel, closed by the back key while shown.
+    Engine::GameObject* m_ChatPanel = nullptr;
+
 private:
     Engine::Routine CoStart();
     Engine::Routine CoFlash(Engine::GameObject* overlay);

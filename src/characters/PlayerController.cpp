@@ -217,8 +217,9 @@ void PlayerController::UpdateCosmetics() {
     if (!cosmetics) return;
     Equipment hat = Equipment::None, back = Equipment::None;
     if (IsOwner()) {
-        if (GlobalData::ActivePerk) {
-            const PerkEquipment& e = PlayerDataManager::SavedData().GetPerkEquipment(GlobalData::ActivePerk->perkType);
+        PlayerData& data = PlayerDataManager::SavedData();
+        if (GlobalData::ActivePerk && data.HasPerkEquipment(GlobalData::ActivePerk->perkType)) {
+            const PerkEquipment& e = data.GetPerkEquipment(GlobalData::ActivePerk->perkType);
             hat = e.Hat;
             back = e.Back;
         }
@@ -344,8 +345,9 @@ void PlayerController::StartLeap() {
     m_Leaping = true;
     m_LeapingTime = 0;
     float speed = m_MoveSpeed * m_SprintSpeedRate;
-    if (GlobalData::ActivePerk) {
-        const PerkEquipment& e = PlayerDataManager::SavedData().GetPerkEquipment(GlobalData::ActivePerk->perkType);
+    PlayerData& data = PlayerDataManager::SavedData();
+    if (GlobalData::ActivePerk && data.HasPerkEquipment(GlobalData::ActivePerk->perkType)) {
+        const PerkEquipment& e = data.GetPerkEquipment(GlobalData::ActivePerk->perkType);
         if (e.CharacterGadget1 == Equipment::CharacterGadget_ReconBoots1)
             speed += speed * GameSettings::CharacterGadgetReconBootsDodgeSpeedBonusValue;
         if (e.CharacterGadget2 == Equipment::CharacterGadget_ReconBoots2)

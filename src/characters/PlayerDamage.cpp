@@ -39,7 +39,9 @@ namespace Tarvex {
 namespace {
 const PerkEquipment* Loadout() {
     if (!GlobalData::ActivePerk) return nullptr;
-    return &PlayerDataManager::SavedData().GetPerkEquipment(GlobalData::ActivePerk->perkType);
+    PlayerData& data = PlayerDataManager::SavedData();
+    if (!data.HasPerkEquipment(GlobalData::ActivePerk->perkType)) return nullptr;
+    return &data.GetPerkEquipment(GlobalData::ActivePerk->perkType);
 }
 bool Perk(PerkType p) { return GlobalData::ActivePerk && GlobalData::ActivePerk->perkType == p; }
 float Level() { return GlobalData::ActivePerk ? static_cast<float>(GlobalData::ActivePerk->level) : 0.0f; }

@@ -524,13 +524,14 @@ void PlayerController::UpdateSupportFeatures() {
 
 void PlayerController::HandleSupportAmmoBox() {
     if (m_AmmoBoxDeployLock || m_SupportAmmoBoxHave <= 0) return;
+    // Spent before asking: a host on this device answers at once.
+    --m_SupportAmmoBoxHave;
+    if (InGameUIManager* ui = InGameUIManager::Instance()) ui->SetPerkAbilityButtonCount(m_SupportAmmoBoxHave);
+    LockDeploy(m_DeployCooltime);
     const int serial = ++m_RequestSerial;
     m_PendingRequests[serial] = kAmmoBoxRequest;
     StartRoutine(CoAwaitDeviceAnswer(kAmmoBoxRequest, serial));
     Net::Call(*this, "DeployAmmoBox", Net::Target::Host, {ViewId()});
-    --m_SupportAmmoBoxHave;
-    if (InGameUIManager* ui = InGameUIManager::Instance()) ui->SetPerkAbilityButtonCount(m_SupportAmmoBoxHave);
-    LockDeploy(m_DeployCooltime);
     StartRoutine(CoReplenishAmmoBox(m_AmmoBoxReplenishTime));
 }
 

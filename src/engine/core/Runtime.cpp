@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -87,8 +88,13 @@ void Runtime::DontDestroyOnLoad(GameObject* object) {
 }
 
 void Runtime::RegisterComponent(Component* c) {
+    // The class's own description tells which callbacks it has; a class
+    // without one of its own (no ENGINE_COMPONENT) gets every call.
+    const ClassInfo& info = c->GetClass();
+    c->m_Callbacks = info.type && typeid(*c) == *info.type ? info.callbacks : ClassInfo::CallsAll;
     c->m_RuntimeIndex = m_Components.size();
     m_Components.push_back(c);
+    m_ComponentCallbacks.push_back(c->m_Callbacks);
 }
 
 void Runtime::UnregisterComponent(Component* c) {
@@ -151,6 +157,19 @@ void Runtime::RunPendingStarts() {
     m_PendingStart.erase(std::unique(m_PendingStart.begin(), m_PendingStart.end()), m_PendingStart.end());
 }
 
+void Runtime::SetDrawOnDemand(bool on, bool keepLastFrame) {
+    m_DrawOnDemand = on;
+    m_KeepLastFrame = keepLastFrame;
+}
+
+void Runtime::DrawNow() {
+    const bool skipping = m_SkipDrawing;
+    m_SkipDrawing = false;
+    RunPhase(FramePhase::Render);
+    m_SkipDrawing = skipping;
+    m_LastDrawnFrame = Time::FrameCount();
+}
+
 int Runtime::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
     const int id = m_NextHandlerId++;
     m_PhaseHandlers.push_back({id, phase, std::move(handler)});
@@ -193,8 +212,11 @@ void Runtime::RunFixedSteps() {
         }
         clock.inFixed = true;
         for (std::size_t i = 0; i < m_Components.size(); ++i) {
+            // The flags sit side by side: skipping a component reads no component.
+            if (!(m_ComponentCallbacks[i] & ClassInfo::CallsFixedUpdate)) continue;
             Component* c = m_Components[i];
-            if (!c || !c->m_Started || c->m_Destroyed || !c->IsActiveAndEnabled()) continue;
+            if (!c) continue;
+            if (!c->m_Started || c->m_Destroyed || !c->IsActiveAndEnabled()) continue;
             Guard("FixedUpdate", c, [c] { c->FixedUpdate(); });
         }
         RunPhase(FramePhase::Physics);
@@ -219,19 +241,28 @@ void Runtime::Frame(float unscaledDeltaSeconds) {
     RunPendingStarts();
 
     for (std::size_t i = 0; i < m_Components.size(); ++i) {
+        if (!(m_ComponentCallbacks[i] & ClassInfo::CallsUpdate)) continue;
         Component* c = m_Components[i];
-        if (!c || !c->m_Started || c->m_Destroyed || !c->IsActiveAndEnabled()) continue;
+        if (!c) continue;
+        if (!c->m_Started || c->m_Destroyed || !c->IsActiveAndEnabled()) continue;
         Guard("Update", c, [c] { c->Update(); });
     }
     StepRoutines(false);
     StepInvokes();
     for (std::size_t i = 0; i < m_Components.size(); ++i) {
+        if (!(m_ComponentCallbacks[i] & ClassInfo::CallsLateUpdate)) continue;
         Component* c = m_Components[i];
-        if (!c || !c->m_Started || c->m_Destroyed || !c->IsActiveAndEnabled()) continue;
+        if (!c) continue;
+        if (!c->m_Started || c->m_Destroyed || !c->IsActiveAndEnabled()) continue;
         Guard("LateUpdate", c, [c] { c->LateUpdate(); });
     }
     RunPhase(FramePhase::Animation);
+    const bool draw = !m_DrawOnDemand || m_DrawRequested;
+    m_DrawRequested = false;
+    m_SkipDrawing = !draw;
     RunPhase(FramePhase::Render);
+    m_SkipDrawing = false;
+    if (draw) m_LastDrawnFrame = clock.frame;
     StepRoutines(true);
 
     // Timed destroys whose time has come join this frame's destroys.
@@ -404,6 +435,8 @@ void Runtime::DestroyComponentNow(Component* c) {
     if (c->m_Destroyed) return;
     DeactivateComponent(c);
     c->m_Destroyed = true;
+    c->m_GameObject->ForgetLookups();
+    m_ComponentGeneration += 1;
     if (c->m_Awoken) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
     if (c->m_RoutineCount > 0) StopRoutines(*c);
     CancelInvoke(*c, nullptr);
@@ -456,7 +489,11 @@ void Runtime::ProcessDestroys() {
     }
     if (m_ComponentsDirty) {
         std::erase(m_Components, nullptr);
-        for (std::size_t i = 0; i < m_Components.size(); ++i) m_Components[i]->m_RuntimeIndex = i;
+        m_ComponentCallbacks.resize(m_Components.size());
+        for (std::size_t i = 0; i < m_Components.size(); ++i) {
+            m_Components[i]->m_RuntimeIndex = i;
+            m_ComponentCallbacks[i] = m_Components[i]->m_Callbacks;
+        }
         m_ComponentsDirty = false;
     }
 }
@@ -498,6 +535,7 @@ void Runtime::Reset() {
     ProcessDestroys();
     m_Objects.clear();
     m_Components.clear();
+    m_ComponentCallbacks.clear();
     m_PendingStart.clear();
     m_PendingAwake.clear();
     m_PendingDestroy.clear();
@@ -518,6 +556,8 @@ void Runtime::Reset() {
     m_ComponentsDirty = false;
     m_QuitRequested = false;
     m_FixedAccumulator = 0;
+    m_DrawRequested = false;
+    m_LastDrawnFrame = 0;
     Time::Reset();
 }
 
