@@ -13,6 +13,7 @@
 #include "profile/CloudDataManager.h"
 #include "profile/EncipheredFile.h"
 #include "profile/ProfileClock.h"
+#include "profile/ProfileRepair.h"
 
 namespace Tarvex {
 
@@ -59,6 +60,7 @@ void PlayerDataManager::ReplaceSavedData(PlayerData data, std::string_view reaso
         else
             Engine::Log::Info(Engine::Str("The replaced profile was kept as ", copy.filename().string(), "."));
     }
+    ProfileRepair::Repair(data);
     SetSavedData(std::move(data));
     Save();
 }
@@ -98,6 +100,7 @@ bool PlayerDataManager::Load() {
     auto data = EncipheredFile::Load<PlayerData>(FilePath(), "Profile", PlayerData::FromJsonText);
     if (!data) return false;
     SetSavedData(std::move(*data));
+    if (ProfileRepair::Repair(Current())) Save();
     if (m_Instance) m_Instance->Invoke("InvokeDataLoadedEventWithDelay", 0.1f);
     return true;
 }
