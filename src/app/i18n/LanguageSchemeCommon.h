@@ -22,6 +22,7 @@ struct LanguageSchemeCommon {
     std::string Yes;
     std::string No;
     std::string Report;
+    std::string saveFailed;  // a change could not be stored and was undone
 
     // Calls visit(name, field) for every field of self, in declaration order.
     template <class Self, class Visitor>
@@ -43,6 +44,7 @@ struct LanguageSchemeCommon {
         visit("Yes", self.Yes);
         visit("No", self.No);
         visit("Report", self.Report);
+        visit("saveFailed", self.saveFailed);
     }
 };
 
