@@ -23,6 +23,7 @@
 #include "engine/ui/Selectable.h"
 #include "loadout/LoadoutLists.h"
 #include "loadout/LoadoutTexts.h"
+#include "loadout/ShopView.h"
 #include "loadout/CharacterPreview.h"
 #include "profile/EquipmentCatalogue.h"
 #include "profile/WeaponGadgetFit.h"
@@ -246,6 +247,7 @@ void EquipmentView::OnLanguageChanged(const I18N::LanguageScheme& t) {
 
 void EquipmentView::OnShow() {
     if (Data().HasPerk(m_SelectedPerk)) GlobalData::ActivePerk = &Data().GetPerkData(m_SelectedPerk);
+    ShopView::SetReturningView(this);
     UpdatePerkLevels();
     CloseEquipmentSelectPanel();
     CloseEquipmentConfirmPanel();
@@ -612,7 +614,7 @@ void EquipmentView::AskForShop(PurchaseCurrency currency) {
                      c.dialogRedirectShopOk, c.dialogRedirectShopClose, [this](bool yes) {
                          if (!yes) return;
                          PlayClickSound();
-                         if (m_ShopView) ViewManager::SwitchView(m_ShopView);
+                         if (ViewBase* shop = m_ShopView ? m_ShopView : ShopView::Instance()) ViewManager::SwitchView(shop);
                      }});
 }
 

@@ -8,6 +8,8 @@
 #include "engine/core/SceneManager.h"
 #include "loadout/CharacterPreview.h"
 #include "loadout/EquipmentView.h"
+#include "loadout/ShopView.h"
+#include "engine/services/AdvertService.h"
 #include "profile/AccountBookManager.h"
 #include "profile/EncipheredFile.h"
 #include "profile/PlayerDataManager.h"
@@ -199,4 +201,32 @@ TEST_F(LoadoutScreen, WithAnUnwritableDataFolderNothingIsBoughtOrChanged) {
     AnswerDialog(true);
     EXPECT_EQ(Data().GetPerkData(PerkType::Rifleman).tier, 0);
     EXPECT_EQ(GlobalData::ActivePerk, &Data().GetPerkData(PerkType::Rifleman));
+}
+
+TEST_F(LoadoutScreen, TheShopPaysOneAdvertAtATimeAndOnce) {
+    Engine::AdvertService::Configure({true, 1.0f, true});
+    ShopView* shop = ShopView::Instance();
+    ASSERT_NE(shop, nullptr);
+    ShopView::SetReturningView(view);
+    ViewManager::SwitchView(shop);
+    Step(2, 0.05f);
+    const int cash = Data().cash, gold = Data().gold;
+    const std::size_t ledger = AccountBookManager::AccountBook().c.size() + AccountBookManager::AccountBook().g.size();
+    Press(shop->m_WatchAdsCashButton);
+    ASSERT_TRUE(shop->AdsPlaying());
+    Press(shop->m_WatchAdsGoldButton);  // refused while the first runs
+    Press(shop->m_WatchAdsCashButton);
+    // Watched to the end, then closed by its close button.
+    for (int i = 0; i < 100 && Engine::AdvertService::SecondsLeft() > 0; ++i) Step(1, 0.05f);
+    Engine::AdvertService::Close();
+    for (int i = 0; i < 20 && shop->AdsPlaying(); ++i) Step(1, 0.05f);
+    EXPECT_FALSE(shop->AdsPlaying());
+    EXPECT_EQ(Data().cash, cash + 100);
+    EXPECT_EQ(Data().gold, gold);
+    ASSERT_EQ(AccountBookManager::AccountBook().c.size() + AccountBookManager::AccountBook().g.size(), ledger + 1);
+    EXPECT_EQ(AccountBookManager::AccountBook().c.back().y, TransactionType::WatchAdvertisement);
+    EXPECT_EQ(Reread().cash, cash + 100);
+    if (Dialog::AlertActive()) Dialog::CloseAll();
+    Press(shop->m_ExitButton);
+    EXPECT_EQ(ViewManager::CurrentView(), view);
 }

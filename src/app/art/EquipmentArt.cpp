@@ -456,6 +456,18 @@ void EquipmentArt::Generate(const std::vector<Item>& items) {
         none.Stroke(Shape::Circle({64, 64}, 36), 8, WithAlpha(Palette::White(), 0.6f));
         none.Fill(Shape::Capsule({40, 88}, {88, 40}, 8), WithAlpha(Palette::White(), 0.6f));
         Register("Equipment/None", none, {64, 64}, 100);
+        // The shop's rewards: a bundle of notes and a stack of coins.
+        Canvas cash(IconSize, IconSize);
+        for (int i = 0; i < 3; ++i) {
+            const float o = i * 10.0f;
+            Part(cash, Box(14 + o, 30 + o, 84, 48, 6), Shade(Palette::Cash(), -0.1f * i), 2.5f);
+            cash.Stroke(Shape::Circle({56 + o, 54 + o}, 12), 3, Shade(Palette::Cash(), 0.35f));
+        }
+        Register("Icon/Shop/Cash", cash, {64, 64}, 100);
+        Canvas gold(IconSize, IconSize);
+        for (int i = 0; i < 4; ++i) Part(gold, Shape::Ellipse({64, 96 - i * 16.0f}, {40, 14}), Shade(Palette::Gold(), -0.05f * i), 2.5f);
+        gold.Stroke(Shape::Ellipse({64, 48}, {24, 7}), 3, Shade(Palette::Gold(), 0.35f));
+        Register("Icon/Shop/Gold", gold, {64, 64}, 100);
     }
     for (const Item& e : items) {
         if (e.Item == Equipment::None) continue;
