@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstring>
+#include <set>
+
 #include "app/TextFormat.h"
 #include "app/i18n/LanguageManager.h"
 #include "loadout/EquipmentInfo.h"
@@ -202,4 +206,49 @@ TEST(GadgetOffers, FitTable) {
                           Case{Equipment::Weapon_Glock17, 8}, Case{Equipment::Weapon_Minigun, 5},
                           Case{Equipment::Weapon_MK18, 14 + 4 + 7 - 2}})
         EXPECT_EQ(WeaponGadgetFit::GetWeaponGadgets(c.weapon).size(), c.count) << static_cast<int>(c.weapon);
+}
+
+namespace {
+// The placeholder numbers a text uses.
+std::set<int> Placeholders(const std::string& text) {
+    std::set<int> used;
+    for (std::size_t i = 0; i + 2 < text.size() + 1; ++i)
+        if (text[i] == '{' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1])))
+            used.insert(text[i + 1] - '0');
+    return used;
+}
+std::set<int> UpTo(int count) {
+    std::set<int> all;
+    for (int i = 0; i < count; ++i) all.insert(i);
+    return all;
+}
+} // namespace
+
+TEST_F(LoadoutCatalogue, EnglishTextsShowEveryNumberTheyAreGiven) {
+    for (const auto& e : EquipmentCatalogue::Entries()) {
+        if (e.ArgCount == 0) continue;
+        const std::string* text = EquipmentInfoCatalogue::EquipmentText(*m_Texts, e.DescriptionKey);
+        ASSERT_NE(text, nullptr) << e.DescriptionKey;
+        EXPECT_EQ(Placeholders(*text), UpTo(e.ArgCount)) << e.DescriptionKey << ": " << *text;
+    }
+    const std::pair<PerkType, int> perks[] = {
+        {PerkType::Gunslinger, 8},   {PerkType::Juggernaut, 9},   {PerkType::Rifleman, 2},    {PerkType::Shotgunner, 5},
+        {PerkType::AssaultRecon, 5}, {PerkType::MachineGunner, 4}, {PerkType::Specialist, 5}, {PerkType::Demolition, 6},
+        {PerkType::Marksman, 4},     {PerkType::CombatSniper, 6}, {PerkType::Pyromaniac, 5},  {PerkType::Technician, 4},
+        {PerkType::Infiltrator, 7},  {PerkType::FieldMedic, 7},   {PerkType::Support, 7}};
+    for (const auto& [perk, count] : perks) {
+        const std::string shown = LoadoutTexts::GetPerkEffectText(perk, 10, *m_Texts);
+        EXPECT_FALSE(TextFormat::HasPlaceholder(shown)) << shown;
+        // The raw text uses exactly the arguments the class gives.
+        auto texts = *m_Texts;
+        std::string raw;
+        I18N::LanguageSchemePerk::Visit(texts.perk, [&](const char* name, const std::string& field) {
+            const std::string key = std::string(Engine::EnumName(perk)) + "Effect";
+            if (std::equal(key.begin(), key.end(), name, name + std::strlen(name),
+                           [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
+                raw = field;
+        });
+        EXPECT_EQ(Placeholders(raw), UpTo(count)) << Engine::EnumName(perk) << ": " << raw;
+    }
+    EXPECT_NE(m_Texts->Tier.TierUpWarning.find(" 0 "), std::string::npos);
 }
