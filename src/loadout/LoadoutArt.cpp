@@ -3,6 +3,8 @@
 #include "app/art/EquipmentArt.h"
 #include "profile/EquipmentCatalogue.h"
 #include "profile/WeaponGadgetFit.h"
+#include "engine/gfx/Sprites.h"
+#include "loadout/SkillTable.h"
 
 namespace Tarvex::View {
 
@@ -30,7 +32,17 @@ void LoadoutArt::EnsureGenerated() {
         item.Position = static_cast<int>(WeaponGadgetFit::GetGadgetAttachmentPosition(e.Equipment));
         items.push_back(item);
     }
+    const bool fresh = !Engine::Gfx::Sprites::Has("Equipment/Lock");
     Art::EquipmentArt::EnsureGenerated(items);
+    if (!fresh) return;
+    std::vector<Art::EquipmentArt::SkillIcon> skills;
+    int category = 0;
+    for (const SkillCategoryRow& c : SkillTable::Categories()) {
+        int index = 0;
+        for (const SkillRow& s : c.Skills) skills.push_back({std::string(Engine::EnumName(s.Skill)), category, index++});
+        ++category;
+    }
+    Art::EquipmentArt::GenerateSkillIcons(skills);
 }
 
 } // namespace Tarvex::View

@@ -4,6 +4,7 @@
 #include "app/view/ViewManager.h"
 #include "engine/core/EnumTable.h"
 #include "loadout/EquipmentView.h"
+#include "loadout/SkillsView.h"
 
 namespace Tarvex::View {
 
@@ -13,6 +14,7 @@ ENGINE_REGISTER(ScreenPreview, Engine::Component) {
     c.Field("m_OpenSlot", &ScreenPreview::m_OpenSlot);
     c.Field("m_ConfirmItem", &ScreenPreview::m_ConfirmItem);
     c.Field("m_UpgradeItem", &ScreenPreview::m_UpgradeItem);
+    c.Field("m_Skill", &ScreenPreview::m_Skill);
 }
 
 void ScreenPreview::Start() { StartRoutine(CoOpen()); }
@@ -24,6 +26,8 @@ Engine::Routine ScreenPreview::CoOpen() {
     if (!manager) co_return;
     manager->Initialize();
     if (m_View) ViewManager::SwitchView(m_View);
+    if (auto* skills = dynamic_cast<SkillsView*>(m_View))
+        if (auto skill = Engine::EnumParse<Skill>(m_Skill)) skills->SelectSkill(*skill);
     auto* loadout = dynamic_cast<EquipmentView*>(m_View);
     if (!loadout) co_return;
     if (auto perk = Engine::EnumParse<PerkType>(m_Perk)) loadout->SetPerk(*perk);

@@ -23,6 +23,7 @@ public:
     std::string m_OpenSlot;
     std::string m_ConfirmItem;
     std::string m_UpgradeItem;
+    std::string m_Skill;  // the skills screen: the skill to select
 
 private:
     Engine::Routine CoOpen();

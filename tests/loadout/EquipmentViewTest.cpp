@@ -9,6 +9,9 @@
 #include "loadout/CharacterPreview.h"
 #include "loadout/EquipmentView.h"
 #include "loadout/ShopView.h"
+#include "loadout/SkillsView.h"
+#include "app/i18n/LanguageManager.h"
+#include "engine/ui/Selectable.h"
 #include "engine/services/AdvertService.h"
 #include "profile/AccountBookManager.h"
 #include "profile/EncipheredFile.h"
@@ -229,4 +232,31 @@ TEST_F(LoadoutScreen, TheShopPaysOneAdvertAtATimeAndOnce) {
     if (Dialog::AlertActive()) Dialog::CloseAll();
     Press(shop->m_ExitButton);
     EXPECT_EQ(ViewManager::CurrentView(), view);
+}
+
+TEST_F(LoadoutScreen, SkillsSellTheNextLevelUpToTen) {
+    SkillsView* skills = SkillsView::Instance();
+    ASSERT_NE(skills, nullptr);
+    ViewManager::SwitchView(skills);
+    Step(2, 0.05f);
+    EXPECT_FALSE(skills->m_BuySkillWithCashButton->GetComponent<Engine::UI::Selectable>()->IsInteractable());
+    Press(skills->ItemOf(Skill::FastReload));
+    EXPECT_EQ(skills->SelectedSkill(), Skill::FastReload);
+    const int cash = Data().cash;
+    Press(skills->m_BuySkillWithCashButton);
+    EXPECT_EQ(Data().GetSkillLevel(Skill::FastReload), 1);
+    EXPECT_EQ(Data().cash, cash - 50);
+    EXPECT_EQ(Reread().GetSkillLevel(Skill::FastReload), 1);
+    Data().SetSkillLevel(Skill::FastReload, 9);
+    skills->SelectSkill(Skill::FastReload);
+    const int gold = Data().gold;
+    Press(skills->m_BuySkillWithGoldButton);
+    EXPECT_EQ(Data().gold, gold - 10);
+    EXPECT_EQ(Data().GetSkillLevel(Skill::FastReload), 10);
+    EXPECT_FALSE(skills->m_BuySkillWithGoldButton->GetComponent<Engine::UI::Selectable>()->IsInteractable());
+    EXPECT_EQ(Widgets::GetText(skills->ItemOf(Skill::FastReload)->Find("SkillLevel")), "(10/10)");
+    EXPECT_NE(SkillsView::GetSkillEffect(Skill::FastReload, 3, "#fff", I18N::LanguageManager::Data()).find("7.5"), std::string::npos);
+    EXPECT_NE(SkillsView::GetSkillEffect(Skill::ToughSkin, 3, "#fff", I18N::LanguageManager::Data()).find("12"), std::string::npos);
+    EXPECT_NE(SkillsView::GetSkillEffect(Skill::ReinforcedObstacle, 10, "#fff", I18N::LanguageManager::Data()).find("200"),
+              std::string::npos);
 }

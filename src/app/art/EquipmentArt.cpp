@@ -488,6 +488,36 @@ void EquipmentArt::Generate(const std::vector<Item>& items) {
     g_Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+void EquipmentArt::GenerateSkillIcons(const std::vector<SkillIcon>& skills) {
+    static const std::uint32_t colours[12] = {0xD9534F, 0xE08A2E, 0x4A90D9, 0xF2C230, 0x5BC0DE, 0x6B7A3A,
+                                              0x2E4A62, 0xC0392B, 0x4E7A3A, 0x7F8C8D, 0x8E44AD, 0x27AE60};
+    for (const SkillIcon& s : skills) {
+        Canvas c(IconSize, IconSize);
+        const Color col = Rgb(colours[static_cast<std::size_t>(s.Category) % 12]);
+        c.Fill(Box(8, 8, 112, 112, 26), Paint::Radial({52, 40}, 110, Shade(col, 0.3f), Shade(col, -0.45f)));
+        c.Stroke(Box(8, 8, 112, 112, 26), 4, Shade(col, 0.5f));
+        const Color w = Palette::White();
+        switch (s.Index % 4) {
+            case 0:  // a chevron
+                c.Fill(Poly({{34, 78}, {64, 42}, {94, 78}, {80, 90}, {64, 70}, {48, 90}}), w);
+                break;
+            case 1:  // a star
+                c.Fill(Poly({{64, 26}, {74, 52}, {102, 54}, {80, 72}, {88, 100}, {64, 84}, {40, 100}, {48, 72}, {26, 54}, {54, 52}}), w);
+                break;
+            case 2:  // a shield
+                c.Fill(Poly({{38, 32}, {90, 32}, {90, 66}, {64, 100}, {38, 66}}), w);
+                c.Fill(Poly({{50, 42}, {78, 42}, {78, 64}, {64, 84}, {50, 64}}), col);
+                break;
+            default:  // a bolt
+                c.Fill(Poly({{72, 24}, {42, 70}, {62, 70}, {54, 104}, {88, 54}, {68, 54}}), w);
+                break;
+        }
+        // Pips: one more per category step, so neighbours stay apart.
+        for (int i = 0; i <= s.Category % 4; ++i) c.Fill(Shape::Circle({24 + i * 12.0f, 108}, 4), WithAlpha(w, 0.8f));
+        Register("Icon/Skill/" + s.Name, c, {64, 64}, 100);
+    }
+}
+
 void EquipmentArt::EnsureGenerated(const std::vector<Item>& items) {
     if (Engine::Gfx::Sprites::Has("Equipment/Lock")) return;
     Generate(items);

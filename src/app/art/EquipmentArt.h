@@ -25,6 +25,14 @@ public:
         DLCType Pack = DLCType::None;
     };
     static void Generate(const std::vector<Item>& items);
+    // Skill icons "Icon/Skill/<Name>": a badge in the colour of the skill's category
+    // (0-11) with one of four marks (its place in the category).
+    struct SkillIcon {
+        std::string Name;
+        int Category = 0;
+        int Index = 0;
+    };
+    static void GenerateSkillIcons(const std::vector<SkillIcon>& skills);
     // Generates once per sprite registry.
     static void EnsureGenerated(const std::vector<Item>& items);
     static double LastGenerationSeconds();
