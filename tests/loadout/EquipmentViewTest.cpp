@@ -10,6 +10,7 @@
 #include "loadout/EquipmentView.h"
 #include "loadout/ShopView.h"
 #include "loadout/SkillsView.h"
+#include "loadout/CharacterUpgradeView.h"
 #include "app/i18n/LanguageManager.h"
 #include "engine/ui/Selectable.h"
 #include "engine/services/AdvertService.h"
@@ -259,4 +260,28 @@ TEST_F(LoadoutScreen, SkillsSellTheNextLevelUpToTen) {
     EXPECT_NE(SkillsView::GetSkillEffect(Skill::ToughSkin, 3, "#fff", I18N::LanguageManager::Data()).find("12"), std::string::npos);
     EXPECT_NE(SkillsView::GetSkillEffect(Skill::ReinforcedObstacle, 10, "#fff", I18N::LanguageManager::Data()).find("200"),
               std::string::npos);
+}
+
+TEST_F(LoadoutScreen, CharacterUpgradesSellCashLevelsThenGoldOnly) {
+    CharacterUpgradeView* screen = CharacterUpgradeView::Instance();
+    ASSERT_NE(screen, nullptr);
+    ViewManager::SwitchView(screen);
+    Step(2, 0.05f);
+    Engine::GameObject* item = screen->ItemOf(CharacterUpgradeType::GlobalDamageResistance);
+    ASSERT_NE(item, nullptr);
+    const int cash = Data().cash;
+    Press(item->Find("Body/BuyCashButton"));
+    EXPECT_EQ(Data().GetCharacterUpgrade(CharacterUpgradeType::GlobalDamageResistance).Level, 1);
+    EXPECT_EQ(Data().cash, cash - 300);
+    EXPECT_EQ(Reread().GetCharacterUpgrade(CharacterUpgradeType::GlobalDamageResistance).Level, 1);
+    EXPECT_NE(screen->GetStatusText().find("(+1)"), std::string::npos);
+    // From level 8 on only gold is offered: level 9 costs 54 gold.
+    Data().GetCharacterUpgrade(CharacterUpgradeType::GlobalDamageResistance).Level = 8;
+    screen->GenerateUpgradeItems();
+    item = screen->ItemOf(CharacterUpgradeType::GlobalDamageResistance);
+    EXPECT_FALSE(item->Find("Body/BuyCashButton")->ActiveSelf());
+    const int gold = Data().gold;
+    Press(item->Find("Body/BuyGoldButton"));
+    EXPECT_EQ(Data().gold, gold - 54);
+    EXPECT_EQ(Data().GetCharacterUpgrade(CharacterUpgradeType::GlobalDamageResistance).Level, 9);
 }
