@@ -10,6 +10,7 @@ namespace Tarvex::View {
 
 ENGINE_REGISTER(ScreenPreview, Engine::Component) {
     c.Field("m_View", &ScreenPreview::m_View);
+    c.Field("m_Popup", &ScreenPreview::m_Popup);
     c.Field("m_Perk", &ScreenPreview::m_Perk);
     c.Field("m_OpenSlot", &ScreenPreview::m_OpenSlot);
     c.Field("m_ConfirmItem", &ScreenPreview::m_ConfirmItem);
@@ -26,6 +27,7 @@ Engine::Routine ScreenPreview::CoOpen() {
     if (!manager) co_return;
     manager->Initialize();
     if (m_View) ViewManager::SwitchView(m_View);
+    if (m_Popup) ViewManager::DisplayAsPopup(m_Popup);
     if (auto* skills = dynamic_cast<SkillsView*>(m_View))
         if (auto skill = Engine::EnumParse<Skill>(m_Skill)) skills->SelectSkill(*skill);
     auto* loadout = dynamic_cast<EquipmentView*>(m_View);

@@ -19,6 +19,7 @@ public:
     void Start() override;
 
     ViewBase* m_View = nullptr;
+    ViewBase* m_Popup = nullptr;  // shown over m_View
     std::string m_Perk;
     std::string m_OpenSlot;
     std::string m_ConfirmItem;

@@ -10,6 +10,7 @@
 #include "loadout/EquipmentView.h"
 #include "loadout/ShopView.h"
 #include "loadout/SkillsView.h"
+#include "loadout/ItemDiscountView.h"
 #include "loadout/CharacterUpgradeView.h"
 #include "app/i18n/LanguageManager.h"
 #include "engine/ui/Selectable.h"
@@ -284,4 +285,31 @@ TEST_F(LoadoutScreen, CharacterUpgradesSellCashLevelsThenGoldOnly) {
     Press(item->Find("Body/BuyGoldButton"));
     EXPECT_EQ(Data().gold, gold - 54);
     EXPECT_EQ(Data().GetCharacterUpgrade(CharacterUpgradeType::GlobalDamageResistance).Level, 9);
+}
+
+TEST_F(LoadoutScreen, TheSaleChecksTheOfferAgainAndSellsItOnce) {
+    ItemDiscountView* sale = ItemDiscountView::Instance();
+    ASSERT_NE(sale, nullptr);
+    sale->m_DiscountCandiates = {Equipment::Weapon_SCARL, Equipment::Weapon_AK47};  // 1050 and 1200
+    sale->SetDiscountRate(0.75f);
+    sale->UpdateView();
+    const Equipment first = sale->EquipmentForSale();
+    ASSERT_TRUE(first == Equipment::Weapon_SCARL || first == Equipment::Weapon_AK47);
+    const Equipment other = first == Equipment::Weapon_SCARL ? Equipment::Weapon_AK47 : Equipment::Weapon_SCARL;
+    EXPECT_EQ(Widgets::GetText(sale->m_DiscountedRateText), "-25%");
+    ViewManager::DisplayAsPopup(sale);
+    Step(1, 0.05f);
+    // The offered item is bought on the loadout screen meanwhile: the sale offers the other.
+    Data().AddEquipment(first);
+    const int cash = Data().cash;
+    Press(sale->m_BuyButton);
+    EXPECT_EQ(Data().cash, cash);
+    EXPECT_EQ(sale->EquipmentForSale(), other);
+    Press(sale->m_BuyButton);
+    const int price = static_cast<int>(0.75f * (other == Equipment::Weapon_AK47 ? 1200.0f : 1050.0f));
+    EXPECT_EQ(Data().cash, cash - price);
+    EXPECT_TRUE(Data().HasEquipment(other));
+    EXPECT_EQ(AccountBookManager::AccountBook().c.back().y, TransactionType::PurchaseDiscountedWeapon);
+    EXPECT_FALSE(sale->HasItemLeftToSale());
+    EXPECT_EQ(ItemDiscountView::GetGoldCost(static_cast<int>(0.75f * 2500)), 37);
 }
