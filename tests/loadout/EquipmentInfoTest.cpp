@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <map>
 #include <cstring>
 #include <set>
 
@@ -251,4 +252,20 @@ TEST_F(LoadoutCatalogue, EnglishTextsShowEveryNumberTheyAreGiven) {
         EXPECT_EQ(Placeholders(raw), UpTo(count)) << Engine::EnumName(perk) << ": " << raw;
     }
     EXPECT_NE(m_Texts->Tier.TierUpWarning.find(" 0 "), std::string::npos);
+}
+
+TEST_F(LoadoutCatalogue, NoTwoItemsOfOneClassShareADescription) {
+    EquipmentInfoCatalogue catalogue;
+    catalogue.Build(*m_Texts);
+    // Items of one kind (weapons by class) with different description keys must read differently.
+    std::map<std::pair<int, std::string>, std::string_view> seen;
+    for (const auto& e : EquipmentCatalogue::Entries()) {
+        if (e.Equipment == Equipment::None) continue;
+        const int kind = e.Group == EquipmentGroup::Weapon ? 100 + static_cast<int>(WeaponGadgetFit::GetWeaponClass(e.Equipment))
+                                                            : static_cast<int>(e.Group);
+        const std::string& text = catalogue.Find(e.Equipment)->description;
+        EXPECT_FALSE(text.empty()) << e.DescriptionKey;
+        const auto [it, fresh] = seen.emplace(std::make_pair(kind, text), e.DescriptionKey);
+        if (!fresh) EXPECT_EQ(it->second, e.DescriptionKey) << "shared description: " << text;
+    }
 }
