@@ -27,6 +27,8 @@ void ProgramOptions::Define() {
     CommandLine::Define({"--games-service", "on|off", "make the games service available or not", onOff});
     CommandLine::Define({"--ads", "on|off", "make rewarded adverts available or not", onOff});
     CommandLine::Define({"--servers", "FILE", "settings file mapping online regions to servers", {}});
+    CommandLine::Define({"--view", "NAME", "open the named menu screen or popup once the menus start", {}});
+    CommandLine::Define({"--web-service", "URL", "base address of the maker's web service", {}});
     CommandLine::Define({"--verbose", "", "log debug lines too", {}});
 }
 
