@@ -1,5 +1,7 @@
 #include "menus/AbilityView.h"
 
+#include "menus/AbilityRows.h"
+
 #include <cmath>
 
 #include "app/GameSettings.h"
@@ -37,22 +39,6 @@ void SaveProfile() {
     PlayerDataManager::Save();
     CloudDataManager::Save(PlayerDataManager::SavedData());
 }
-
-Json AbilityRow(const std::string& name) {
-    return Node(name, At(0, 1, 0, 0, 1000, 104),
-                Json::array({Json{{"type", "Image"},
-                                  {"fields", {{"m_Color", Color::Card}, {"m_RaycastTarget", true}, {"m_Rounding", 12}}}}}),
-                Json::array({Panel("IconFrame", At(0, 0.5f, 14, 0, 80, 80), "#151A20", 12,
-                                   Json::array({Picture("Icon", Fill(4), "")})),
-                             Label("Name", Box{{0, 1}, {1, 1}, {0, 1}, {112, -12}, {-440, 34}}, "", 26, Color::Text,
-                                   "MiddleLeft", true),
-                             Label("Description", Box{{0, 0}, {1, 1}, {0, 1}, {112, -48}, {-440, -56}}, "", 18, Color::Dim,
-                                   "UpperLeft"),
-                             Button("PurchaseWithCashButton", At(1, 0.5f, -172, 0, 150, 58), Color::Accent, "", 24),
-                             Button("PurchaseWithGoldButton", At(1, 0.5f, -14, 0, 150, 58), "#B8862B", "", 24),
-                             Panel("Equipped", At(1, 0.5f, -14, 0, 308, 58), "#1E4D2E", 10,
-                                   Json::array({Label("Text", Fill(4), "", 24, "#9BF0AE", "MiddleCenter", true)}))}));
-}
 } // namespace
 
 void AbilityView::OnInitialized() {
@@ -82,70 +68,16 @@ void AbilityView::OnShow() {
     ScrollToTop();
 }
 
-int AbilityView::GetAbilityCost(int c) {
-    const PerkData* perk = GlobalData::ActivePerk;
-    const int level = perk ? perk->level : 0;
-    const int tier = perk ? perk->tier : 0;
-    const int a = c * level;
-    const int b = c * tier * 2;
-    return static_cast<int>(std::trunc(static_cast<double>(c) + a * 0.2 + b));
-}
+int AbilityView::GetAbilityCost(int c) { return Menus::AbilityRows::Cost(c); }
 
 void AbilityView::GenerateAbilityGroups() {
-    Engine::GameObject* content = ListContent();
-    if (!content) return;
-    // Destroyed rows stay until the frame ends: hidden and renamed, they
-    // neither show nor answer to their ability's name meanwhile.
-    for (Engine::Transform* child : content->GetTransform().Children()) {
-        Engine::GameObject& old = child->GetGameObject();
-        old.SetActive(false);
-        old.SetName("Removed");
-        Engine::Destroy(&old);
-    }
-    const I18N::LanguageScheme& l = I18N::LanguageManager::Data();
-    const PlayerData& data = PlayerDataManager::SavedData();
-    for (const auto& [type, group] : Ability::CreateAbilityTable(GlobalData::GameMode)) {
-        Engine::GameObject* row = Build(AbilityRow(std::string(Engine::EnumName(type))), &content->GetTransform());
-        // The table names the sprite manager's field; the picture itself is the icon art's.
-        SetSprite(Find(row, "IconFrame/Icon"), Art::IconArt::AbilityIcon(type));
-        Widgets::SetText(Find(row, "Name"), group.Name);
-        Widgets::SetText(Find(row, "Description"), group.Description);
-        const int costCash = GetAbilityCost(group.Cost);
-        const int costGold = GameSettings::GetCashToGold(costCash, 1);
-        Engine::GameObject* cashButton = Find(row, "PurchaseWithCashButton");
-        Engine::GameObject* goldButton = Find(row, "PurchaseWithGoldButton");
-        Widgets::SetText(Widgets::ButtonLabel(cashButton), Menus::FormatText("{0}", {std::to_string(costCash)}));
-        Widgets::SetText(Widgets::ButtonLabel(goldButton), Menus::FormatText("{0}G", {std::to_string(costGold)}));
-        Widgets::SetText(Find(row, "Equipped/Text"), l.abilityView.equipped);
-        const bool owned = data.HasAbility(type);
-        SetActive(Find(row, "Equipped"), owned);
-        SetActive(cashButton, !owned);
-        SetActive(goldButton, !owned);
-        if (owned) continue;
-        const AbilityType t = type;
-        Widgets::OnClick(cashButton, *this, [this, t, costCash] { PurchaseWithCash(t, costCash); });
-        Widgets::OnClick(goldButton, *this, [this, t, costGold] { PurchaseWithGold(t, costGold); });
-    }
+    Menus::AbilityRows::Generate(
+        ListContent(), *this, GetAbilityCost, [this](AbilityType t, int cost) { PurchaseWithCash(t, cost); },
+        [this](AbilityType t, int cost) { PurchaseWithGold(t, cost); });
 }
 
-Engine::GameObject* AbilityView::Row(AbilityType type) const {
-    return Find(ListContent(), std::string(Engine::EnumName(type)));
-}
+Engine::GameObject* AbilityView::Row(AbilityType type) const { return Menus::AbilityRows::Row(ListContent(), type); }
 
-void AbilityView::ShowBought(AbilityType type) {
-    Engine::GameObject* row = Row(type);
-    SetActive(Find(row, "Equipped"), true);
-    SetActive(Find(row, "PurchaseWithCashButton"), false);
-    SetActive(Find(row, "PurchaseWithGoldButton"), false);
-}
-
-void AbilityView::AfterPurchase(AbilityType type) {
-    SaveProfile();
-    TopBarView::UpdateCashAndGoldText();
-    ShowBought(type);
-    if (PlayerDataManager::SavedData().abilities.size() >= Ability::CreateAbilityTable(GlobalData::GameMode).size())
-        AchievementManager::Unlock(Achievement::FullyPrepared);
-}
 
 void AbilityView::PurchaseWithCash(AbilityType type, int cost) {
     PlayerData& data = PlayerDataManager::SavedData();
@@ -161,11 +93,9 @@ void AbilityView::PurchaseWithCash(AbilityType type, int cost) {
                          }});
         return;
     }
-    m_SpentCash += cost;
     PlayPurchasedSound();
-    data.GiveAbility(type);
-    data.SpendCash(TransactionType::PurchaseAbility, cost);
-    AfterPurchase(type);
+    Menus::AbilityRows::Buy(ListContent(), type, cost, false, m_SpentCash);
+    TopBarView::UpdateCashAndGoldText();
 }
 
 void AbilityView::PurchaseWithGold(AbilityType type, int cost) {
@@ -182,11 +112,9 @@ void AbilityView::PurchaseWithGold(AbilityType type, int cost) {
                          }});
         return;
     }
-    m_SpentGold += cost;
     PlayPurchasedSound();
-    data.GiveAbility(type);
-    data.SpendGold(TransactionType::PurchaseAbility, cost);
-    AfterPurchase(type);
+    Menus::AbilityRows::Buy(ListContent(), type, cost, true, m_SpentGold);
+    TopBarView::UpdateCashAndGoldText();
 }
 
 ViewBase* AbilityView::PreviousView() const {

@@ -31,8 +31,6 @@ public:
     int m_SpentGold = 0;
 
 private:
-    void ShowBought(AbilityType type);
-    void AfterPurchase(AbilityType type);
     ViewBase* PreviousView() const;
 };
 

@@ -85,6 +85,5 @@ void MenuScreen::SetLockText(Engine::GameObject* card, const std::string& text) 
 
 void MenuScreen::ShowLock(Engine::GameObject* card, bool locked) { Kit::SetActive(Kit::Find(card, "Lock"), locked); }
 
-Engine::GameObject* MenuScreen::Button(Engine::GameObject* root, const std::string& path) { return Kit::Find(root, path); }
 
 } // namespace Tarvex::Menus

@@ -38,7 +38,6 @@ protected:
     static void SetCardTexts(Engine::GameObject* card, const std::string& title, const std::string& description);
     static void SetLockText(Engine::GameObject* card, const std::string& text);
     static void ShowLock(Engine::GameObject* card, bool locked);
-    static Engine::GameObject* Button(Engine::GameObject* root, const std::string& path);
 
     void OnLanguageChanged(const I18N::LanguageScheme&) override {}
 };

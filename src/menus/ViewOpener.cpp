@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/GameSettings.h"
+#include "app/GlobalData.h"
+#include "app/SceneLoader.h"
 #include "app/StartScene.h"
 #include "app/view/ViewManager.h"
 #include "engine/core/CommandLine.h"
@@ -35,7 +38,42 @@ View::ViewBase* ViewOpener::Find(const std::string& name) {
     return nullptr;
 }
 
+namespace {
+// The result scene with a sample battle behind it: two level-ups and unlocks,
+// or a perk reaching its privileged skill.
+bool OpenResultScene(const std::string& name) {
+    const std::string wanted = Lower(name);
+    if (wanted != "gameresult" && wanted != "gameresultprivilege" && wanted != "gameresultprivilegeview") return false;
+    auto record = std::make_shared<GameResultData>();
+    record->gameMode = GameMode::Bodycount;
+    record->difficulty = Difficulty::Hard;
+    record->kills = 148;
+    record->carnages = 12;
+    record->rewardCash = 1480;
+    record->extraCash = 220;
+    record->rewardEXP = 520;
+    record->extraEXP = 80;
+    record->SetPlayTime(17 * 60 + 42);
+    record->perkType = GlobalData::GetCurrentPerkType();
+    if (wanted == "gameresult") {
+        record->perkLevel = 3;
+        record->perkTier = 0;
+        record->perkEXP = 120;
+        record->unlockedContent = {"NormalDifficulty", "GameModeGunGame", "SpawnSpeedFast"};
+    } else {
+        record->perkLevel = 49;
+        record->perkTier = 5;
+        record->perkEXP = GameSettings::GetREXP(49, 5) - 300;
+    }
+    GlobalData::GameMode = record->gameMode;
+    GlobalData::GameResultData = record;
+    SceneLoader::LoadScene("GameResult");
+    return true;
+}
+} // namespace
+
 bool ViewOpener::Open(const std::string& name) {
+    if (OpenResultScene(name)) return true;
     View::ViewBase* view = Find(name);
     if (!view) {
         std::string known;
