@@ -82,6 +82,9 @@ bool ViewOpener::Open(const std::string& name) {
         Engine::Log::Warning("No screen named " + name + " in this scene; there are: " + known);
         return false;
     }
+    // The first run's language picker would cover the screen asked for.
+    if (view->ClassName() != "LanguageSelectView")
+        if (View::ViewBase* picker = Find("LanguageSelectView")) picker->HideWithoutTrigger();
     if (IsPopup(view->ClassName())) View::ViewManager::DisplayAsPopup(view);
     else View::ViewManager::SwitchView(view);
     Engine::Log::Info("Opened the screen " + view->ClassName());
