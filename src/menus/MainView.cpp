@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/Network.h"
+#include "engine/net/WebClient.h"
 #include "engine/wire/Protocol.h"
 #include "menus/ExternalLinks.h"
 #include "menus/MenuArt.h"
@@ -403,12 +404,16 @@ void MainView::VerifyNoneBlacklisted() {
     }
     // Without the maker's web service the lookup is skipped, so local
     // online play works.
-    static bool logged = false;
-    if (!logged) {
-        Engine::Log::Info("Blacklist lookup skipped: no web service is configured.");
-        logged = true;
+    if (!Engine::WebClient::Configured()) {
+        static bool logged = false;
+        if (!logged) {
+            Engine::Log::Info("Blacklist lookup skipped: no web service is configured.");
+            logged = true;
+        }
+        SwitchToMultiplayerView();
+        return;
     }
-    SwitchToMultiplayerView();
+    StartRoutine(CoVerifyNoneBlacklisted());
 }
 
 void MainView::CheckDataRecoveryCenterAvailability() {

@@ -94,6 +94,16 @@ public:
     std::map<PerkType, Engine::GameObject*> m_PerkLevelTexts;
     std::map<PerkType, Engine::GameObject*> m_PerkTierTexts;
 
+    // The moderation calls of the online gate.
+    Engine::Routine CoVerifyNoneBlacklisted();
+    Engine::Routine CoVerifyInvestigation();
+    Engine::Routine CoSendInvestigationData();
+    Engine::Routine CoCloseInvestigation();
+    // False when the code could not be read (nothing changed).
+    bool ProceedConfiscation(const std::string& encodedConfiscationCode);
+    // Seconds the lookup waits before it asks (tests shorten it).
+    float m_LookupDelaySeconds = 5;
+
     // The store's update service stand-in: tests make it report an update.
     static void SetUpdateAvailableForTests(bool available);
 
