@@ -15,6 +15,7 @@
 #include "loadout/LoadoutArt.h"
 #include "loadout/LoadoutTexts.h"
 #include "loadout/ShopView.h"
+#include "menus/SetupRoute.h"
 #include "profile/PlayerDataManager.h"
 
 namespace Tarvex::View {
@@ -112,7 +113,8 @@ void CharacterUpgradeView::OnShow() {
 
 void CharacterUpgradeView::OnEscaped() {
     PlayCancelSound();
-    if (m_MainView) ViewManager::SwitchView(m_MainView);
+    ViewBase* back = m_MainView ? m_MainView : Menus::SetupRoute::FindView("MainView");
+    if (back) ViewManager::SwitchView(back);
 }
 
 std::string CharacterUpgradeView::GetStatusText() const {
@@ -213,7 +215,7 @@ void CharacterUpgradeView::Buy(T type, PurchaseCurrency currency) {
         if (result == PurchaseResult::SaveFailed) Dialog::Alert({t.common.saveFailed, {}, {}});
         return;
     }
-    EquipmentView::OnBalanceChanged().Invoke();
+    EquipmentView::NotifyBalanceChanged();
     PlayPurchasedSound();
     UpdateUpgradeItemTexts(type, ItemOf(type));
     UpdateStatusText();

@@ -24,6 +24,8 @@
 #include "loadout/LoadoutLists.h"
 #include "loadout/LoadoutTexts.h"
 #include "loadout/ShopView.h"
+#include "menus/SetupRoute.h"
+#include "menus/TopBarView.h"
 #include "loadout/CharacterPreview.h"
 #include "profile/EquipmentCatalogue.h"
 #include "profile/WeaponGadgetFit.h"
@@ -115,6 +117,11 @@ Engine::Event<>& BalanceEvent() {
 } // namespace
 
 Engine::Event<>& EquipmentView::OnBalanceChanged() { return BalanceEvent(); }
+
+void EquipmentView::NotifyBalanceChanged() {
+    BalanceEvent().Invoke();
+    TopBarView::UpdateCashAndGoldText();
+}
 
 void EquipmentView::SetReturningView(ViewBase* view) {
     if (m_Instance) m_Instance->m_ReturningView = view;
@@ -251,7 +258,12 @@ void EquipmentView::OnShow() {
     UpdatePerkLevels();
     CloseEquipmentSelectPanel();
     CloseEquipmentConfirmPanel();
-    SetActive(m_NextButton, m_AbilityView && m_ReturningView != m_AbilityView && GlobalData::GameMode != GameMode::None);
+    // Opened from the main menu or the room lobby there is no next step.
+    const ViewBase* back = ReturningView();
+    const bool fromHub = !back || back->ClassName() == "MainView" || back->ClassName() == "ServerLobbyView";
+    SetActive(m_NextButton, !fromHub && GlobalData::GameMode != GameMode::None);
+    Menus::SetupRoute::SetShopReturn(this);
+    Menus::SetupRoute::SetOptionsReturn(this);
     UpdateSelectedEquipments();
     const auto mode = GlobalData::GameMode;
     const bool blocked = mode == GameMode::GunGame || mode == GameMode::ZombieGunGame || mode == GameMode::WaveDefense ||
@@ -268,14 +280,21 @@ void EquipmentView::OnEscaped() {
     SwitchToReturningView();
 }
 
+ViewBase* EquipmentView::ReturningView() const {
+    if (m_ReturningView) return m_ReturningView;
+    if (ViewBase* opener = Menus::SetupRoute::EquipmentReturn()) return opener;
+    return Menus::SetupRoute::FindView("MainView");
+}
+
 void EquipmentView::SwitchToReturningView() {
     PlayCancelSound();
-    if (m_ReturningView) ViewManager::SwitchView(m_ReturningView);
+    if (ViewBase* back = ReturningView()) ViewManager::SwitchView(back);
 }
 
 void EquipmentView::SwitchToAbilityView() {
     PlayClickSound();
-    if (m_AbilityView) ViewManager::SwitchView(m_AbilityView);
+    ViewBase* next = m_AbilityView ? m_AbilityView : Menus::SetupRoute::FindView("AbilityView");
+    if (next) ViewManager::SwitchView(next);
 }
 
 void EquipmentView::PlayEquipSound() {
@@ -637,7 +656,7 @@ void EquipmentView::BuyEquipment(Equipment item, PurchaseCurrency currency) {
         case PurchaseResult::Done: break;
     }
     PlayPurchasedSound();
-    OnBalanceChanged().Invoke();
+    NotifyBalanceChanged();
     if (LoadoutLists::IsWeaponSlot(m_EquipmentSelectMode)) {
         AchievementManager::Unlock(Achievement::NewWeapon);
         SetActive(m_SelectedEquipmentLock, false);
@@ -706,7 +725,7 @@ void EquipmentView::BuyWeaponUpgrade(Equipment weapon, WeaponUpgradeType type) {
     PlayPurchasedSound();
     UpdateWeaponUpgradePanel(m_SelectedEquipment);
     if (ConfirmPanelOpen()) UpdateEquipmentConfirmPanel(m_SelectedEquipment);
-    OnBalanceChanged().Invoke();
+    NotifyBalanceChanged();
     AchievementManager::Unlock(Achievement::FirstUpgrade);
     if (Data().GetWeaponUpgradeLevel(weapon, type) >= GameSettings::MaxWeaponUpgradeLevel)
         AchievementManager::Unlock(Achievement::FullyUpgraded);
@@ -720,7 +739,7 @@ void EquipmentView::TierUp() {
     if (result == PurchaseResult::SaveFailed) return AfterPurchase(result, true);
     UpdatePerkLevels();
     UpdateSelectedPerk();
-    OnBalanceChanged().Invoke();
+    NotifyBalanceChanged();
     const PerkData& p = Data().GetPerkData(m_SelectedPerk);
     SetActive(m_TierUpButton, false);
     SetActive(m_ShowTierBonusButton, p.tier > 0);

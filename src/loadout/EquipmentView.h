@@ -25,6 +25,8 @@ public:
     static void SetReturningView(ViewBase* view);
     // Raised after money changed on this screen (the top bar listens).
     static Engine::Event<>& OnBalanceChanged();
+    // Raises OnBalanceChanged and rewrites the top bar's balances.
+    static void NotifyBalanceChanged();
 
     void OnInitialized() override;
     void OnEscaped() override;
@@ -142,6 +144,7 @@ private:
     void AfterPurchase(PurchaseResult result, bool money);
     void AskForShop(PurchaseCurrency currency);
     void SwitchToReturningView();
+    ViewBase* ReturningView() const;
     void SwitchToAbilityView();
     void PlayEquipSound();
     std::string WeaponStatsText(Equipment weapon);

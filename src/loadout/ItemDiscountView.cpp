@@ -357,7 +357,7 @@ void ItemDiscountView::BuyEquipment() {
         return;
     }
     PlayPurchasedSound();
-    EquipmentView::OnBalanceChanged().Invoke();
+    EquipmentView::NotifyBalanceChanged();
     ViewManager::HidePopup();
 }
 

@@ -8,6 +8,7 @@
 #include "app/view/ViewManager.h"
 #include "engine/core/Log.h"
 #include "loadout/EquipmentView.h"
+#include "menus/SetupRoute.h"
 #include "profile/PlayerDataManager.h"
 #include "profile/ProfilePurchase.h"
 #include "profile/ads/AdvertisementsManager.h"
@@ -28,6 +29,7 @@ ShopView* ShopView::m_Instance = nullptr;
 
 void ShopView::SetReturningView(ViewBase* view) {
     if (m_Instance) m_Instance->m_ReturningView = view;
+    Menus::SetupRoute::SetShopReturn(view);
 }
 
 void ShopView::SetReactivatePopupView(ViewBase* view) {
@@ -73,7 +75,9 @@ void ShopView::OnEscaped() { SwitchToReturningView(); }
 
 void ShopView::SwitchToReturningView() {
     PlayCancelSound();
-    if (m_ReturningView) ViewManager::SwitchView(m_ReturningView);
+    ViewBase* back = Menus::SetupRoute::ShopReturn();
+    if (!back) back = m_ReturningView ? m_ReturningView : Menus::SetupRoute::FindView("MainView");
+    if (back) ViewManager::SwitchView(back);
     if (m_ReactivatePopupView) {
         ViewManager::DisplayAsPopup(m_ReactivatePopupView);
         m_ReactivatePopupView = nullptr;
@@ -128,7 +132,7 @@ void ShopView::Reward(bool gold) {
                         : TextFormat::Format(t.shopView.watchAdsCashReward, {GameSettings::WatchAdsCash}, "shopView.watchAdsCashReward"),
                    {}, {}});
     PlayPurchasedSound();
-    EquipmentView::OnBalanceChanged().Invoke();
+    EquipmentView::NotifyBalanceChanged();
     UpdateCashAndGoldText();
     m_OnPurchase.Invoke();
 }

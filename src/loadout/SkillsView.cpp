@@ -18,6 +18,7 @@
 #include "loadout/LoadoutArt.h"
 #include "loadout/LoadoutTexts.h"
 #include "loadout/ShopView.h"
+#include "menus/SetupRoute.h"
 #include "loadout/SkillTable.h"
 #include "profile/PlayerDataManager.h"
 
@@ -95,7 +96,7 @@ void SkillsView::OnShow() {
 
 void SkillsView::OnEscaped() {
     PlayCancelSound();
-    ViewBase* back = m_MainView ? m_MainView : m_ReturningView;
+    ViewBase* back = m_MainView ? m_MainView : Menus::SetupRoute::FindView("MainView");
     if (back) ViewManager::SwitchView(back);
 }
 
@@ -221,7 +222,7 @@ void SkillsView::BuySkill(PurchaseCurrency currency) {
         if (result == PurchaseResult::SaveFailed) Dialog::Alert({t.common.saveFailed, {}, {}});
         return;
     }
-    EquipmentView::OnBalanceChanged().Invoke();
+    EquipmentView::NotifyBalanceChanged();
     PlayPurchasedSound();
     UpdateSkillItem(m_SelectedSkill);
     UpdateSelectedSkill();

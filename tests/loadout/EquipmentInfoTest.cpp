@@ -266,6 +266,8 @@ TEST_F(LoadoutCatalogue, NoTwoItemsOfOneClassShareADescription) {
         const std::string& text = catalogue.Find(e.Equipment)->description;
         EXPECT_FALSE(text.empty()) << e.DescriptionKey;
         const auto [it, fresh] = seen.emplace(std::make_pair(kind, text), e.DescriptionKey);
-        if (!fresh) EXPECT_EQ(it->second, e.DescriptionKey) << "shared description: " << text;
+        if (!fresh) {
+            EXPECT_EQ(it->second, e.DescriptionKey) << "shared description: " << text;
+        }
     }
 }
