@@ -261,7 +261,18 @@ void EquipmentView::OnShow() {
     // Opened from the main menu or the room lobby there is no next step.
     const ViewBase* back = ReturningView();
     const bool fromHub = !back || back->ClassName() == "MainView" || back->ClassName() == "ServerLobbyView";
-    SetActive(m_NextButton, !fromHub && GlobalData::GameMode != GameMode::None);
+    const bool next = !fromHub && GlobalData::GameMode != GameMode::None;
+    SetActive(m_NextButton, next);
+    // Without a next step the back button takes the corner.
+    auto* backRect = m_ExitButton ? m_ExitButton->GetComponent<Engine::UI::RectTransform>() : nullptr;
+    auto* nextRect = m_NextButton ? m_NextButton->GetComponent<Engine::UI::RectTransform>() : nullptr;
+    if (backRect && nextRect) {
+        if (!m_BackPositionKept) {
+            m_BackPosition = backRect->AnchoredPosition();
+            m_BackPositionKept = true;
+        }
+        backRect->SetAnchoredPosition(next ? m_BackPosition : nextRect->AnchoredPosition());
+    }
     Menus::SetupRoute::SetShopReturn(this);
     Menus::SetupRoute::SetOptionsReturn(this);
     UpdateSelectedEquipments();

@@ -162,6 +162,8 @@ private:
     std::vector<std::pair<Equipment, Engine::GameObject*>> m_Cells;
     std::string m_LastStatsText;
     const I18N::LanguageScheme* m_Texts = nullptr;
+    Engine::Vector2 m_BackPosition{};
+    bool m_BackPositionKept = false;
 };
 
 } // namespace Tarvex::View
