@@ -223,6 +223,7 @@ void EquipmentView::InitializeButtonListeners() {
 
 void EquipmentView::OnLanguageChanged(const I18N::LanguageScheme& t) {
     m_Texts = &t;
+    NumberFormat::SetLanguage(static_cast<int>(I18N::LanguageManager::Language()));
     const auto& e = t.equipmentView;
     SetButtonLabel(m_ExitButton, e.back);
     SetButtonLabel(m_NextButton, e.next);
