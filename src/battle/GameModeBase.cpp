@@ -33,6 +33,7 @@ ENGINE_REGISTER(GameModeBase, Engine::Component) {
     // The battle is decided by the host and told to the others.
     c.Remote("GameClear", &GameModeBase::GameClear, Engine::CallPolicy::HostOnly);
     c.Remote("MissionFail", &GameModeBase::MissionFail, Engine::CallPolicy::HostOnly);
+    c.Remote("CreateAmmoSupplyBoxInternal", &GameModeBase::CreateAmmoSupplyBoxInternal, Engine::CallPolicy::HostOnly);
 }
 
 void GameModeBase::Awake() {

@@ -15,6 +15,11 @@
 
 namespace Tarvex {
 
+class WeaponBase;
+
+class ItemBox;
+class MasterControlledItemBox;
+
 // Base of every game mode. The start sequence spawns the local soldier,
 // waits for the scene's managers and, in a room, for every player, then
 // starts the mode once. A battle is decided once, by GameClear or
@@ -55,15 +60,29 @@ public:
     // The point of a player id; the first point (and a logged error) for an
     // id the scene has no point for.
     virtual Engine::Vector3 GetPlayerSpawnPoint(int playerID);
-    virtual Engine::Vector3 GetPlayerRespawnPoint(int playerID) { return GetPlayerSpawnPoint(playerID); }
-    virtual Equipment GetPrimaryWeapon() { return Equipment::None; }
-    virtual Equipment GetSecondaryWeapon() { return Equipment::None; }
+    // A guest respawns at the host's living soldier, else anyone at the first
+    // living soldier of the room, else at its own spawn point.
+    virtual Engine::Vector3 GetPlayerRespawnPoint(int playerID);
+    virtual Equipment GetPrimaryWeapon();
+    virtual Equipment GetSecondaryWeapon();
 
     void StartGame();
     void ForceSetupWeapons() { SetupWeapons(); }
     static std::string GetMissionFailureText(MissionFailureType type);
     // The names the start sequence waits for before it sets up the weapons.
     static const std::vector<std::string>& StartDependencies();
+
+    // Supply drops. Host: every device drops supplyCount + 2 ammunition
+    // boxes for its own soldier (a zero position: above that soldier).
+    void CreateAmmoSupplyBox(int supplyCount, Engine::Vector3 spawnPos);
+    // Remote call "CreateAmmoSupplyBoxInternal" (from the host).
+    virtual void CreateAmmoSupplyBoxInternal(int supplyCount, Engine::Vector3 spawnPos);
+    Engine::Vector3 GetSupplyAirDropPosition() const;
+    ItemBox* CreateSupplyBox(Engine::Vector3 position, float randomOffset);
+    ItemBox* CreateSupplyBox() { return CreateSupplyBox(GetSupplyAirDropPosition(), 3); }
+    MasterControlledItemBox* CreateMasterSupplyBox(Engine::Vector3 position, float randomOffset);
+    MasterControlledItemBox* CreateMasterSupplyBox() { return CreateMasterSupplyBox(GetSupplyAirDropPosition(), 3); }
+    static constexpr int MaxSupplyCount = 200;
 
     // Remote calls "GameClear" and "MissionFail" (host only).
     virtual void GameClear();
@@ -101,7 +120,16 @@ protected:
     virtual void OnStart() {}
     virtual void OnUpdate() {}
     virtual void OnBeforeSetupWeapons() {}
-    virtual void SetupWeapons() { OnBeforeSetupWeapons(); }
+    // The local soldier's two weapons from the active perk's loadout (at
+    // the start and at every respawn).
+    virtual void SetupWeapons();
+    virtual void OnPrimaryWeaponCreated(WeaponBase* weapon) { (void)weapon; }
+    virtual void OnSecondaryWeaponCreated(WeaponBase* weapon) { (void)weapon; }
+    // A networked weapon of the value; a value without a template gets the
+    // stock pistol, so the soldier is never left unarmed.
+    WeaponBase* CreateWeapon(Equipment equipment);
+    void SwitchWeapon(WeaponBase* weapon);
+    void ApplyAmmoBonus(WeaponBase* weapon);
 
     void ShowGameOver(float time);
     Engine::Routine CoGameOver(float time);

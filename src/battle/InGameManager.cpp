@@ -1,4 +1,13 @@
 #include "battle/InGameManager.h"
+#include "battle/ScriptedPlayer.h"
+#include "engine/core/CommandLine.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/EnumTable.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Button.h"
+#include "characters/HumanoidBaseController.h"
+#include "app/ui/Widgets.h"
+#include "app/view/ViewManager.h"
 
 #include <algorithm>
 
@@ -22,6 +31,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "profile/PlayerData.h"
 
 namespace Tarvex {
@@ -34,6 +44,7 @@ ENGINE_REGISTER(InGameManager, Engine::Component) {
     c.Field("m_AllyHealMask", &InGameManager::m_AllyHealMask);
     c.Field("m_EnemyMask", &InGameManager::m_EnemyMask);
     c.Field("m_EnemyHealMask", &InGameManager::m_EnemyHealMask);
+    c.Field("m_PauseView", &InGameManager::m_PauseView);
 }
 
 namespace {
@@ -82,7 +93,11 @@ void InGameManager::Start() {
     // the scene's mode both exist.
     View::EscapeManager::SetBattle(GetGameObject(),
                                    {[] { return InGameManager::Instance() && GameModeBase::Instance(); },
-                                    [this] { HandleEscape(); }});
+                                    [this] {
+                                        // Without a pause screen to resume from, the key resumes.
+                                        if (m_Paused && !View::ViewManager::Instance()) ResumeGame();
+                                        else HandleEscape();
+                                    }});
     StartRoutine(CoStart());
 }
 
@@ -93,28 +108,73 @@ void InGameManager::OnDestroy() {
 }
 
 Engine::Routine InGameManager::CoStart() {
+    if (auto* views = Engine::Runtime::Get().FindObjectOfType<View::ViewManager>()) views->Initialize();
     co_await DependencyController::WaitUntilDependenciesLoaded(StartDependencies());
+    View::ViewManager::Deactivate();
     m_Instance = this;
     if (GlobalData::GameMode == GameMode::Tutorial) InitializeTutorial();
     else InitializeGame();
 
     if (InGameUnitManager* units = InGameUnitManager::Instance()) {
-        units->OnEnemySpawn().AddListener(*this, [](Engine::GameObject&) {});
+        units->OnEnemySpawn().AddListener(*this, [this](Engine::GameObject& enemy) {
+            if (auto* body = enemy.GetComponent<HumanoidBaseController>())
+                body->OnBodyAmputated().AddListener(*this, [this](const std::string& part) { HandleEnemyBodyAmputated(part); });
+        });
     }
     m_OnKilledEnemy.AddListener(*this, [this](int a, int w, WeaponType t, const std::vector<int>& v) {
         HandleKilledEnemy(a, w, t, v);
     });
+    m_OnDestructedObstacle.AddListener(*this, [this](int a, int w, WeaponType t, const std::vector<int>& v) {
+        HandleDestructedObstacle(a, w, t, v);
+    });
     if (InGameUIManager* ui = InGameUIManager::Instance()) {
-        ui->SetBodycountText(0);
-        ui->SetScoreText(0);
+        if (Engine::GameObject* pause = ui->PauseButton())
+            if (auto* button = pause->GetComponent<Engine::UI::Button>())
+                button->OnClick.AddListener(*this, [this] { PauseGame(); });
+        if (Net::IsMultiplayer()) BindChatControls(*ui);
+        ui->SetBodycountText(m_Bodycount);
+        ui->SetScoreText(m_Score);
+        ui->HideSwitchWeaponButton();
+        ui->HideInteractButton();
+        ui->HideUnhideButton();
+        const PerkType perk = GlobalData::ActivePerk ? GlobalData::ActivePerk->perkType : PerkType::Gunslinger;
+        const bool device = perk == PerkType::Support || perk == PerkType::Technician;
+        if (device) {
+            ui->SetPerkAbilityButton(perk);
+            if (perk == PerkType::Support)
+                if (PlayerController* soldier = PlayerController::Instance())
+                    ui->SetPerkAbilityButtonCount(soldier->SupportAmmoBoxHave());
+        }
+        ui->ShowPerkAbilityButton(device);
+        if (GlobalData::ActivePerk) {
+            if (auto* icon = ui->m_PerkIcon ? ui->m_PerkIcon->GetComponent<Engine::UI::Image>() : nullptr)
+                icon->SetSprite("Icon/PerkInGame/" + std::string(Engine::EnumName(perk)));
+            ui->SetPerkTextAndLevel(*GlobalData::ActivePerk);
+        }
+        ui->SetDifficultyText(GlobalData::Difficulty);
     }
-    m_PlayTime = Engine::DateTime::Now();
+    RegisterSoldiers();
+    PlayBattleMusic();
+    // The testing aid plays the battle through the input.
+    if (Engine::CommandLine::Has("--autopilot") && !Engine::Runtime::Get().FindObjectOfType<ScriptedPlayer>())
+        Engine::CreateObject("Autopilot")->AddComponent<ScriptedPlayer>();
+    m_PlayTime = Engine::Time::RealtimeSinceStartup();
     DependencyController::SetLoaded("InGameManager", DependencyType::Local);
 }
 
-void InGameManager::HandleKilledEnemy(int, int, WeaponType, const std::vector<int>& victims) {
-    m_Bodycount += static_cast<int>(victims.size());
-    if (InGameUIManager* ui = InGameUIManager::Instance()) ui->SetBodycountText(m_Bodycount);
+void InGameManager::BindChatControls(InGameUIManager& ui) {
+    auto click = [this](Engine::GameObject* o, std::function<void()> fn) {
+        if (auto* b = o ? o->GetComponent<Engine::UI::Button>() : nullptr) b->OnClick.AddListener(*this, std::move(fn));
+    };
+    InGameUIManager* hud = &ui;
+    click(ui.CloseChatButton(), [hud] { hud->HideChatContainer(); });
+    click(ui.OpenQuickMessageButton(), [hud] { hud->ShowQuickMessageContainer(); });
+    click(ui.CloseQuickMessageButton(), [hud] { hud->HideQuickMessageContainer(); });
+    click(ui.SendChatMessageButton(), [this, hud] {
+        const std::string text = UI::Widgets::GetText(hud->ChatMessageInputField());
+        if (!text.empty()) SendChatMessage(text);
+        UI::Widgets::SetText(hud->ChatMessageInputField(), "");
+    });
 }
 
 bool InGameManager::HasAbility(AbilityType ability) const {
@@ -131,8 +191,6 @@ std::uint32_t InGameManager::GetHealingMask(const BaseCharacterController* unit)
     if (unit && (unit == PlayerController::Instance() || unit->UnitTeam() == UnitTeam::Ally)) return m_AllyHealMask;
     return m_EnemyHealMask;
 }
-
-const std::vector<PlayerController*>& InGameManager::Players() const { return PlayerController::All(); }
 
 bool InGameManager::IsPlayerViewID(int viewId) const {
     if (viewId == 0) return false;
@@ -219,45 +277,6 @@ void InGameManager::InitializeGame() {
     if (stats.MoveSpeed != in.MoveSpeed) soldier->m_MoveSpeed = stats.MoveSpeed;
     if (!PlayerDataManager::Save()) Engine::Log::Error("InGameManager: the profile could not be saved");
     CloudDataManager::Save(PlayerDataManager::SavedData());
-}
-
-void InGameManager::PauseGame() {
-    AudioManager::PlayClickSound();
-    if (!Net::IsMultiplayer()) Engine::Time::SetTimeScale(0);
-    m_Paused = true;
-    m_DetectPause = false;
-    m_OnGamePause.Invoke();
-}
-
-void InGameManager::ResumeGame() {
-    AudioManager::PlayCancelSound();
-    if (!Net::IsMultiplayer()) Engine::Time::SetTimeScale(m_WorldTimeScale);
-    m_Paused = false;
-    StartRoutine(CoResetDetectPause(0.1f));
-    m_OnGameResume.Invoke();
-}
-
-Engine::Routine InGameManager::CoResetDetectPause(float time) {
-    co_await Engine::WaitForSecondsRealtime(time);
-    m_DetectPause = true;
-}
-
-void InGameManager::HandleEscape() {
-    if (m_DetectPause) {
-        PauseGame();
-    } else if (m_Paused && !View::ViewManager::Instance()) {
-        // No pause screen in this scene to resume from: the key resumes.
-        ResumeGame();
-    }
-}
-
-void InGameManager::GameOver() {
-    if (m_GameOver) {
-        Engine::Log::Warning("Game is already over.");
-        return;
-    }
-    m_GameOver = true;
-    m_OnGameOver.Invoke();
 }
 
 }  // namespace Tarvex

@@ -7,15 +7,23 @@
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
+#include "engine/net/NetworkStream.h"
+#include "battle/BattleAchievements.h"
+#include "app/view/ViewBase.h"
 #include "battle/KillEvent.h"
 #include "battle/LoadoutStatistics.h"
+#include "online/MultiplayerEnums.h"
 #include "profile/Skill.h"
 
 namespace Tarvex {
 
 class BaseCharacterController;
+class InGameUIManager;
 class PlayerController;
 struct PlayerData;
+namespace View {
+class ViewBase;
+}
 
 // The cached skills: property name, Skill value.
 #define TARVEX_CACHED_SKILLS(X)                                                                           \
@@ -38,7 +46,7 @@ struct PlayerData;
 // the scene's managers, turns the profile and loadout into the local
 // soldier's starting statistics, caches skill levels and gadget flags for
 // the damage and weapon code, and then registers as ready.
-class InGameManager : public Engine::Component {
+class InGameManager : public Engine::Component, public Engine::INetworkObserved {
     ENGINE_COMPONENT(InGameManager)
 public:
     void Awake() override;
@@ -59,21 +67,65 @@ public:
     // The names the start routine waits for.
     static const std::vector<std::string>& StartDependencies();
 
-    // Soldiers of the room's players.
+    // Soldiers of the room's players, in the order of their actor numbers.
     const std::vector<PlayerController*>& Players() const;
+    // The registry itself: actor number -> soldier.
+    const std::map<int, Engine::Handle<PlayerController>>& PlayerRegistry() const { return m_Players; }
+    // False (and an error logged) when the actor already has another soldier.
+    bool AddPlayer(int actorNumber, PlayerController& controller);
+    PlayerController* GetPlayerController(const Engine::GameObject& soldier) const;
+    PlayerController* GetPlayerByActor(int actorNumber) const;
+    void SetPlayerDead(PlayerController& controller);
+    void SetPlayerSpawned(PlayerController& controller);
     bool IsPlayerViewID(int viewId) const;
 
-    // Pausing: the game stops only in single play. The back key pauses while
-    // the pause may be detected.
+    // Kills, score and counters.
+    void HandleKilledEnemy(int attackerViewID, int weaponViewID, WeaponType weaponType, const std::vector<int>& victims);
+    void HandleDestructedObstacle(int attackerViewID, int weaponViewID, WeaponType weaponType,
+                                  const std::vector<int>& victims);
+    void HandleEnemyBodyAmputated(const std::string& partName);
+    void IncreaseCarnageCount();
+    // On the attacker's own device: the profile's kill counters.
+    void IncreaseKillCount(WeaponType weaponType, int kills);
+    void IncreaseSentryGunKillCount(int kills);
+    // Host: credits kills of a sentry gun to the owner of the soldier who set it up.
+    void ForwardSentryGunKills(int ownerSoldierViewID, int kills);
+    void SetBodycount(int value);
+    void SetScore(int value);
+    int CarnageCount() const { return m_CarnageCount; }
+    void SetCarnageCount(int value) { m_CarnageCount = value; }
+
+    // Pause and play time.
     void PauseGame();
     void ResumeGame();
     void HandleEscape();
     bool Paused() const { return m_Paused; }
     bool DetectPause() const { return m_DetectPause; }
+    void SetDetectPause(bool detect) { m_DetectPause = detect; }
+    // Seconds of play, paused spans left out (a monotonic clock).
+    double GetEstimatedTime() const;
+    void PauseTimeAccumulation();
+    void RestartTimeAccumulation();
+    void OnApplicationPause(bool paused) override;
+
+    // Chat and quick messages.
+    void SendChatMessage(const std::string& text);
+    void SendQuickMessage(QuickMessageType type);
+    void HandleMessageReceive(MessageType type, const std::string& sender, const std::string& message);
+    int UnreadMessages() const { return m_UnreadMessages; }
+    void PlayBattleMusic();
 
     // The end of the battle; only the first call counts.
     void GameOver();
     bool IsGameOver() const { return m_GameOver; }
+    // The scene a battle without rewards goes back to, and the result scene.
+    static constexpr const char* StartSceneName = "Start";
+    static constexpr const char* ResultSceneName = "GameResult";
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnStreamWrite(Engine::NetworkStreamWriter& stream) override;
+    void OnStreamRead(Engine::NetworkStreamReader& stream) override;
 
 #define TARVEX_SKILL_PROPERTY(name) \
     int SkillLevel##name() const { return SkillLevelOf(Skill::name); }
@@ -96,6 +148,7 @@ public:
     void SetWorldTimeScale(float scale) { m_WorldTimeScale = scale; }
     int Bodycount() const { return m_Bodycount; }
     int Score() const { return m_Score; }
+    Engine::Event<>& OnGameOverEvent() { return m_OnGameOver; }
 
     KillEvent& OnKilledEnemy() { return m_OnKilledEnemy; }
     KillEvent& OnDestructedObstacle() { return m_OnDestructedObstacle; }
@@ -114,12 +167,24 @@ public:
     std::uint32_t m_AllyHealMask = 0;
     std::uint32_t m_EnemyMask = 0;
     std::uint32_t m_EnemyHealMask = 0;
+    // The pause screen shown when the battle pauses (scene data; none: the current screen).
+    View::ViewBase* m_PauseView = nullptr;
 
 private:
     Engine::Routine CoStart();
+    void BindChatControls(InGameUIManager& ui);
     Engine::Routine CoResetDetectPause(float time);
-    void HandleKilledEnemy(int attackerViewID, int weaponViewID, WeaponType weaponType, const std::vector<int>& victims);
     void CacheData(const PlayerData& profile);
+    void ShowScore(std::uint8_t type, int score);
+    void CheckKillAchievements(WeaponType weaponType, int kills);
+    void RegisterSoldiers();
+    void HandlePlayerLeft(int actorNumber);
+    void HandleHostChanged();
+    void HandleLeftRoom();
+    // Steps 5 to 14 of the end: rewards into the profile.
+    void GiveRewards();
+    void UnlockAchievements(const BattleAchievements::AchievementHelperData& data);
+    void UploadHighscore();
 
     std::map<Skill, int> m_SkillLevels;
     int m_CharacterGlobalDamageResistanceLevel = 0;
@@ -134,7 +199,14 @@ private:
     PlayerEvent m_OnPlayerDead, m_OnPlayerSpawned, m_OnPlayerLeft;
     bool m_Paused = false;
     bool m_DetectPause = true;
-    Engine::DateTime m_PlayTime;
+    // Monotonic seconds when play time last started counting, and the
+    // seconds counted before.
+    double m_PlayTime = 0;
+    double m_AccumulatedTime = 0;
+    std::map<int, Engine::Handle<PlayerController>> m_Players;
+    mutable std::vector<PlayerController*> m_PlayerList;
+    std::vector<int> m_RoomListeners;
+    int m_ChatListener = 0;
     bool m_GameOver = false;
     int m_Bodycount = 0;
     int m_CarnageCount = 0;

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -91,6 +92,15 @@ std::vector<Engine::Collider2D*> BaseCharacterController::GetColliders() {
         out.push_back(c);
     }
     return out;
+}
+
+void BaseCharacterController::SetSpriteRenderers(bool enabled) {
+    for (auto* r : GetGameObject().GetComponentsInChildren<Engine::Gfx::SpriteRenderer>(true)) {
+        const Engine::GameObject& o = r->GetGameObject();
+        if (o.GetComponentInParent<WeaponBase>()) continue;
+        if (enabled && o.Name() == "HeldWeapon") continue;  // shown again with the next weapon
+        r->SetEnabled(enabled);
+    }
 }
 
 void BaseCharacterController::EnableColliders() {

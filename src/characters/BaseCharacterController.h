@@ -41,8 +41,9 @@ public:
     void PickupWeapon(WeaponBase* weapon);
     void EnableColliders();
     void DisableColliders();
-    void EnableSpriteRenderers() {}
-    void DisableSpriteRenderers() {}
+    // Every sprite of the unit's body (not of its weapons) on or off.
+    void EnableSpriteRenderers() { SetSpriteRenderers(true); }
+    void DisableSpriteRenderers() { SetSpriteRenderers(false); }
 
     // Cached components.
     Engine::Audio::AudioSource* AudioSource();
@@ -105,6 +106,7 @@ private:
     void HandleDead(Tarvex::Health& health, int attackerViewID, Weapon::DamageType damageType,
                     float damageGiverDistance);
     std::vector<Engine::Collider2D*> GetColliders();
+    void SetSpriteRenderers(bool enabled);
 
     Engine::Handle<Engine::Audio::AudioSource> m_AudioSource;
     Engine::Handle<Engine::Rigidbody2D> m_Rigidbody;

@@ -9,6 +9,7 @@
 #include "scenes/modes/TestBattleMode.h"
 #include "characters/DamageGiver.h"
 #include "characters/PlayerController.h"
+#include "app/SceneLoader.h"
 #include "engine/core/SceneManager.h"
 #include "engine/net/Network.h"
 #include "engine/net/NetworkView.h"
@@ -144,6 +145,7 @@ TEST_F(BattleSceneTest, UnitsFightBurnRegenerateDieReturnAndTheBattleEndsOnce) {
     const float hurt = soldierHealth->Value();
     Step(110, 0.02f);
     EXPECT_GT(soldierHealth->Value(), hurt);
+    Step(150, 0.02f);  // the burned enemy has lain 5 s
 
     first->TakeDamage(soldierId, 0, 500, 0, 0, 0);
     mode->m_Enemies[2]->GetComponent<Health>()->TakeDamage(soldierId, 0, 500, 1, 1.0f, 0);
@@ -154,25 +156,23 @@ TEST_F(BattleSceneTest, UnitsFightBurnRegenerateDieReturnAndTheBattleEndsOnce) {
     mode->GameClear();
     EXPECT_TRUE(mode->Clear());
 
-    Step(260, 0.02f);  // past 5 s: the clear sequence and the removals are done
-    EXPECT_EQ(gameOvers, 1);
-    for (Engine::GameObject* enemy : mode->m_Enemies) {
-        EXPECT_FALSE(enemy->ActiveSelf());
-        // Back in the pool without its network identity.
-        EXPECT_FALSE(enemy->GetComponent<Engine::NetworkView>()->HasViewId());
-    }
-    controller->GameOver();
-    EXPECT_EQ(gameOvers, 1);
-    EXPECT_TRUE(Logged("Game is already over."));
-    EXPECT_EQ(InGameUIManager::Instance()->NotifierColor(), "006EFF");
-
+    // The enemy that burned first is back in the pool without its network identity.
+    Engine::GameObject* burned = mode->m_Enemies[1];
+    EXPECT_FALSE(burned->ActiveSelf());
+    EXPECT_FALSE(burned->GetComponent<Engine::NetworkView>()->HasViewId());
     // A pooled enemy is taken again for a new life.
     Engine::GameObject* again = InGameUnitManager::Instance()->SpawnEnemy("Enemy", Engine::Vector3{12, 1, 0});
     ASSERT_NE(again, nullptr);
     EXPECT_FALSE(again->GetComponent<Health>()->Dead());
     EXPECT_TRUE(again->GetComponent<Engine::NetworkView>()->IsInstantiated());
-    Step(300, 0.02f);
-    EXPECT_TRUE(again->ActiveSelf());
+    EXPECT_EQ(InGameUIManager::Instance()->NotifierColor(), "006EFF");
+
+    // A call while the battle ends only warns; then the battle leaves for its result.
+    controller->OnGameOver().AddListener([controller] { controller->GameOver(); });
+    Step(260, 0.02f);  // past 5 s: the clear sequence is done
+    EXPECT_EQ(gameOvers, 1);
+    EXPECT_TRUE(Logged("Game is already over."));
+    EXPECT_EQ(SceneLoader::LoadSceneName(), "GameResult");
 }
 
 TEST_F(BattleSceneTest, WithoutAnActivePerkTheSceneGoesBackToStart) {

@@ -9,6 +9,7 @@
 #include "battle/NetTesting.h"
 #include "characters/Armor.h"
 #include "characters/Health.h"
+#include "characters/PlayerController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Runtime.h"
@@ -79,6 +80,13 @@ protected:
     // Marks every name the battle controller waits for as loaded.
     static void RegisterControllerDependencies() {
         for (const std::string& name : Tarvex::InGameManager::StartDependencies())
+            Tarvex::DependencyController::SetLoaded(name, Tarvex::DependencyType::Local);
+        RegisterSoldierDependencies();
+    }
+
+    // Marks every name a soldier's start-up waits for as loaded.
+    static void RegisterSoldierDependencies() {
+        for (const std::string& name : Tarvex::PlayerController::StartDependencies())
             Tarvex::DependencyController::SetLoaded(name, Tarvex::DependencyType::Local);
     }
 

@@ -3,6 +3,7 @@
 #include "scenes/modes/TestBattleMode.h"
 #include "characters/HumanoidBaseController.h"
 #include "characters/PlayerController.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Templates.h"
 #include "engine/net/Network.h"
 #include "battle/InGamePoolManager.h"
@@ -20,6 +21,7 @@ protected:
             for (const std::string& n : GameModeBase::StartDependencies())
                 DependencyController::SetLoaded(n, DependencyType::Local);
             DependencyController::SetLoaded("InGamePoolManager", DependencyType::Local);
+            RegisterSoldierDependencies();
         }
         Engine::Templates::Register("Player", {{"components", Engine::Json::array({{{"type", "NetworkView"}},
                                                                                   {{"type", "Health"}},
@@ -58,9 +60,9 @@ TEST_F(GameModeTest, SyncDeadIsAcceptedFromTheUnitsControllerOnly) {
     go->AddComponent<Health>();
     auto* unit = go->AddComponent<HumanoidBaseController>();
     Step(1);
-    EXPECT_FALSE(Net::Testing::Deliver(*unit, "SyncDead", 2, {}));
+    EXPECT_FALSE(Net::Testing::Deliver(*unit, "SyncDead", 2, {false, std::string()}));
     EXPECT_FALSE(unit->ShownDead());
-    EXPECT_TRUE(Net::Testing::Deliver(*unit, "SyncDead", 1, {}));  // the host runs this unit
+    EXPECT_TRUE(Net::Testing::Deliver(*unit, "SyncDead", 1, {false, std::string()}));  // the host runs this unit
     EXPECT_TRUE(unit->ShownDead());
     EXPECT_TRUE(go->GetComponent<Health>()->Dead());
 }
@@ -163,7 +165,7 @@ TEST_F(GameModeTest, FailureTexts) {
 TEST_F(GameModeTest, WithoutPoolsTheSoldierIsStillSpawnedAndAMissingManagerIsNamedOnce) {
     auto* mode = Mode(false);  // a scene that lacks the battle's managers
     Step(300, 0.05f);          // 15 s
-    EXPECT_NE(PlayerController::Instance(), nullptr);  // spawned before the wait
+    EXPECT_NE(Engine::Runtime::Get().FindObjectOfType<PlayerController>(), nullptr);  // spawned before the wait
     EXPECT_FALSE(mode->Started());
     int told = 0;
     for (const std::string& line : m_Logged)

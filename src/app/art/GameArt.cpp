@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/art/CosmeticArt.h"
 #include "app/art/CombatArt.h"
 #include "app/art/IconArt.h"
 #include "app/art/PickupArt.h"
@@ -22,6 +23,7 @@ double g_Seconds = 0;
 void GameArt::Generate() {
     const auto start = std::chrono::steady_clock::now();
     SoldierArt::Generate();
+    CosmeticArt::Generate();
     WeaponArt::Generate();
     PropArt::Generate();
     VehicleArt::Generate();

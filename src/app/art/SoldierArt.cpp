@@ -191,6 +191,10 @@ void SoldierArt::Generate() {
         Body(k, team, prefix);
         Helmet(prefix + "Helmet", team);
     }
+    // The player's own soldier: a neutral uniform that takes the player's colour.
+    Look player{Palette::Skin(), Palette::SkinShade(), Rgb(0xD2D4D6), Rgb(0xA4A8AC), Rgb(0x8C9094), Rgb(0x9A9EA2),
+                Palette::Gear(), Palette::Boot()};
+    Body(player, UnitTeam::Ally, "Soldier/Player/");
     Look z{Palette::ZombieSkin(), Palette::ZombieShade(), Palette::Rags(), Shade(Palette::Rags(), -0.2f),
            Rgb(0x4E4A52), Palette::Rags(), Palette::ZombieSkin(), Rgb(0x3B332C), true};
     Body(z, UnitTeam::Enemy, "Zombie/");

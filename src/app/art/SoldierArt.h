@@ -10,7 +10,8 @@ namespace Tarvex::Art {
 // the joint it turns about: Head and Helmet (same frame, pivot at the neck),
 // Torso (hip), UpperArm (shoulder), LowerArm (elbow), Hand (wrist), UpperLeg
 // (hip), LowerLeg (knee), Boot (ankle). Facing right.
-// Sprite names: "Soldier/Ally/Torso", "Soldier/Enemy/Head", "Zombie/Hand" ...
+// Sprite names: "Soldier/Ally/Torso", "Soldier/Enemy/Head", "Zombie/Hand" ...;
+// "Soldier/Player/..." is drawn in neutral tones for a player's colour.
 class SoldierArt {
 public:
     static void Generate();

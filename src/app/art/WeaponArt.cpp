@@ -299,6 +299,28 @@ bool WeaponArt::Draw(Canvas& c, WeaponType type) {
     }
 }
 
+Vector2 WeaponArt::ForeGrip(WeaponType type) {
+    struct Hold {
+        WeaponType type;
+        Vector2 pixel;  // in the weapon's frame
+    };
+    static constexpr Hold kHolds[] = {
+        {WeaponType::Pistol, {30, 40}},          {WeaponType::Revolver, {28, 40}},
+        {WeaponType::MachinePistol, {44, 42}},   {WeaponType::SMG, {100, 36}},
+        {WeaponType::AssaultRifle, {142, 30}},   {WeaponType::LMG, {158, 36}},
+        {WeaponType::Shotgun, {136, 36}},        {WeaponType::DMR, {158, 36}},
+        {WeaponType::SniperRifle, {186, 42}},    {WeaponType::GrenadeLauncher, {118, 44}},
+        {WeaponType::RocketLauncher, {168, 60}}, {WeaponType::HeavyWeapon, {138, 42}},
+        {WeaponType::HealingWeapon, {108, 44}},  {WeaponType::FlameWeapon, {138, 52}},
+        {WeaponType::Melee, {24, 22}},
+    };
+    const Frame* f = FrameOf(type);
+    if (!f) return {};
+    for (const Hold& h : kHolds)
+        if (h.type == type) return {(h.pixel.x - f->pivot.x) / WeaponPixelsPerUnit, (f->pivot.y - h.pixel.y) / WeaponPixelsPerUnit};
+    return {};
+}
+
 Vector2 WeaponArt::FrameSize(WeaponType type) {
     const Frame* f = FrameOf(type);
     return f ? Vector2{static_cast<float>(f->w), static_cast<float>(f->h)} : Vector2{};

@@ -21,6 +21,9 @@ public:
     // Draws the weapon in its own pixel frame (for icons); its frame size.
     static bool Draw(Engine::Gfx::Canvas& c, WeaponType type);
     static Engine::Vector2 FrameSize(WeaponType type);
+    // Where the second hand holds the weapon, in world units from the grip
+    // (the pivot), facing right; the grip itself for one-handed weapons.
+    static Engine::Vector2 ForeGrip(WeaponType type);
 };
 
 } // namespace Tarvex::Art

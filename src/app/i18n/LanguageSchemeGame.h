@@ -156,6 +156,7 @@ struct LanguageSchemeGame {
     std::string TargetHealth;
     std::string Target;
     std::string RespawnMultiplayer;
+    std::string perkLevel;  // before the perk's level on the HUD
     std::string AllPlayersDead;
     std::string UserKickBan;
     std::string BackToLobby;
@@ -316,6 +317,7 @@ struct LanguageSchemeGame {
         visit("TargetHealth", self.TargetHealth);
         visit("Target", self.Target);
         visit("RespawnMultiplayer", self.RespawnMultiplayer);
+        visit("perkLevel", self.perkLevel);
         visit("AllPlayersDead", self.AllPlayersDead);
         visit("UserKickBan", self.UserKickBan);
         visit("BackToLobby", self.BackToLobby);

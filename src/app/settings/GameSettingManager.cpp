@@ -30,6 +30,7 @@ void ForEachOption(GameSettingManager& m, Fn&& fn) {
     fn("FireControl", m.m_FireControl, FireControl::TwoButtons);
     fn("GrenadeControl", m.m_GrenadeControl, GrenadeControl::Button);
     fn("Crosshair", m.m_Crosshair, Crosshair::On);
+    fn("KeyboardControl", m.m_KeyboardControl, KeyboardControl::On);
 }
 
 GraphicManager::Backend& TheBackend() {

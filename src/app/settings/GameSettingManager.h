@@ -38,6 +38,7 @@ public:
     FireControl m_FireControl = FireControl::TwoButtons;
     GrenadeControl m_GrenadeControl = GrenadeControl::Button;
     Crosshair m_Crosshair = Crosshair::On;
+    KeyboardControl m_KeyboardControl = KeyboardControl::On;
 
 private:
     OnGameSettingUpdated m_OnGameSettingUpdated;

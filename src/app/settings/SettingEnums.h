@@ -27,6 +27,9 @@ ENGINE_ENUM(FireControl, std::int32_t, TARVEX_FIRE_CONTROL)
 ENGINE_ENUM(GrenadeControl, std::int32_t, TARVEX_GRENADE_CONTROL)
 #define TARVEX_CROSSHAIR(X) X(Off, 0) X(On, 1)
 ENGINE_ENUM(Crosshair, std::int32_t, TARVEX_CROSSHAIR)
+// Battle controls by keys and mouse (on by default on desktop) or by touch.
+#define TARVEX_KEYBOARD_CONTROL(X) X(Off, 0) X(On, 1)
+ENGINE_ENUM(KeyboardControl, std::int32_t, TARVEX_KEYBOARD_CONTROL)
 
 #define TARVEX_GRAPHIC_QUALITY(X) X(VeryLow, 0) X(Low, 1) X(Medium, 2) X(High, 3) X(VeryHigh, 4) X(Ultra, 5)
 ENGINE_ENUM(GraphicQuality, std::int32_t, TARVEX_GRAPHIC_QUALITY)

@@ -21,7 +21,7 @@ constexpr float kAxisSensitivity = 3.0f;  // per second, towards the pressed dir
 constexpr float kAxisGravity = 3.0f;      // per second, back to rest
 
 struct Queued {
-    enum class Kind { KeyDown, KeyUp, Text, PointerDown, PointerMove, PointerUp, Wheel, Focus, Quit };
+    enum class Kind { KeyDown, KeyUp, Text, PointerDown, PointerMove, PointerUp, Wheel, Focus, Quit, ButtonDown, ButtonUp };
     Kind kind;
     std::string text;
     int id = 0;
@@ -65,6 +65,10 @@ struct State {
     std::map<SDL_FingerID, int> fingers;
     Vector2 mouse;
     float wheel = 0;
+    bool buttons[3] = {false, false, false};
+    bool buttonsDown[3] = {false, false, false};
+    bool buttonsUp[3] = {false, false, false};
+    bool mousePresent = false;
     bool back = false;
     bool focused = true;
     bool pausedByFocus = false;
@@ -107,13 +111,19 @@ void PointerDown(int id, Vector2 p) {
     auto& s = S();
     if (s.pointers.count(id)) s.events.push_back({PointerEvent::Type::Up, id, s.pointers[id], true});
     s.pointers[id] = p;
-    if (id == Input::MousePointerId) s.mouse = p;
+    if (id == Input::MousePointerId) {
+        s.mouse = p;
+        s.mousePresent = true;
+        if (!s.buttons[0]) s.buttons[0] = s.buttonsDown[0] = true;
+    }
     s.events.push_back({PointerEvent::Type::Down, id, p, false});
 }
 
+void MouseButton(int button, bool down, Vector2 p);
+
 void PointerMove(int id, Vector2 p) {
     auto& s = S();
-    if (id == Input::MousePointerId) s.mouse = p;
+    if (id == Input::MousePointerId) s.mouse = p, s.mousePresent = true;
     auto it = s.pointers.find(id);
     if (it == s.pointers.end()) return;
     it->second = p;
@@ -122,14 +132,34 @@ void PointerMove(int id, Vector2 p) {
 
 void PointerUp(int id, Vector2 p, bool cancelled = false) {
     auto& s = S();
-    if (id == Input::MousePointerId) s.mouse = p;
+    if (id == Input::MousePointerId) {
+        s.mouse = p;
+        if (s.buttons[0]) s.buttons[0] = false, s.buttonsUp[0] = true;
+    }
     if (!s.pointers.erase(id)) return;
     s.events.push_back({PointerEvent::Type::Up, id, p, cancelled});
+}
+
+void MouseButton(int button, bool down, Vector2 p) {
+    auto& s = S();
+    if (button < 0 || button > 2) return;
+    s.mouse = p;
+    s.mousePresent = true;
+    if (button == 0) {  // the pointer keeps the left button's state
+        if (down) PointerDown(Input::MousePointerId, p);
+        else PointerUp(Input::MousePointerId, p);
+        return;
+    }
+    if (s.buttons[button] == down) return;
+    s.buttons[button] = down;
+    (down ? s.buttonsDown : s.buttonsUp)[button] = true;
 }
 
 void SetFocus(bool focused) {
     auto& s = S();
     if (!focused) {
+        for (int b = 1; b < 3; ++b)
+            if (s.buttons[b]) MouseButton(b, false, s.mouse);
         // Nothing stays held while the window cannot see the key or finger go up.
         for (const std::string& key : std::vector<std::string>(s.held.begin(), s.held.end())) KeyUp(key);
         for (const auto& [id, p] : std::map<int, Vector2>(s.pointers)) PointerUp(id, p, true);
@@ -186,12 +216,15 @@ void Translate(const SDL_Event& e) {
         case SDL_KEYUP: KeyUp(CanonicalKeyName(SDL_GetKeyName(e.key.keysym.sym))); break;
         case SDL_TEXTINPUT: s.text += e.text.text; break;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                PointerDown(Input::MousePointerId, ToLogical({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}));
-            break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                PointerUp(Input::MousePointerId, ToLogical({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}));
+            if (e.button.which != SDL_TOUCH_MOUSEID) {
+                const int b = e.button.button == SDL_BUTTON_LEFT    ? 0
+                              : e.button.button == SDL_BUTTON_RIGHT ? 1
+                              : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                     : -1;
+                MouseButton(b, e.type == SDL_MOUSEBUTTONDOWN,
+                            ToLogical({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}));
+            }
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID)
@@ -227,6 +260,8 @@ void Apply(const Queued& q) {
         case Queued::Kind::Wheel: s.wheel += q.amount; break;
         case Queued::Kind::Focus: SetFocus(q.flag); break;
         case Queued::Kind::Quit: Runtime::Get().RequestQuit(); break;
+        case Queued::Kind::ButtonDown: MouseButton(q.id, true, q.position); break;
+        case Queued::Kind::ButtonUp: MouseButton(q.id, false, q.position); break;
     }
 }
 
@@ -286,6 +321,8 @@ void Input::Reset() {
     s.queue.clear();
     s.mouse = {};
     s.wheel = 0;
+    for (int b = 0; b < 3; ++b) s.buttons[b] = s.buttonsDown[b] = s.buttonsUp[b] = false;
+    s.mousePresent = false;
     s.back = false;
     s.focused = true;
     s.pausedByFocus = false;
@@ -300,6 +337,7 @@ void Input::Update() {
     s.text.clear();
     s.events.clear();
     s.wheel = 0;
+    for (int b = 0; b < 3; ++b) s.buttonsDown[b] = s.buttonsUp[b] = false;
     s.back = false;
     std::vector<Queued> queue;
     queue.swap(s.queue);
@@ -367,6 +405,10 @@ std::vector<int> Input::HeldPointers() {
 }
 Vector2 Input::MousePosition() { return S().mouse; }
 float Input::MouseWheel() { return S().wheel; }
+bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && S().buttons[b]; }
+bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && S().buttonsDown[b]; }
+bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && S().buttonsUp[b]; }
+bool Input::MousePresent() { return S().mousePresent; }
 
 bool Input::BackPressed() { return S().back; }
 Event<>& Input::BackKey() { return S().backKey; }
@@ -389,6 +431,10 @@ void Input::InjectPointerDown(int id, Vector2 p) { S().queue.push_back(Make(Queu
 void Input::InjectPointerMove(int id, Vector2 p) { S().queue.push_back(Make(Queued::Kind::PointerMove, {}, id, p)); }
 void Input::InjectPointerUp(int id, Vector2 p) { S().queue.push_back(Make(Queued::Kind::PointerUp, {}, id, p)); }
 void Input::InjectWheel(float amount) { S().queue.push_back(Make(Queued::Kind::Wheel, {}, 0, {}, amount)); }
+void Input::InjectMouseButtonDown(int button, Vector2 p) {
+    S().queue.push_back(Make(Queued::Kind::ButtonDown, {}, button, p));
+}
+void Input::InjectMouseButtonUp(int button, Vector2 p) { S().queue.push_back(Make(Queued::Kind::ButtonUp, {}, button, p)); }
 void Input::InjectFocus(bool focused) { S().queue.push_back(Make(Queued::Kind::Focus, {}, 0, {}, 0, focused)); }
 void Input::InjectQuit() { S().queue.push_back(Make(Queued::Kind::Quit)); }
 

@@ -72,6 +72,12 @@ public:
     static std::optional<Vector2> PointerPosition(int pointerId);  // of a held pointer
     static std::vector<int> HeldPointers();
     static Vector2 MousePosition();  // last known, held or not
+    // Mouse buttons: 0 left (also the pointer above), 1 right, 2 middle.
+    static bool GetMouseButton(int button);      // held
+    static bool GetMouseButtonDown(int button);  // went down this frame
+    static bool GetMouseButtonUp(int button);    // went up this frame
+    // A mouse has been moved or clicked since the start (or the last reset).
+    static bool MousePresent();
     static float MouseWheel();       // this frame's vertical scroll, positive away from the user
 
     // The back key (Escape, or the device's back button) went down this frame.
@@ -98,6 +104,9 @@ public:
     static void InjectPointerMove(int pointerId, Vector2 position);
     static void InjectPointerUp(int pointerId, Vector2 position);
     static void InjectWheel(float amount);
+    // A mouse button at a position; the left button also acts as the pointer.
+    static void InjectMouseButtonDown(int button, Vector2 position);
+    static void InjectMouseButtonUp(int button, Vector2 position);
     static void InjectFocus(bool focused);
     static void InjectQuit();
 };

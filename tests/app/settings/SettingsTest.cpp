@@ -30,7 +30,7 @@ TEST_F(SettingsTest, FirstRunWritesEveryOptionOnceAndLaterRunsKeepChoices) {
         int first;
     } rows[] = {{"BloodControl", 1}, {"BloodLevel", 2}, {"BodyAmputation", 1}, {"CaseEjection", 1},
                 {"PhysicsQuality", 2}, {"MovementControl", 1}, {"JoystickCrouchControl", 1},
-                {"EvasiveJumpDetectSpeed", 0}, {"FireControl", 0}, {"GrenadeControl", 0}, {"Crosshair", 1},
+                {"EvasiveJumpDetectSpeed", 0}, {"FireControl", 0}, {"GrenadeControl", 0}, {"Crosshair", 1}, {"KeyboardControl", 1},
                 {"GameSettingSet", 1}};
     for (auto& r : rows) EXPECT_EQ(Prefs::GetInt(r.key, -1), r.first) << r.key;
 

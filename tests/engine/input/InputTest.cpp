@@ -174,3 +174,37 @@ TEST_F(InputTest, HoldButtonPulsesPressedForATapWithinOneFrame) {
     jump->SetEnabled(false);
     EXPECT_FALSE(jump->Held());
 }
+
+TEST_F(InputTest, MouseButtonsAreHeldAndPulsedAndTheLeftOneIsThePointer) {
+    EXPECT_FALSE(Input::MousePresent());
+    Input::InjectMouseButtonDown(1, {300, 200});
+    Input::InjectMouseButtonDown(0, {310, 210});
+    Step();
+    EXPECT_TRUE(Input::MousePresent());
+    EXPECT_TRUE(Input::GetMouseButton(1));
+    EXPECT_TRUE(Input::GetMouseButtonDown(1));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_TRUE(Input::PointerPosition(Input::MousePointerId).has_value());
+    EXPECT_EQ(Input::MousePosition(), (Vector2{310, 210}));
+    Step();
+    EXPECT_FALSE(Input::GetMouseButtonDown(1));
+    EXPECT_TRUE(Input::GetMouseButton(1));
+    Input::InjectMouseButtonUp(1, {300, 200});
+    Input::InjectMouseButtonDown(2, {300, 200});
+    Input::InjectMouseButtonUp(2, {300, 200});
+    Step();
+    EXPECT_FALSE(Input::GetMouseButton(1));
+    EXPECT_TRUE(Input::GetMouseButtonUp(1));
+    EXPECT_TRUE(Input::GetMouseButtonDown(2));  // a click within one frame
+    EXPECT_FALSE(Input::GetMouseButton(2));
+    // Losing the focus lets every button go.
+    Input::InjectFocus(false);
+    Step();
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::PointerPosition(Input::MousePointerId).has_value());
+    EXPECT_FALSE(Input::GetMouseButton(7));
+    Input::InjectFocus(true);
+    Input::InjectWheel(-1);
+    Step();
+    EXPECT_EQ(Input::MouseWheel(), -1);
+}

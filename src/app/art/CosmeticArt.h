@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "app/Equipment.h"
+
+namespace Tarvex::Art {
+
+// Gear worn on a humanoid body, one sprite per Equipment value named
+// "Cosmetic/" + the value's name ("Cosmetic/Hat_Cowboy"). Head gear shares
+// the head sprite's frame and pivot (the neck), back and chest gear the
+// torso's (the hip), so each fits its bone whatever the pose. Facing right.
+//
+// Also the loose pieces of a body: "Gore/Arm", "Gore/Head", "Gore/Leg"
+// (burst bodies), "Gore/Stump" (the cut end left on a bone) and the blood
+// "Gore/Splatter" and "Gore/Drop"; and the aiming mark "Hud/Crosshair".
+class CosmeticArt {
+public:
+    static void Generate();
+    static std::string SpriteName(Equipment gear);
+    // Hats 501-548, back gear 601-614 and the chest radio 700.
+    static bool IsHeadGear(Equipment gear);
+    static bool IsBackGear(Equipment gear);
+    static bool IsChestGear(Equipment gear);
+};
+
+} // namespace Tarvex::Art

@@ -1,0 +1,145 @@
+// The battle controller's kills, score and counters.
+#include "battle/BattleAchievements.h"
+#include "battle/GotScoreType.h"
+#include "battle/InGameManager.h"
+#include "battle/InGameUIManager.h"
+#include "battle/Net.h"
+#include "characters/PlayerController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "profile/PlayerData.h"
+#include "profile/PlayerDataManager.h"
+#include "profile/social/AchievementManager.h"
+
+namespace Tarvex {
+
+namespace {
+
+int SafeAdd(int a, long long b) {
+    const long long r = static_cast<long long>(a) + b;
+    if (r > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (r < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(r);
+}
+
+}  // namespace
+
+void InGameManager::SetBodycount(int value) {
+    m_Bodycount = value;
+    if (InGameUIManager* ui = InGameUIManager::Instance()) ui->SetBodycountText(value);
+}
+
+void InGameManager::SetScore(int value) {
+    m_Score = value;
+    if (InGameUIManager* ui = InGameUIManager::Instance()) ui->SetScoreText(value);
+}
+
+void InGameManager::ShowScore(std::uint8_t type, int score) {
+    if (InGameUIManager* ui = InGameUIManager::Instance()) ui->ShowGotScore(static_cast<GotScoreType>(type), score);
+}
+
+void InGameManager::HandleKilledEnemy(int attackerViewID, int weaponViewID, WeaponType weaponType,
+                                      const std::vector<int>& victims) {
+    const int n = static_cast<int>(victims.size());
+    if (n <= 0) return;
+    SetBodycount(SafeAdd(m_Bodycount, n));
+    int gain = 10 * n;
+    ShowScore(static_cast<std::uint8_t>(GotScoreType::Killed), 10 * n);
+    if (n > 1) {
+        ShowScore(static_cast<std::uint8_t>(GotScoreType::MultiKill), 5 * n - 5);
+        gain = 15 * n - 5;
+    }
+    SetScore(SafeAdd(m_Score, gain));
+
+    // A player's kill is credited on that player's own device.
+    Engine::GameObject* attacker = Net::FindObject(attackerViewID);
+    PlayerController* soldier = attacker ? attacker->GetComponent<PlayerController>() : nullptr;
+    if (!soldier) return;
+    const Engine::ValueList args{std::int32_t{weaponViewID}, static_cast<std::uint8_t>(weaponType),
+                                 std::vector<std::int32_t>(victims.begin(), victims.end())};
+    Net::Call(*soldier, "ProcessKill", Net::Target::Owner, args);
+}
+
+void InGameManager::HandleDestructedObstacle(int, int, WeaponType, const std::vector<int>& victims) {
+    const int n = static_cast<int>(victims.size());
+    if (n <= 0) return;
+    ShowScore(static_cast<std::uint8_t>(GotScoreType::Destruction), 5 * n);
+    SetScore(SafeAdd(m_Score, 5 * n));
+}
+
+void InGameManager::HandleEnemyBodyAmputated(const std::string&) {
+    ShowScore(static_cast<std::uint8_t>(GotScoreType::Brutal), 5);
+    SetScore(SafeAdd(m_Score, 5));
+}
+
+void InGameManager::IncreaseCarnageCount() {
+    m_CarnageCount = SafeAdd(m_CarnageCount, 1);
+    ShowScore(static_cast<std::uint8_t>(GotScoreType::Carnage), 15);
+    SetScore(SafeAdd(m_Score, 15));
+}
+
+void InGameManager::IncreaseKillCount(WeaponType weaponType, int kills) {
+    if (kills <= 0) return;
+    PlayerData& p = PlayerDataManager::SavedData();
+    const auto add = [kills](int& counter) { counter = SafeAdd(counter, kills); };
+    switch (weaponType) {
+        case WeaponType::Pistol:
+        case WeaponType::Revolver:
+        case WeaponType::MachinePistol: add(p.killedPistol); break;
+        case WeaponType::SMG: add(p.killedSMG); break;
+        case WeaponType::AssaultRifle: add(p.killedAssaultRifle); break;
+        case WeaponType::LMG: add(p.killedLMG); break;
+        case WeaponType::Shotgun: add(p.killedShotgun); break;
+        case WeaponType::DMR: add(p.killedDMR); break;
+        case WeaponType::SniperRifle: add(p.killedSniperRifle); break;
+        case WeaponType::GrenadeLauncher: add(p.killedGrenadeLauncher); break;
+        case WeaponType::RocketLauncher: add(p.killedRocketLauncher); break;
+        case WeaponType::HeavyWeapon: add(p.killedHeavyWeapon); break;
+        case WeaponType::FlameWeapon: add(p.killedFlameWeapon); break;
+        case WeaponType::ExplosiveBarrel: add(p.killedExplosiveBarrels); break;
+        case WeaponType::HandGrenade: add(p.killedHandGrenade); break;
+        case WeaponType::ReactiveArmor: p.killedReactiveArmor = SafeAdd(p.killedReactiveArmor, 1); break;
+        default:
+            Engine::Log::Warning(Engine::Str("Detected unknown weapon type: ", Engine::EnumName(weaponType)));
+            break;
+    }
+    CheckKillAchievements(weaponType, kills);
+}
+
+void InGameManager::CheckKillAchievements(WeaponType weaponType, int kills) {
+    for (Achievement a : BattleAchievements::ForKills(weaponType, kills)) AchievementManager::Unlock(a);
+}
+
+void InGameManager::IncreaseSentryGunKillCount(int kills) {
+    if (kills <= 0) return;
+    PlayerData& p = PlayerDataManager::SavedData();
+    p.killedSentryGun = SafeAdd(p.killedSentryGun, kills);
+}
+
+void InGameManager::ForwardSentryGunKills(int ownerSoldierViewID, int kills) {
+    if (kills <= 0 || !Net::IsHost()) return;
+    Engine::GameObject* owner = Net::FindObject(ownerSoldierViewID);
+    PlayerController* soldier = owner ? owner->GetComponent<PlayerController>() : nullptr;
+    if (!soldier) return;
+    Net::Call(*soldier, "ProcessSentryGunKill", Net::Target::Owner, {std::int32_t{kills}});
+}
+
+void InGameManager::OnStreamWrite(Engine::NetworkStreamWriter& stream) {
+    stream.Write(std::int32_t{m_Bodycount});
+    stream.Write(std::int32_t{m_CarnageCount});
+    stream.Write(std::int32_t{m_Score});
+}
+
+void InGameManager::OnStreamRead(Engine::NetworkStreamReader& stream) {
+    std::int32_t bodycount = 0, carnage = 0, score = 0;
+    if (!stream.Read(bodycount) || !stream.Read(carnage) || !stream.Read(score) || bodycount < 0 || carnage < 0 ||
+        score < 0) {
+        Engine::Log::Error("InGameManager: rejected a counter update that is not three counts.");
+        return;
+    }
+    SetBodycount(bodycount);
+    m_CarnageCount = carnage;
+    SetScore(score);
+}
+
+}  // namespace Tarvex

@@ -1,0 +1,146 @@
+#include "battle/ScriptedPlayer.h"
+
+#include <cmath>
+#include <limits>
+
+#include "battle/InGameUIManager.h"
+#include "battle/InGameUnitManager.h"
+#include "characters/BaseCharacterController.h"
+#include "characters/Health.h"
+#include "characters/PlayerController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/gfx/Camera.h"
+#include "engine/input/Input.h"
+#include "weapons/WeaponBase.h"
+
+namespace Tarvex {
+
+ENGINE_REGISTER(ScriptedPlayer, Engine::Component) {
+    c.Field("m_KeepDistance", &ScriptedPlayer::m_KeepDistance);
+    c.Field("m_FireDistance", &ScriptedPlayer::m_FireDistance);
+    c.Field("m_GrenadeInterval", &ScriptedPlayer::m_GrenadeInterval);
+    c.Field("m_Enabled", &ScriptedPlayer::m_Enabled);
+}
+
+void ScriptedPlayer::Key(const std::string& key, bool down) {
+    if (down == (m_Held.count(key) > 0)) return;
+    if (down) {
+        Engine::Input::InjectKeyDown(key);
+        m_Held.insert(key);
+    } else {
+        Engine::Input::InjectKeyUp(key);
+        m_Held.erase(key);
+    }
+}
+
+void ScriptedPlayer::Tap(const std::string& key) {
+    Engine::Input::InjectKeyDown(key);
+    Engine::Input::InjectKeyUp(key);
+}
+
+void ScriptedPlayer::ReleaseAll() {
+    for (const std::string& k : std::set<std::string>(m_Held)) Key(k, false);
+    if (m_MouseDown) Engine::Input::InjectMouseButtonUp(0, Engine::Input::MousePosition());
+    m_MouseDown = false;
+}
+
+void ScriptedPlayer::OnDisable() { ReleaseAll(); }
+
+BaseCharacterController* ScriptedPlayer::NearestEnemy(Engine::Vector3 from) const {
+    BaseCharacterController* best = nullptr;
+    float bestD = std::numeric_limits<float>::max();
+    for (BaseCharacterController* u : Engine::Runtime::Get().FindObjectsOfType<BaseCharacterController>()) {
+        if (u->UnitTeam() != UnitTeam::Enemy) continue;
+        const Health* h = u->GetGameObject().GetComponent<Health>();
+        if (!h || h->Dead()) continue;
+        const float d = std::fabs(u->GetTransform().Position().x - from.x);
+        if (d < bestD) bestD = d, best = u;
+    }
+    return best;
+}
+
+Engine::Vector2 ScriptedPlayer::ScreenOf(Engine::Vector3 world) const {
+    Engine::Gfx::Camera* camera = Engine::Gfx::Camera::Current();
+    return camera ? camera->WorldToScreen(world) : Engine::Vector2{640, 360};
+}
+
+void ScriptedPlayer::Update() {
+    PlayerController* soldier = PlayerController::Instance();
+    if (!m_Enabled || !soldier || !soldier->DependenciesLoaded()) {
+        ReleaseAll();
+        return;
+    }
+    const float dt = Engine::Time::DeltaTime();
+    m_Clock += dt;
+    InGameUIManager* ui = InGameUIManager::Instance();
+    // Panels that open are closed first.
+    if (ui && ui->IsChatContainerVisible()) {
+        Tap("Escape");
+        return;
+    }
+    const Health* health = soldier->GetGameObject().GetComponent<Health>();
+    if (!health || health->Dead()) {
+        ReleaseAll();
+        return;
+    }
+    const Engine::Vector3 me = soldier->GetTransform().Position();
+    BaseCharacterController* enemy = NearestEnemy(me);
+    const WeaponBase* weapon = soldier->CurrentWeapon();
+
+    // Hurt: heal, and leap away now and then.
+    const bool hurt = m_LastHealth >= 0 && health->Value() < m_LastHealth;
+    m_LastHealth = health->Value();
+    if (health->Value() < 0.5f * health->MaxValue() && !soldier->HealItems().empty()) Tap("H");
+    if (hurt && m_Clock >= m_NextLeap) {
+        Tap("Space");
+        m_NextLeap = m_Clock + 2.5f;
+    }
+    if (ui && ui->Visible(ui->SwitchWeaponButton())) Tap("F");
+    if (ui && ui->Visible(ui->InteractButton())) Tap("E");
+
+    float move = 0;
+    bool fire = false;
+    Engine::Vector3 aim = me + Engine::Vector3{soldier->Flipped() ? -8.0f : 8.0f, 1.2f, 0};
+    if (enemy) {
+        const Engine::Vector3 e = enemy->GetTransform().Position();
+        const float dx = e.x - me.x, d = std::fabs(dx);
+        const float toward = dx > 0 ? 1.0f : -1.0f;
+        if (d > m_KeepDistance + 1.5f) move = toward;
+        else if (d < m_KeepDistance - 3.0f) move = -toward;
+        else move = std::fmod(m_Clock, 4.0f) < 2.0f ? -toward : toward;  // keeps moving while it fires
+        aim = e + Engine::Vector3{0, 1.1f, 0};
+        fire = d <= m_FireDistance;
+        if (d <= 11 && m_Clock >= m_NextGrenade && !soldier->Grenades().empty()) {
+            Engine::Input::InjectPointerMove(Engine::Input::MousePointerId, ScreenOf(aim));
+            Tap("G");
+            ++m_GrenadesThrown;
+            m_NextGrenade = m_Clock + m_GrenadeInterval;
+        }
+    } else {
+        move = 1;  // nobody in sight: go looking, facing right
+    }
+    const bool reloading = weapon && weapon->Reloading();
+    if (weapon && !reloading && weapon->CurrentAmmoInClip() == 0) Tap("R");
+    // Behind cover while reloading.
+    Key("S", reloading && move == 0);
+    Key("D", move > 0);
+    Key("A", move < 0);
+    // Short bursts: the trigger is pulled for 0.4 s out of every 0.6 s.
+    m_FireTimer += dt;
+    if (m_FireTimer > 0.6f) m_FireTimer = 0;
+    const bool pull = fire && !reloading && m_FireTimer < 0.4f;
+    const Engine::Vector2 cursor = ScreenOf(aim);
+    Engine::Input::InjectPointerMove(Engine::Input::MousePointerId, cursor);
+    if (pull && !m_MouseDown) {
+        Engine::Input::InjectMouseButtonDown(0, cursor);
+        m_MouseDown = true;
+        ++m_Shots;
+    } else if (!pull && m_MouseDown) {
+        Engine::Input::InjectMouseButtonUp(0, cursor);
+        m_MouseDown = false;
+    }
+}
+
+}  // namespace Tarvex

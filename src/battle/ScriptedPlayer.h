@@ -1,0 +1,53 @@
+#pragma once
+#include <set>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace Tarvex {
+
+class BaseCharacterController;
+
+// A scripted player for tests and unattended runs: it plays the local
+// soldier through the device input only (keys and mouse injected into the
+// engine's input, as a person would), never by calling the soldier or its
+// weapons. It walks toward the nearest enemy, keeps a fighting distance,
+// fires at it, reloads, leaps away when hurt, crouches while reloading,
+// throws grenades at groups, heals, picks up weapons and boxes in reach,
+// uses what it can interact with and closes panels that open.
+class ScriptedPlayer : public Engine::Component {
+    ENGINE_COMPONENT(ScriptedPlayer)
+public:
+    void Update() override;
+    void OnDisable() override;
+
+    // Scene data.
+    float m_KeepDistance = 7;   // preferred distance to the target
+    float m_FireDistance = 13;  // fires from this close
+    float m_GrenadeInterval = 9;
+    bool m_Enabled = true;
+
+    // What it did (tests and logs).
+    int Shots() const { return m_Shots; }
+    int Grenades() const { return m_GrenadesThrown; }
+
+private:
+    void Key(const std::string& key, bool down);
+    void Tap(const std::string& key);
+    void ReleaseAll();
+    BaseCharacterController* NearestEnemy(Engine::Vector3 from) const;
+    Engine::Vector2 ScreenOf(Engine::Vector3 world) const;
+
+    std::set<std::string> m_Held;
+    bool m_MouseDown = false;
+    float m_NextGrenade = 3;
+    float m_NextLeap = 0;
+    float m_LastHealth = -1;
+    float m_FireTimer = 0;
+    float m_Clock = 0;
+    int m_Shots = 0;
+    int m_GrenadesThrown = 0;
+};
+
+}  // namespace Tarvex

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "battle/GameModeBase.h"
+#include "engine/core/EnumTable.h"
+
+namespace Tarvex {
+
+class StealthDetector;
+
+#define TARVEX_STEALTH_STATUS_VALUES(X) \
+    X(Stealth, 0)                       \
+    X(Loud, 1)
+ENGINE_ENUM(StealthStatus, std::uint8_t, TARVEX_STEALTH_STATUS_VALUES)
+
+// Base of the stealth missions: the watchers of the level and whether the
+// mission is still quiet. Turning loud makes every watcher detect.
+class StealthModeBase : public GameModeBase {
+    ENGINE_COMPONENT(StealthModeBase)
+public:
+    Tarvex::StealthStatus StealthStatus() const { return m_StealthStatus; }
+    std::vector<StealthDetector*>& StealthEnemies() { return m_StealthEnemies; }
+    void AddStealthEnemy(StealthDetector* detector) { m_StealthEnemies.push_back(detector); }
+    // Remote call "SwitchStealthToLoud" (from the host).
+    virtual void SwitchStealthToLoud();
+    int LoudCount() const { return m_LoudCount; }
+
+protected:
+    virtual void OnLoud() {}
+
+private:
+    Tarvex::StealthStatus m_StealthStatus = Tarvex::StealthStatus::Stealth;
+    std::vector<StealthDetector*> m_StealthEnemies;
+    int m_LoudCount = 0;
+};
+
+}  // namespace Tarvex

@@ -1,0 +1,170 @@
+#include "app/i18n/LanguageManager.h"
+#include "app/settings/GameSettingManager.h"
+#include "battle/BattleTestSupport.h"
+#include "battle/InGameInputManager.h"
+#include "battle/InGameUIManager.h"
+#include "battle/PlayerCameraController.h"
+#include "engine/core/Templates.h"
+#include "engine/input/HoldButton.h"
+#include "engine/input/Input.h"
+#include "engine/input/Joystick.h"
+#include "engine/ui/EventSystem.h"
+#include "profile/PerkData.h"
+
+using namespace Tarvex;
+
+namespace {
+
+// The game's HUD template with the settings and input managers, in touch mode.
+class BattleHudTest : public BattleTestSupport::BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        Engine::Input::Reset();
+        Engine::Input::Attach();
+        settings = Engine::CreateObject("Settings")->AddComponent<GameSettingManager>();
+        DependencyController::SetLoaded("GraphicManager", DependencyType::Global);
+        DependencyController::SetLoaded("InGameLayoutManager", DependencyType::Local);
+        settings->m_KeyboardControl = KeyboardControl::Off;
+        settings->m_MovementControl = MovementControl::Joystick;
+        settings->m_FireControl = FireControl::TwoButtons;
+        ui = Engine::Templates::Instantiate("battle/HUD")->GetComponent<InGameUIManager>();
+        input = Engine::CreateObject("Input")->AddComponent<InGameInputManager>();
+        Step(3);
+    }
+    void TearDown() override {
+        Engine::Input::Reset();
+        BattleTest::TearDown();
+    }
+    static void Press(Engine::GameObject* button, bool down) {
+        auto* b = button->GetComponent<Engine::UI::HoldButton>();
+        Engine::UI::PointerEventData e;
+        e.pointerId = 3;
+        if (down) b->OnPointerDown(e);
+        else b->OnPointerUp(e);
+    }
+    GameSettingManager* settings = nullptr;
+    InGameUIManager* ui = nullptr;
+    InGameInputManager* input = nullptr;
+};
+
+TEST_F(BattleHudTest, TouchControlsBecomeTheSoldiersInputFlags) {
+    ASSERT_TRUE(input->Ready());
+    ASSERT_FALSE(input->EmulatePCInput());
+    EXPECT_TRUE(ui->Visible(ui->MovementJoystick()));
+    EXPECT_FALSE(ui->Visible(ui->MoveLeftButton()));
+    Press(ui->FireLeftButton(), true);
+    Press(ui->SprintButton(), true);
+    Step(1);
+    EXPECT_TRUE(input->FireLeft());
+    EXPECT_FALSE(input->FireRight());
+    EXPECT_TRUE(input->Sprint());
+    Press(ui->FireLeftButton(), false);
+    Press(ui->SprintButton(), false);
+    Press(ui->ReloadButton(), true);
+    Step(1);
+    EXPECT_FALSE(input->FireLeft());
+    EXPECT_TRUE(input->Reload());
+    Press(ui->ReloadButton(), false);
+    Step(1);
+    EXPECT_FALSE(input->Reload());
+    // The grenade joystick's release throws for that frame only.
+    input->HandleGrenadeJoystickRelease({0.5f, 0.5f});
+    EXPECT_TRUE(input->Grenade());
+    EXPECT_EQ(input->ThrowingGrenadeDirection(), (Engine::Vector2{0.5f, 0.5f}));
+    Step(1);
+    EXPECT_FALSE(input->Grenade());
+    EXPECT_EQ(input->ThrowingGrenadeDirection(), (Engine::Vector2{1, 1}));
+    // Changing the fire control shows the fire joystick at once.
+    settings->m_FireControl = FireControl::Joystick;
+    settings->Save();
+    EXPECT_TRUE(ui->Visible(ui->FireJoystick()));
+    EXPECT_FALSE(ui->Visible(ui->FireLeftButton()));
+    // The keyboard option hides the touch controls, not the status displays.
+    input->SetEmulatePCInput(true);
+    ui->UpdateControl();
+    EXPECT_FALSE(ui->Visible(ui->m_Controls));
+    EXPECT_TRUE(ui->Visible(ui->m_HealthBar));
+}
+
+TEST_F(BattleHudTest, PerkLineLevelWordAndTier) {
+    const auto& d = I18N::LanguageManager::Data();
+    const std::string name = d.perk.rifleman, lv = d.game.perkLevel;
+    struct Case {
+        int level, tier;
+        std::string want;
+    } cases[] = {{12, 0, name + "\n" + lv + "12"},
+                 {7, 2, name + "\n" + lv + "7 | <color=#56FFCF>" + d.Tier.Tier + " 2</color>"}};
+    for (const Case& c : cases) {
+        ui->SetPerkTextAndLevel(PerkData{PerkType::Rifleman, c.level, 0, c.tier});
+        EXPECT_EQ(ui->PerkText(), c.want);
+    }
+    // The level word is its own key, not a fixed text.
+    EXPECT_EQ(InGameUIManager::PerkLevelText("P", 3, 0).find("\xE7\xAD\x89"), std::string::npos);
+}
+
+TEST_F(BattleHudTest, TimedDisplaysRestartAndIgnoreTimesOfZero) {
+    ui->ShowETAText("first", 3);
+    Step(60, 1.0f / 60);
+    ui->ShowETAText("second", 3);
+    Step(150, 1.0f / 60);  // 3.5 s after the first call
+    EXPECT_TRUE(ui->ETATextShown());
+    EXPECT_EQ(ui->ETAText(), "second");
+    Step(40, 1.0f / 60);
+    EXPECT_FALSE(ui->ETATextShown());
+    // A line shown without a time is not hidden by an older pending hide.
+    ui->ShowETAText("timed", 1);
+    ui->ShowETAText("stays");
+    Step(90, 1.0f / 60);
+    EXPECT_TRUE(ui->ETATextShown());
+    ui->ShowRespawnIndicator(0);
+    EXPECT_FALSE(ui->RespawnIndicatorShown());
+    ui->DisplayPerkAbilityCooltime(0);
+    EXPECT_EQ(ui->PerkCooltimeSpeed(), 0);
+    ui->DisplayPerkAbilityCooltime(20);
+    EXPECT_FLOAT_EQ(ui->PerkCooltimeSpeed(), 0.05f);
+    ui->ShowRespawnIndicator(5);
+    Step(120, 1.0f / 60);
+    ui->ShowRespawnIndicator(5);
+    Step(240, 1.0f / 60);  // the first countdown no longer hides the second
+    EXPECT_TRUE(ui->RespawnIndicatorShown());
+    Step(70, 1.0f / 60);
+    EXPECT_FALSE(ui->RespawnIndicatorShown());
+}
+
+TEST_F(BattleHudTest, ChatKeepsItsLastLinesAndNamesAreEscapedAndCutByCharacters) {
+    for (int i = 0; i < 130; ++i) ui->CreateChatMessage("Ann", "line " + std::to_string(i));
+    Step(1);
+    EXPECT_EQ(ui->ChatLines().size(), InGameUIManager::MaxChatLines);
+    EXPECT_EQ(ui->ChatLines().back(), "Ann: line 129");
+    EXPECT_LE(ui->ChatEntryCount(), InGameUIManager::MaxChatLines);
+    // A name of 12 characters in a script of several bytes each.
+    ui->DisplayQuickMessage("日本語の名前は十二文字です", QuickMessageType::FollowMe);
+    const std::string shown = ui->Text(ui->m_QuickMessageText);
+    EXPECT_NE(shown.find("日本語の名前は十二文字..."), std::string::npos) << shown;
+    ui->DisplayQuickMessage("<b>Bo</b>", QuickMessageType::Thanks);
+    EXPECT_EQ(ui->Text(ui->m_QuickMessageText).find("<b>Bo"), std::string::npos);
+    // Objective lines check their array.
+    EXPECT_EQ(InGameUIManager::GetObjectiveText({13}), "Unknown");
+    EXPECT_EQ(InGameUIManager::GetObjectiveText({99}), "Unknown");
+    EXPECT_EQ(InGameUIManager::GetObjectiveText({}), "Unknown");
+}
+
+TEST_F(BattleHudTest, CameraShakesOnlyWithALocalSoldierAndHoldsStillWhenPaused) {
+    auto* camera = Engine::CreateObject("Camera")->AddComponent<PlayerCameraController>();
+    auto* target = Engine::CreateObject("Target");
+    target->GetTransform().SetPosition({5, 2, 0});
+    camera->SetTarget(&target->GetTransform());
+    Step(1);
+    camera->BigExplosionShake({0, 0});
+    Step(5);
+    EXPECT_EQ(camera->RandomShake(), 0);  // nobody to shake
+    const Engine::Vector3 before = camera->GetTransform().Position();
+    target->GetTransform().SetPosition({20, 2, 0});
+    Step(3, 0);
+    EXPECT_EQ(camera->GetTransform().Position(), before);
+    Step(3);
+    EXPECT_NEAR(camera->GetTransform().Position().x, 20, 0.5f);
+}
+
+}  // namespace
