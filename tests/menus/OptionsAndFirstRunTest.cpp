@@ -118,6 +118,7 @@ TEST_F(MenuOptions, EveryHubButtonOpensItsScreenOrSaysItIsComing) {
         ViewManager::SwitchView(hub);
     }
     EXPECT_EQ(CurrentName(), "MainView");
+    ViewManager::HidePopup();  // the reward-code popup
     // The colour picker stores the choice at once.
     Click(hub->m_ToggleColorPickerButton);
     EXPECT_TRUE(hub->m_ColorPicker->ActiveSelf());
