@@ -22,6 +22,7 @@ class DailyScreens : public TestSupport::MenuTest {};
 } // namespace
 
 TEST_F(DailyScreens, ClearedMissionsPayOnceAndMidnightEmptiesTheLists) {
+    Engine::Prefs::SetInt("LanguageSelected", 1);
     Boot();
     PlayerData& data = PlayerDataManager::SavedData();
     data.UpdateDailyMissions();
