@@ -4,6 +4,7 @@
 #include <set>
 
 #include "ChatFilter.h"
+#include "engine/wire/Footprint.h"
 #include "GameKeys.h"
 #include "RoomService.h"
 
@@ -22,6 +23,11 @@ void RoomService::Handle(Client& c, W::RaiseEvent& m, std::uint64_t nowMs) {
         if (!verdict.Ok()) return Refuse(c, kind, verdict.code, verdict.why);
         if (!c.chat.Take(nowMs)) return Refuse(c, kind, W::RefuseCode::RateLimited, "chat too fast");
     }
+    // A battle starts with the host's scene load; each player's readiness
+    // counts once per battle, however often it is sent.
+    if (m.code == GameKeys::LoadScene) room.readyActors.clear();
+    if (m.code == GameKeys::SyncInGameReady && !room.readyActors.insert(c.actor).second)
+        return Refuse(c, kind, W::RefuseCode::NotAllowed, "readiness already counted for this battle");
     W::EventRelay relay{c.actor, m.code, std::move(m.content)};
     switch (m.target) {
         case W::EventTarget::All: return m_Outbox.SendMany(room.Peers(), relay);
@@ -36,6 +42,22 @@ void RoomService::Handle(Client& c, W::RaiseEvent& m, std::uint64_t nowMs) {
             return m_Outbox.SendMany(peers, relay);
         }
     }
+}
+
+std::size_t RoomService::RoomStoredBytes(const Room& room) const {
+    std::size_t total = room.viewBytes + W::FootprintOf(room.properties).bytes;
+    for (const auto& [actor, peer] : room.members) total += W::FootprintOf(m_Clients.at(peer).properties).bytes;
+    return total;
+}
+
+std::size_t RoomService::PlayerStoredBytes(PeerId peer) const {
+    const auto it = m_Clients.find(peer);
+    if (it == m_Clients.end()) return 0;
+    const Client& c = it->second;
+    std::size_t total = W::FootprintOf(c.properties).bytes;
+    if (c.room)
+        if (const auto v = c.room->viewBytesOf.find(c.actor); v != c.room->viewBytesOf.end()) total += v->second;
+    return total;
 }
 
 void RoomService::Handle(Client& c, W::Rpc& m) {
@@ -80,6 +102,19 @@ void RoomService::Handle(Client& c, W::Instantiate& m) {
             return Refuse(c, kind, W::RefuseCode::InvalidContent, "view id " + std::to_string(id) + " in use");
     }
     W::Instantiated inst{c.actor, std::move(m.templateName), m.position, m.rotation, std::move(m.viewIds), std::move(m.data)};
+    // What the room keeps for latecomers is bounded per view, per player
+    // and per room; going over is refused like a malformed message.
+    const std::size_t bytes = W::FootprintOf(inst).bytes;
+    const auto over = [&](const std::string& why) {
+        Refuse(c, kind, W::RefuseCode::LimitReached, why);
+        Strike(c, "instantiation over the stored bytes: " + why, m_NowMs);
+    };
+    if (bytes > m_Limits.maxViewBytes) return over("instantiation data too large");
+    if (room.viewBytesOf[c.actor] + W::FootprintOf(c.properties).bytes + bytes > m_Limits.maxPlayerStoredBytes)
+        return over("the player's views hold too much");
+    if (RoomStoredBytes(room) + bytes > m_Limits.maxRoomStoredBytes) return over("the room's views hold too much");
+    room.viewBytes += bytes;
+    room.viewBytesOf[c.actor] += bytes;
     for (std::int32_t id : inst.viewIds) room.liveIds[id] = c.actor;
     m_Outbox.SendMany(room.Peers(c.actor), inst);
     room.views.push_back(std::move(inst));
@@ -100,6 +135,9 @@ void RoomService::Handle(Client& c, W::Destroy& m) {
             room.liveIds.erase(id);
             room.owners.erase(id);
         }
+        const std::size_t bytes = W::FootprintOf(*it).bytes;
+        room.viewBytes -= bytes;
+        room.viewBytesOf[it->owner] -= bytes;
         room.views.erase(it);
     }
     m_Outbox.SendMany(room.Peers(c.actor), W::Destroyed{c.actor, m.viewId});
@@ -127,8 +165,32 @@ void RoomService::Handle(Client& c, W::Stream& m) {
         ++m_Dropped;
         return;
     }
-    const auto peers = c.room->Peers(c.actor);
-    if (!peers.empty()) m_Outbox.SendMany(peers, W::StreamRelay{c.actor, m.viewId, std::move(m.payload)});
+    RelayStream(c, m.viewId, m.payload.data(), m.payload.size());
+}
+
+void RoomService::RelayStream(Client& c, std::int32_t viewId, const std::uint8_t* payload, std::size_t size) {
+    m_Targets.clear();
+    for (const auto& [actor, peer] : c.room->members)
+        if (actor != c.actor) m_Targets.push_back(peer);
+    if (!m_Targets.empty()) m_Outbox.SendStreamRelay(m_Targets, c.actor, viewId, payload, size);
+}
+
+bool RoomService::RelayStreamPacket(Client& c, const std::uint8_t* data, std::size_t size) {
+    // Stream: u8 kind, i32 view id, u16 length, payload; exactly what the
+    // decoder takes, or the general path handles it.
+    constexpr std::size_t kHead = 1 + 4 + 2;
+    if (size < kHead || data[0] != static_cast<std::uint8_t>(W::MsgKind::Stream)) return false;
+    const std::size_t length = static_cast<std::size_t>(data[5]) | (static_cast<std::size_t>(data[6]) << 8);
+    if (length > W::kMaxStreamPayload || size != kHead + length || !c.helloed) return false;
+    const auto viewId = static_cast<std::int32_t>(static_cast<std::uint32_t>(data[1]) | (static_cast<std::uint32_t>(data[2]) << 8) |
+                                                  (static_cast<std::uint32_t>(data[3]) << 16) |
+                                                  (static_cast<std::uint32_t>(data[4]) << 24));
+    if (!c.room || c.room->OwnerOf(viewId) != c.actor) {
+        ++m_Dropped;
+        return true;
+    }
+    RelayStream(c, viewId, data + kHead, length);
+    return true;
 }
 
 }  // namespace Tarvex::Rooms

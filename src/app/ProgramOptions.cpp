@@ -32,6 +32,9 @@ void ProgramOptions::Define() {
     CommandLine::Define({"--view", "NAME", "open the named menu screen or popup once the menus start", {}});
     CommandLine::Define({"--web-service", "URL", "base address of the maker's web service", {}});
     CommandLine::Define({"--verbose", "", "log debug lines too", {}});
+    CommandLine::Define({"--test-save-loop", "", "test hook: earn 1 cash and save the profile over and over", {}});
+    CommandLine::Define({"--timing", "", "print the clock at the end of the first and last frames (benchmarks)", {}});
+    CommandLine::Define({"--draw-every-frame", "", "headless: draw every frame, not only the screenshot's", {}});
 }
 
 bool ProgramOptions::ParseAndApply(const std::vector<std::string>& args, std::string& error) {

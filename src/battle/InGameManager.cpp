@@ -5,6 +5,11 @@
 #include "app/DependencyController.h"
 #include "app/GameSettings.h"
 #include "app/GlobalData.h"
+#include "app/audio/AudioManager.h"
+#include "app/view/EscapeManager.h"
+#include "app/view/ViewManager.h"
+#include "battle/GameModeBase.h"
+#include "engine/core/Time.h"
 #include "profile/CloudDataManager.h"
 #include "profile/PlayerDataManager.h"
 #include "battle/InGameUIManager.h"
@@ -72,7 +77,14 @@ void InGameManager::Awake() {
     DefaultMask(m_EnemyHealMask, {"Enemy", "Ground"});
 }
 
-void InGameManager::Start() { StartRoutine(CoStart()); }
+void InGameManager::Start() {
+    // The back key's battle stage: a battle runs while this controller and
+    // the scene's mode both exist.
+    View::EscapeManager::SetBattle(GetGameObject(),
+                                   {[] { return InGameManager::Instance() && GameModeBase::Instance(); },
+                                    [this] { HandleEscape(); }});
+    StartRoutine(CoStart());
+}
 
 void InGameManager::OnDestroy() {
     if (m_Instance.Get() == this) m_Instance.Reset();
@@ -207,6 +219,36 @@ void InGameManager::InitializeGame() {
     if (stats.MoveSpeed != in.MoveSpeed) soldier->m_MoveSpeed = stats.MoveSpeed;
     if (!PlayerDataManager::Save()) Engine::Log::Error("InGameManager: the profile could not be saved");
     CloudDataManager::Save(PlayerDataManager::SavedData());
+}
+
+void InGameManager::PauseGame() {
+    AudioManager::PlayClickSound();
+    if (!Net::IsMultiplayer()) Engine::Time::SetTimeScale(0);
+    m_Paused = true;
+    m_DetectPause = false;
+    m_OnGamePause.Invoke();
+}
+
+void InGameManager::ResumeGame() {
+    AudioManager::PlayCancelSound();
+    if (!Net::IsMultiplayer()) Engine::Time::SetTimeScale(m_WorldTimeScale);
+    m_Paused = false;
+    StartRoutine(CoResetDetectPause(0.1f));
+    m_OnGameResume.Invoke();
+}
+
+Engine::Routine InGameManager::CoResetDetectPause(float time) {
+    co_await Engine::WaitForSecondsRealtime(time);
+    m_DetectPause = true;
+}
+
+void InGameManager::HandleEscape() {
+    if (m_DetectPause) {
+        PauseGame();
+    } else if (m_Paused && !View::ViewManager::Instance()) {
+        // No pause screen in this scene to resume from: the key resumes.
+        ResumeGame();
+    }
 }
 
 void InGameManager::GameOver() {

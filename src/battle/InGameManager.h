@@ -63,6 +63,14 @@ public:
     const std::vector<PlayerController*>& Players() const;
     bool IsPlayerViewID(int viewId) const;
 
+    // Pausing: the game stops only in single play. The back key pauses while
+    // the pause may be detected.
+    void PauseGame();
+    void ResumeGame();
+    void HandleEscape();
+    bool Paused() const { return m_Paused; }
+    bool DetectPause() const { return m_DetectPause; }
+
     // The end of the battle; only the first call counts.
     void GameOver();
     bool IsGameOver() const { return m_GameOver; }
@@ -109,6 +117,7 @@ public:
 
 private:
     Engine::Routine CoStart();
+    Engine::Routine CoResetDetectPause(float time);
     void HandleKilledEnemy(int attackerViewID, int weaponViewID, WeaponType weaponType, const std::vector<int>& victims);
     void CacheData(const PlayerData& profile);
 

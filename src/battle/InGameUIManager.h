@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace Tarvex {
 
@@ -22,6 +23,9 @@ public:
     const std::string& NotifierColor() const { return m_NotifierColor; }
     int NotifierCount() const { return m_NotifierCount; }
     const std::string& BodycountText() const { return m_BodycountText; }
+
+    // Scene data: the chat panel, closed by the back key while shown.
+    Engine::GameObject* m_ChatPanel = nullptr;
 
 private:
     std::string m_NotifierText, m_NotifierColor, m_BodycountText, m_ScoreText;

@@ -27,10 +27,10 @@ protected:
 };
 
 TEST_F(TrafficTest, EventTargetsAndSenderStamp) {
-    Send(2, Event(6));
+    Send(2, Event(9));
     for (PeerId p : {1u, 2u, 3u}) EXPECT_EQ(Last<W::EventRelay>(p).sender, 2);
     Clear();
-    Send(2, Event(6, {}, W::EventTarget::Others));
+    Send(2, Event(9, {}, W::EventTarget::Others));
     EXPECT_FALSE(Got<W::EventRelay>(2));
     EXPECT_TRUE(Got<W::EventRelay>(1));
     EXPECT_TRUE(Got<W::EventRelay>(3));
@@ -256,6 +256,39 @@ TEST_F(TrafficTest, RequestsOutsideARoomAreRefused) {
     // Player properties outside a room are kept and echoed.
     Send(5, W::SetPlayerProperties{{{"Ready", W::Value(false)}}});
     EXPECT_EQ(Last<W::PlayerPropertiesChanged>(5).actor, 0);
+}
+
+}  // namespace
+}  // namespace TestServer
+
+namespace TestServer {
+namespace {
+
+// Stream packets take a quicker path than other messages; what comes out
+// is the same, and anything the decoder would refuse is still refused.
+TEST_F(RoomServiceTest, StreamPacketsRelayLikeDecodedStreams) {
+    Connect(1, "host");
+    Send(1, Room("r", {}, {}));
+    Connect(2, "guest");
+    Send(2, W::JoinRoom{"r", ""});
+    Clear();
+    const auto packet = [&](PeerId from, const std::vector<std::uint8_t>& bytes) {
+        service.OnPacket(from, W::kChannelStream, bytes.data(), bytes.size(), now);
+    };
+    packet(2, W::Encode(W::Stream{2001, {7, 8, 9}}));
+    const auto relay = Last<W::StreamRelay>(1);
+    EXPECT_EQ(relay.sender, 2);
+    EXPECT_EQ(relay.viewId, 2001);
+    EXPECT_EQ(relay.payload, (std::vector<std::uint8_t>{7, 8, 9}));
+    EXPECT_FALSE(Got<W::StreamRelay>(2));
+    packet(1, W::Encode(W::Stream{2001, {1}}));  // not the owner
+    EXPECT_FALSE(Got<W::StreamRelay>(2));
+    auto longer = W::Encode(W::Stream{2001, {1, 2}});
+    longer.push_back(0);  // a trailing byte
+    packet(2, longer);
+    packet(2, W::Encode(W::Stream{2001, std::vector<std::uint8_t>(W::kMaxStreamPayload + 1)}));
+    EXPECT_EQ(All<W::StreamRelay>(1).size(), 1u);
+    EXPECT_TRUE(Logged("malformed"));
 }
 
 }  // namespace
