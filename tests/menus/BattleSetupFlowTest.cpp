@@ -2,6 +2,7 @@
 
 #include "app/GlobalData.h"
 #include "app/SceneLoader.h"
+#include "loadout/EquipmentView.h"
 #include "menus/AbilityView.h"
 #include "menus/GameModeView.h"
 #include "menus/MainView.h"
@@ -30,8 +31,21 @@ protected:
         auto* view = Current<View::SetupChoiceView>();
         ASSERT_NE(view, nullptr) << CurrentName();
         Click(view->ChoiceButton(choice));
+        PassLoadout();
+    }
+    // The route passes the loadout screen: its next button leads on.
+    void PassLoadout() {
+        if (CurrentName() != "EquipmentView") return;
+        Click(Current<View::EquipmentView>()->m_NextButton);
     }
     static void Back() {
+        ViewManager::HandleEscape();
+        Step(1, 0.05f);
+        LeaveLoadout();
+    }
+    // Walking back passes the loadout screen too.
+    static void LeaveLoadout() {
+        if (CurrentName() != "EquipmentView") return;
         ViewManager::HandleEscape();
         Step(1, 0.05f);
     }
@@ -177,6 +191,7 @@ TEST_F(BattleSetupFlow, AbilitiesAreBoughtRefundedAndTakenIntoTheBattle) {
     EXPECT_EQ(data.abilities.size(), 2u);
     Back();
     AnswerConfirm(true);
+    LeaveLoadout();
     EXPECT_EQ(CurrentName(), "SpawnSpeedView");
     EXPECT_EQ(data.cash, 100);
     EXPECT_EQ(data.gold, 5);
@@ -219,6 +234,7 @@ TEST_F(BattleSetupFlow, TheTutorialStartsFromTheModeScreen) {
 TEST_F(BattleSetupFlow, TheShootingRangeSkipsDifficultyAndAbilities) {
     OpenModes();
     Click(Current<View::GameModeView>()->ModeButton(GameMode::ShootingRange));
+    PassLoadout();
     EXPECT_EQ(SceneLoader::LoadSceneName(), "ShootingRange");
     EXPECT_EQ(Menus::SetupRoute::EquipmentReturn(), Menus::SetupRoute::FindView("GameModeView"));
 }

@@ -117,6 +117,7 @@ TEST_F(MenuOptions, EveryHubButtonOpensItsScreenOrSaysItIsComing) {
         Click(b);
         ViewManager::SwitchView(hub);
     }
+    ViewManager::HidePopup();  // the reward-code popup stays open over the hub otherwise
     EXPECT_EQ(CurrentName(), "MainView");
     ViewManager::HidePopup();  // the reward-code popup
     // The colour picker stores the choice at once.
