@@ -81,7 +81,10 @@ private:
 class InGameOptionsView : public OptionsView {
     ENGINE_COMPONENT(InGameOptionsView)
 public:
-    InGameOptionsView() { m_InBattle = true; }
+    InGameOptionsView() {
+        m_InBattle = true;
+        m_UnderTopBar = false;
+    }
     ViewBase* m_PauseView = nullptr;
 
 protected:
