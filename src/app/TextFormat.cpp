@@ -104,6 +104,14 @@ void NumberFormat::SetSeparators(std::string group, std::string decimal) {
     Seps().Group = std::move(group);
     Seps().Decimal = std::move(decimal);
 }
+void NumberFormat::SetLanguage(int language) {
+    switch (language) {
+        case 2: case 7: case 8: case 9: return SetSeparators(".", ",");  // Turkish, German, Spanish, Portuguese
+        case 5: return SetSeparators("\xC2\xA0", ",");                     // Russian
+        default: return SetSeparators(",", ".");
+    }
+}
+
 const std::string& NumberFormat::GroupSeparator() { return Seps().Group; }
 const std::string& NumberFormat::DecimalSeparator() { return Seps().Decimal; }
 

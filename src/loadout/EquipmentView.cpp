@@ -55,6 +55,15 @@ ENGINE_REGISTER(EquipmentView, ViewBase) {
     F(m_BuyEquipmentExitButton);
     F(m_WeaponUpgradePanel); F(m_WeaponUpgradeWeaponNameText); F(m_WeaponUpgradeImage); F(m_WeaponUpgradeGlowImage);
     F(m_WeaponUpgradeStatsText); F(m_WeaponUpgradeGroupContainer); F(m_WeaponUpgradeCloseButton);
+    F(m_ConfirmTierUpPanel); F(m_ConfirmTierUpTitleText); F(m_ConfirmTierUpReachedMaxLevelText);
+    F(m_ConfirmTierUpCurrentTierText); F(m_ConfirmTierUpCurrentPerkIcon); F(m_ConfirmTierUpNextTierText);
+    F(m_ConfirmTierUpNextPerkIcon); F(m_ConfirmTierUpBonusText); F(m_ConfirmTierUpDescriptionText);
+    F(m_ConfirmTierUpWarningText); F(m_ConfirmTierUpConfirmButton); F(m_ConfirmTierUpCancelButton);
+    F(m_TierUpPanel); F(m_TierUpYouAreNowText); F(m_TierUpPerkText); F(m_TierUpPerkIcon); F(m_TierUpPerkTierText);
+    F(m_TierUpBonusText); F(m_TierUpAcceptButton);
+    F(m_TierExplanationPanel); F(m_TierExplanationTitleText); F(m_TierExplanationPerkIcon);
+    F(m_TierExplanationTierLevelText); F(m_TierExplanationBonusText); F(m_TierExplanationText); F(m_PrivilegedSkillText);
+    F(m_TierExplanationCloseButton);
     F(m_ShopView); F(m_AbilityView); F(m_ActivePerkButtonColor); F(m_InactivePerkButtonColor);
 #undef F
 }
@@ -141,6 +150,9 @@ void EquipmentView::OnInitialized() {
     SetActive(m_SelectEquipmentPanel, false);
     SetActive(m_ConfirmPanel, false);
     SetActive(m_WeaponUpgradePanel, false);
+    SetActive(m_ConfirmTierUpPanel, false);
+    SetActive(m_TierUpPanel, false);
+    SetActive(m_TierExplanationPanel, false);
     m_SelectedPerk = PrefsData::CachedPerk();
     if (!Engine::IsDefinedEnum(m_SelectedPerk)) m_SelectedPerk = PerkType::Gunslinger;
     if (Data().HasPerk(m_SelectedPerk)) GlobalData::ActivePerk = &Data().GetPerkData(m_SelectedPerk);
@@ -197,28 +209,21 @@ void EquipmentView::InitializeButtonListeners() {
             PlayErrorSound();
             return;
         }
+        SetActive(m_EquipmentBaseContainer, false);
         PlayClickSound();
-        const auto& t = I18N::LanguageManager::Data();
-        const int next = p.tier + 1;
-        Dialog::Confirm({TextFormat::Format(t.Tier.AskTierUp, {LoadoutTexts::GetPerkText(m_SelectedPerk, t), p.tier, next},
-                                            "Tier.AskTierUp") +
-                             "\n" + TextFormat::Format("+{0} {1}, +{2} {3}", {ProfilePurchase::TierUpBonusCash(next), t.common.Cash,
-                                                                              ProfilePurchase::TierUpBonusGold(next), t.common.Gold}),
-                         TextFormat::Format(t.Tier.BecomeNextTier, {LoadoutTexts::GetPerkText(m_SelectedPerk, t), next},
-                                            "Tier.BecomeNextTier"),
-                         t.common.close, [this](bool yes) {
-                             if (yes) {
-                                 PlayClickSound();
-                                 TierUp();
-                             } else {
-                                 PlayCancelSound();
-                             }
-                         }});
+        ShowTierUpConfirmPanel();
     });
+    Widgets::OnClick(m_ShowTierBonusButton, *this, [this] {
+        PlayClickSound();
+        ShowTierExplanationPanel();
+        SetActive(m_EquipmentBaseContainer, false);
+    });
+    WireTierPanels();
 }
 
 void EquipmentView::OnLanguageChanged(const I18N::LanguageScheme& t) {
     m_Texts = &t;
+    NumberFormat::SetLanguage(static_cast<int>(I18N::LanguageManager::Language()));
     const auto& e = t.equipmentView;
     SetButtonLabel(m_ExitButton, e.back);
     SetButtonLabel(m_NextButton, e.next);
@@ -249,6 +254,7 @@ void EquipmentView::OnLanguageChanged(const I18N::LanguageScheme& t) {
     SetButtonLabel(m_SecondaryWeaponUpgradeButton, e.upgrade);
     m_EquipmentInfo.Build(t);
     SetButtonLabel(m_OpenUpgradesButton, e.upgrade);
+    LabelTierPanels(t);
     SetPerk(m_SelectedPerk);
 }
 
@@ -285,6 +291,7 @@ void EquipmentView::OnShow() {
 
 void EquipmentView::OnEscaped() {
     PlayCancelSound();
+    if (CloseTierPanels()) return;
     if (UpgradePanelOpen()) return CloseWeaponUpgradePanel();
     if (ConfirmPanelOpen()) return CloseEquipmentConfirmPanel();
     if (SelectPanelOpen()) return CloseEquipmentSelectPanel();
@@ -754,7 +761,8 @@ void EquipmentView::TierUp() {
     const PerkData& p = Data().GetPerkData(m_SelectedPerk);
     SetActive(m_TierUpButton, false);
     SetActive(m_ShowTierBonusButton, p.tier > 0);
-    if (auto* audio = AudioManager::Instance()) AudioManager::PlaySound(audio->PurchasedSound());
+    SetActive(m_ConfirmTierUpPanel, false);
+    ShowTierUpPanel();
     for (int i = 1; i <= p.tier && i <= 5; ++i)
         AchievementManager::Unlock(static_cast<Achievement>(static_cast<int>(Achievement::Tier1) + i - 1));
 }

@@ -126,6 +126,42 @@ public:
     Engine::GameObject* m_WeaponUpgradeGroupContainer = nullptr;
     Engine::GameObject* m_WeaponUpgradeCloseButton = nullptr;
 
+    // Tier panels.
+    Engine::GameObject* m_ConfirmTierUpPanel = nullptr;
+    Engine::GameObject* m_ConfirmTierUpTitleText = nullptr;
+    Engine::GameObject* m_ConfirmTierUpReachedMaxLevelText = nullptr;
+    Engine::GameObject* m_ConfirmTierUpCurrentTierText = nullptr;
+    Engine::GameObject* m_ConfirmTierUpCurrentPerkIcon = nullptr;
+    Engine::GameObject* m_ConfirmTierUpNextTierText = nullptr;
+    Engine::GameObject* m_ConfirmTierUpNextPerkIcon = nullptr;
+    Engine::GameObject* m_ConfirmTierUpBonusText = nullptr;
+    Engine::GameObject* m_ConfirmTierUpDescriptionText = nullptr;
+    Engine::GameObject* m_ConfirmTierUpWarningText = nullptr;
+    Engine::GameObject* m_ConfirmTierUpConfirmButton = nullptr;
+    Engine::GameObject* m_ConfirmTierUpCancelButton = nullptr;
+    Engine::GameObject* m_TierUpPanel = nullptr;
+    Engine::GameObject* m_TierUpYouAreNowText = nullptr;
+    Engine::GameObject* m_TierUpPerkText = nullptr;
+    Engine::GameObject* m_TierUpPerkIcon = nullptr;
+    Engine::GameObject* m_TierUpPerkTierText = nullptr;
+    Engine::GameObject* m_TierUpBonusText = nullptr;
+    Engine::GameObject* m_TierUpAcceptButton = nullptr;
+    Engine::GameObject* m_TierExplanationPanel = nullptr;
+    Engine::GameObject* m_TierExplanationTitleText = nullptr;
+    Engine::GameObject* m_TierExplanationPerkIcon = nullptr;
+    Engine::GameObject* m_TierExplanationTierLevelText = nullptr;
+    Engine::GameObject* m_TierExplanationBonusText = nullptr;
+    Engine::GameObject* m_TierExplanationText = nullptr;
+    Engine::GameObject* m_PrivilegedSkillText = nullptr;
+    Engine::GameObject* m_TierExplanationCloseButton = nullptr;
+
+    void ShowTierUpConfirmPanel();
+    void ShowTierExplanationPanel();
+    bool TierPanelOpen() const;
+    static std::string GetTierUpCharacterEnhancementText(int tier, const I18N::LanguageScheme& t);
+    static std::string GetTierBonusText(int tier, const I18N::LanguageScheme& t);
+    static std::string GetTierExplanationBonusText(int tier, const I18N::LanguageScheme& t);
+
     ViewBase* m_ShopView = nullptr;
     ViewBase* m_AbilityView = nullptr;
     std::string m_ActivePerkButtonColor = "#7CFFC6";
@@ -133,6 +169,12 @@ public:
 
 private:
     Engine::Routine CoRebuildSelectPanelLayout();
+    Engine::Routine CoPlayTierUpAnimation();
+    void WireTierPanels();
+    void LabelTierPanels(const I18N::LanguageScheme& t);
+    void ShowTierUpPanel();
+    bool CloseTierPanels();
+    Engine::RoutineHandle m_CoPlayTierUpAnimation;
     void InitializeButtonListeners();
     Engine::GameObject* SlotButton(EquipmentSelectMode mode) const;
     void ShowSlot(EquipmentSelectMode mode, Equipment item);

@@ -25,6 +25,11 @@ public:
     std::string m_ConfirmItem;
     std::string m_UpgradeItem;
     std::string m_Skill;  // the skills screen: the skill to select
+    // The loadout: the chosen perk's level and tier for the look (memory only), and a
+    // tier panel to open: "Confirm", "Result" (a tier-up) or "Explanation".
+    int m_PerkLevel = -1;
+    int m_PerkTier = -1;
+    std::string m_TierPanel;
 
 private:
     Engine::Routine CoOpen();

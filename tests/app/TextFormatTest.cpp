@@ -34,7 +34,10 @@ TEST(NumberFormat, GroupedAndFixedRoundHalvesToEven) {
     EXPECT_EQ(NumberFormat::Grouped(std::int64_t{1234567}), "1.234.567");
     EXPECT_EQ(NumberFormat::Fixed(13.25, 1), "13,2");
     EXPECT_EQ(NumberFormat::General(1.5f), "1,5");
-    NumberFormat::SetSeparators(",", ".");
+    NumberFormat::SetLanguage(5);  // Russian
+    EXPECT_EQ(NumberFormat::Grouped(std::int64_t{-25000}), "-25\xC2\xA0" "000");
+    NumberFormat::SetLanguage(0);
+    EXPECT_EQ(NumberFormat::Grouped(std::int64_t{1000}), "1,000");
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include "app/TextFormat.h"
 #include "app/i18n/LanguageManager.h"
 #include "loadout/EquipmentInfo.h"
+#include "loadout/EquipmentView.h"
 #include "loadout/LoadoutTexts.h"
 #include "profile/WeaponGadgetFit.h"
 #include "support/RuntimeTest.h"
@@ -270,4 +272,18 @@ TEST_F(LoadoutCatalogue, NoTwoItemsOfOneClassShareADescription) {
             EXPECT_EQ(it->second, e.DescriptionKey) << "shared description: " << text;
         }
     }
+}
+
+TEST_F(LoadoutCatalogue, TierBonusTexts) {
+    auto texts = *m_Texts;
+    EXPECT_EQ(EquipmentView::GetTierUpCharacterEnhancementText(1, texts), texts.Tier.TierBonusMaxHP + " +50");
+    EXPECT_EQ(EquipmentView::GetTierUpCharacterEnhancementText(3, texts), texts.Tier.TierBonusDamage + " +15%");
+    EXPECT_EQ(EquipmentView::GetTierUpCharacterEnhancementText(5, texts), texts.Tier.TierBonusDodge + " +10%");
+    EXPECT_EQ(EquipmentView::GetTierUpCharacterEnhancementText(6, texts), "");
+    // Three headed blocks at tier 3, each followed by an empty line; none after the fifth.
+    const std::string three = EquipmentView::GetTierExplanationBonusText(3, texts);
+    EXPECT_EQ(std::count(three.begin(), three.end(), '\n'), 3 * 3);
+    const std::string five = EquipmentView::GetTierExplanationBonusText(5, texts);
+    EXPECT_FALSE(five.ends_with("\n"));
+    EXPECT_EQ(EquipmentView::GetTierExplanationBonusText(0, texts), "");
 }

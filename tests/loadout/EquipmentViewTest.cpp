@@ -144,7 +144,20 @@ TEST_F(LoadoutScreen, BuyEquipFitUpgradeAndTierUpByTheButtons) {
     Data().GetPerkData(PerkType::Rifleman).level = 50;
     Press(view->m_PerkButtons->Find("Rifleman"));
     Press(view->m_TierUpButton);
+    ASSERT_TRUE(view->m_ConfirmTierUpPanel->ActiveSelf());
+    EXPECT_NE(Widgets::GetText(view->m_ConfirmTierUpBonusText).find("3000"), std::string::npos);
+    Press(view->m_ConfirmTierUpConfirmButton);
     AnswerDialog(true);
+    ASSERT_TRUE(view->m_TierUpPanel->ActiveSelf());
+    EXPECT_EQ(Widgets::GetText(view->m_TierUpPerkTierText), "T0");
+    Step(80, 0.05f);  // the intro: the new tier after 3.6 s
+    EXPECT_EQ(Widgets::GetText(view->m_TierUpPerkTierText), "T1");
+    Press(view->m_TierUpAcceptButton);
+    EXPECT_TRUE(view->m_EquipmentBaseContainer->ActiveSelf());
+    Press(view->m_ShowTierBonusButton);
+    EXPECT_TRUE(view->m_TierExplanationText->ActiveSelf());
+    EXPECT_NE(Widgets::GetText(view->m_TierExplanationBonusText).find("Max HP +50"), std::string::npos);
+    Press(view->m_TierExplanationCloseButton);
     EXPECT_EQ(Data().GetPerkData(PerkType::Rifleman).tier, 1);
     EXPECT_EQ(Data().GetPerkData(PerkType::Rifleman).level, 0);
     EXPECT_EQ(Data().cash, 3800 + 3000);
@@ -203,6 +216,7 @@ TEST_F(LoadoutScreen, WithAnUnwritableDataFolderNothingIsBoughtOrChanged) {
     Press(view->m_WeaponUpgradeCloseButton);
 
     Press(view->m_TierUpButton);
+    Press(view->m_ConfirmTierUpConfirmButton);
     AnswerDialog(true);
     EXPECT_EQ(Data().GetPerkData(PerkType::Rifleman).tier, 0);
     EXPECT_EQ(GlobalData::ActivePerk, &Data().GetPerkData(PerkType::Rifleman));
