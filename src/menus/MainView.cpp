@@ -14,6 +14,7 @@
 #include "engine/net/Network.h"
 #include "engine/net/WebClient.h"
 #include "engine/wire/Protocol.h"
+#include "menus/DailyViews.h"
 #include "menus/ExternalLinks.h"
 #include "menus/MenuArt.h"
 #include "menus/MenuKit.h"
@@ -237,6 +238,12 @@ void MainView::ShowColorPicker() { SetActive(m_ColorPicker, true); }
 void MainView::HideColorPicker() { SetActive(m_ColorPicker, false); }
 
 void MainView::OnPostInitialize() {
+    AskForReview();
+    // The day's login reward, once per visit of the menus.
+    DailyRewardView::OfferIfDue();
+}
+
+void MainView::AskForReview() {
     PlayerData& data = PlayerDataManager::SavedData();
     if (data.wroteReview) {
         SetActive(m_ReviewButton, false);

@@ -109,6 +109,7 @@ public:
 
 private:
     void Build();
+    void AskForReview();
     void InitColorPicker();
     void CheckAppUpdateAvailability();
     void HandleAppUpdateAvailable();

@@ -31,7 +31,8 @@ Engine::GameObject* MenuScreen::AddToView(const Json& spec) {
 void MenuScreen::BuildFrame(float listWidth) {
     if (!m_ViewObject) {
         m_ViewObject = Kit::Build(Node("Content", Fill()), &GetGameObject().GetTransform());
-        AddToView(Panel("Backdrop", Box{{0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, -TopBarHeight}}, Color::Backdrop));
+        const float top = m_UnderTopBar ? TopBarHeight : 0;
+        AddToView(Panel("Backdrop", Box{{0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, -top}}, m_UnderTopBar ? Color::Backdrop : "#10151BF4"));
     }
     if (!m_TitleText)
         m_TitleText = AddToView(Label("Title", TopStrip(56, TopBarHeight + 14, 40), "", 40, Color::Text, "MiddleLeft", true));

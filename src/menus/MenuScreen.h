@@ -25,6 +25,8 @@ public:
     void ScrollToTop();
 
 protected:
+    // False for battle screens, which have no top bar above them.
+    bool m_UnderTopBar = true;
     // Builds the frame; listWidth is the width of the centred list.
     void BuildFrame(float listWidth = 1000);
     // A horizontal row of cards in the list.

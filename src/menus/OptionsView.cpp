@@ -12,6 +12,9 @@
 #include "menus/MenuKit.h"
 #include "menus/SetupRoute.h"
 #include "menus/TopBarView.h"
+#include "engine/core/Log.h"
+#include "app/view/Toast.h"
+#include "profile/CloudDataManager.h"
 #include "profile/PlayerDataManager.h"
 #include "profile/social/SocialManager.h"
 
@@ -386,6 +389,7 @@ void OptionsView::ToggleSignIn() {
             v->RefreshSignInRow();
             TopBarView::UpdateAuthenticatedFeatureButtons();
             TopBarView::UpdateUserName();
+            v->CheckDataConfliction();
         },
         [self] {
             auto* v = self.Get();
@@ -395,6 +399,105 @@ void OptionsView::ToggleSignIn() {
             const auto& t = I18N::LanguageManager::Data().optionsView;
             Dialog::Alert({t.FailedSignInGamesService, t.Close, [] { AudioManager::PlayClickSound(); }});
         });
+}
+
+namespace {
+void UploadWithToasts() {
+    const auto& t = I18N::LanguageManager::Data().DataConflictResolutionView;
+    const std::string ok = t.UseLocalDataSuccess, failed = t.UseLocalDataFailure;
+    CloudDataManager::Save(
+        PlayerDataManager::SavedData(), [ok] { Toast::Show(ok, 8); }, [failed] { Toast::Show(failed, 8); });
+}
+} // namespace
+
+void OptionsView::CheckDataConfliction() {
+    using Engine::Log;
+    // The busy overlay and a disabled sign-in row hold the screen while the check runs.
+    SetActive(m_Loading, true);
+    SetInteractable(m_SocialAuthenticationButton, false);
+    Log::Info("Check Data Confliction...");
+    Log::Info("Current Login ID: (not logged)");
+    PlayerData& data = PlayerDataManager::SavedData();
+    if (data.LoginID.empty()) {
+        Log::Info("LoginID is null or empty. Save this as first saving.");
+        data.LoginID = SocialManager::UserId();
+        PlayerDataManager::Save();
+        UploadWithToasts();
+        SetActive(m_Loading, false);
+        SetInteractable(m_SocialAuthenticationButton, true);
+        return;
+    }
+    Log::Info("Load CloudData...");
+    Engine::Handle<OptionsView> self(this);
+    CloudDataManager::Load(
+        [self](std::shared_ptr<PlayerData> cloud) {
+            auto* v = self.Get();
+            if (!v) return;
+            SetActive(v->m_Loading, false);
+            SetInteractable(v->m_SocialAuthenticationButton, true);
+            if (cloud) {
+                Log::Info("Found Cloud Data.");
+                if (cloud->LoginID != PlayerDataManager::SavedData().LoginID) {
+                    Log::Info("Local Login ID and Cloud Login ID is different.");
+                    v->HandleSwitchingAccountAbusing(std::move(cloud));
+                } else {
+                    Log::Info("Data Conflicted.");
+                    v->PlayErrorSound();
+                    if (ViewBase* popup = Menus::SetupRoute::FindView("DataConflictResolutionView"))
+                        ViewManager::DisplayAsPopup(popup);
+                }
+            } else {
+                Log::Info("No Cloud Data Found.");
+                Log::Info("Current Login ID Exists, but the cloud data isn't.");
+                v->HandleSwitchingAccountAbusing(std::make_shared<PlayerData>(PlayerDataManager::CreateNewPlayerData()));
+            }
+        },
+        [self] {
+            auto* v = self.Get();
+            if (!v) return;
+            Log::Info("Failed to load cloud data.");
+            v->PlayErrorSound();
+            Toast::Show(I18N::LanguageManager::Data().optionsView.FailedSignInGamesService, 8);
+            SocialManager::SignOut();
+            v->RefreshSignInRow();
+            TopBarView::UpdateAuthenticatedFeatureButtons();
+            TopBarView::UpdateUserName();
+            TopBarView::UpdateCashAndGoldText();
+            SetActive(v->m_Loading, false);
+            SetInteractable(v->m_SocialAuthenticationButton, true);
+        });
+}
+
+void OptionsView::HandleSwitchingAccountAbusing(std::shared_ptr<PlayerData> other) {
+    // Nothing is written until the player answers: quitting meanwhile keeps
+    // the local profile as it was.
+    Engine::Log::Info("Detected logged in with different account.");
+    PlayErrorSound();
+    const auto& l = I18N::LanguageManager::Data();
+    Engine::Handle<OptionsView> self(this);
+    Dialog::Confirm({l.optionsView.SwitchingToDifferentAccountOverrideAsk, l.common.confirm, l.optionsView.SignOut,
+                     [self, other](bool yes) {
+                         auto* v = self.Get();
+                         if (yes) {
+                             Engine::Log::Info("Choose to use newly logged in account. Replace current data to loaded from the cloud...");
+                             AudioManager::PlayClickSound();
+                             PlayerData data = *other;
+                             data.LoginID = SocialManager::UserId();
+                             // The replaced profile is kept aside as a backup.
+                             PlayerDataManager::ReplaceSavedData(std::move(data), "account-switch");
+                             PlayerDataManager::Migrate();
+                             PlayerDataManager::Save();
+                             UploadWithToasts();
+                         } else {
+                             Engine::Log::Info("Choose to refuse using newly logged in account. Sign out...");
+                             AudioManager::PlayCancelSound();
+                             SocialManager::SignOut();
+                             if (v) v->RefreshSignInRow();
+                         }
+                         TopBarView::UpdateAuthenticatedFeatureButtons();
+                         TopBarView::UpdateUserName();
+                         TopBarView::UpdateCashAndGoldText();
+                     }});
 }
 
 } // namespace Tarvex::View

@@ -1,10 +1,14 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "menus/MenuScreen.h"
 
+namespace Tarvex {
+struct PlayerData;
+}
 namespace Tarvex::UI {
 class HorizontalSelector;
 }
@@ -34,6 +38,10 @@ public:
     Engine::GameObject* Row(const std::string& name) const;
     void ApplyInputTabRule();
     void ToggleSignIn();
+    // After a sign-in here: binds the profile to the account, or settles it
+    // against the account's cloud copy.
+    void CheckDataConfliction();
+    void HandleSwitchingAccountAbusing(std::shared_ptr<PlayerData> other);
 
     bool m_InBattle = false;  // the battle twin: no language, no game data
     Engine::GameObject* m_Loading = nullptr;
@@ -73,7 +81,10 @@ private:
 class InGameOptionsView : public OptionsView {
     ENGINE_COMPONENT(InGameOptionsView)
 public:
-    InGameOptionsView() { m_InBattle = true; }
+    InGameOptionsView() {
+        m_InBattle = true;
+        m_UnderTopBar = false;
+    }
     ViewBase* m_PauseView = nullptr;
 
 protected:

@@ -23,7 +23,7 @@ std::string Lower(std::string s) {
 
 bool ViewOpener::IsPopup(const std::string& className) {
     static const char* popups[] = {"ShareView", "RewardCodeView", "LanguageSelectView", "DailyRewardView",
-                                   "DataConflictResolutionView", "ItemDiscountView"};
+                                   "DataConflictResolutionView", "ItemDiscountView", "LayoutCustomizeView"};
     return std::any_of(std::begin(popups), std::end(popups), [&](const char* p) { return className == p; });
 }
 

@@ -32,7 +32,9 @@ public:
         Engine::Gfx::Graphics::RenderFrame();
         const auto dir = std::filesystem::path(TARVEX_BINARY_DIR) / "pictures";
         std::filesystem::create_directories(dir);
-        return Engine::Gfx::Graphics::SaveScreenshot((dir / name).string());
+        const bool saved = Engine::Gfx::Graphics::SaveScreenshot((dir / name).string());
+        Engine::Gfx::Graphics::SetCaptureFrames(false);
+        return saved;
     }
 };
 

@@ -15,9 +15,17 @@ namespace TestSupport {
 // The game's own boot and start scenes, driven by clicks.
 class MenuTest : public ProfileTest {
 protected:
-    void Boot() {
+    // Boots into the menus; the day's reward calendar, offered on the first
+    // visit of a day, is claimed unless the test wants to see it.
+    void Boot(bool keepCalendar = false) {
         ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Boot"));
         RunUntilStarted();
+        auto* views = Tarvex::View::ViewManager::Instance();
+        auto* popup = views ? views->PopupView() : nullptr;
+        if (!keepCalendar && popup && popup->ClassName() == "DailyRewardView") {
+            Tarvex::View::ViewManager::HidePopup();
+            Step(1, 0.05f);
+        }
     }
     void RunUntilStarted() {
         for (int i = 0; i < 400 && !Started(); ++i) Step(1, 0.05f);

@@ -58,6 +58,8 @@ TEST_F(OnlineGate, StatusCodesMapToTheirMessages) {
     ASSERT_NE(hub, nullptr);
     const auto& x = I18N::LanguageManager::Data().XHR;
     const size_t firstLine = m_Lines.size();  // what the lookups log from here on
+    PlayerDataManager::SavedData().cash = 0;
+    PlayerDataManager::SavedData().gold = 0;
     struct Case {
         int status;
         const char* body;

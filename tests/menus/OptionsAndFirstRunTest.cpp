@@ -119,6 +119,7 @@ TEST_F(MenuOptions, EveryHubButtonOpensItsScreenOrSaysItIsComing) {
     }
     ViewManager::HidePopup();  // the reward-code popup stays open over the hub otherwise
     EXPECT_EQ(CurrentName(), "MainView");
+    ViewManager::HidePopup();  // the reward-code popup
     // The colour picker stores the choice at once.
     Click(hub->m_ToggleColorPickerButton);
     EXPECT_TRUE(hub->m_ColorPicker->ActiveSelf());

@@ -6,6 +6,7 @@
 #include "menus/InGamePauseView.h"
 #include "menus/MenuPictures.h"
 #include "menus/MenuTestSupport.h"
+#include "menus/OptionsView.h"
 
 using namespace Tarvex;
 using View::InGamePauseView;
@@ -61,6 +62,24 @@ TEST_F(PauseScreen, PausesResumesAndPlaysTheJukeboxRoundTheList) {
     Click(pause->m_NextMusicButton);
     EXPECT_EQ(pause->CurrentRecordIndex(), 0);
     EXPECT_EQ(Widgets::GetText(pause->m_MusicNameText), "战场突击 #1");
+
+    // The battle's options and layout editor, back to the pause screen.
+    Click(pause->m_OptionsButton);
+    auto* options = dynamic_cast<View::InGameOptionsView*>(View::ViewManager::CurrentView());
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->Selector("Language"), nullptr);  // the language is changed in the menus only
+    EXPECT_TRUE(TestSupport::MenuPictures::Write("InGameOptions.png"));
+    options->ShowTab(View::OptionsView::OptionType::InputControl);
+    Click(options->m_LayoutCustomizingButton);
+    ASSERT_NE(View::ViewManager::Instance()->PopupView(), nullptr);
+    EXPECT_EQ(View::ViewManager::Instance()->PopupView()->ClassName(), "InGameLayoutCustomizeView");
+    Step(1, 0.05f);
+    EXPECT_TRUE(TestSupport::MenuPictures::Write("InGameLayoutEditor.png"));
+    View::ViewManager::HandleEscape();  // closes the editor
+    Step(1, 0.05f);
+    View::ViewManager::HandleEscape();  // options back to the pause screen
+    Step(1, 0.05f);
+    EXPECT_EQ(View::ViewManager::CurrentView(), pause);
 
     // The back key resumes.
     View::ViewManager::HandleEscape();
