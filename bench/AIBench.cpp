@@ -1,0 +1,95 @@
+// Cost of the computer-controlled soldiers: 200 riflemen of two sides (with
+// their animated bodies and real weapons) choosing the nearest enemy,
+// walking, backing off and firing each frame, against the same 200 bodies
+// standing with their decisions switched off, and the same soldiers
+// thinking and walking without weapons.
+#include <benchmark/benchmark.h>
+
+#include "app/DependencyController.h"
+#include "app/GameLayers.h"
+#include "app/GlobalData.h"
+#include "battle/InGameUnitManager.h"
+#include "battle/Net.h"
+#include "characters/Health.h"
+#include "characters/HumanoidCharacterController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/net/Network.h"
+#include "engine/physics/Physics2D.h"
+
+namespace {
+
+constexpr int Soldiers = 200;
+constexpr float Step = 0.02f;
+
+void BuildBattle(bool thinking, bool armed) {
+    using namespace Tarvex;
+    Engine::Log::SetConsole(false);
+    Engine::Runtime::Get().Reset();
+    Engine::SceneManager::Reset();
+    Engine::Physics2D::ResetSettings();
+    Engine::Network::Reset();
+    DependencyController::Clear();
+    Engine::Layers::Clear();
+    DefineGameLayers();
+    Engine::Time::Reset();
+    Engine::Time::State().simulatedRealtime = true;
+    Engine::Time::SetFixedDeltaTime(Step);
+    GlobalData::Difficulty = Difficulty::Normal;
+    Engine::Json pools = Engine::Json::array();
+    for (const char* name : {"Enemy", "Ally", "Player"})
+        pools.push_back({{"name", name}, {"targetPrefab", std::string("battle/") + name}, {"defaultSize", 8},
+                         {"extendSize", 8}});
+    Engine::SceneManager::Register("AIBench", Engine::Json{{"objects", Engine::Json::array({
+        {{"name", "Managers"}, {"components", Engine::Json::array({
+            {{"type", "PrefabManager"}}, {{"type", "InGameManager"}},
+            {{"type", "InGamePoolManager"}, {"fields", {{"m_PoolGroups", pools}}}},
+            {{"type", "InGameUnitManager"}}})}},
+        {{"name", "Ground"}, {"layer", "Ground"}, {"position", {0, -0.5, 0}},
+         {"components", Engine::Json::array({{{"type", "BoxCollider2D"}, {"fields", {{"m_Size", {2000, 1}}}}}})}}})}});
+    for (const char* name : {"AudioManager", "SpriteManager", "PlayerDataManager", "InGameUIManager", "InGameInputManager",
+                             "PlayerController", "ViewManager", "InGameLayoutManager", "PlayerCameraController",
+                             "GameSettingManager"})
+        DependencyController::SetLoaded(name, DependencyType::Global);
+    Engine::SceneManager::LoadSceneNow("AIBench");
+    for (int i = 0; i < 2; ++i) Engine::Runtime::Get().Frame(Step);
+    Net::Instantiate("Player", Engine::Vector3{0, 200, 0}, Engine::Quaternion::Identity());
+    InGameUnitManager* units = InGameUnitManager::Instance();
+    for (int i = 0; i < Soldiers; ++i) {
+        // Pairs of enemies 12 apart, so every soldier walks, stops and fires.
+        const bool ally = i % 2 == 0;
+        const Engine::Vector3 at{static_cast<float>(i / 2) * 30.0f + (ally ? 0.0f : 12.0f), 0.1f, 0};
+        Engine::GameObject* go = ally ? units->SpawnAlly("Ally", at) : units->SpawnEnemy("Enemy", at);
+        if (!go) continue;
+        auto* soldier = go->GetComponent<HumanoidCharacterController>();
+        soldier->Health()->Initialize(1e9f, 1e9f);
+        if (!armed) soldier->m_Equipment = Equipment::None;
+    }
+    for (int i = 0; i < 10; ++i) Engine::Runtime::Get().Frame(Step);
+    if (!thinking)
+        for (auto* s : Engine::Runtime::Get().FindObjectsOfType<HumanoidCharacterController>()) s->SetTrackTarget(false);
+}
+
+void Run(benchmark::State& state, bool thinking, bool armed) {
+    BuildBattle(thinking, armed);
+    for (auto _ : state) Engine::Runtime::Get().Frame(Step);
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    Engine::Runtime::Get().Reset();
+    Engine::Network::Reset();
+}
+
+void BM_SoldiersStanding(benchmark::State& state) { Run(state, false, false); }
+void BM_SoldiersThinkingUnarmed(benchmark::State& state) { Run(state, true, false); }
+void BM_SoldiersThinkingAndFighting(benchmark::State& state) { Run(state, true, true); }
+BENCHMARK(BM_SoldiersStanding)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SoldiersThinkingUnarmed)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SoldiersThinkingAndFighting)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

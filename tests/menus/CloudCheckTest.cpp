@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "engine/storage/Prefs.h"
+#include "menus/DataConflictResolutionView.h"
+#include "menus/MenuTestSupport.h"
+#include "menus/OptionsView.h"
+#include "menus/TopBarView.h"
+#include "profile/CloudDataManager.h"
+#include "profile/PlayerDataManager.h"
+#include "profile/social/SocialManager.h"
+
+using namespace Tarvex;
+
+namespace {
+class CloudCheck : public TestSupport::MenuTest {
+protected:
+    View::OptionsView* OpenSignedOut() {
+        Engine::Prefs::SetInt("LanguageSelected", 1);
+        Boot();
+        // The start-up signed in and put this profile in the cloud slot.
+        SocialManager::SignOut();
+        Step(2, 0.05f);
+        Click(View::TopBarView::Instance()->m_OptionsButton);
+        auto* options = Current<View::OptionsView>();
+        if (options) options->ShowTab(View::OptionsView::OptionType::GameData);
+        return options;
+    }
+    void SignIn(View::OptionsView* options) {
+        Click(options->m_SocialAuthenticationButton);
+        Step(10, 0.05f);
+    }
+};
+} // namespace
+
+TEST_F(CloudCheck, AnUnboundProfileIsBoundAndUploadedWithoutAQuestion) {
+    View::OptionsView* options = OpenSignedOut();
+    ASSERT_NE(options, nullptr);
+    PlayerDataManager::SavedData().LoginID.clear();
+    SignIn(options);
+    EXPECT_TRUE(SocialManager::Authenticated());
+    EXPECT_EQ(PlayerDataManager::SavedData().LoginID, SocialManager::UserId());
+    EXPECT_FALSE(View::Dialog::ConfirmActive());
+    EXPECT_FALSE(options->m_Loading->ActiveSelf());
+}
+
+TEST_F(CloudCheck, AnotherAccountsCopyIsTakenOnlyOnYes) {
+    View::OptionsView* options = OpenSignedOut();
+    ASSERT_NE(options, nullptr);
+    PlayerData& local = PlayerDataManager::SavedData();
+    local.LoginID = "someone-else";
+    local.cash = 777;
+    PlayerDataManager::Save();
+    SignIn(options);
+    ASSERT_TRUE(View::Dialog::ConfirmActive() || (Step(4, 0.05f), View::Dialog::ConfirmActive()));
+    // While the question is open nothing was written: the local profile stays.
+    EXPECT_EQ(PlayerDataManager::SavedData().cash, 777);
+    AnswerConfirm(false);
+    EXPECT_EQ(PlayerDataManager::SavedData().cash, 777);
+    EXPECT_EQ(PlayerDataManager::SavedData().LoginID, "someone-else");
+    EXPECT_FALSE(SocialManager::Authenticated());
+
+    SignIn(options);
+    AnswerConfirm(true);
+    EXPECT_EQ(PlayerDataManager::SavedData().LoginID, SocialManager::UserId());
+    EXPECT_NE(PlayerDataManager::SavedData().cash, 777);
+}
+
+TEST_F(CloudCheck, TheSameAccountAlwaysAsksWhichCopyWins) {
+    View::OptionsView* options = OpenSignedOut();
+    ASSERT_NE(options, nullptr);
+    PlayerDataManager::SavedData().cash = 4321;
+    SignIn(options);
+    auto* popup = dynamic_cast<View::DataConflictResolutionView*>(View::ViewManager::Instance()->PopupView());
+    ASSERT_NE(popup, nullptr);
+    View::ViewManager::HandleEscape();  // the back key never closes it
+    EXPECT_EQ(View::ViewManager::Instance()->PopupView(), popup);
+    Click(popup->m_UseCloudDataButton);
+    AnswerConfirm(true);
+    Step(10, 0.05f);
+    EXPECT_EQ(View::ViewManager::Instance()->PopupView(), nullptr);
+    EXPECT_NE(PlayerDataManager::SavedData().cash, 4321);  // the cloud copy won
+}

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "app/Format.h"
+#include "app/i18n/LanguageManager.h"
+#include "engine/storage/Prefs.h"
+#include "menus/DailyViews.h"
+#include "menus/ExternalLinks.h"
+#include "menus/MainView.h"
+#include "menus/MenuPictures.h"
+#include "menus/MenuTestSupport.h"
+#include "menus/SetupRoute.h"
+#include "menus/TopBarView.h"
+#include "profile/PlayerDataManager.h"
+
+using namespace Tarvex;
+using View::DailyMissionsView;
+using View::ShareView;
+using UI::Widgets;
+
+namespace {
+class DailyScreens : public TestSupport::MenuTest {};
+} // namespace
+
+TEST_F(DailyScreens, ClearedMissionsPayOnceAndMidnightEmptiesTheLists) {
+    Engine::Prefs::SetInt("LanguageSelected", 1);
+    Boot();
+    PlayerData& data = PlayerDataManager::SavedData();
+    data.UpdateDailyMissions();
+    data.SetMissionClear(DailyMission::KillEnemies250);
+    data.SetMissionClear(DailyMission::WatchAds5);
+    data.cash = 0;
+    data.gold = 0;
+    Click(Current<View::MainView>()->m_DailyMissionsButton);
+    auto* view = Current<DailyMissionsView>();
+    ASSERT_NE(view, nullptr);
+    Engine::GameObject* kills = view->Row(DailyMission::KillEnemies250);
+    ASSERT_NE(kills, nullptr);
+    EXPECT_TRUE(Menus::Kit::Interactable(Menus::Kit::Find(kills, "TakeRewardButton")));
+    EXPECT_FALSE(Menus::Kit::Find(kills, "Done")->ActiveSelf());
+    EXPECT_FALSE(Menus::Kit::Interactable(Menus::Kit::Find(view->Row(DailyMission::KillEnemies500), "TakeRewardButton")));
+    EXPECT_EQ(Widgets::GetText(Menus::Kit::Find(view->Row(DailyMission::WatchAds5), "RewardText")).rfind("<color=#FFFF00>", 0), 0u);
+    EXPECT_EQ(Widgets::GetText(Menus::Kit::Find(kills, "RewardText")).rfind("<color=#00FF4A>", 0), 0u);
+    TestSupport::MenuPictures::Start(m_Root / "cloud");
+    Step(1, 0.05f);
+    EXPECT_TRUE(TestSupport::MenuPictures::Write("DailyMissions.png"));
+
+    Click(Menus::Kit::Find(kills, "TakeRewardButton"));
+    Click(Menus::Kit::Find(view->Row(DailyMission::WatchAds5), "TakeRewardButton"));
+    EXPECT_EQ(data.cash, 20);
+    EXPECT_EQ(data.gold, 1);
+    EXPECT_TRUE(Menus::Kit::Find(kills, "Done")->ActiveSelf());
+    EXPECT_EQ(Widgets::GetText(View::TopBarView::Instance()->m_CashText), "20");
+    view->Claim(DailyMission::KillEnemies250);
+    EXPECT_EQ(data.cash, 20);
+    EXPECT_TRUE(Logged("Duplicated Reward Detected."));
+
+    // Past local midnight the lists empty and the rows are rebuilt within a second.
+    SetNow(Engine::DateTime(2024, 3, 11, 0, 0, 1, Engine::DateTimeKind::Local));
+    Step(25, 0.05f);
+    EXPECT_TRUE(data.clearedDailyMissions.empty());
+    EXPECT_TRUE(data.rewardedDailyMissions.empty());
+    EXPECT_FALSE(Menus::Kit::Find(view->Row(DailyMission::KillEnemies250), "Done")->ActiveSelf());
+    EXPECT_THROW(DailyMissionsView::GetReward(DailyMission::PlayAnyGameMode10), std::invalid_argument);
+}
+
+TEST_F(DailyScreens, EachShareSitePaysOnceIn24Hours) {
+    Boot();
+    PlayerData& data = PlayerDataManager::SavedData();
+    data.cash = 0;
+    Click(Current<View::MainView>()->m_ShareButton);
+    auto* share = dynamic_cast<ShareView*>(View::ViewManager::Instance()->PopupView());
+    ASSERT_NE(share, nullptr);
+    auto settle = [&] {
+        Step(10, 0.05f);
+        if (View::Dialog::AlertActive()) CloseAlert();
+    };
+    Click(share->m_ShareFacebookButton);
+    settle();
+    EXPECT_EQ(data.cash, 100);
+    // The shared page is encoded into the share address.
+    EXPECT_NE(Menus::ExternalLinks::LastOpened().find(Menus::ExternalLinks::Encode(Menus::ExternalLinks::Get("SHARE_APP_URL"))),
+              std::string::npos);
+    Click(share->m_ShareFacebookButton);
+    settle();
+    EXPECT_EQ(data.cash, 100);
+    Click(share->m_ShareTwitterButton);
+    settle();
+    EXPECT_EQ(data.cash, 200);
+    EXPECT_NE(Menus::ExternalLinks::LastOpened().find("&lang=en"), std::string::npos);
+    SetNow(Engine::DateTime(2024, 3, 11, 15, 30, 1, Engine::DateTimeKind::Local));
+    EXPECT_FALSE(ShareView::IsSharedToday(ShareView::SocialMediaShareType::Facebook));
+    Click(share->m_ShareFacebookButton);
+    settle();
+    EXPECT_EQ(data.cash, 300);
+    EXPECT_EQ(Engine::Prefs::GetString("share_facebook"), "2024/03/11 15:30:01");
+    EXPECT_EQ(ShareView::GetTweetLanguage(I18N::Language::Taiwan), "zh-tw");
+    EXPECT_EQ(ShareView::GetTweetLanguage(I18N::Language::Chinese), "zh-cn");
+}
+
+TEST_F(DailyScreens, TheCalendarShowsTheDaysDoneAndTodayOutlined) {
+    Engine::Prefs::SetInt("LanguageSelected", 1);
+    Boot(true);
+    auto* calendar = dynamic_cast<View::DailyRewardView*>(View::ViewManager::Instance()->PopupView());
+    ASSERT_NE(calendar, nullptr);
+    PlayerDataManager::SavedData().dailyRewardIndex = 3;
+    calendar->GenerateRewardItems();
+    Step(1, 0.05f);
+    Engine::GameObject* day4 = nullptr;
+    for (Engine::Transform* t : calendar->m_RewardContainer->GetTransform().Children())
+        if (t->GetGameObject().Name() == "Day4" && t->GetGameObject().ActiveSelf()) day4 = &t->GetGameObject();
+    ASSERT_NE(day4, nullptr);
+    EXPECT_EQ(Widgets::GetText(Menus::Kit::Find(day4, "DayText")), "DAY 4");
+    EXPECT_EQ(Widgets::GetText(Menus::Kit::Find(day4, "Bottom/Text")), "5 G");
+    EXPECT_FALSE(Menus::Kit::Find(day4, "Done")->ActiveSelf());
+    TestSupport::MenuPictures::Start(m_Root / "cloud");
+    EXPECT_TRUE(TestSupport::MenuPictures::Write("DailyReward.png"));
+    Click(calendar->m_ClaimButton);
+    EXPECT_TRUE(PlayerDataManager::SavedData().userConfirmedTodayReward);
+    EXPECT_EQ(View::ViewManager::Instance()->PopupView(), nullptr);
+}
