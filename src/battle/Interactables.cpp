@@ -9,6 +9,7 @@
 #include "battle/Net.h"
 #include "characters/PlayerController.h"
 #include "engine/core/GameObject.h"
+#include "engine/gfx/text/WorldText.h"
 #include "engine/core/Log.h"
 #include "modes/missions/StealthModeBase.h"
 
@@ -36,7 +37,8 @@ namespace {
 
 void SetIndicatorText(Engine::GameObject* indicator, const std::string& text) {
     if (!indicator) return;
-    if (Engine::GameObject* label = indicator->Find("Text")) UI::Widgets::SetText(label, text);
+    if (auto* world = indicator->GetComponent<Engine::UI::WorldText>()) world->SetText(text);
+    else if (Engine::GameObject* label = indicator->Find("Text")) UI::Widgets::SetText(label, text);
     else UI::Widgets::SetText(indicator, text);
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/art/IconArt.h"
+#include "app/art/FieldArt.h"
 #include "app/art/PickupArt.h"
 #include "app/art/PropArt.h"
 #include "app/art/SoldierArt.h"
@@ -25,6 +26,7 @@ void GameArt::Generate() {
     PropArt::Generate();
     VehicleArt::Generate();
     PickupArt::Generate();
+    FieldArt::Generate();
     IconArt::Generate();
     g_Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     g_Generation = Engine::Gfx::Sprites::Generation();
