@@ -220,3 +220,30 @@ TEST_F(PickupTest, AHostControlledBoxOpensForTheGuestToo) {
 }
 
 }  // namespace
+
+namespace {
+
+class RespawnPointTest : public BattleTestSupport::FlowTest {};
+
+TEST_F(RespawnPointTest, AGuestRespawnsAtTheLivingHostAndAHostAtTheLivingGuest) {
+    Battle();
+    auto* mode = GameModeBase::Instance();
+    auto* spawn = Engine::CreateObject("Spawn1");
+    spawn->GetTransform().SetPosition({-40, 0, 0});
+    auto* spawn0 = Engine::CreateObject("Spawn0");
+    spawn0->GetTransform().SetPosition({-50, 0, 0});
+    mode->m_PlayerSpawnPoints = {&spawn0->GetTransform(), &spawn->GetTransform()};
+    Net::Testing::SetRoom(2, 2);
+    PlayerController* host = Soldier({10, 0, 0}, 1);
+    PlayerController* guest = Soldier({20, 0, 0}, 2);
+    guest->GetGameObject().GetComponent<Health>()->ForceSetDead();
+    EXPECT_FLOAT_EQ(mode->GetPlayerRespawnPoint(1).x, 10);
+    host->GetGameObject().GetComponent<Health>()->ForceSetDead();
+    EXPECT_FLOAT_EQ(mode->GetPlayerRespawnPoint(1).x, -40);
+    // On the host: at the guest while it lives.
+    Net::Testing::SetRoom(2, 1);
+    guest->GetGameObject().GetComponent<Health>()->Initialize(100);
+    EXPECT_FLOAT_EQ(mode->GetPlayerRespawnPoint(0).x, 20);
+}
+
+}  // namespace
