@@ -4,7 +4,9 @@
 
 #include "app/GlobalData.h"
 #include "app/audio/AudioManager.h"
+#include "app/view/EscapeManager.h"
 #include "app/view/ViewManager.h"
+#include "battle/GameModeBase.h"
 #include "battle/InGameManager.h"
 #include "battle/InGameUIManager.h"
 #include "battle/InGameUnitManager.h"
@@ -121,6 +123,10 @@ void InGameManager::OnEnable() {
         callbacks.HostChanged.AddListener(*this, [this](const Engine::NetPlayer&) { HandleHostChanged(); }),
         callbacks.LeftRoom.AddListener(*this, [this](Engine::LeaveCause) { HandleLeftRoom(); }),
     };
+    // The back key pauses the battle.
+    m_EscapeEntry = View::EscapeManager::SetBattle(
+        *this, View::BattleEscape{[] { return InGameManager::Instance() && GameModeBase::Instance(); },
+                                  [this] { HandleEscape(); }});
     if (Net::IsMultiplayer())
         m_ChatListener = MultiplayerManager::OnMessageReceived().AddListener(
             *this, [this](MessageType type, const std::string& sender, const std::string& message) {
@@ -136,6 +142,8 @@ void InGameManager::OnDisable() {
         callbacks.LeftRoom.RemoveListener(m_RoomListeners[2]);
     }
     m_RoomListeners.clear();
+    if (m_EscapeEntry) View::EscapeManager::Remove(m_EscapeEntry);
+    m_EscapeEntry = 0;
     if (m_ChatListener) MultiplayerManager::OnMessageReceived().RemoveListener(m_ChatListener);
     m_ChatListener = 0;
 }

@@ -4,6 +4,7 @@
 #include "app/GameSettings.h"
 #include "app/PrefsData.h"
 #include "app/SceneLoader.h"
+#include "app/view/EscapeManager.h"
 #include "battle/BattleFlowSupport.h"
 #include "engine/net/NetworkCore.h"
 #include "online/MultiplayerManager.h"
@@ -173,6 +174,15 @@ TEST_F(BattleEndTest, PauseStopsTheWorldAndThePlayTimeAndResumeRestoresTheWorldS
     EXPECT_NEAR(m_Manager->GetEstimatedTime(), before + 0.2, 0.02);
     m_Manager->HandleEscape();
     EXPECT_TRUE(m_Manager->Paused());
+}
+
+TEST_F(BattleEndTest, TheBackKeyPausesTheBattle) {
+    Battle();
+    View::EscapeManager::HandleEscape();
+    EXPECT_TRUE(m_Manager->Paused());
+    m_Manager->ResumeGame();
+    View::EscapeManager::HandleEscape();  // the same key closing the pause screen does not pause again
+    EXPECT_FALSE(m_Manager->Paused());
 }
 
 TEST_F(BattleEndTest, OnlinePauseKeepsTheBattleRunning) {
