@@ -23,6 +23,7 @@ inline constexpr std::uint8_t SyncGame = 2;
 inline constexpr std::uint8_t Chat = 3;
 inline constexpr std::uint8_t SetPlayerID = 4;
 inline constexpr std::uint8_t SyncInGameManagerViewID = 5;
+inline constexpr std::uint8_t SyncInGameReady = 6;
 
 inline bool IsHostOnlyEvent(std::uint8_t code) {
     return code == LoadScene || code == SyncGame || code == SetPlayerID || code == SyncInGameManagerViewID;

@@ -12,7 +12,9 @@ namespace Tarvex::Rooms {
 class Outbox {
 public:
     virtual ~Outbox() = default;
-    virtual void Send(PeerId peer, const Engine::Wire::Message& message) = 0;
+    // False when the message could not be queued (logged by the transport,
+    // which then drops the peer unless the caller handles it at once).
+    virtual bool Send(PeerId peer, const Engine::Wire::Message& message) = 0;
     virtual void SendMany(const std::vector<PeerId>& peers, const Engine::Wire::Message& message) {
         for (PeerId peer : peers) Send(peer, message);
     }

@@ -2,6 +2,7 @@
 // One room's state as the server keeps it.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,22 @@ struct Room {
     std::map<std::int32_t, PeerId> members;  // actor -> peer, ascending actor
 
     std::vector<Engine::Wire::Instantiated> views;  // live instantiations, in order
+    std::size_t viewBytes = 0;                       // their footprint
+    std::map<std::int32_t, std::size_t> viewBytesOf; // per instantiating actor
     std::map<std::int32_t, std::int32_t> owners;    // view id -> owner, when transferred
     std::map<std::int32_t, std::int32_t> liveIds;   // instantiated view id -> creator
+
+    // Actors whose readiness for the current battle was relayed.
+    std::set<std::int32_t> readyActors;
+
+    // Wrong passwords per client address.
+    struct PasswordFailures {
+        std::size_t count = 0;
+        std::uint64_t lastMs = 0;
+        std::uint64_t waitUntilMs = 0;
+        bool logged = false;
+    };
+    std::map<std::uint32_t, PasswordFailures> passwordFailures;
 
     bool IsListedKey(const std::string& key) const;
     bool Has(std::int32_t actor) const { return members.count(actor) != 0; }

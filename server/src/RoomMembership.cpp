@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <set>
 
+#include <cctype>
+
 #include "BanList.h"
+#include "PacketParts.h"
 #include "GameKeys.h"
 #include "RoomService.h"
 
@@ -41,6 +44,7 @@ void RoomService::Handle(Client& c, W::CreateRoom& m) {
     if (m_Rooms.count(m.name)) return fail(W::JoinError::NameTaken);
     if (m_Rooms.size() >= m_Limits.maxRooms) return fail(W::JoinError::ServerFull);
     if (m.maxPlayers > m_Limits.maxPlayersPerRoom) return fail(W::JoinError::InvalidRequest);
+    if (c.creates.Tokens(m_NowMs) < 1) return fail(W::JoinError::RateLimited);
     std::string why;
     if (!ValidProperties(m.properties, why) || m.listedKeys.size() > m_Limits.maxListedKeys) {
         m_Log.Info("create of \"" + m.name + "\": " + why);
@@ -57,13 +61,69 @@ void RoomService::Handle(Client& c, W::CreateRoom& m) {
     for (auto& key : m.listedKeys)
         if (!room->IsListedKey(key)) room->listedKeys.push_back(std::move(key));
     AbsorbGuardedRoomKeys(*room, m.properties);
+    if (ListedBytes(*room, m.properties) > m_Limits.maxListedBytes) {
+        m_Log.Info("create of \"" + m.name + "\": listed properties too large");
+        return fail(W::JoinError::InvalidRequest);
+    }
+    c.creates.Take(m_NowMs);
     room->properties = std::move(m.properties);
     Room& added = *m_Rooms.emplace(room->name, std::move(room)).first->second;
     m_Log.Info("room \"" + added.name + "\" created by " + Who(c));
     EnterRoom(c, added, true);
 }
 
-W::JoinError RoomService::CheckJoin(const Client& c, const Room& room, const std::string& password) const {
+bool RoomService::DeviceInRoom(const Room& room, const std::string& uid, std::int32_t exceptActor) const {
+    if (uid.empty()) return false;
+    for (const auto& [actor, peer] : room.members) {
+        if (actor == exceptActor) continue;
+        const auto* other = PropertyOf<std::string>(m_Clients.at(peer).properties, GameKeys::DeviceUID);
+        if (other && *other == uid) return true;
+    }
+    return false;
+}
+
+W::JoinError RoomService::CheckPassword(const Client& c, Room& room, const std::string& password) {
+    if (room.password.Empty()) return W::JoinError::None;
+    auto& records = room.passwordFailures;
+    auto it = records.find(c.address);
+    if (it != records.end() && m_NowMs - it->second.lastMs > m_Limits.passwordForgetMs) {
+        records.erase(it);
+        it = records.end();
+    }
+    // While the wait after the last failure runs, no password is tried: the
+    // answer is the same as for a wrong one, so a guesser learns nothing.
+    if (it != records.end() && m_NowMs < it->second.waitUntilMs) return W::JoinError::WrongPassword;
+    if (room.password.Matches(password)) {
+        if (it != records.end()) records.erase(it);
+        return W::JoinError::None;
+    }
+    if (it == records.end()) {
+        if (records.size() >= m_Limits.maxPasswordRecordsPerRoom) {
+            // Forget the one that failed longest ago.
+            auto oldest = records.begin();
+            for (auto r = records.begin(); r != records.end(); ++r)
+                if (r->second.lastMs < oldest->second.lastMs) oldest = r;
+            records.erase(oldest);
+        }
+        it = records.emplace(c.address, Room::PasswordFailures{}).first;
+    }
+    auto& f = it->second;
+    f.count += 1;
+    f.lastMs = m_NowMs;
+    if (f.count >= m_Limits.passwordFreeTries) {
+        const std::size_t doublings = std::min<std::size_t>(f.count - m_Limits.passwordFreeTries, 20);
+        const std::uint64_t wait = std::min(m_Limits.passwordMaxDelayMs, m_Limits.passwordDelayMs << doublings);
+        f.waitUntilMs = m_NowMs + wait;
+        if (!f.logged) {
+            f.logged = true;
+            m_Log.Warn("room \"" + room.name + "\": " + std::to_string(f.count) + " wrong passwords from " + Who(c) +
+                       "; its tries are slowed down");
+        }
+    }
+    return W::JoinError::WrongPassword;
+}
+
+W::JoinError RoomService::CheckJoin(const Client& c, Room& room, const std::string& password) {
     const auto* uid = PropertyOf<std::string>(c.properties, GameKeys::DeviceUID);
     if (uid && IsBanned(room.banList, *uid)) return W::JoinError::Banned;
     if (!room.open) return W::JoinError::Closed;
@@ -71,9 +131,12 @@ W::JoinError RoomService::CheckJoin(const Client& c, const Room& room, const std
     const auto* isPrivate = PropertyOf<bool>(room.properties, GameKeys::IsPrivate);
     if (isPrivate && *isPrivate) {
         // A private room asks for its password; its ping limit is not applied.
-        if (!room.password.Empty() && !room.password.Matches(password)) return W::JoinError::WrongPassword;
+        const W::JoinError error = CheckPassword(c, room, password);
+        if (error != W::JoinError::None) return error;
+        if (uid && DeviceInRoom(room, *uid, 0)) return W::JoinError::DeviceInUse;
         return W::JoinError::None;
     }
+    if (uid && DeviceInRoom(room, *uid, 0)) return W::JoinError::DeviceInUse;
     const auto* hasLimit = PropertyOf<bool>(room.properties, GameKeys::HasPingLimit);
     const auto* limit = PropertyOf<std::int32_t>(room.properties, GameKeys::PingLimit);
     if (hasLimit && *hasLimit && limit) {
@@ -100,27 +163,27 @@ void RoomService::EnterRoom(Client& c, Room& room, bool created) {
     const std::int32_t actor = room.nextActor++;
     c.room = &room;
     c.actor = actor;
+    c.nickname = UniqueName(room, c.chosenName, 0);
     room.members[actor] = c.peer;
     if (created) room.host = actor;
     room.properties[GameKeys::Players] = W::Value(room.PlayerCount());
 
-    W::RoomJoined joined;
-    joined.name = room.name;
-    joined.created = created;
-    joined.maxPlayers = room.maxPlayers;
-    joined.open = room.open;
-    joined.visible = room.visible;
-    joined.properties = room.properties;
-    joined.listedKeys = room.listedKeys;
-    joined.localActor = actor;
-    joined.hostActor = room.host;
-    for (const auto& [memberActor, peer] : room.members) {
-        const Client& member = m_Clients.at(peer);
-        joined.players.push_back(W::PlayerInfo{memberActor, member.nickname, memberActor == room.host, member.properties});
+    const SnapshotResult result = SendSnapshot(c, room, created);
+    if (result != SnapshotResult::Sent) {
+        // Never left half-joined: the others have heard nothing yet.
+        room.members.erase(actor);
+        c.room = nullptr;
+        c.actor = 0;
+        c.nickname = c.chosenName;
+        if (room.members.empty()) {
+            const std::string name = room.name;
+            m_Rooms.erase(name);
+        } else {
+            room.properties[GameKeys::Players] = W::Value(room.PlayerCount());
+        }
+        if (result == SnapshotResult::SendFailed) Kick(c, W::DisconnectCause::ProtocolViolation);
+        return;
     }
-    joined.views = room.views;
-    for (const auto& [viewId, owner] : room.owners) joined.owners.push_back(W::ViewOwner{viewId, owner});
-    m_Outbox.Send(c.peer, joined);
 
     if (created) {
         if (room.visible) ListingAdded(room);
@@ -130,6 +193,82 @@ void RoomService::EnterRoom(Client& c, Room& room, bool created) {
     PublishPlayerCount(room);
     // The joiner's snapshot already holds the count; the others and the
     // lobby get it as a change.
+}
+
+RoomService::SnapshotResult RoomService::SendSnapshot(Client& c, Room& room, bool created) {
+    W::RoomJoined head;
+    head.name = room.name;
+    head.created = created;
+    head.maxPlayers = room.maxPlayers;
+    head.open = room.open;
+    head.visible = room.visible;
+    head.properties = room.properties;
+    head.listedKeys = room.listedKeys;
+    head.localActor = c.actor;
+    head.hostActor = room.host;
+
+    // The head part carries the room; players, views and owners fill it and
+    // as many further parts as they take.
+    std::vector<W::RoomJoinedPart> parts(1);
+    PartBudget budget(W::Encode(head).size(), W::FootprintOf(head.properties));
+    bool fits = true;
+    const auto place = [&](std::size_t bytes, const W::Footprint& f) {
+        if (!budget.Take(bytes, f)) {
+            parts.emplace_back();
+            budget = PartBudget();
+            budget.Take(bytes, f);
+        }
+        if (budget.Items() == 1 && !budget.Fits()) fits = false;
+        return &parts.back();
+    };
+    for (const auto& [memberActor, peer] : room.members) {
+        const Client& member = m_Clients.at(peer);
+        W::PlayerInfo info{memberActor, member.nickname, memberActor == room.host, member.properties};
+        const std::size_t bytes = W::Encode(W::PlayerJoined{info}).size();
+        place(bytes, W::FootprintOf(info))->players.push_back(std::move(info));
+    }
+    for (const auto& inst : room.views) place(W::Encode(inst).size(), W::FootprintOf(inst))->views.push_back(inst);
+    for (const auto& [viewId, owner] : room.owners)
+        place(2 * sizeof(std::int32_t), {sizeof(W::ViewOwner), 0})->owners.push_back(W::ViewOwner{viewId, owner});
+    if (!fits || parts.size() > 0xFFFF) {
+        FailJoin(c, created ? W::JoinOp::Create : W::JoinOp::Join, W::JoinError::InvalidRequest, room.name);
+        m_Log.Warn("snapshot of room \"" + room.name + "\" does not fit; " + Who(c) + " refused");
+        return SnapshotResult::TooLarge;
+    }
+    head.players = std::move(parts[0].players);
+    head.views = std::move(parts[0].views);
+    head.owners = std::move(parts[0].owners);
+    head.moreParts = static_cast<std::uint16_t>(parts.size() - 1);
+    bool sent = m_Outbox.Send(c.peer, head);
+    for (std::size_t i = 1; sent && i < parts.size(); ++i) sent = m_Outbox.Send(c.peer, parts[i]);
+    if (!sent) m_Log.Warn("snapshot of room \"" + room.name + "\" could not be sent to " + Who(c) + "; it is dropped");
+    return sent ? SnapshotResult::Sent : SnapshotResult::SendFailed;
+}
+
+std::string RoomService::UniqueName(const Room& room, const std::string& base, std::int32_t exceptActor) const {
+    const auto taken = [&](const std::string& name) {
+        for (const auto& [actor, peer] : room.members) {
+            if (actor == exceptActor) continue;
+            const std::string& other = m_Clients.at(peer).nickname;
+            if (other.size() == name.size() &&
+                std::equal(other.begin(), other.end(), name.begin(), [](char a, char b) {
+                    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                }))
+                return true;
+        }
+        return false;
+    };
+    if (!taken(base)) return base;
+    for (int n = 2;; ++n) {
+        const std::string suffix = " (" + std::to_string(n) + ")";
+        std::string cut = base;
+        if (cut.size() + suffix.size() > m_Limits.maxNicknameBytes) {
+            std::size_t keep = m_Limits.maxNicknameBytes > suffix.size() ? m_Limits.maxNicknameBytes - suffix.size() : 0;
+            while (keep > 0 && (static_cast<unsigned char>(cut[keep]) & 0xC0) == 0x80) --keep;
+            cut.resize(keep);
+        }
+        if (!taken(cut + suffix)) return cut + suffix;
+    }
 }
 
 void RoomService::PublishPlayerCount(Room& room) {
@@ -153,6 +292,12 @@ void RoomService::LeaveCurrentRoom(Client& c, W::LeaveReason reason) {
     room.members.erase(actor);
     c.room = nullptr;
     c.actor = 0;
+    if (c.nickname != c.chosenName) {
+        // Outside the room the suffix it gave is gone.
+        c.nickname = c.chosenName;
+        if (reason == W::LeaveReason::Left || reason == W::LeaveReason::Kicked)
+            m_Outbox.Send(c.peer, W::NicknameChanged{0, c.nickname});
+    }
     if (room.members.empty()) {
         m_Log.Info("room \"" + room.name + "\" closed: empty");
         const bool listed = room.visible;
@@ -184,9 +329,11 @@ void RoomService::RemoveViewsOf(Room& room, std::int32_t leaver) {
             room.liveIds.erase(id);
             room.owners.erase(id);
         }
+        room.viewBytes -= W::FootprintOf(inst).bytes;
         if (!inst.viewIds.empty()) m_Outbox.SendMany(peers, W::Destroyed{leaver, inst.viewIds.front()});
     }
     room.views = std::move(kept);
+    room.viewBytesOf.erase(leaver);
     for (auto& [viewId, owner] : room.owners) {
         if (owner != leaver) continue;
         owner = room.host;

@@ -68,7 +68,11 @@ void RoomService::Handle(Client& c, W::SetRoomProperties& m) {
     if (room.properties.size() + added > m_Limits.maxPropertiesPerTable)
         return Refuse(c, kind, W::RefuseCode::LimitReached, "too many room properties");
     AbsorbGuardedRoomKeys(room, m.properties);
-    for (const auto& [key, value] : m.properties) room.properties[key] = value;
+    W::Properties merged = room.properties;
+    for (const auto& [key, value] : m.properties) merged[key] = value;
+    if (ListedBytes(room, merged) > m_Limits.maxListedBytes)
+        return Refuse(c, kind, W::RefuseCode::LimitReached, "listed room properties too large");
+    room.properties = std::move(merged);
     m_Outbox.SendMany(room.Peers(), W::RoomPropertiesChanged{c.actor, m.properties});
     if (room.visible) ListingChanged(room, m.properties);
 }
@@ -94,6 +98,16 @@ void RoomService::Handle(Client& c, W::SetPlayerProperties& m) {
     for (const auto& [key, value] : m.properties) added += c.properties.count(key) ? 0 : 1;
     if (c.properties.size() + added > m_Limits.maxPropertiesPerTable)
         return Refuse(c, kind, W::RefuseCode::LimitReached, "too many player properties");
+    if (c.room) {
+        const auto it = m.properties.find(GameKeys::DeviceUID);
+        const auto* uid = it == m.properties.end() ? nullptr : it->second.Get<std::string>();
+        if (uid && DeviceInRoom(*c.room, *uid, c.actor)) {
+            // The rest of the write stands; the claim of another's id does not.
+            m.properties.erase(it);
+            Refuse(c, kind, W::RefuseCode::NotAllowed, "another player of the room has that device id");
+            if (m.properties.empty()) return;
+        }
+    }
     SanitizePlayerProperties(m.properties);
     for (const auto& [key, value] : m.properties) c.properties[key] = value;
     if (!c.room) {

@@ -30,7 +30,7 @@ void InitializeEnetOnce() {
 }  // namespace
 
 RoomServer::RoomServer(ServerLimits limits, std::size_t maxPeers)
-    : m_Logic(*this, m_Log, limits), m_MaxPeers(maxPeers) {}
+    : m_Limits(limits), m_Logic(*this, m_Log, limits), m_MaxPeers(maxPeers) {}
 
 RoomServer::~RoomServer() {
     if (m_Host) {
@@ -56,10 +56,13 @@ bool RoomServer::Start(const std::string& bind, std::uint16_t port, std::string*
         return false;
     }
     m_Host->maximumPacketSize = W::kMaxPacketSize;
+    // ENet itself refuses connects (handshakes included) beyond this many
+    // from one address.
+    if (m_Limits.peersPerAddress > 0) m_Host->duplicatePeers = m_Limits.peersPerAddress;
+    m_Handshakes.assign(m_Host->peerCount, {});
     sockaddr_in bound{};
     socklen_t length = sizeof bound;
     m_Port = getsockname(m_Host->socket, reinterpret_cast<sockaddr*>(&bound), &length) == 0 ? ntohs(bound.sin_port) : port;
-    m_LastTickMs = NowMs();
     m_Log.Info("listening on " + bind + ":" + std::to_string(m_Port));
     return true;
 }
@@ -71,14 +74,7 @@ void RoomServer::Service(std::uint32_t timeoutMs) {
     while (result > 0) {
         const std::uint64_t now = NowMs();
         switch (event.type) {
-            case ENET_EVENT_TYPE_CONNECT: {
-                const PeerId id = m_NextPeer++;
-                if (m_NextPeer == 0) m_NextPeer = 1;
-                event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
-                m_Peers[id] = event.peer;
-                m_Logic.OnConnect(id, now);
-                break;
-            }
+            case ENET_EVENT_TYPE_CONNECT: OnConnectEvent(event.peer, now); break;
             case ENET_EVENT_TYPE_RECEIVE: {
                 const PeerId id = IdOf(event.peer);
                 if (m_Peers.count(id))
@@ -88,24 +84,102 @@ void RoomServer::Service(std::uint32_t timeoutMs) {
             }
             case ENET_EVENT_TYPE_DISCONNECT: {
                 const PeerId id = IdOf(event.peer);
+                if (id == 0) break;  // refused at its connect
                 const auto reason = event.data == static_cast<std::uint32_t>(W::DisconnectCause::ClientRequest)
                                         ? W::LeaveReason::Disconnected
                                         : W::LeaveReason::TimedOut;
                 m_Logic.OnDisconnect(id, reason);
-                m_Peers.erase(id);
+                OnPeerGone(id);
                 event.peer->data = nullptr;
                 break;
             }
             case ENET_EVENT_TYPE_NONE: break;
         }
+        DropFailedSends();
         result = enet_host_check_events(m_Host, &event);
     }
     const std::uint64_t now = NowMs();
-    if (now - m_LastTickMs >= 1000) {
-        m_LastTickMs = now;
-        m_Logic.Tick(now);
+    m_Logic.Tick(now);
+    DropFailedSends();
+    if (now >= m_NextHandshakeScanMs) {
+        m_NextHandshakeScanMs = now + 250;
+        DropStalledHandshakes(now);
     }
     enet_host_flush(m_Host);
+}
+
+void RoomServer::OnConnectEvent(ENetPeer* peer, std::uint64_t now) {
+    const std::uint32_t address = peer->address.host;
+    // The last slots are kept for addresses that hold none yet.
+    const std::size_t free = m_MaxPeers > m_Peers.size() ? m_MaxPeers - m_Peers.size() : 0;
+    const auto known = m_PeersPerAddress.find(address);
+    if (free <= m_Limits.reservedPeers && known != m_PeersPerAddress.end() && known->second > 0) {
+        peer->data = nullptr;
+        enet_peer_disconnect_now(peer, static_cast<std::uint32_t>(W::DisconnectCause::ServerFull));
+        return;
+    }
+    const PeerId id = m_NextPeer++;
+    if (m_NextPeer == 0) m_NextPeer = 1;
+    peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
+    m_Peers[id] = peer;
+    m_PeersPerAddress[address] += 1;
+    m_Logic.OnConnect(id, now, address);
+}
+
+void RoomServer::OnPeerGone(PeerId id) {
+    const auto it = m_Peers.find(id);
+    if (it == m_Peers.end()) return;
+    const auto count = m_PeersPerAddress.find(it->second->address.host);
+    if (count != m_PeersPerAddress.end() && --count->second == 0) m_PeersPerAddress.erase(count);
+    m_Peers.erase(it);
+}
+
+void RoomServer::DropStalledHandshakes(std::uint64_t now) {
+    // A handshake that is never finished (a half-open flood) would keep its
+    // slot until ENet's own timeout; it gets a few seconds.
+    for (std::size_t i = 0; i < m_Host->peerCount; ++i) {
+        ENetPeer* peer = &m_Host->peers[i];
+        Handshake& h = m_Handshakes[i];
+        const bool handshaking = peer->state == ENET_PEER_STATE_CONNECTING ||
+                                 peer->state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT ||
+                                 peer->state == ENET_PEER_STATE_CONNECTION_PENDING ||
+                                 peer->state == ENET_PEER_STATE_CONNECTION_SUCCEEDED;
+        if (!handshaking) {
+            h = {};
+            continue;
+        }
+        if (h.sinceMs == 0 || h.connectId != peer->connectID) {
+            h = {peer->connectID, now};
+            continue;
+        }
+        if (now - h.sinceMs > m_Limits.handshakeTimeoutMs) {
+            h = {};
+            enet_peer_reset(peer);
+        }
+    }
+}
+
+void RoomServer::DropFailedSends() {
+    while (!m_FailedSends.empty()) {
+        const PeerId id = m_FailedSends.back();
+        m_FailedSends.pop_back();
+        m_Logic.DropPeer(id, W::DisconnectCause::ProtocolViolation);
+    }
+}
+
+std::size_t RoomServer::PeersInUse() const {
+    if (!m_Host) return 0;
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < m_Host->peerCount; ++i) n += m_Host->peers[i].state != ENET_PEER_STATE_DISCONNECTED;
+    return n;
+}
+
+std::size_t RoomServer::PeersInUseFrom(std::uint32_t address) const {
+    if (!m_Host) return 0;
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < m_Host->peerCount; ++i)
+        n += m_Host->peers[i].state != ENET_PEER_STATE_DISCONNECTED && m_Host->peers[i].address.host == address;
+    return n;
 }
 
 void RoomServer::Stop() {
@@ -118,28 +192,49 @@ void RoomServer::Stop() {
     while (!m_Peers.empty() && NowMs() < until) {
         if (enet_host_service(m_Host, &event, 20) > 0) {
             if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
-            if (event.type == ENET_EVENT_TYPE_DISCONNECT) m_Peers.erase(IdOf(event.peer));
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) OnPeerGone(IdOf(event.peer));
         }
     }
     for (auto& [id, peer] : m_Peers) enet_peer_reset(peer);
     m_Peers.clear();
+    m_PeersPerAddress.clear();
+    m_FailedSends.clear();
     enet_host_destroy(m_Host);
     m_Host = nullptr;
     m_Log.Info("stopped");
 }
 
-void RoomServer::Send(PeerId peer, const W::Message& message) { SendMany({peer}, message); }
+bool RoomServer::Send(PeerId peer, const W::Message& message) {
+    const std::size_t failed = m_FailedSends.size();
+    SendMany({peer}, message);
+    return m_FailedSends.size() == failed;
+}
 
 void RoomServer::SendMany(const std::vector<PeerId>& peers, const W::Message& message) {
     if (!m_Host || peers.empty()) return;
     const W::MsgKind kind = W::KindOf(message);
     const std::vector<std::uint8_t> bytes = W::Encode(message);
-    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), W::PacketFlagsFor(kind));
-    if (!packet) return;
+    // A message that cannot go out is never dropped quietly: whoever should
+    // have had it is disconnected rather than left with half a state.
+    const auto fail = [&](PeerId id, const char* why) {
+        m_Log.Warn(std::string("could not send ") + W::KindName(kind) + " (" + std::to_string(bytes.size()) +
+                   " bytes) to peer " + std::to_string(id) + ": " + why + "; the peer is dropped");
+        m_FailedSends.push_back(id);
+    };
+    ENetPacket* packet = bytes.size() <= W::kMaxPacketSize
+                             ? enet_packet_create(bytes.data(), bytes.size(), W::PacketFlagsFor(kind))
+                             : nullptr;
+    if (!packet) {
+        for (PeerId id : peers)
+            if (m_Peers.count(id)) fail(id, bytes.size() > W::kMaxPacketSize ? "over the packet size" : "out of memory");
+        return;
+    }
     const std::uint8_t channel = W::ChannelFor(kind);
     for (PeerId id : peers) {
         const auto it = m_Peers.find(id);
-        if (it != m_Peers.end()) enet_peer_send(it->second, channel, packet);
+        if (it == m_Peers.end()) continue;
+        if (enet_peer_send(it->second, channel, packet) != 0 && it->second->state == ENET_PEER_STATE_CONNECTED)
+            fail(id, "refused by the network library");
     }
     if (packet->referenceCount == 0) enet_packet_destroy(packet);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "Outbox.h"
 #include "RoomService.h"
@@ -33,21 +34,38 @@ public:
 
     RoomService& Logic() { return m_Logic; }
     ServerLog& Log() { return m_Log; }
+    // ENet peers in use (handshakes under way included) and those of one
+    // IPv4 address (network byte order, as ENetAddress::host).
+    std::size_t PeersInUse() const;
+    std::size_t PeersInUseFrom(std::uint32_t address) const;
 
 private:
-    void Send(PeerId peer, const Engine::Wire::Message& message) override;
+    bool Send(PeerId peer, const Engine::Wire::Message& message) override;
     void SendMany(const std::vector<PeerId>& peers, const Engine::Wire::Message& message) override;
     void Disconnect(PeerId peer, Engine::Wire::DisconnectCause cause) override;
     std::uint32_t RoundTripMs(PeerId peer) override;
+    void OnConnectEvent(ENetPeer* peer, std::uint64_t now);
+    void OnPeerGone(PeerId id);
+    void DropStalledHandshakes(std::uint64_t now);
+    void DropFailedSends();
 
     ServerLog m_Log;
+    ServerLimits m_Limits;
     RoomService m_Logic;
     std::size_t m_MaxPeers;
     ENetHost* m_Host = nullptr;
     std::uint16_t m_Port = 0;
     PeerId m_NextPeer = 1;
     std::unordered_map<PeerId, ENetPeer*> m_Peers;
-    std::uint64_t m_LastTickMs = 0;
+    std::unordered_map<std::uint32_t, std::size_t> m_PeersPerAddress;  // connected peers
+    // Handshakes seen unfinished, by peer slot: their connect id and since when.
+    struct Handshake {
+        std::uint32_t connectId = 0;
+        std::uint64_t sinceMs = 0;
+    };
+    std::vector<Handshake> m_Handshakes;
+    std::uint64_t m_NextHandshakeScanMs = 0;
+    std::vector<PeerId> m_FailedSends;
 };
 
 }  // namespace Tarvex::Rooms

@@ -24,16 +24,18 @@ std::string RoomService::Who(const Client& c) const {
     return who;
 }
 
-void RoomService::OnConnect(PeerId peer, std::uint64_t nowMs) {
+void RoomService::OnConnect(PeerId peer, std::uint64_t nowMs, std::uint32_t address) {
     m_NowMs = nowMs;
     Client c;
     c.peer = peer;
+    c.address = address;
     c.connectedMs = nowMs;
     c.reliable = TokenBucket(m_Limits.reliableBurst, m_Limits.reliablePerSecond, nowMs);
     c.stream = TokenBucket(m_Limits.streamBurst, m_Limits.streamPerSecond, nowMs);
     c.chat = TokenBucket(m_Limits.chatBurst, m_Limits.chatPerSecond, nowMs);
     c.strikes = TokenBucket(m_Limits.strikeAllowance, m_Limits.strikesPerSecond, nowMs);
     c.renames = TokenBucket(m_Limits.renameBurst, m_Limits.renamesPerSecond, nowMs);
+    c.creates = TokenBucket(m_Limits.createBurst, m_Limits.createsPerSecond, nowMs);
     m_Clients[peer] = std::move(c);
 }
 
@@ -43,6 +45,11 @@ void RoomService::OnDisconnect(PeerId peer, W::LeaveReason reason) {
     LeaveCurrentRoom(it->second, reason);
     m_Lobby.erase(peer);
     m_Clients.erase(it);
+}
+
+void RoomService::DropPeer(PeerId peer, W::DisconnectCause cause) {
+    const auto it = m_Clients.find(peer);
+    if (it != m_Clients.end()) Kick(it->second, cause);
 }
 
 void RoomService::Kick(Client& c, W::DisconnectCause cause) {
@@ -113,10 +120,19 @@ void RoomService::Handle(Client& c, W::Hello& m) {
     }
     SanitizePlayerProperties(props);
     c.helloed = true;
-    c.nickname = CleanNickname(m.nickname, m_Limits.maxNicknameBytes);
+    const std::string problem = NicknameProblem(m.nickname, m_Limits.maxNicknameBytes);
+    if (problem.empty()) {
+        c.chosenName = std::move(m.nickname);
+    } else {
+        // The client is told the name it got in its welcome.
+        c.chosenName = "Player " + std::to_string(m_NextFallbackName++);
+        if (m_NextFallbackName > 99999) m_NextFallbackName = 1;
+        m_Log.Info("hello from " + Who(c) + ": " + problem + "; named \"" + c.chosenName + "\"");
+    }
+    c.nickname = c.chosenName;
     c.properties = std::move(props);
     const W::Stats stats = CurrentStats();
-    m_Outbox.Send(c.peer, W::Welcome{W::kProtocolVersion, stats.playersOnline, stats.playersOutsideRooms});
+    m_Outbox.Send(c.peer, W::Welcome{W::kProtocolVersion, stats.playersOnline, stats.playersOutsideRooms, c.nickname});
 }
 
 void RoomService::Handle(Client& c, W::SetNickname& m, std::uint64_t nowMs) {
@@ -124,8 +140,13 @@ void RoomService::Handle(Client& c, W::SetNickname& m, std::uint64_t nowMs) {
     const std::string problem = NicknameProblem(m.nickname, m_Limits.maxNicknameBytes);
     if (!problem.empty()) return Refuse(c, kind, W::RefuseCode::InvalidContent, problem);
     if (!c.renames.Take(nowMs)) return Refuse(c, kind, W::RefuseCode::RateLimited, "renamed too often");
-    c.nickname = std::move(m.nickname);
-    if (!c.room) return m_Outbox.Send(c.peer, W::NicknameChanged{0, c.nickname});
+    c.chosenName = std::move(m.nickname);
+    if (!c.room) {
+        c.nickname = c.chosenName;
+        m_Outbox.Send(c.peer, W::NicknameChanged{0, c.nickname});
+        return;
+    }
+    c.nickname = UniqueName(*c.room, c.chosenName, c.actor);
     m_Log.Info(Who(c) + " is now called \"" + c.nickname + "\"");
     m_Outbox.SendMany(c.room->Peers(), W::NicknameChanged{c.actor, c.nickname});
 }
@@ -136,10 +157,7 @@ void RoomService::Handle(Client& c, W::JoinLobby&) {
     m_Lobby.insert(c.peer);
     m_Outbox.Send(c.peer, W::LobbyJoined{});
     m_Outbox.Send(c.peer, CurrentStats());
-    W::RoomList list;
-    for (const auto& [name, room] : m_Rooms)
-        if (room->visible) list.rooms.push_back(EntryOf(*room));
-    m_Outbox.Send(c.peer, list);
+    SendRoomList(c);
 }
 
 void RoomService::Handle(Client& c, W::LeaveLobby&) {
@@ -151,6 +169,12 @@ void RoomService::Handle(Client& c, W::LeaveLobby&) {
 
 void RoomService::Tick(std::uint64_t nowMs) {
     m_NowMs = nowMs;
+    if (nowMs >= m_NextLobbyTickMs) {
+        m_NextLobbyTickMs = nowMs + m_Limits.lobbyTickMs;
+        FlushListing();
+    }
+    if (nowMs < m_NextHelloCheckMs) return;
+    m_NextHelloCheckMs = nowMs + 250;
     std::vector<PeerId> late;
     for (const auto& [peer, c] : m_Clients)
         if (!c.helloed && nowMs - c.connectedMs > m_Limits.helloTimeoutMs) late.push_back(peer);

@@ -23,14 +23,19 @@ class RoomService {
 public:
     RoomService(Outbox& outbox, ServerLog& log, ServerLimits limits = {});
 
-    void OnConnect(PeerId peer, std::uint64_t nowMs);
+    // address: the client's IPv4 address (what wrong passwords are counted
+    // by).
+    void OnConnect(PeerId peer, std::uint64_t nowMs, std::uint32_t address = 0);
     // The peer is gone (its own request, a timeout, ...): it leaves its room.
     void OnDisconnect(PeerId peer, Engine::Wire::LeaveReason reason);
     void OnPacket(PeerId peer, std::uint8_t channel, const std::uint8_t* data, std::size_t size, std::uint64_t nowMs);
     // A decoded message (OnPacket decodes and comes here).
     void OnMessage(PeerId peer, Engine::Wire::Message message, std::uint64_t nowMs);
-    // Disconnects peers that sent no Hello in time.
+    // Disconnects peers that sent no Hello in time and sends the lobby its
+    // batch of room changes; call it often (it keeps its own schedule).
     void Tick(std::uint64_t nowMs);
+    // The transport could not send to the peer: it is dropped.
+    void DropPeer(PeerId peer, Engine::Wire::DisconnectCause cause);
     // Disconnects everyone with ServerShutdown.
     void Shutdown();
 
@@ -41,18 +46,23 @@ public:
     std::int32_t PlayersOutsideRooms() const;
     std::size_t ClientCount() const { return m_Clients.size(); }
     std::uint64_t DroppedMessages() const { return m_Dropped; }
+    // The stored footprint of a room's views and of one member's views.
+    std::size_t RoomStoredBytes(const Room& room) const;
+    std::size_t PlayerStoredBytes(PeerId peer) const;
 
 private:
     struct Client {
         PeerId peer = 0;
         bool helloed = false;
-        std::string nickname;
+        std::uint32_t address = 0;
+        std::string chosenName;  // the name the client asked for (checked)
+        std::string nickname;    // as the others see it: unique in the room
         Engine::Wire::Properties properties;
         bool inLobby = false;
         Room* room = nullptr;
         std::int32_t actor = 0;
         std::uint64_t connectedMs = 0;
-        TokenBucket reliable, stream, chat, strikes, renames;
+        TokenBucket reliable, stream, chat, strikes, renames, creates;
     };
 
     // Dispatch (RoomService.cpp).
@@ -86,7 +96,13 @@ private:
     void EnterRoom(Client& c, Room& room, bool created);
     void LeaveCurrentRoom(Client& c, Engine::Wire::LeaveReason reason);
     void RemoveViewsOf(Room& room, std::int32_t leaver);
-    Engine::Wire::JoinError CheckJoin(const Client& c, const Room& room, const std::string& password) const;
+    Engine::Wire::JoinError CheckJoin(const Client& c, Room& room, const std::string& password);
+    Engine::Wire::JoinError CheckPassword(const Client& c, Room& room, const std::string& password);
+    std::string UniqueName(const Room& room, const std::string& base, std::int32_t exceptActor) const;
+    bool DeviceInRoom(const Room& room, const std::string& uid, std::int32_t exceptActor) const;
+    enum class SnapshotResult { Sent, TooLarge, SendFailed };
+    SnapshotResult SendSnapshot(Client& c, Room& room, bool created);
+    std::size_t ListedBytes(const Room& room, const Engine::Wire::Properties& properties) const;
 
     // Properties helpers.
     bool ValidProperties(const Engine::Wire::Properties& p, std::string& why) const;
@@ -100,6 +116,8 @@ private:
     void ListingAdded(const Room& room);
     void ListingRemoved(const std::string& name);
     void ListingChanged(const Room& room, const Engine::Wire::Properties& changed);
+    void SendRoomList(Client& c);
+    void FlushListing();
     std::vector<PeerId> LobbyPeers() const;
     Engine::Wire::Stats CurrentStats() const;
 
@@ -109,6 +127,10 @@ private:
     std::unordered_map<PeerId, Client> m_Clients;
     std::map<std::string, std::unique_ptr<Room>> m_Rooms;
     std::set<PeerId> m_Lobby;
+    std::set<std::string> m_ListingDirty;  // rooms changed since the last lobby tick
+    std::uint64_t m_NextLobbyTickMs = 0;
+    std::uint64_t m_NextHelloCheckMs = 0;
+    std::uint32_t m_NextFallbackName = 1;
     std::uint64_t m_Dropped = 0;
     std::uint64_t m_NowMs = 0;
 };

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "ChatFilter.h"
+#include "engine/wire/Footprint.h"
 #include "GameKeys.h"
 #include "RoomService.h"
 
@@ -22,6 +23,11 @@ void RoomService::Handle(Client& c, W::RaiseEvent& m, std::uint64_t nowMs) {
         if (!verdict.Ok()) return Refuse(c, kind, verdict.code, verdict.why);
         if (!c.chat.Take(nowMs)) return Refuse(c, kind, W::RefuseCode::RateLimited, "chat too fast");
     }
+    // A battle starts with the host's scene load; each player's readiness
+    // counts once per battle, however often it is sent.
+    if (m.code == GameKeys::LoadScene) room.readyActors.clear();
+    if (m.code == GameKeys::SyncInGameReady && !room.readyActors.insert(c.actor).second)
+        return Refuse(c, kind, W::RefuseCode::NotAllowed, "readiness already counted for this battle");
     W::EventRelay relay{c.actor, m.code, std::move(m.content)};
     switch (m.target) {
         case W::EventTarget::All: return m_Outbox.SendMany(room.Peers(), relay);
@@ -36,6 +42,22 @@ void RoomService::Handle(Client& c, W::RaiseEvent& m, std::uint64_t nowMs) {
             return m_Outbox.SendMany(peers, relay);
         }
     }
+}
+
+std::size_t RoomService::RoomStoredBytes(const Room& room) const {
+    std::size_t total = room.viewBytes + W::FootprintOf(room.properties).bytes;
+    for (const auto& [actor, peer] : room.members) total += W::FootprintOf(m_Clients.at(peer).properties).bytes;
+    return total;
+}
+
+std::size_t RoomService::PlayerStoredBytes(PeerId peer) const {
+    const auto it = m_Clients.find(peer);
+    if (it == m_Clients.end()) return 0;
+    const Client& c = it->second;
+    std::size_t total = W::FootprintOf(c.properties).bytes;
+    if (c.room)
+        if (const auto v = c.room->viewBytesOf.find(c.actor); v != c.room->viewBytesOf.end()) total += v->second;
+    return total;
 }
 
 void RoomService::Handle(Client& c, W::Rpc& m) {
@@ -80,6 +102,19 @@ void RoomService::Handle(Client& c, W::Instantiate& m) {
             return Refuse(c, kind, W::RefuseCode::InvalidContent, "view id " + std::to_string(id) + " in use");
     }
     W::Instantiated inst{c.actor, std::move(m.templateName), m.position, m.rotation, std::move(m.viewIds), std::move(m.data)};
+    // What the room keeps for latecomers is bounded per view, per player
+    // and per room; going over is refused like a malformed message.
+    const std::size_t bytes = W::FootprintOf(inst).bytes;
+    const auto over = [&](const std::string& why) {
+        Refuse(c, kind, W::RefuseCode::LimitReached, why);
+        Strike(c, "instantiation over the stored bytes: " + why, m_NowMs);
+    };
+    if (bytes > m_Limits.maxViewBytes) return over("instantiation data too large");
+    if (room.viewBytesOf[c.actor] + W::FootprintOf(c.properties).bytes + bytes > m_Limits.maxPlayerStoredBytes)
+        return over("the player's views hold too much");
+    if (RoomStoredBytes(room) + bytes > m_Limits.maxRoomStoredBytes) return over("the room's views hold too much");
+    room.viewBytes += bytes;
+    room.viewBytesOf[c.actor] += bytes;
     for (std::int32_t id : inst.viewIds) room.liveIds[id] = c.actor;
     m_Outbox.SendMany(room.Peers(c.actor), inst);
     room.views.push_back(std::move(inst));
@@ -100,6 +135,9 @@ void RoomService::Handle(Client& c, W::Destroy& m) {
             room.liveIds.erase(id);
             room.owners.erase(id);
         }
+        const std::size_t bytes = W::FootprintOf(*it).bytes;
+        room.viewBytes -= bytes;
+        room.viewBytesOf[it->owner] -= bytes;
         room.views.erase(it);
     }
     m_Outbox.SendMany(room.Peers(c.actor), W::Destroyed{c.actor, m.viewId});

@@ -36,8 +36,44 @@ struct ServerLimits {
     // disconnected; the allowance comes back at strikesPerSecond.
     double strikeAllowance = 50;
     double strikesPerSecond = 1;
-    // As long as ENet itself waits for a lost packet.
-    std::uint64_t helloTimeoutMs = 30'000;
+    // A connection that sent no hello this long after its handshake is
+    // dropped; a handshake that does not finish this long after it began
+    // is dropped too.
+    std::uint64_t helloTimeoutMs = 5'000;
+    std::uint64_t handshakeTimeoutMs = 3'000;
+    // Connections from one address (handshakes under way included).
+    std::size_t peersPerAddress = 8;
+    // Slots only an address with no connection yet may take, so one
+    // address (or a few) flooding never locks newcomers out.
+    std::size_t reservedPeers = 64;
+
+    // What the server stores for a client, counted as decoded memory
+    // (engine/wire/Footprint.h): one instantiation's data, everything one
+    // player keeps in its room (its views and its properties) and
+    // everything a room keeps (views, room and player properties). The
+    // game's own instantiations carry a template name and no data (well
+    // under 1 KB each) and its property tables stay under 4 KB.
+    std::size_t maxViewBytes = 16 * 1024;
+    std::size_t maxPlayerStoredBytes = 512 * 1024;
+    std::size_t maxRoomStoredBytes = 2 * 1024 * 1024;
+    // Listed properties of one room as browsers see them (name included).
+    std::size_t maxListedBytes = 2048;
+
+    // Rooms one client may create: a burst, then one per interval.
+    double createBurst = 5;
+    double createsPerSecond = 0.5;
+    // Lobby browsers get the room changes batched once per tick.
+    std::uint64_t lobbyTickMs = 250;
+
+    // Wrong room passwords from one address for one room: the first
+    // passwordFreeTries cost nothing; after that each try must wait
+    // passwordDelayMs, doubling per failure up to passwordMaxDelayMs. The
+    // count is forgotten after passwordForgetMs without a failure.
+    std::size_t passwordFreeTries = 3;
+    std::uint64_t passwordDelayMs = 1'000;
+    std::uint64_t passwordMaxDelayMs = 60'000;
+    std::uint64_t passwordForgetMs = 10 * 60'000;
+    std::size_t maxPasswordRecordsPerRoom = 1024;
 };
 
 }  // namespace Tarvex::Rooms

@@ -20,6 +20,10 @@ public:
     void Info(const std::string& line);
     void Warn(const std::string& line);
     std::uint64_t Suppressed() const { return m_SuppressedTotal; }
+    // Every line is written escaped: control characters, line separators
+    // and direction marks become \xNN / \uNNNN and a backslash doubles, so a
+    // peer's text (a room name, a nickname) cannot forge a line.
+    static std::string Escape(const std::string& line);
 
 private:
     void Write(const char* level, const std::string& line);

@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/net/Network.h"
 
 namespace Tarvex {
 
@@ -74,7 +75,12 @@ void SceneLoader::Awake() { Engine::Time::SetTimeScale(1); }
 void SceneLoader::Start() { StartRoutine(CoLoad()); }
 
 Engine::Routine SceneLoader::CoLoad() {
-    if (QueueHold()) QueueHold()();
+    // No remote call may reach the scene that is going away, nor the next
+    // one before it is awake: the receiving scene lets the queue run again.
+    if (QueueHold())
+        QueueHold()();
+    else
+        Engine::Network::SetMessageQueueRunning(false);
     Engine::Time::SetTimeScale(1);
     Widgets::SetValue(m_LoadingSlider, 0);
     Widgets::SetText(m_EnteringText, "");

@@ -34,7 +34,8 @@ public:
     // The loading scene's title line for a target scene.
     static std::string GetLoadingTitle(const std::string& sceneName, Difficulty difficulty);
 
-    // Set by the networking layer: holds its incoming message queue.
+    // Replaces holding the networking service's incoming message queue (the
+    // default) by another action; null restores the default.
     static void SetMessageQueueHold(std::function<void()> hold);
     // For looking at the loading scene itself (--scene Loading): it shows its
     // title, tip and full bar and stays, instead of moving on.

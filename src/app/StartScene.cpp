@@ -1,11 +1,14 @@
 #include "app/StartScene.h"
 
+#include <charconv>
+
 #include "app/DependencyController.h"
 #include "app/GameSettings.h"
 #include "app/PrefsData.h"
 #include "app/audio/AudioManager.h"
 #include "app/i18n/LanguageManager.h"
 #include "app/ui/Widgets.h"
+#include "app/view/Dialog.h"
 #include "app/view/ViewBase.h"
 #include "app/view/ViewManager.h"
 #include "engine/core/Log.h"
@@ -42,6 +45,19 @@ void Step(const char* what, F&& step) {
     } catch (const std::exception& e) {
         Log::Error(Engine::Str("Start-up step failed (", what, "): ", e.what()));
     }
+}
+
+// Every digit a play time has, so that two different totals never print
+// alike (the shortest text that reads back as the same value).
+std::string WholeNumber(double value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string WithValue(std::string text, const std::string& value) {
+    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+    return text;
 }
 
 } // namespace
@@ -149,6 +165,8 @@ void StartScene::UploadLocal(const char* success, const char* failure) {
 }
 
 void StartScene::OnCloudLoaded(std::shared_ptr<PlayerData> cloud) {
+    // From here the conflict rules decide between the two copies.
+    PlayerDataManager::ConfirmFallback("the cloud copy was read");
     if (!cloud) {
         Log::Info("Saving Initialized Data into Cloud...");
         UploadLocal("Upload Success", "Upload Failed");
@@ -156,14 +174,15 @@ void StartScene::OnCloudLoaded(std::shared_ptr<PlayerData> cloud) {
     }
     const double local = PlayerDataManager::SavedData().totalPlayTime;
     const double remote = cloud->totalPlayTime;
-    Log::Info(Engine::Str("Total Play Time(Local): ", local));
-    Log::Info(Engine::Str("Total Play Time(Cloud): ", remote));
+    Log::Info("Total Play Time(Local): " + WholeNumber(local));
+    Log::Info("Total Play Time(Cloud): " + WholeNumber(remote));
     if (remote < local) {
         Log::Info("Cloud Data is outdated, updating...");
         UploadLocal("Sync Completed, start Game.", "Failed to upload data to cloud.");
     } else if (remote > local) {
         Log::Info("Local Data is outdated. Saving into local.");
         Step("taking the cloud copy", [&cloud] { PlayerDataManager::ReplaceSavedData(std::move(*cloud), "replaced"); });
+        m_TookCloudCopy = true;
         StartGame();
     } else {
         Log::Info("No Conflict Found.");
@@ -226,7 +245,27 @@ void StartScene::OpenScreens() {
             shown = Engine::Network::InRoom() ? m_ServerLobbyView : m_ServerListView;
         if (views && shown) ViewManager::SwitchView(shown);
     });
+    Step("profile problem", [this] { TellLoadProblem(); });
     Step("started", [shown] { OnGameStarted().Invoke(shown); });
+}
+
+void StartScene::TellLoadProblem() {
+    using Kind = PlayerDataManager::LoadProblem::Kind;
+    const auto problem = PlayerDataManager::TakeLoadProblem();
+    // A cloud copy with more play time has brought the progress back.
+    if (problem.kind == Kind::None || m_TookCloudCopy) return;
+    const auto& common = I18N::LanguageManager::Data().common;
+    std::string message = problem.kind == Kind::Damaged ? WithValue(common.ProfileKeptAside, problem.keptAs)
+                                                        : WithValue(common.ProfileCannotOpen, problem.reason);
+    if (!PlayerDataManager::IsUnconfirmedFallback()) {
+        View::Dialog::Alert({message, "", {}});
+        return;
+    }
+    // The player may let the new profile replace the cloud save that could
+    // not be checked; otherwise it stays untouched.
+    View::Dialog::Confirm({message + "\n\n" + common.ProfileCloudUnconfirmed, "", "", [](bool goOn) {
+                               if (goOn) PlayerDataManager::ConfirmFallback("the player chose to go on with it");
+                           }});
 }
 
 } // namespace Tarvex

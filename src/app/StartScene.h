@@ -66,12 +66,16 @@ private:
     void UploadLocal(const char* success, const char* failure);
     void FinishProfile();
     void OpenScreens();
+    // Tells the player, once, that the profile file could not be read.
+    void TellLoadProblem();
 
     bool m_GameStarted = false;
     bool m_LongLoadingHintShown = false;
     // The cloud copy could not be read this visit: the local profile is not
     // pushed over it at start-up.
     bool m_CloudUnknown = false;
+    // The cloud copy replaced the local profile this visit.
+    bool m_TookCloudCopy = false;
 };
 
 } // namespace Tarvex

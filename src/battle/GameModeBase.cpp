@@ -70,8 +70,6 @@ Engine::Routine GameModeBase::CoStartSequence() {
         m_ReadyListener = Net::OnEveryPlayerInGameReady().AddListener(*this, [this] { HandleEveryPlayersReady(); });
     }
     Net::SetMessageQueueRunning(true);
-    // The soldier comes from the pools, so they must be filled first.
-    co_await DependencyController::WaitUntilDependencyLoaded("InGamePoolManager");
     if (Net::IsHost()) {
         // The host gives both scene managers their view ids and tells the others.
         const auto sync = [](SyncInGameManagerType type) {
@@ -85,7 +83,7 @@ Engine::Routine GameModeBase::CoStartSequence() {
         if (Engine::Runtime::Get().FindObjectOfType<InGameUIManager>()) sync(SyncInGameManagerType::InGameUIManager);
     }
     SpawnPlayer();
-    co_await DependencyController::WaitUntilDependenciesLoaded(StartDependencies());
+    co_await CoWaitForManagers();
     if (online) {
         Net::SyncInGameReady();
         // A player who leaves while we wait is no longer waited for.
@@ -96,6 +94,21 @@ Engine::Routine GameModeBase::CoStartSequence() {
     }
     SetupWeapons();
     if (m_AutoStart) StartGame();
+}
+
+Engine::Routine GameModeBase::CoWaitForManagers() {
+    const double since = Engine::Time::RealtimeSinceStartup();
+    bool told = false;
+    while (!DependencyController::IsLoaded(StartDependencies())) {
+        if (!told && Engine::Time::RealtimeSinceStartup() - since >= m_ManagerWaitWarningSeconds) {
+            told = true;
+            std::string missing;
+            for (const std::string& name : StartDependencies())
+                if (!DependencyController::IsLoaded(name)) missing += (missing.empty() ? "" : ", ") + name;
+            Engine::Log::Warning("The battle cannot start: still waiting for " + missing + ".");
+        }
+        co_await Engine::NextFrame{};
+    }
 }
 
 const std::vector<std::string>& GameModeBase::StartDependencies() {

@@ -125,8 +125,13 @@ protected:
     Engine::Routine Wait(float time);
     void GameOver();
 
+    // Real seconds the start waits for the scene's managers before it says
+    // which ones are missing (once).
+    float m_ManagerWaitWarningSeconds = 10;
+
 private:
     Engine::Routine CoStartSequence();
+    Engine::Routine CoWaitForManagers();
     Engine::Routine CoGameClear();
     void SpawnPlayer();
     void HandleEveryPlayersReady();

@@ -43,6 +43,12 @@ void InGamePoolManager::Start() {
     Net::SetPool(this);
     m_Installed = true;
 
+    // Every battle pools its distance sounds, also when its data names no pool for them.
+    const auto named = [](const std::vector<PoolGroup>& groups, const std::string& name) {
+        return std::any_of(groups.begin(), groups.end(), [&](const PoolGroup& g) { return g.name == name; });
+    };
+    if (!named(m_PoolGroups, DistanceSoundPoolName) && !named(m_SceneOnlyPoolGroups, DistanceSoundPoolName))
+        m_PoolGroups.push_back(PoolGroup{DistanceSoundPoolName, DistanceSoundPoolName, 6, 4, {}});
     for (PoolGroup& g : m_PoolGroups) m_TotalPoolGroups.push_back(&g);
     for (PoolGroup& g : m_SceneOnlyPoolGroups) m_TotalPoolGroups.push_back(&g);
     if (m_CreateWeaponPools) CreateWeaponPoolGroups();

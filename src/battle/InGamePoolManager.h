@@ -30,6 +30,8 @@ public:
     void OnDestroy() override;
 
     static InGamePoolManager* Instance() { return m_Instance.Get(); }
+    // The pool of the positional sounds (AudioManager::PlayDistanceSound).
+    static constexpr const char* DistanceSoundPoolName = "DistanceSound";
 
     // Null (and a logged error) for a name no pool has.
     Engine::GameObject* Get(const std::string& name);

@@ -186,11 +186,14 @@ void Health::Heal(int healerViewID, float amount, std::uint8_t healType) {
     }
     if (RouteToAuthority("Heal", {healerViewID, amount, healType})) return;
     const float old = m_Value;
-    float healed = 0;
-    if (old < m_MaxValue) {
-        // Never lowers a value that stands above the maximum.
-        m_Value = std::min(old + amount, m_MaxValue);
-        healed = m_Value - old;
+    const float next = old + amount;
+    float healed = amount;
+    if (next >= m_MaxValue) {
+        // A heal always ends at the maximum, also from above it.
+        m_Value = m_MaxValue;
+        healed = m_MaxValue - old;
+    } else {
+        m_Value = next;
     }
     m_OnHeal.Invoke(*this, ToHealType(healType), healed);
 }
@@ -227,7 +230,16 @@ void Health::OverHeal(int healerViewID, float amount, float maxOverValue, std::u
         if (m_MaxOverValue < maxOverValue) m_MaxOverValue = maxOverValue;
         if (m_OverValue > m_MaxOverValue) m_OverValue = m_MaxOverValue;
         reported = std::max(amount - excess, 0.0f);
-        if (!m_CoReduceOverHeal && m_OverValue > 0 && GetGameObject().ActiveInHierarchy()) m_CoReduceOverHeal = StartRoutine(CoReduceOverHeal());
+        if (!m_CoReduceOverHeal) {
+            // The drain's first test comes at once: an empty pool ends it
+            // there, taking the raised cap back down.
+            if (m_OverValue <= 0) {
+                m_OverValue = 0;
+                m_MaxOverValue = 0;
+            } else if (GetGameObject().ActiveInHierarchy()) {
+                m_CoReduceOverHeal = StartRoutine(CoReduceOverHeal());
+            }
+        }
     }
     m_OnHeal.Invoke(*this, ToHealType(healType), reported);
 }

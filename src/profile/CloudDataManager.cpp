@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/GamesService.h"
+#include "profile/PlayerDataManager.h"
 
 namespace Tarvex {
 
@@ -67,6 +68,14 @@ void CloudDataManager::Write(const char* slot, const PlayerData& data, const cha
                              CloudDataCallback onSuccess, CloudDataCallback onFailed) {
     if (!onSuccess) onSuccess = [] {};
     if (!onFailed) onFailed = [] {};
+    // Every upload comes through here: a stand-in profile never replaces a
+    // cloud copy that has not been read.
+    if (PlayerDataManager::IsUnconfirmedFallback()) {
+        Engine::Log::Warning(Engine::Str("Cloud slot ", slot, " is not written: the profile is a new one standing in "
+                                         "for one that could not be read, and the cloud copy has not been read yet."));
+        onFailed();
+        return;
+    }
     if (!Ready()) {
         onFailed();
         return;

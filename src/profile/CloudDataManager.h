@@ -16,7 +16,8 @@ using CloudDataLoadCallback = std::function<void(std::shared_ptr<PlayerData>)>;
 // (the main one and a snapshot), holding the same enciphered text as the
 // profile file. Each request calls exactly one of its two callbacks, later,
 // on the main thread (at once when nobody is signed in). A missing callback
-// does nothing.
+// does nothing. While the profile manager holds a stand-in profile whose
+// cloud copy is unconfirmed, every write fails at once.
 class CloudDataManager : public Engine::Component {
     ENGINE_COMPONENT(CloudDataManager)
 public:

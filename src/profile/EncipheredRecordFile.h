@@ -24,16 +24,24 @@ public:
     // Follows the data folder, which may change between calls.
     std::filesystem::path Path() const { return Engine::FileSystem::DataDir() / m_FileName; }
     bool Exists() const { return Engine::FileSystem::Exists(Path()); }
-    bool Save() const { return EncipheredFile::Write(Path(), m_Record.ToJsonText()); }
+    // False when not written. A file that could not be opened at the last
+    // load is never written over in this run.
+    bool Save() const {
+        if (m_LeftAlone) return false;
+        return EncipheredFile::Write(Path(), m_Record.ToJsonText());
+    }
 
-    // False when the file is missing or unreadable (an unreadable one is
-    // kept aside); the record in memory is then unchanged.
+    // False when the file is missing, unreadable (kept aside) or cannot be
+    // opened (left alone, and from then on not written); the record in
+    // memory is then unchanged.
     bool Load() {
-        auto record = EncipheredFile::Load<R>(Path(), m_Label, R::FromJsonText);
-        if (!record) return false;
-        m_Record = std::move(*record);
+        auto loaded = EncipheredFile::LoadRecord<R>(Path(), m_Label, R::FromJsonText);
+        m_LeftAlone = loaded.outcome == EncipheredFile::Outcome::Unopenable;
+        if (!loaded.record) return false;
+        m_Record = std::move(*loaded.record);
         return true;
     }
+    bool LeftAlone() const { return m_LeftAlone; }
 
     // Starts a fresh record and saves it.
     bool CreateNew() {
@@ -50,6 +58,7 @@ private:
     std::string m_FileName;
     std::string m_Label;
     R m_Record{};
+    bool m_LeftAlone = false;
 };
 
 } // namespace Tarvex

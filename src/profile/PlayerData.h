@@ -83,6 +83,9 @@ struct PlayerData {
     // The stored text held null for the owned items (an old writer's form);
     // migration gives such a profile the starting items. Not profile data.
     bool m_OwnedEquipmentUnset = false;
+    // Stored values that reading could not keep as they stood (a wrong type,
+    // a number beyond its range). Not profile data.
+    int m_ValuesNotKept = 0;
 
     // Money. Each change appends a ledger entry; amounts must be positive
     // (a forced value may be 0). Results beyond the 32-bit range saturate.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "app/PersistentManager.h"
 #include "app/DependencyController.h"
@@ -10,7 +11,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/storage/FileSystem.h"
+#include "engine/storage/Prefs.h"
+#include "profile/AccountBookManager.h"
 #include "profile/CloudDataManager.h"
+#include "profile/DeviceLogManager.h"
 #include "profile/EncipheredFile.h"
 #include "profile/ProfileClock.h"
 
@@ -41,6 +45,31 @@ double& LastAccounted() {
     return at;
 }
 
+struct LoadState {
+    bool unconfirmedFallback = false;
+    bool fileLeftAlone = false;
+    bool keepAsideBeforeSave = false;
+    bool lastSaveFailed = false;
+    PlayerDataManager::LoadProblem problem;
+};
+LoadState& State() {
+    static LoadState state;
+    return state;
+}
+
+// The fallback flag outlives the run: a later start that again cannot read
+// the cloud copy must not upload the stand-in profile either.
+constexpr const char* FallbackKey = "ProfileFallbackUnconfirmed";
+
+void SetUnconfirmedFallback(bool on) {
+    State().unconfirmedFallback = on;
+    if (on)
+        Engine::Prefs::SetInt(FallbackKey, 1);
+    else
+        Engine::Prefs::DeleteKey(FallbackKey);
+    Engine::Prefs::Save();
+}
+
 } // namespace
 
 PlayerData& PlayerDataManager::SavedData() { return Current(); }
@@ -59,8 +88,32 @@ void PlayerDataManager::ReplaceSavedData(PlayerData data, std::string_view reaso
         else
             Engine::Log::Info(Engine::Str("The replaced profile was kept as ", copy.filename().string(), "."));
     }
+    // The player's own choice, or the cloud copy read at start-up: the new
+    // profile no longer stands in for an unread one, and the file it
+    // replaces was kept above.
+    ConfirmFallback("the profile was replaced");
+    State().keepAsideBeforeSave = false;
     SetSavedData(std::move(data));
     Save();
+}
+
+PlayerDataManager::LoadProblem PlayerDataManager::TakeLoadProblem() { return std::exchange(State().problem, {}); }
+
+bool PlayerDataManager::IsUnconfirmedFallback() { return State().unconfirmedFallback; }
+
+void PlayerDataManager::ConfirmFallback(std::string_view why) {
+    if (!State().unconfirmedFallback) return;
+    SetUnconfirmedFallback(false);
+    Engine::Log::Info(Engine::Str("The new profile may now be copied to the cloud (", why, ")."));
+}
+
+bool PlayerDataManager::IsFileLeftAlone() { return State().fileLeftAlone; }
+
+void PlayerDataManager::ResetLoadState() { State() = LoadState{}; }
+
+std::vector<std::string> PlayerDataManager::DataFileNames() {
+    return {FilePath().filename().string(), AccountBookManager::FilePath().filename().string(),
+            DeviceLogManager::FilePath().filename().string(), Engine::Prefs::FilePath().filename().string()};
 }
 
 std::optional<PerkType> PlayerDataManager::ActivePerkType() {
@@ -80,6 +133,28 @@ std::filesystem::path PlayerDataManager::FilePath() { return Engine::FileSystem:
 void PlayerDataManager::RestartPlayTimeAccounting() { LastAccounted() = Engine::Time::RealtimeSinceStartup(); }
 
 bool PlayerDataManager::Save() {
+    LoadState& state = State();
+    if (state.fileLeftAlone) {
+        if (!state.lastSaveFailed)
+            Engine::Log::Warning("The profile is not saved: its file could not be opened and is left as it is. "
+                                 "Progress of this run is kept in memory only.");
+        state.lastSaveFailed = true;
+        return false;
+    }
+    if (state.keepAsideBeforeSave && IsSaveFileExists()) {
+        // The file holds values the profile in memory could not keep: it is
+        // the only copy of them, so it goes aside before being written over.
+        const auto copy = EncipheredFile::CopyAside(FilePath(), "damaged");
+        if (copy.empty()) {
+            Engine::Log::Error("The profile is not saved: its file has values that could not be read back as they "
+                               "stood, and keeping a copy of it failed.");
+            state.lastSaveFailed = true;
+            return false;
+        }
+        Engine::Log::Warning(Engine::Str("The profile file had values that could not be kept as they stood; "
+                                         "the file as it was is kept as ", copy.filename().string(), "."));
+    }
+    state.keepAsideBeforeSave = false;
     PlayerData& data = Current();
     const double now = Engine::Time::RealtimeSinceStartup();
     data.totalPlayTime += std::max(0.0, now - LastAccounted());
@@ -89,15 +164,29 @@ bool PlayerDataManager::Save() {
     const bool ok = EncipheredFile::Write(FilePath(), json);
     if (ok)
         Engine::Log::Debug(Engine::Str("Profile saved (", json.size(), " bytes of JSON)."));
-    else
+    else if (!state.lastSaveFailed)
         Engine::Log::Error("The profile could not be saved; the file on disk is unchanged.");
+    state.lastSaveFailed = !ok;
     return ok;
 }
 
 bool PlayerDataManager::Load() {
-    auto data = EncipheredFile::Load<PlayerData>(FilePath(), "Profile", PlayerData::FromJsonText);
-    if (!data) return false;
-    SetSavedData(std::move(*data));
+    auto loaded = EncipheredFile::LoadRecord<PlayerData>(FilePath(), "Profile", PlayerData::FromJsonText);
+    LoadState& state = State();
+    switch (loaded.outcome) {
+    case EncipheredFile::Outcome::Loaded: break;
+    case EncipheredFile::Outcome::Missing: return false;
+    case EncipheredFile::Outcome::Damaged:
+        state.problem = {LoadProblem::Kind::Damaged, loaded.keptAs.filename().string(), loaded.problem};
+        return false;
+    case EncipheredFile::Outcome::Unopenable:
+        state.fileLeftAlone = true;
+        state.problem = {LoadProblem::Kind::Unopenable, "", loaded.problem};
+        return false;
+    }
+    state.fileLeftAlone = false;
+    state.keepAsideBeforeSave = loaded.record->m_ValuesNotKept > 0;
+    SetSavedData(std::move(*loaded.record));
     if (m_Instance) m_Instance->Invoke("InvokeDataLoadedEventWithDelay", 0.1f);
     return true;
 }
@@ -117,22 +206,50 @@ Engine::DateTime PlayerDataManager::GetLastUpdatedTime() {
 
 void PlayerDataManager::Awake() {
     if (!BecomePersistentInstance(m_Instance, *this)) return;
+    ResetLoadState();
+    State().unconfirmedFallback = Engine::Prefs::GetInt(FallbackKey, 0) == 1;
+    // Interrupted writes of an earlier run leave their temporary files.
+    const int removed = Engine::FileSystem::RemoveTemporaryFiles(Engine::FileSystem::DataDir(), DataFileNames());
+    if (removed > 0)
+        Engine::Log::Info(Engine::Str("Removed ", removed, " temporary file(s) left by interrupted saves."));
     if (!IsSaveFileExists()) {
         Engine::Log::Info("No Save File Found. Create New One.");
         SetSavedData(CreateNewPlayerData());
-        Save();
-        Engine::Log::Info("New Save File Created.");
+        if (Save()) Engine::Log::Info("New Save File Created.");
     }
-    if (!Load()) {
-        // The unreadable file was kept aside. Go on with a new profile; the
-        // start-up's cloud check brings back a cloud copy with more play time.
-        Engine::Log::Warning("Starting with a new profile.");
-        SetSavedData(CreateNewPlayerData());
-        Save();
-        Invoke("InvokeDataLoadedEventWithDelay", 0.1f);
+    if (Load()) {
+        Engine::Log::Info("Data Loaded from Disk.");
+    } else {
+        StartWithNewProfile();
     }
     DependencyController::SetLoaded(ClassName(), DependencyType::Global);
-    Engine::Log::Info("Data Loaded from Disk.");
+}
+
+void PlayerDataManager::StartWithNewProfile() {
+    LoadState& state = State();
+    SetSavedData(CreateNewPlayerData());
+    switch (state.problem.kind) {
+    case LoadProblem::Kind::None:
+        // No file, and none could be written either.
+        Engine::Log::Warning("Started with a new profile that could not be saved to disk.");
+        break;
+    case LoadProblem::Kind::Damaged:
+        // Until the cloud copy is read (the start-up's check brings back one
+        // with more play time) or the player accepts the new profile, it must
+        // not replace the cloud copy.
+        SetUnconfirmedFallback(true);
+        Save();
+        Engine::Log::Warning(Engine::Str("Started with a new profile: the profile file could not be read and was kept "
+                                         "aside as ", state.problem.keptAs.empty() ? std::string("(it could not be moved)") : state.problem.keptAs,
+                                         "."));
+        break;
+    case LoadProblem::Kind::Unopenable:
+        SetUnconfirmedFallback(true);
+        Engine::Log::Warning(Engine::Str("Started with a new profile held in memory only: the profile file cannot be "
+                                         "opened (", state.problem.reason, "); nothing is written over it."));
+        break;
+    }
+    Invoke("InvokeDataLoadedEventWithDelay", 0.1f);
 }
 
 void PlayerDataManager::OnDestroy() { ForgetPersistentInstance(m_Instance, *this); }

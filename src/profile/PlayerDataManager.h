@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,11 +34,42 @@ public:
 
     static std::filesystem::path FilePath();
     // Adds the play time since the last accounted instant, stamps the time
-    // and writes the file. False when the file could not be written.
+    // and writes the file. False when the file could not be written, or may
+    // not be (it could not be opened at start-up, see below). When the
+    // loaded file had values that could not be kept as they stood, the file
+    // is first kept aside as a damaged copy.
     static bool Save();
-    // Reads the file into SavedData. False when it is missing or unreadable
-    // (an unreadable one is kept aside); SavedData is then unchanged.
+    // Reads the file into SavedData. False when it is missing, damaged (kept
+    // aside) or cannot be opened (left alone); SavedData is then unchanged.
     static bool Load();
+
+    // What went wrong with the profile file when the manager woke.
+    struct LoadProblem {
+        enum class Kind { None, Damaged, Unopenable };
+        Kind kind = Kind::None;
+        std::string keptAs;  // file name of the damaged file kept aside (empty when it could not be moved)
+        std::string reason;  // why it could not be read or opened
+    };
+    // The problem of this run's load, handed out once (for telling the
+    // player); Kind::None afterwards or when there was none.
+    static LoadProblem TakeLoadProblem();
+
+    // True while the current profile is a new one standing in for a profile
+    // file that could not be read, and the cloud copy has not been read
+    // since: no upload may then write over the cloud copy, which may be the
+    // player's only progress.
+    static bool IsUnconfirmedFallback();
+    // The cloud copy has been read (its conflict rules then decide), or the
+    // player chose to go on with the new profile: uploads may go ahead.
+    static void ConfirmFallback(std::string_view why);
+    // A profile file that could not be opened is left alone for the run:
+    // nothing is written over it.
+    static bool IsFileLeftAlone();
+    // Forgets the state of a load (the flags above; tests).
+    static void ResetLoadState();
+    // The files of the data folder this program writes (for the clean-up of
+    // interrupted writes at start-up).
+    static std::vector<std::string> DataFileNames();
     static void Migrate();
     static PlayerData CreateNewPlayerData();
     // The wipe ordered by the maker's service.
@@ -63,6 +95,7 @@ public:
     static void RestartPlayTimeAccounting();
 
 private:
+    void StartWithNewProfile();
     // The perk class the battle's active perk points at, if any; read it
     // before the perk list changes, then point the active perk back into it.
     static std::optional<PerkType> ActivePerkType();

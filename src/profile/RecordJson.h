@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -15,7 +16,9 @@ namespace Tarvex::RecordJson {
 // Visit(visitor, record). These write them as JSON objects (enumerations as
 // integers) and read them back: a missing or null key keeps the field's
 // fresh value, unknown keys are ignored, and a value of the wrong type keeps
-// the fresh value too (counted in Reader::Mismatches).
+// the fresh value too (counted in Reader::Mismatches). Whole numbers are read
+// in any JSON number form and saturate at their field's range (counted in
+// Reader::Saturated); enumerations must be in their integer range.
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -59,6 +62,9 @@ bool Read(const Engine::Json& json, T& out, Reader& reader);
 struct Reader {
     int Mismatches = 0;
     std::string FirstMismatch;  // key of the first value of the wrong type
+    int Saturated = 0;          // whole numbers beyond their field's range, set to its limit
+    // Whether any stored value was not kept as it stood.
+    bool ChangedAnything() const { return Mismatches > 0 || Saturated > 0; }
 
     template <class T>
     void ReadObject(const Engine::Json& json, T& record) {
@@ -83,19 +89,37 @@ struct Reader {
     };
 };
 
+// A whole number in any form a JSON writer may give it (100, 100.0, 1e3).
+// Values beyond the type's range are saturated to its limits and counted in
+// saturated. False for a fraction or a value that is not a number.
 template <class Int>
-bool ReadInteger(const Engine::Json& json, Int& out) {
+bool ReadInteger(const Engine::Json& json, Int& out, int* saturated = nullptr) {
+    constexpr auto lo = std::numeric_limits<Int>::min();
+    constexpr auto hi = std::numeric_limits<Int>::max();
+    const auto clamp = [&](bool high) {
+        out = high ? hi : lo;
+        if (!saturated) return false;
+        ++*saturated;
+        return true;
+    };
     if (json.is_number_unsigned()) {
         const auto v = json.get<std::uint64_t>();
-        if (v > static_cast<std::uint64_t>(std::numeric_limits<Int>::max())) return false;
+        if (v > static_cast<std::uint64_t>(hi)) return clamp(true);
         out = static_cast<Int>(v);
         return true;
     }
     if (json.is_number_integer()) {
         const auto v = json.get<std::int64_t>();
-        if (v < static_cast<std::int64_t>(std::numeric_limits<Int>::min()) ||
-            v > static_cast<std::int64_t>(std::numeric_limits<Int>::max()))
-            return false;
+        if (v < static_cast<std::int64_t>(lo)) return clamp(false);
+        if (v > static_cast<std::int64_t>(hi)) return clamp(true);
+        out = static_cast<Int>(v);
+        return true;
+    }
+    if (json.is_number_float()) {
+        const double v = json.get<double>();
+        if (v != v || v != std::floor(v)) return false;  // NaN or a fraction
+        if (v < static_cast<double>(lo)) return clamp(false);
+        if (v >= static_cast<double>(hi) + 1.0) return clamp(true);
         out = static_cast<Int>(v);
         return true;
     }
@@ -114,7 +138,7 @@ bool Read(const Engine::Json& json, T& out, Reader& reader) {
         out = json.get<bool>();
         return true;
     } else if constexpr (std::is_integral_v<T>) {
-        return ReadInteger(json, out);
+        return ReadInteger(json, out, &reader.Saturated);
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!json.is_number()) return false;
         out = json.get<T>();

@@ -1,4 +1,7 @@
 #include "app/SceneLoader.h"
+#include "engine/net/Network.h"
+#include "engine/net/NetworkCore.h"
+#include "engine/net/ValueConvert.h"
 
 #include "app/DependencyController.h"
 #include "app/GlobalData.h"
@@ -148,4 +151,69 @@ TEST_F(SceneLoaderTest, TheShippedLoadingSceneIsWired) {
     EXPECT_NE(loader->m_GameModeText, nullptr);
     EXPECT_NE(loader->m_TipText, nullptr);
     EXPECT_EQ(Widgets::GetText(loader->m_GameModeText), "Main Menu");
+}
+
+namespace SceneLoaderTesting {
+
+// A networked object of the next scene that records remote calls, and the
+// scene's start that lets the held queue run again (as the menus and the
+// battle's mode do).
+class PingProbe : public Engine::Component {
+    ENGINE_COMPONENT(PingProbe)
+public:
+    void Awake() override { awakeAt = Engine::Time::FrameCount(); }
+    void Ping(int n) {
+        pings.push_back(n);
+        pingAt = Engine::Time::FrameCount();
+    }
+    std::vector<int> pings;
+    long long awakeAt = -1, pingAt = -1;
+};
+ENGINE_REGISTER(PingProbe, Engine::Component) { c.Remote("Ping", &PingProbe::Ping, Engine::CallPolicy::Open); }
+
+class ReleaseQueue : public Engine::Component {
+    ENGINE_COMPONENT(ReleaseQueue)
+public:
+    void Start() override { Engine::Network::SetMessageQueueRunning(true); }
+};
+ENGINE_REGISTER(ReleaseQueue, Engine::Component) {}
+
+} // namespace SceneLoaderTesting
+
+TEST_F(SceneLoaderTest, ARemoteCallSentDuringTheLoadWaitsUntilTheNewSceneIsAwake) {
+    using SceneLoaderTesting::PingProbe;
+    Engine::Network::Reset();
+    // A guest in a two-player room.
+    auto& core = Engine::NetworkCore::Get();
+    core.EnsureHooked();
+    Engine::NetRoom room;
+    room.Name = "r";
+    room.MaxPlayers = 2;
+    room.LocalActor = 2;
+    room.HostActor = 1;
+    room.AddPlayer({1, "Host", false, false, {}});
+    room.AddPlayer({2, "Guest", false, false, {}});
+    core.room = room;
+    core.state = Engine::ClientState::InRoom;
+    core.welcomed = true;
+
+    Engine::SceneManager::Register("Loading", LoadingScene());
+    Engine::SceneManager::Register("Arena", Engine::Json::parse(R"({"objects": [
+        {"name": "Target", "components": [{"type": "NetworkView", "fields": {"m_ViewId": 1001}}, {"type": "PingProbe"}]},
+        {"name": "Mode", "components": [{"type": "ReleaseQueue"}]}]})"));
+    SceneLoader::LoadScene("Arena");
+    Step(2);
+    ASSERT_EQ(Engine::SceneManager::ActiveSceneName(), "Loading");
+    EXPECT_FALSE(Engine::Network::IsMessageQueueRunning());
+    // The host's call arrives while the loading scene is up.
+    core.queue.push_back({false, Engine::DisconnectCause::None,
+                          Engine::Wire::RpcRelay{1, 1001, "Ping", Engine::ToWire(Engine::ValueList{7})}, core.generation});
+    RunUntilLoaded();
+    Step(2);
+    auto* probe = Engine::Runtime::Get().FindObjectOfType<PingProbe>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->pings, std::vector<int>{7});
+    EXPECT_GE(probe->pingAt, probe->awakeAt);
+    EXPECT_FALSE(Logged("unknown view 1001"));
+    Engine::Network::Reset();
 }

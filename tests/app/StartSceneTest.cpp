@@ -286,3 +286,50 @@ TEST_F(StartSceneTest, TheLimitedSaleOpensWhenDueAndSomethingIsLeft) {
         EXPECT_EQ(View::ViewManager::CurrentView(), m_Main);
     }
 }
+
+TEST_F(StartSceneTest, ADamagedProfileIsUploadedOnlyOnceTheCloudCopyWasReadAndThePlayerIsToldOnce) {
+    struct Case {
+        const char* name;
+        const char* cloudBytes;  // null: never written
+        bool uploaded;
+    };
+    for (const Case& c : {Case{"cloud never written", nullptr, true}, Case{"cloud unreadable", "QUJDREVGR0g=", false}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        m_Lines.clear();
+        ASSERT_TRUE(Engine::FileSystem::WriteAtomic(PlayerDataManager::FilePath(), "damaged!\n"));
+        if (c.cloudBytes)
+            ASSERT_TRUE(Engine::FileSystem::WriteAtomic(GamesService::CloudDir() / "tv_save_1", c.cloudBytes));
+        Engine::CreateObject("LanguageManager")->AddComponent("LanguageManager");
+        WakeManagers();
+        Visit();
+        Run();
+        ASSERT_TRUE(m_Start->GameStarted()) << AllLog();
+        EXPECT_EQ(PlayerDataManager::IsUnconfirmedFallback(), !c.uploaded);
+        if (c.uploaded) {
+            EXPECT_TRUE(Said("Saving Initialized Data into Cloud..."));
+            ASSERT_TRUE(Cloud());
+            EXPECT_EQ(Cloud()->LoginID, GamesService::UserId());
+        } else {
+            EXPECT_EQ(*Engine::FileSystem::Read(GamesService::CloudDir() / "tv_save_1"), c.cloudBytes);
+        }
+        // Told once, naming the file it was kept under; the question about the
+        // cloud save only while that is unconfirmed.
+        const std::string keptAs = DataFiles("userdata.damaged-").at(0).filename().string();
+        EXPECT_EQ(CountSaid("Your saved progress could not be read. The file was kept as \"" + keptAs + "\""), 1)
+            << AllLog();
+        EXPECT_EQ(Said("Go on with the new profile and let it replace the cloud save?"), !c.uploaded);
+    }
+}
+
+TEST_F(StartSceneTest, PlayTimesAreLoggedWithEveryDigit) {
+    PutLocal(Profile(1, 1234567.891));
+    PutCloud(Profile(2, 1234567.8912));
+    WakeManagers();
+    Visit();
+    Run();
+    EXPECT_TRUE(Said("Total Play Time(Local): 1234567.891")) << AllLog();
+    EXPECT_TRUE(Said("Total Play Time(Cloud): 1234567.8912"));
+    EXPECT_TRUE(Said("Local Data is outdated. Saving into local."));
+}

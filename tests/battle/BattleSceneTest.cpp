@@ -6,7 +6,7 @@
 #include "battle/InGameUIManager.h"
 #include "battle/InGameUnitManager.h"
 #include "battle/PlayerCameraController.h"
-#include "battle/TestBattleMode.h"
+#include "scenes/modes/TestBattleMode.h"
 #include "characters/DamageGiver.h"
 #include "characters/PlayerController.h"
 #include "app/SceneLoader.h"

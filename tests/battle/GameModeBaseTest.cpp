@@ -1,6 +1,6 @@
 #include "battle/BattleTestSupport.h"
 #include "battle/InGameUIManager.h"
-#include "battle/TestBattleMode.h"
+#include "scenes/modes/TestBattleMode.h"
 #include "characters/HumanoidBaseController.h"
 #include "characters/PlayerController.h"
 #include "engine/core/Templates.h"

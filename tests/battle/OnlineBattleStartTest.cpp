@@ -3,7 +3,7 @@
 
 #include "app/GameLayers.h"
 #include "battle/Net.h"
-#include "battle/TestBattleMode.h"
+#include "scenes/modes/TestBattleMode.h"
 #include "characters/Health.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Templates.h"

@@ -90,7 +90,7 @@ TEST_F(HealthTest, BadAmountsAreDropped) {
     }
 }
 
-TEST_F(HealthTest, HealReportsWhatWasAddedAndNeverLowers) {
+TEST_F(HealthTest, HealReportsWhatWasAddedAndEndsAtTheMaximum) {
     Health* h = Unit("u", 80);
     h->Initialize(80, 100);
     std::vector<float> healed;
@@ -98,11 +98,28 @@ TEST_F(HealthTest, HealReportsWhatWasAddedAndNeverLowers) {
     h->Heal(0, 50, 0);
     h->Heal(0, 50, 0);
     EXPECT_FLOAT_EQ(h->Value(), 100);
-    // A value above the maximum (a template or a bonus) is kept.
+    // A value above the maximum (a template or a bonus) ends at the maximum.
     h->Initialize(150, 100);
     h->Heal(0, 20, 0);
-    EXPECT_FLOAT_EQ(h->Value(), 150);
-    EXPECT_EQ(healed, (std::vector<float>{20, 0, 0}));
+    EXPECT_FLOAT_EQ(h->Value(), 100);
+    EXPECT_EQ(healed, (std::vector<float>{20, 0, -50}));
+}
+
+TEST_F(HealthTest, AnOverHealThatLeavesThePoolEmptyDoesNotKeepTheRaisedCap) {
+    struct Case {
+        float value, amount;
+        float overValue, maxOverValue;
+        bool draining;
+    };
+    for (const Case& c : {Case{80, 20, 0, 0, false}, Case{80, 10, 0, 0, false}, Case{80, 25, 5, 100, true}}) {
+        SCOPED_TRACE(c.amount);
+        Health* h = Unit("u", 100);
+        h->Initialize(c.value, 100);
+        h->OverHeal(0, c.amount, 100, 1);
+        EXPECT_FLOAT_EQ(h->OverValue(), c.overValue);
+        EXPECT_FLOAT_EQ(h->MaxOverValue(), c.maxOverValue);
+        EXPECT_EQ(h->OverHealDraining(), c.draining);
+    }
 }
 
 TEST_F(HealthTest, OverHealFillsBoundedPoolThatDrains) {

@@ -68,7 +68,7 @@ TEST(PlayerDataJson, ValuesOfTheWrongTypeKeepTheirFreshValue) {
             "LoginID": null})");
     EXPECT_EQ(data.cash, 0);
     EXPECT_EQ(data.gold, 3);
-    EXPECT_EQ(data.totalGamePlayed, 0);  // out of the 32-bit range
+    EXPECT_EQ(data.totalGamePlayed, 2147483647);  // beyond the 32-bit range: saturated
     EXPECT_EQ(data.ownedEquipment, (std::vector<Equipment>{Equipment::Weapon_Glock17, Equipment::Med_Bandage}));
     EXPECT_EQ(data.LoginID, "");
 }

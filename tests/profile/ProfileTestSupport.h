@@ -45,6 +45,7 @@ protected:
         Tarvex::AccountBookManager::SetAccountBook({});
         Tarvex::DeviceLogManager::SetDeviceLog({});
         Tarvex::PlayerDataManager::SetSavedData({});
+        Tarvex::PlayerDataManager::ResetLoadState();
         Tarvex::PlayerDataManager::RestartPlayTimeAccounting();
         SetNow(Engine::DateTime(2024, 3, 10, 15, 30, 0, Engine::DateTimeKind::Local));
         m_AllSink = Engine::Log::AddSink([this](Engine::LogLevel, std::string_view text) { m_Lines.emplace_back(text); });

@@ -17,7 +17,7 @@ TEST_F(RoomServiceTest, GarbageIsDroppedAndLoggedAndFloodsDisconnect) {
         {static_cast<std::uint8_t>(W::MsgKind::JoinRoom), 5, 0, 'a'},                     // truncated text
         {static_cast<std::uint8_t>(W::MsgKind::LeaveRoom), 0},                            // trailing byte
         {static_cast<std::uint8_t>(W::MsgKind::SetRoomFlags), 2, 0},                      // bool 2
-        {static_cast<std::uint8_t>(W::MsgKind::Welcome), 1, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // a server kind
+        {static_cast<std::uint8_t>(W::MsgKind::Welcome), 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // a server kind
     };
     for (const auto& packet : bad) service.OnPacket(2, W::kChannelReliable, packet.data(), packet.size(), now);
     EXPECT_TRUE(Logged("malformed"));

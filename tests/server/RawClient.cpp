@@ -4,7 +4,7 @@
 
 namespace TestServer {
 
-ServerThread::ServerThread(Tarvex::Rooms::ServerLimits limits) : m_Server(limits, 256) {
+ServerThread::ServerThread(Tarvex::Rooms::ServerLimits limits, std::size_t maxPeers) : m_Server(limits, maxPeers) {
     const char* show = std::getenv("TARVEX_TEST_LOG");
     const bool console = show && *show == '1';
     m_Server.Log().SetSink([this, console](const std::string& line) {
@@ -51,18 +51,22 @@ std::vector<std::string> ServerThread::Logged() {
     return m_Log;
 }
 
-RawClient::RawClient(std::uint16_t port) {
-    m_Host = enet_host_create(nullptr, 1, W::kChannelCount, 0, 0);
+RawClient::RawClient(std::uint16_t port, const char* from, int connectTimeoutMs) {
+    ENetAddress local{};
+    if (from) enet_address_set_host_ip(&local, from);
+    m_Host = enet_host_create(from ? &local : nullptr, 1, W::kChannelCount, 0, 0);
     ENetAddress address{};
     enet_address_set_host_ip(&address, "127.0.0.1");
     address.port = port;
     m_Peer = enet_host_connect(m_Host, &address, W::kChannelCount, 0);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(connectTimeoutMs);
     while (!m_Connected && !m_Disconnected && std::chrono::steady_clock::now() < until) Pump(5);
 }
 
 RawClient::~RawClient() {
-    if (m_Peer && m_Connected && !m_Disconnected) enet_peer_reset(m_Peer);
+    // Told, so the server frees the slot at once rather than at its timeout.
+    if (m_Peer && m_Connected && !m_Disconnected)
+        enet_peer_disconnect_now(m_Peer, static_cast<std::uint32_t>(W::DisconnectCause::ClientRequest));
     enet_host_destroy(m_Host);
 }
 

@@ -20,7 +20,7 @@ namespace W = Engine::Wire;
 
 class ServerThread {
 public:
-    explicit ServerThread(Tarvex::Rooms::ServerLimits limits = {});
+    explicit ServerThread(Tarvex::Rooms::ServerLimits limits = {}, std::size_t maxPeers = 256);
     ~ServerThread();
     std::uint16_t Port() const { return m_Port; }
     // Reads the logic under the server's own thread: pauses it first.
@@ -31,6 +31,13 @@ public:
         return result;
     }
     void StopServer();  // Stop() on the server thread (ServerShutdown)
+    // Reads the transport (peer counts) the same way.
+    template <class F> auto InspectServer(F f) {
+        Pause();
+        auto result = f(m_Server);
+        Resume();
+        return result;
+    }
     std::vector<std::string> Logged();
 
 private:
@@ -50,7 +57,9 @@ private:
 
 class RawClient {
 public:
-    explicit RawClient(std::uint16_t port);
+    // from: a loopback address to send from (127.0.0.x), so tests can play
+    // clients of different addresses.
+    explicit RawClient(std::uint16_t port, const char* from = nullptr, int connectTimeoutMs = 5000);
     ~RawClient();
     RawClient(const RawClient&) = delete;
     RawClient& operator=(const RawClient&) = delete;

@@ -123,7 +123,13 @@ protected:
         Send(9, W::JoinLobby{});
         Clear();
     }
+    // Browsers get room changes once per lobby tick.
+    void Tick() {
+        now += 250;
+        service.Tick(now);
+    }
     W::RoomEntry LastUpdate() {
+        Tick();
         const auto update = Last<W::RoomListUpdate>(9);
         EXPECT_EQ(update.rooms.size(), 1u);
         return update.rooms.empty() ? W::RoomEntry{} : update.rooms[0];
@@ -139,6 +145,7 @@ TEST_F(ListingTest, FullListThenUpdates) {
     auto hidden = Room("hidden");
     hidden.visible = false;
     Send(2, hidden);
+    Tick();
     EXPECT_EQ(All<W::RoomListUpdate>(9).size(), 1u);  // nothing for an invisible room
 
     Connect(3, "late");
@@ -150,6 +157,7 @@ TEST_F(ListingTest, FullListThenUpdates) {
 
     Clear();
     Send(1, W::SetRoomProperties{{{"MOTD", W::Value("unlisted")}}});
+    Tick();
     EXPECT_FALSE(Got<W::RoomListUpdate>(9));
     Send(1, W::SetRoomProperties{{{"GameMode", W::Value(std::int32_t(5))}}});
     EXPECT_EQ(LastUpdate().properties.at("GameMode"), W::Value(std::int32_t(5)));
@@ -157,6 +165,7 @@ TEST_F(ListingTest, FullListThenUpdates) {
 
     Clear();
     Send(1, W::SetRoomFlags{false, true});  // closed: stays listed
+    Tick();
     EXPECT_FALSE(Got<W::RoomListUpdate>(9));
     Send(3, W::JoinLobby{});
     EXPECT_EQ(Last<W::RoomList>(3).rooms.size(), 1u);
@@ -180,6 +189,7 @@ TEST_F(ListingTest, PlayerCountChangesReachBrowsersAndLeavingTheLobbyStopsThem) 
     EXPECT_TRUE(Got<W::LobbyLeft>(9));
     Clear();
     Send(2, W::LeaveRoom{});
+    Tick();
     EXPECT_FALSE(Got<W::RoomListUpdate>(9));
 }
 
@@ -187,6 +197,7 @@ TEST_F(ListingTest, JoiningARoomLeavesTheLobby) {
     Send(9, Room("mine", {}, {"Players"}));
     Connect(1, "a");
     Send(1, Room("other", {}, {"Players"}));
+    Tick();
     EXPECT_FALSE(Got<W::RoomListUpdate>(9));
 }
 

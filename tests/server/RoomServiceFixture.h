@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,13 @@ using Tarvex::Rooms::PeerId;
 
 class RecordingOutbox : public Tarvex::Rooms::Outbox {
 public:
-    void Send(PeerId peer, const W::Message& message) override {
+    bool Send(PeerId peer, const W::Message& message) override {
+        if (failFor.count(peer)) return false;
         auto decoded = W::Decode(W::Encode(message));
-        ASSERT_TRUE(decoded) << decoded.error;
+        EXPECT_TRUE(decoded) << decoded.error;
+        if (!decoded) return false;
         inbox[peer].push_back(std::move(*decoded.message));
+        return true;
     }
     void Disconnect(PeerId peer, W::DisconnectCause cause) override { disconnected[peer] = cause; }
     std::uint32_t RoundTripMs(PeerId peer) override { return ping.count(peer) ? ping[peer] : 10; }
@@ -29,6 +33,7 @@ public:
     std::map<PeerId, std::vector<W::Message>> inbox;
     std::map<PeerId, W::DisconnectCause> disconnected;
     std::map<PeerId, std::uint32_t> ping;
+    std::set<PeerId> failFor;  // sends to these peers fail
 };
 
 class RoomServiceTest : public ::testing::Test {

@@ -27,10 +27,10 @@ protected:
 };
 
 TEST_F(TrafficTest, EventTargetsAndSenderStamp) {
-    Send(2, Event(6));
+    Send(2, Event(9));
     for (PeerId p : {1u, 2u, 3u}) EXPECT_EQ(Last<W::EventRelay>(p).sender, 2);
     Clear();
-    Send(2, Event(6, {}, W::EventTarget::Others));
+    Send(2, Event(9, {}, W::EventTarget::Others));
     EXPECT_FALSE(Got<W::EventRelay>(2));
     EXPECT_TRUE(Got<W::EventRelay>(1));
     EXPECT_TRUE(Got<W::EventRelay>(3));

@@ -34,7 +34,7 @@ std::vector<W::Message> OneOfEach() {
                               {"Hat", W::Value(std::int32_t(1200))}, {"PlayerColor", W::Value("#FF821C")}};
     const W::PlayerInfo player{3, "Nick", true, props};
     const W::Instantiated inst{2, "Soldier", {1, 2, 3}, {0, 0, 0, 1}, {2001, 2002}, EveryValueType()};
-    W::RoomJoined joined{"room", true, 2, false, true, props, {"Ready"}, 3, 1, {player, player}, {inst}, {{2001, 1}}};
+    W::RoomJoined joined{"room", true, 2, false, true, props, {"Ready"}, 3, 1, {player, player}, {inst}, {{2001, 1}}, 2};
     return {
         W::Hello{W::kProtocolVersion, "Nick", props},
         W::JoinLobby{},
@@ -52,11 +52,11 @@ std::vector<W::Message> OneOfEach() {
         W::TransferOwnership{2001, 1},
         W::Stream{2001, {1, 2, 3, 4}},
         W::CloseConnection{2},
-        W::Welcome{W::kProtocolVersion, 10, 4},
+        W::Welcome{W::kProtocolVersion, 10, 4, "Nick (2)"},
         W::HelloRefused{W::DisconnectCause::VersionMismatch, 1, "why"},
         W::LobbyJoined{},
         W::LobbyLeft{},
-        W::RoomList{{W::RoomEntry{"a", false, props}, W::RoomEntry{"b", false, {}}}},
+        W::RoomList{{W::RoomEntry{"a", false, props}, W::RoomEntry{"b", false, {}}}, false},
         W::RoomListUpdate{{W::RoomEntry{"a", true, {}}}},
         joined,
         W::JoinFailed{W::JoinOp::Create, W::JoinError::PingTooHigh, "room", "msg"},
@@ -78,6 +78,7 @@ std::vector<W::Message> OneOfEach() {
         W::Stats{10, 4},
         W::SetNickname{"Nïck"},
         W::NicknameChanged{2, "Nïck"},
+        W::RoomJoinedPart{{player}, {inst}, {{2002, 2}}},
     };
 }
 

@@ -22,6 +22,12 @@ struct LanguageSchemeCommon {
     std::string Yes;
     std::string No;
     std::string Report;
+    // The profile file could not be read ({0}: the name it was kept under),
+    // could not be opened ({0}: the system's reason), and the question whether
+    // the new profile may replace a cloud save that could not be checked.
+    std::string ProfileKeptAside;
+    std::string ProfileCannotOpen;
+    std::string ProfileCloudUnconfirmed;
 
     // Calls visit(name, field) for every field of self, in declaration order.
     template <class Self, class Visitor>
@@ -43,6 +49,9 @@ struct LanguageSchemeCommon {
         visit("Yes", self.Yes);
         visit("No", self.No);
         visit("Report", self.Report);
+        visit("ProfileKeptAside", self.ProfileKeptAside);
+        visit("ProfileCannotOpen", self.ProfileCannotOpen);
+        visit("ProfileCloudUnconfirmed", self.ProfileCloudUnconfirmed);
     }
 };
 

@@ -32,6 +32,8 @@ ENGINE_ENUM(DisconnectCause, std::int32_t, ENGINE_DISCONNECT_CAUSE_VALUES)
     X(InvalidRequest, 8)            \
     X(AlreadyInRoom, 9)             \
     X(ServerFull, 10)               \
+    X(RateLimited, 11)              \
+    X(DeviceInUse, 12)              \
     X(NotConnected, 100)
 ENGINE_ENUM(RoomError, std::int32_t, ENGINE_ROOM_ERROR_VALUES)
 

@@ -95,6 +95,9 @@ void NetworkCore::ResetConnection() {
     welcomed = false;
     inLobby = false;
     roomList.clear();
+    listInParts.clear();
+    listIncomplete = false;
+    joinInParts.reset();
     region.clear();
     playersOnline = 0;
     playersOutside = 0;

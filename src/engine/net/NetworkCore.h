@@ -50,6 +50,10 @@ struct NetworkCore {
     int playersOutside = 0;
     bool inLobby = false;
     std::vector<RoomInfo> roomList;
+    // A room list or a join snapshot arriving in parts.
+    std::vector<RoomInfo> listInParts;
+    bool listIncomplete = false;
+    std::optional<Wire::RoomJoined> joinInParts;
     std::optional<NetRoom> room;
     PropertyTable localProperties;
     bool propertiesSinceHello = false;  // changed after the hello went out
@@ -90,6 +94,8 @@ struct NetworkCore {
     void OnLinkDown(DisconnectCause cause, int itemGeneration);
     void PushLinkDown(DisconnectCause cause);
     void OnRoomJoined(Wire::RoomJoined& m);
+    void OnRoomJoinedPart(Wire::RoomJoinedPart& m);
+    void OnRoomList(const std::vector<Wire::RoomEntry>& entries, bool full, bool last);
 
     // NetworkViews.cpp
     bool RegisterView(NetworkView& view, int id);

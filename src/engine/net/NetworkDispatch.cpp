@@ -23,7 +23,7 @@ NetPlayer ToPlayer(const W::PlayerInfo& info, std::string& error, bool& ok) {
 
 RoomError ToRoomError(W::JoinError e) {
     const auto v = static_cast<std::int32_t>(e);
-    if (v >= 0 && v <= static_cast<std::int32_t>(RoomError::ServerFull)) return static_cast<RoomError>(v);
+    if (v >= 0 && v <= static_cast<std::int32_t>(RoomError::DeviceInUse)) return static_cast<RoomError>(v);
     return RoomError::InvalidRequest;
 }
 
@@ -106,6 +106,8 @@ void NetworkCore::OnRoomJoined(W::RoomJoined& m) {
     r.LocalActor = m.localActor;
     r.HostActor = m.hostActor;
     for (const W::PlayerInfo& info : m.players) {
+        // The room may have given this client's name a suffix.
+        if (info.actor == m.localActor) nickname = info.nickname;
         bool ok = true;
         NetPlayer p = ToPlayer(info, error, ok);
         if (!ok) Log::Warning(Str("Player ", info.actor, " has unreadable properties: ", error));
@@ -117,6 +119,51 @@ void NetworkCore::OnRoomJoined(W::RoomJoined& m) {
     for (const W::ViewOwner& o : m.owners) OnOwnershipChanged(0, o.viewId, o.owner);
     if (m.created) callbacks.CreatedRoom.Invoke();
     callbacks.JoinedRoom.Invoke();
+}
+
+void NetworkCore::OnRoomJoinedPart(W::RoomJoinedPart& m) {
+    if (!joinInParts) return Log::Warning("A part of a room snapshot came without its start; dropped");
+    W::RoomJoined& join = *joinInParts;
+    for (auto& p : m.players) join.players.push_back(std::move(p));
+    for (auto& v : m.views) join.views.push_back(std::move(v));
+    for (auto& o : m.owners) join.owners.push_back(o);
+    if (--join.moreParts > 0) return;
+    W::RoomJoined complete = std::move(join);
+    joinInParts.reset();
+    OnRoomJoined(complete);
+}
+
+void NetworkCore::OnRoomList(const std::vector<W::RoomEntry>& entries, bool full, bool last) {
+    std::string error;
+    std::vector<RoomInfo> changed;
+    if (full && !listIncomplete) listInParts.clear();
+    for (const W::RoomEntry& e : entries) {
+        auto props = FromWire(e.properties, error);
+        if (!props) {
+            Log::Warning(Str("Room list entry \"", e.name, "\" skipped: ", error));
+            continue;
+        }
+        RoomInfo info{e.name, e.removed, std::move(*props)};
+        if (full) {
+            if (!e.removed) listInParts.push_back(std::move(info));
+            continue;
+        }
+        auto it = std::find_if(roomList.begin(), roomList.end(), [&](const RoomInfo& r) { return r.Name == e.name; });
+        if (e.removed) {
+            if (it != roomList.end()) roomList.erase(it);
+        } else if (it != roomList.end()) {
+            *it = info;
+        } else {
+            roomList.push_back(info);
+        }
+        changed.push_back(std::move(info));
+    }
+    if (!full) return callbacks.RoomListUpdated.Invoke(changed);
+    listIncomplete = !last;
+    if (listIncomplete) return;
+    roomList = std::move(listInParts);
+    listInParts.clear();
+    callbacks.RoomListUpdated.Invoke(roomList);
 }
 
 void NetworkCore::Dispatch(Incoming& item) {
@@ -131,6 +178,8 @@ void NetworkCore::Dispatch(Incoming& item) {
             std::string error;
             if constexpr (std::is_same_v<T, W::Welcome>) {
                 welcomed = true;
+                // The server's record of the name: a refused one was replaced.
+                if (!m.nickname.empty() && !nicknameSinceHello) nickname = m.nickname;
                 playersOnline = m.playersOnline;
                 playersOutside = m.playersOutsideRooms;
                 state = ClientState::Connected;
@@ -153,36 +202,27 @@ void NetworkCore::Dispatch(Incoming& item) {
             } else if constexpr (std::is_same_v<T, W::LobbyJoined>) {
                 inLobby = true;
                 roomList.clear();
+                listInParts.clear();
+                listIncomplete = false;
                 callbacks.JoinedLobby.Invoke();
             } else if constexpr (std::is_same_v<T, W::LobbyLeft>) {
                 inLobby = false;
                 roomList.clear();
                 callbacks.LeftLobby.Invoke();
-            } else if constexpr (std::is_same_v<T, W::RoomList> || std::is_same_v<T, W::RoomListUpdate>) {
-                if constexpr (std::is_same_v<T, W::RoomList>) roomList.clear();
-                std::vector<RoomInfo> changed;
-                for (const W::RoomEntry& e : m.rooms) {
-                    auto props = FromWire(e.properties, error);
-                    if (!props) {
-                        Log::Warning(Str("Room list entry \"", e.name, "\" skipped: ", error));
-                        continue;
-                    }
-                    RoomInfo info{e.name, e.removed, std::move(*props)};
-                    auto it = std::find_if(roomList.begin(), roomList.end(),
-                                           [&](const RoomInfo& r) { return r.Name == e.name; });
-                    if (e.removed) {
-                        if (it != roomList.end()) roomList.erase(it);
-                    } else if (it != roomList.end()) {
-                        *it = info;
-                    } else {
-                        roomList.push_back(info);
-                    }
-                    changed.push_back(std::move(info));
-                }
-                callbacks.RoomListUpdated.Invoke(changed);
+            } else if constexpr (std::is_same_v<T, W::RoomList>) {
+                OnRoomList(m.rooms, true, m.last);
+            } else if constexpr (std::is_same_v<T, W::RoomListUpdate>) {
+                OnRoomList(m.rooms, false, true);
             } else if constexpr (std::is_same_v<T, W::RoomJoined>) {
                 inLobby = false;
-                OnRoomJoined(m);
+                if (m.moreParts == 0) {
+                    joinInParts.reset();
+                    OnRoomJoined(m);
+                } else {
+                    joinInParts = std::move(m);
+                }
+            } else if constexpr (std::is_same_v<T, W::RoomJoinedPart>) {
+                OnRoomJoinedPart(m);
             } else if constexpr (std::is_same_v<T, W::JoinFailed>) {
                 if (state == ClientState::Joining) state = ClientState::Connected;
                 const RoomError code = ToRoomError(m.code);

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -15,12 +16,24 @@ public:
     // Default data folder for an app name, following the XDG rules.
     static std::filesystem::path DefaultDataDir(const std::string& appName);
 
-    // Writes through a temporary file in the same folder, flushed to disk,
-    // then renamed over the target, so a crash never leaves a half-written
-    // file. Returns false (and logs) on failure; the old file is then intact.
+    // Writes through a temporary file "<name>.tmp<N>" in the same folder,
+    // synced to disk, renamed over the target, and the folder synced too, so
+    // neither a crash nor a power cut leaves a half-written file or loses the
+    // new name. Returns false on failure; the old file is then intact. The
+    // system's reason is logged once per file until a write to it succeeds.
     static bool WriteAtomic(const std::filesystem::path& path, const std::string& content);
     static std::optional<std::string> Read(const std::filesystem::path& path);
+    // The same; when the file cannot be read, error gets the system's reason
+    // ("Permission denied") or "no such file".
+    static std::optional<std::string> Read(const std::filesystem::path& path, std::string& error);
     static bool Exists(const std::filesystem::path& path);
+
+    // Whether a file name is one of WriteAtomic's temporary files for one of
+    // the given target names or a name made from one ("<target>.<...>").
+    static bool IsTemporaryFileOf(const std::string& fileName, const std::vector<std::string>& targets);
+    // Removes the temporary files that interrupted writes left in a folder
+    // for these targets, and nothing else; returns how many went.
+    static int RemoveTemporaryFiles(const std::filesystem::path& dir, const std::vector<std::string>& targets);
 };
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 // checked; the first failure sticks (Failed(), Error()) and later reads
 // return zeros.
 #include <cstdint>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@ namespace Engine::Wire {
 class ByteReader {
 public:
     ByteReader(const std::uint8_t* data, std::size_t size) : m_Data(data), m_Size(size) {}
+    // Bounds on what the decoded message may hold in memory (see Charge).
+    ByteReader(const std::uint8_t* data, std::size_t size, std::size_t maxDecodedBytes, std::size_t maxDecodedValues)
+        : m_Data(data), m_Size(size), m_MaxDecodedBytes(maxDecodedBytes), m_MaxDecodedValues(maxDecodedValues) {}
 
     std::uint8_t U8() { return Raw<std::uint8_t>(); }
     std::uint16_t U16() { return Raw<std::uint16_t>(); }
@@ -35,6 +39,7 @@ public:
     }
     std::string Str(std::size_t max) {
         const std::size_t n = Count(max, 1);
+        Charge(n);
         if (Failed()) return {};
         std::string s(reinterpret_cast<const char*>(m_Data + m_Pos), n);
         m_Pos += n;
@@ -42,11 +47,26 @@ public:
     }
     std::vector<std::uint8_t> Bytes(std::size_t max) {
         const std::size_t n = Count(max, 1);
+        Charge(n);
         if (Failed()) return {};
         std::vector<std::uint8_t> b(m_Data + m_Pos, m_Data + m_Pos + n);
         m_Pos += n;
         return b;
     }
+
+    // A few bytes on the wire can stand for much more memory once decoded
+    // (an empty nested array is 3 bytes on the wire, a whole value in
+    // memory), so the decoder charges what it builds and fails once the
+    // message would hold more than its budget.
+    void Charge(std::size_t bytes, std::size_t values = 0) {
+        if (Failed()) return;
+        m_DecodedBytes += bytes;
+        m_DecodedValues += values;
+        if (m_DecodedBytes > m_MaxDecodedBytes) Fail("decoded message over " + std::to_string(m_MaxDecodedBytes) + " bytes");
+        else if (m_DecodedValues > m_MaxDecodedValues)
+            Fail("decoded message over " + std::to_string(m_MaxDecodedValues) + " values");
+    }
+    std::size_t DecodedBytes() const { return m_DecodedBytes; }
 
     void Fail(const std::string& why) {
         if (m_Error.empty()) m_Error = why + " at byte " + std::to_string(m_Pos);
@@ -70,6 +90,10 @@ private:
     std::size_t m_Size;
     std::size_t m_Pos = 0;
     std::string m_Error;
+    std::size_t m_MaxDecodedBytes = SIZE_MAX;
+    std::size_t m_MaxDecodedValues = SIZE_MAX;
+    std::size_t m_DecodedBytes = 0;
+    std::size_t m_DecodedValues = 0;
 };
 
 }  // namespace Engine::Wire

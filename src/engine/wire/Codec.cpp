@@ -27,7 +27,7 @@ constexpr MsgKind kKinds[] = {
     MsgKind::RoomPropertiesChanged, MsgKind::RoomFlagsChanged, MsgKind::PlayerPropertiesChanged,
     MsgKind::EventRelay, MsgKind::RpcRelay, MsgKind::Instantiated, MsgKind::Destroyed, MsgKind::OwnershipChanged,
     MsgKind::StreamRelay, MsgKind::CloseConnectionResult, MsgKind::Refused, MsgKind::Stats,
-    MsgKind::SetNickname, MsgKind::NicknameChanged,
+    MsgKind::SetNickname, MsgKind::NicknameChanged, MsgKind::RoomJoinedPart,
 };
 constexpr std::size_t kAlternatives = std::variant_size_v<Message>;
 static_assert(std::size(kKinds) == kAlternatives);
@@ -45,7 +45,7 @@ bool Known(DisconnectCause v) { return static_cast<std::uint32_t>(v) <= 7; }
 bool Known(EventTarget v) { return static_cast<std::uint8_t>(v) <= 2; }
 bool Known(RpcTarget v) { return static_cast<std::uint8_t>(v) <= 4; }
 bool Known(JoinOp v) { return static_cast<std::uint8_t>(v) <= 1; }
-bool Known(JoinError v) { return static_cast<std::uint8_t>(v) <= 10; }
+bool Known(JoinError v) { return static_cast<std::uint8_t>(v) <= 12; }
 bool Known(LeaveReason v) { return static_cast<std::uint8_t>(v) <= 3; }
 bool Known(RefuseCode v) { return static_cast<std::uint8_t>(v) <= 8; }
 bool Known(MsgKind v) { return IndexOf(static_cast<std::uint8_t>(v)) >= 0; }
@@ -105,6 +105,8 @@ struct Reader {
         else if constexpr (IsVector<T>::value) {
             constexpr std::size_t minItem = std::is_same_v<typename IsVector<T>::Item, std::int32_t> ? 4 : 1;
             const std::size_t n = in.Count(kMaxListCount, minItem);
+            in.Charge(n * sizeof(typename IsVector<T>::Item));
+            if (in.Failed()) return;
             v.clear();
             v.reserve(n);
             for (std::size_t i = 0; i < n && !in.Failed(); ++i) {
@@ -163,7 +165,7 @@ DecodeResult Decode(const std::uint8_t* data, std::size_t size) {
         result.error = "unknown message kind " + std::to_string(data[0]);
         return result;
     }
-    ByteReader in(data + 1, size - 1);
+    ByteReader in(data + 1, size - 1, kMaxDecodedBytes, kMaxDecodedValues);
     Message m = kDecoders[static_cast<std::size_t>(index)](in);
     if (!in.Failed() && in.Remaining() != 0) in.Fail(std::to_string(in.Remaining()) + " trailing bytes");
     if (in.Failed()) {
@@ -171,6 +173,7 @@ DecodeResult Decode(const std::uint8_t* data, std::size_t size) {
         return result;
     }
     result.message = std::move(m);
+    result.decodedBytes = in.DecodedBytes();
     return result;
 }
 

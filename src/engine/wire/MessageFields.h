@@ -28,12 +28,14 @@ template <class IO> void Fields(IO& io, Stream& m) { io(m.viewId), io.Payload(m.
 template <class IO> void Fields(IO& io, CloseConnection& m) { io(m.actor); }
 template <class IO> void Fields(IO& io, SetNickname& m) { io(m.nickname); }
 
-template <class IO> void Fields(IO& io, Welcome& m) { io(m.version), io(m.playersOnline), io(m.playersOutsideRooms); }
+template <class IO> void Fields(IO& io, Welcome& m) {
+    io(m.version), io(m.playersOnline), io(m.playersOutsideRooms), io(m.nickname);
+}
 template <class IO> void Fields(IO& io, HelloRefused& m) { io(m.cause), io(m.serverVersion), io(m.reason); }
 template <class IO> void Fields(IO&, LobbyJoined&) {}
 template <class IO> void Fields(IO&, LobbyLeft&) {}
 template <class IO> void Fields(IO& io, RoomEntry& m) { io(m.name), io(m.removed), io(m.properties); }
-template <class IO> void Fields(IO& io, RoomList& m) { io(m.rooms); }
+template <class IO> void Fields(IO& io, RoomList& m) { io(m.rooms), io(m.last); }
 template <class IO> void Fields(IO& io, RoomListUpdate& m) { io(m.rooms); }
 template <class IO> void Fields(IO& io, PlayerInfo& m) { io(m.actor), io(m.nickname), io(m.isHost), io(m.properties); }
 template <class IO> void Fields(IO& io, Instantiated& m) {
@@ -42,8 +44,9 @@ template <class IO> void Fields(IO& io, Instantiated& m) {
 template <class IO> void Fields(IO& io, ViewOwner& m) { io(m.viewId), io(m.owner); }
 template <class IO> void Fields(IO& io, RoomJoined& m) {
     io(m.name), io(m.created), io(m.maxPlayers), io(m.open), io(m.visible), io(m.properties), io(m.listedKeys);
-    io(m.localActor), io(m.hostActor), io(m.players), io(m.views), io(m.owners);
+    io(m.localActor), io(m.hostActor), io(m.players), io(m.views), io(m.owners), io(m.moreParts);
 }
+template <class IO> void Fields(IO& io, RoomJoinedPart& m) { io(m.players), io(m.views), io(m.owners); }
 template <class IO> void Fields(IO& io, JoinFailed& m) { io(m.op), io(m.code), io(m.room), io(m.message); }
 template <class IO> void Fields(IO& io, PlayerJoined& m) { io(m.player); }
 template <class IO> void Fields(IO& io, PlayerLeft& m) { io(m.actor), io(m.reason); }

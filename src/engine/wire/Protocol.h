@@ -23,13 +23,24 @@
 //      then disconnects with DisconnectCause::VersionMismatch. Nothing but
 //      Hello is accepted before Welcome.
 //   2. Lobby: JoinLobby -> LobbyJoined, Stats, RoomList (every visible
-//      room). Then RoomListUpdate whenever a visible room appears, goes
-//      (died or became invisible: removed = true) or a listed property
-//      changes. A closed room stays listed. LeaveLobby -> LobbyLeft.
-//      Creating or joining a room leaves the lobby.
+//      room, in as many RoomList parts as it takes; the part with last =
+//      true ends the list). Then, at most once per lobby tick (a few times
+//      a second), the changes since the last tick as RoomListUpdate (one or
+//      more; each entry the room's latest state: appeared or changed, or
+//      removed = true when it died or became invisible). A closed room
+//      stays listed. LeaveLobby -> LobbyLeft. Creating or joining a room
+//      leaves the lobby. Room creation is rate limited (RateLimited).
 //   3. Rooms: CreateRoom / JoinRoom -> RoomJoined (snapshot: properties,
-//      flags, players ordered by actor number, live instantiated views) or
-//      JoinFailed with a JoinError. The others get PlayerJoined. LeaveRoom
+//      flags, players ordered by actor number, live instantiated views;
+//      when it does not fit one packet, moreParts RoomJoinedPart messages
+//      follow with the rest of the players, views and owners, and the join
+//      is complete with the last of them) or JoinFailed with a JoinError.
+//      Wrong passwords are throttled per address and room: after a few,
+//      every try waits a growing time and is answered WrongPassword. A
+//      player whose "DeviceUID" is already in the room is refused
+//      (DeviceInUse). Nicknames are unique within a room: a later player of
+//      the same name gets a short suffix, and learns it from its own entry
+//      in the snapshot. The others get PlayerJoined. LeaveRoom
 //      -> LeftRoom; the others get PlayerLeft, then HostChanged when the
 //      host left. Actor numbers start at 1 per room, rise and are never
 //      reused; a room dies when its last player leaves.
@@ -50,8 +61,10 @@
 //      target gets LeftRoom(Kicked), stays connected and may join again.
 //   7. A request the server does not carry out is answered with Refused
 //      (the request's kind, a RefuseCode, a text) unless it is a stream.
-//   8. SetNickname renames the player after Hello (same rules as Hello's
-//      nickname, rate limited). The server's cleaned name comes back as
+//   8. Hello's nickname is checked by the rename rules; a refused one is
+//      replaced by a name of the server's, told in Welcome.nickname.
+//      SetNickname renames the player after Hello (same rules, rate
+//      limited). The server's cleaned name comes back as
 //      NicknameChanged to the setter (actor 0 outside a room) or, in a room,
 //      to every member. The chat sender is always the server's record.
 //
@@ -80,7 +93,10 @@
 namespace Engine::Wire {
 
 // 2: SetNickname / NicknameChanged.
-constexpr std::uint16_t kProtocolVersion = 2;
+// 3: the room list and the join snapshot come in parts (RoomList.last,
+//    RoomJoined.moreParts + RoomJoinedPart); Welcome carries the name the
+//    server keeps; JoinError RateLimited and DeviceInUse.
+constexpr std::uint16_t kProtocolVersion = 3;
 
 // The room server's port unless told otherwise.
 constexpr std::uint16_t kDefaultPort = 7350;
@@ -97,6 +113,13 @@ constexpr std::size_t kMaxStringBytes = 4096;
 constexpr std::size_t kMaxListCount = 1024;
 constexpr std::size_t kMaxNesting = 4;          // MixedArray depth
 constexpr std::size_t kMaxStreamPayload = 1200;
+// What one decoded message may hold in memory: a budget of bytes (strings,
+// lists, values, table entries as Footprint.h counts them) and of values.
+// A packet over either is refused like a malformed one.
+constexpr std::size_t kMaxDecodedBytes = 256 * 1024;
+constexpr std::size_t kMaxDecodedValues = 4096;
+// Memory counted for one entry of a property table besides its key and value.
+constexpr std::size_t kPropertyNodeBytes = 64;
 
 // Kinds 1..63 travel client -> server, 64..127 server -> client.
 enum class MsgKind : std::uint8_t {
@@ -144,6 +167,7 @@ enum class MsgKind : std::uint8_t {
     Refused = 86,
     Stats = 87,
     NicknameChanged = 88,
+    RoomJoinedPart = 89,
 };
 
 // Passed as ENet disconnect data (u32).
@@ -174,6 +198,8 @@ enum class JoinError : std::uint8_t {
     InvalidRequest = 8,  // bad name, max players, too many properties ...
     AlreadyInRoom = 9,
     ServerFull = 10,     // the server's room limit
+    RateLimited = 11,    // rooms created too fast
+    DeviceInUse = 12,    // a player of the room has the same device id
 };
 
 enum class LeaveReason : std::uint8_t { Left = 0, Disconnected = 1, TimedOut = 2, Kicked = 3 };
@@ -236,7 +262,12 @@ struct CloseConnection { std::int32_t actor = 0; };
 struct SetNickname { std::string nickname; };
 
 // ---- server -> client ----
-struct Welcome { std::uint16_t version = kProtocolVersion; std::int32_t playersOnline = 0; std::int32_t playersOutsideRooms = 0; };
+struct Welcome {
+    std::uint16_t version = kProtocolVersion;
+    std::int32_t playersOnline = 0;
+    std::int32_t playersOutsideRooms = 0;
+    std::string nickname;  // the name the server keeps for this client
+};
 struct HelloRefused { DisconnectCause cause = DisconnectCause::VersionMismatch; std::uint16_t serverVersion = kProtocolVersion; std::string reason; };
 struct LobbyJoined {};
 struct LobbyLeft {};
@@ -246,7 +277,7 @@ struct RoomEntry {
     Properties properties;  // the listed keys only
     bool operator==(const RoomEntry&) const = default;
 };
-struct RoomList { std::vector<RoomEntry> rooms; };
+struct RoomList { std::vector<RoomEntry> rooms; bool last = true; };
 struct RoomListUpdate { std::vector<RoomEntry> rooms; };
 struct PlayerInfo {
     std::int32_t actor = 0;
@@ -282,6 +313,13 @@ struct RoomJoined {
     std::vector<PlayerInfo> players;      // ascending actor number
     std::vector<Instantiated> views;      // live instantiations, in order
     std::vector<ViewOwner> owners;        // views whose owner was changed
+    std::uint16_t moreParts = 0;          // RoomJoinedPart messages to follow
+};
+// The rest of a snapshot, appended to what came before.
+struct RoomJoinedPart {
+    std::vector<PlayerInfo> players;
+    std::vector<Instantiated> views;
+    std::vector<ViewOwner> owners;
 };
 struct JoinFailed { JoinOp op = JoinOp::Join; JoinError code = JoinError::None; std::string room; std::string message; };
 struct PlayerJoined { PlayerInfo player; };
@@ -309,7 +347,7 @@ using Message = std::variant<
     Welcome, HelloRefused, LobbyJoined, LobbyLeft, RoomList, RoomListUpdate, RoomJoined, JoinFailed,
     PlayerJoined, PlayerLeft, HostChanged, LeftRoom, RoomPropertiesChanged, RoomFlagsChanged,
     PlayerPropertiesChanged, EventRelay, RpcRelay, Instantiated, Destroyed, OwnershipChanged, StreamRelay,
-    CloseConnectionResult, Refused, Stats, SetNickname, NicknameChanged>;
+    CloseConnectionResult, Refused, Stats, SetNickname, NicknameChanged, RoomJoinedPart>;
 
 MsgKind KindOf(const Message& message);
 const char* KindName(MsgKind kind);
@@ -324,6 +362,7 @@ std::vector<std::uint8_t> Encode(const Message& message);
 struct DecodeResult {
     std::optional<Message> message;
     std::string error;  // why decoding failed (empty on success)
+    std::size_t decodedBytes = 0;  // memory the message holds, as charged
     explicit operator bool() const { return message.has_value(); }
 };
 // Decodes one packet body; never throws, never reads past size.

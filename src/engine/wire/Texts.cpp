@@ -47,6 +47,7 @@ const char* KindName(MsgKind kind) {
         case MsgKind::Stats: return "Stats";
         case MsgKind::SetNickname: return "SetNickname";
         case MsgKind::NicknameChanged: return "NicknameChanged";
+        case MsgKind::RoomJoinedPart: return "RoomJoinedPart";
     }
     return "Unknown";
 }
@@ -78,6 +79,8 @@ const char* JoinErrorText(JoinError error) {
         case JoinError::InvalidRequest: return "invalid room request";
         case JoinError::AlreadyInRoom: return "already in a room";
         case JoinError::ServerFull: return "the server holds too many rooms";
+        case JoinError::RateLimited: return "rooms created too fast; try again shortly";
+        case JoinError::DeviceInUse: return "a player of the room uses the same device";
     }
     return "unknown error";
 }

@@ -81,6 +81,7 @@ Vec2 ReadVec2(ByteReader& in) {
 
 Value ReadValue(ByteReader& in) {
     const std::uint8_t type = in.U8();
+    in.Charge(sizeof(Value), 1);
     if (in.Failed()) return {};
     switch (static_cast<ValueType>(type)) {
         case ValueType::Null: return {};
@@ -107,6 +108,8 @@ Value ReadValue(ByteReader& in) {
         }
         case ValueType::IntArray: {
             const std::size_t n = in.Count(kMaxListCount, 4);
+            in.Charge(n * sizeof(std::int32_t));
+            if (in.Failed()) return {};
             std::vector<std::int32_t> v(n);
             for (auto& x : v) x = in.I32();
             return Value(std::move(v));
@@ -114,6 +117,8 @@ Value ReadValue(ByteReader& in) {
         case ValueType::ByteArray: return Value(in.Bytes(kMaxPacketSize));
         case ValueType::Vector2Array: {
             const std::size_t n = in.Count(kMaxListCount, 8);
+            in.Charge(n * sizeof(Vec2));
+            if (in.Failed()) return {};
             std::vector<Vec2> v(n);
             for (auto& x : v) x = ReadVec2(in);
             return Value(std::move(v));
@@ -145,6 +150,7 @@ Properties ReadProperties(ByteReader& in) {
     const std::size_t n = in.Count(kMaxListCount, 3);
     Properties p;
     for (std::size_t i = 0; i < n && !in.Failed(); ++i) {
+        in.Charge(kPropertyNodeBytes);
         std::string key = in.Str(kMaxStringBytes);
         Value value = ReadValue(in);
         if (in.Failed()) break;

@@ -232,3 +232,59 @@ TEST_F(MessageDispatch, RoomChangesUpdateTheRoomBeforeTheCallbacks) {
 }
 
 } // namespace
+
+namespace {
+
+// Lists and snapshots too large for one packet come in parts; the client
+// shows them only once whole.
+TEST_F(MessageDispatch, RoomListsAndSnapshotsInPartsAreShownWhole) {
+    int updates = 0;
+    std::size_t lastSize = 0;
+    const int listener = Network::Callbacks().RoomListUpdated.AddListener([&](const std::vector<RoomInfo>& rooms) {
+        ++updates;
+        lastSize = rooms.size();
+    });
+    const auto entries = [](int first, int count) {
+        std::vector<W::RoomEntry> out;
+        for (int i = first; i < first + count; ++i)
+            out.push_back(W::RoomEntry{"room " + std::to_string(i), false, {{"Players", W::Value(std::uint8_t(1))}}});
+        return out;
+    };
+    Push(W::RoomList{entries(0, 3), true});
+    Push(W::RoomList{entries(0, 1000), false});
+    Push(W::RoomList{entries(1000, 1000), false});
+    Push(W::RoomList{entries(2000, 500), true});
+    NetworkCore::Get().DispatchQueue();
+    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(lastSize, 2500u);
+    ASSERT_EQ(Network::RoomList().size(), 2500u);  // the new list replaced the old one
+    EXPECT_EQ(Network::RoomList().back().Name, "room 2499");
+    Push(W::RoomListUpdate{{W::RoomEntry{"room 0", true, {}}}});
+    NetworkCore::Get().DispatchQueue();
+    EXPECT_EQ(Network::RoomList().size(), 2499u);
+    Network::Callbacks().RoomListUpdated.RemoveListener(listener);
+
+    int joined = 0;
+    const int onJoin = Network::Callbacks().JoinedRoom.AddListener([&] { ++joined; });
+    W::RoomJoined head;
+    head.name = "big";
+    head.maxPlayers = 4;
+    head.localActor = 3;
+    head.hostActor = 1;
+    head.players = {W::PlayerInfo{1, "Host", true, {}}};
+    head.moreParts = 2;
+    Push(head);
+    Push(W::RoomJoinedPart{{W::PlayerInfo{2, "Other", false, {}}}, {}, {}});
+    NetworkCore::Get().DispatchQueue();
+    EXPECT_EQ(joined, 0);  // not yet whole
+    Push(W::RoomJoinedPart{{W::PlayerInfo{3, "Me (2)", false, {}}}, {}, {}});
+    NetworkCore::Get().DispatchQueue();
+    EXPECT_EQ(joined, 1);
+    ASSERT_NE(Network::CurrentRoom(), nullptr);
+    EXPECT_EQ(Network::CurrentRoom()->Name, "big");
+    EXPECT_EQ(Network::CurrentRoom()->PlayerCount(), 3u);
+    EXPECT_EQ(Network::NickName(), "Me (2)");  // the name the room gave
+    Network::Callbacks().JoinedRoom.RemoveListener(onJoin);
+}
+
+}  // namespace

@@ -1,4 +1,4 @@
-#include "battle/TestBattleMode.h"
+#include "TestBattleMode.h"
 
 #include "app/DependencyController.h"
 #include "battle/InGamePoolManager.h"
