@@ -13,7 +13,7 @@
 #include "characters/PlayerController.h"
 #include "engine/core/Templates.h"
 #include "engine/net/NetworkView.h"
-#include "battle/TestBattleMode.h"
+#include "scenes/modes/TestBattleMode.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Prefs.h"

@@ -6,7 +6,7 @@
 #include "app/SceneLoader.h"
 #include "battle/InGameManager.h"
 #include "battle/Net.h"
-#include "battle/TestBattleMode.h"
+#include "scenes/modes/TestBattleMode.h"
 #include "characters/Health.h"
 #include "characters/PlayerController.h"
 #include "engine/core/Layers.h"
