@@ -247,3 +247,25 @@ TEST_F(RespawnPointTest, AGuestRespawnsAtTheLivingHostAndAHostAtTheLivingGuest) 
 }
 
 }  // namespace
+
+namespace {
+
+class TimedPickupTest : public BattleTestSupport::FlowTest {};
+
+TEST_F(TimedPickupTest, ATimedHostPickupIsRemovedByTheHostForEveryone) {
+    Battle();
+    Template("TimedBox", Engine::Json::array({{{"type", "SupportAmmoBox"}, {"fields", {{"m_AutoDestroy", true}, {"m_DestroyTime", 4}}}}}),
+             true);
+    InGamePoolManager* pools = Pools({"TimedBox"});
+    Engine::GameObject* box = Net::Instantiate("TimedBox", {50, 0, 0}, {});
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(pools->HasPendingNetworkRemoval(box));
+    EXPECT_FALSE(pools->HasPendingReturn(box));
+    // A guest's copy waits for the host's removal instead of returning on its own.
+    Net::Testing::SetRoom(2, 2);
+    Engine::GameObject* copy = pools->Get("TimedBox", {60, 0, 0}, {});
+    EXPECT_FALSE(pools->HasPendingNetworkRemoval(copy));
+    EXPECT_FALSE(pools->HasPendingReturn(copy));
+}
+
+}  // namespace
