@@ -1,6 +1,7 @@
 #include "app/GameLayers.h"
 
 #include "engine/core/Layers.h"
+#include "engine/physics/Physics2D.h"
 
 namespace Tarvex {
 
@@ -14,6 +15,16 @@ void DefineGameLayers() {
                            "DeadBody",     "Platform",      "Detector",       "Decal"};
     int i = 0;
     for (const char* n : names) Layers::Define(i++, n);
+    // A side's projectiles pass through that side's soldiers, cover and shots.
+    using Engine::Physics2D;
+    const auto layer = [](const char* name) { return Layers::NameToLayer(name); };
+    for (const char* own : {"Player", "Ally", "AllyObstacle", "AllyProjectile"})
+        Physics2D::IgnoreLayerCollision(layer("AllyProjectile"), layer(own));
+    for (const char* own : {"Enemy", "EnemyObstacle", "EnemyProjectile"})
+        Physics2D::IgnoreLayerCollision(layer("EnemyProjectile"), layer(own));
+    // Spent brass and debris fall to the ground; they push nothing and nobody.
+    for (const char* other : {"Decal", "Player", "Ally", "Enemy", "AllyProjectile", "EnemyProjectile", "Item"})
+        Physics2D::IgnoreLayerCollision(layer("Decal"), layer(other));
 }
 
 } // namespace Tarvex

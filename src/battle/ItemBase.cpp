@@ -89,8 +89,8 @@ bool ItemBase::OnPickup(PlayerController&) { return true; }
 bool ItemAmmo::OnPickup(PlayerController& soldier) {
     const int self = Net::ViewId(soldier.GetGameObject());
     WeaponBase* current = soldier.CurrentWeapon();
-    if (current) current->GiveAmmo(-1, 0);
-    if (WeaponBase* alt = soldier.AltWeapon()) alt->GiveAmmo(-1, 0);
+    if (current) current->GiveAmmo(-1, AmmoGiveType::AmmoBox);
+    if (WeaponBase* alt = soldier.AltWeapon()) alt->GiveAmmo(-1, AmmoGiveType::AmmoBox);
     if (current)
         if (auto* ui = soldier.GetGameObject().GetComponent<CharacterUI>()) ui->SetAmmoText(*current, AmmoTextFormat::All);
     PlayOneShot(&AudioManager::PickupAmmoSound);

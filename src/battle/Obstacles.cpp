@@ -20,6 +20,8 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/physics/Collider2D.h"
 #include "profile/PlayerDataManager.h"
+#include "weapons/CameraShake.h"
+#include "weapons/VFXGenerator.h"
 
 namespace Tarvex {
 
@@ -220,10 +222,9 @@ void ExplosiveObstacle::Explode(int attackerViewID) {
 void ExplosiveObstacle::ExplodeVFX() {
     if (m_Exploded) return;
     m_Exploded = true;
-    AudioManager::PlayDistanceExplosionSound(GetTransform().Position());
-    if (InGamePoolManager* pool = InGamePoolManager::Instance(); pool && pool->FindPoolGroup("Explosion"))
-        if (Engine::GameObject* blast = pool->Get("Explosion", GetTransform().Position(), Engine::Quaternion::Identity()))
-            pool->Return(blast, 2);
+    const Engine::Vector3 at = GetTransform().Position();
+    VFXGenerator::CreateExplosion(at);
+    CameraShake::SmallExplosion({at.x, at.y});
     if (auto* r = SpriteRenderer()) r->SetEnabled(false);
     if (Engine::Collider2D* c = Collider()) c->SetEnabled(false);
 }

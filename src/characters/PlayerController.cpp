@@ -71,9 +71,10 @@ void PlayerController::OnStart() {
 }
 
 void PlayerController::GiveAmmo(int deployerViewID, std::uint8_t ammoGiveType) {
-    if (ammoGiveType > 1) return;
-    if (WeaponBase* w = CurrentWeapon()) w->GiveAmmo(deployerViewID, ammoGiveType);
-    if (WeaponBase* w = AltWeapon()) w->GiveAmmo(deployerViewID, ammoGiveType);
+    const auto type = static_cast<AmmoGiveType>(ammoGiveType);
+    if (!Engine::IsDefinedEnum(type)) return;
+    if (WeaponBase* w = CurrentWeapon()) w->GiveAmmo(deployerViewID, type);
+    if (WeaponBase* w = AltWeapon()) w->GiveAmmo(deployerViewID, type);
 }
 
 void PlayerController::SetInvulerable(float time) {

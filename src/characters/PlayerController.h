@@ -35,6 +35,9 @@ public:
     const std::vector<Equipment>& HealItems() const { return m_HealItems; }
     const std::vector<Equipment>& Grenades() const { return m_Grenades; }
     float MoveSpeed() const { return m_MoveSpeed; }
+    // A free weapon came into (or left) the soldier's pickup range.
+    virtual void OnWeaponInRange(WeaponBase* /*weapon*/) {}
+    virtual void OnWeaponOutRange(WeaponBase* /*weapon*/) {}
     bool Dead() const;
 
     // Remote calls from the host: kills made by this soldier, and by a

@@ -28,4 +28,19 @@ public:
     virtual void SetBurningDamage(float damage) = 0;
 };
 
+class IStunGiver : public virtual IExplosionDamageGiver {
+public:
+    virtual float StunTime() const = 0;
+    virtual void SetStunTime(float time) = 0;
+};
+
+class BaseExplosionBehaviour;
+
+// An object whose explosion a behaviour component carries out.
+class IExplosionBehaviour {
+public:
+    virtual ~IExplosionBehaviour() = default;
+    virtual BaseExplosionBehaviour* ExplosionBehaviour() = 0;
+};
+
 }  // namespace Tarvex::Weapon

@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "modes/missions/StealthModeBase.h"
+#include "weapons/WeaponHooks.h"
 
 using namespace Tarvex;
 
@@ -300,7 +301,7 @@ TEST_F(StealthTest, AShotIsHeardAndACameraTurnsTheMissionLoudFiveSecondsLater) {
     mode->AddStealthEnemy(off);
     Step(2);
     off->SetEnabled(false);
-    InGameEnvironmentManager::Instance()->OnGunShotResonated().Invoke(*cameraObject);
+    WeaponGunShotHeard().Invoke(cameraObject);  // an unsilenced shot anywhere
     EXPECT_EQ(detector->AIState(), AIState::Detected);
     EXPECT_NE(off->AIState(), AIState::Detected);
     EXPECT_TRUE(camera->AlarmStarted());

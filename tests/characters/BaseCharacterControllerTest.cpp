@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "weapons/WeaponBase.h"
+#include "weapons/WeaponTestSupport.h"
 
 using namespace Tarvex;
 
@@ -25,7 +26,7 @@ protected:
         return unit;
     }
     static WeaponBase* MakeWeapon(WeaponType type, bool destroyOnThrow = false) {
-        auto* w = Engine::CreateObject("weapon")->AddComponent<WeaponBase>();
+        auto* w = WeaponTestSupport::AddWeapon();
         w->m_WeaponType = type;
         w->m_DestroyOnThrow = destroyOnThrow;
         w->Initialize();

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/art/CombatArt.h"
 #include "app/art/IconArt.h"
 #include "app/art/FieldArt.h"
 #include "app/art/PickupArt.h"
@@ -28,6 +29,7 @@ void GameArt::Generate() {
     PickupArt::Generate();
     FieldArt::Generate();
     IconArt::Generate();
+    CombatArt::Generate();
     g_Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     g_Generation = Engine::Gfx::Sprites::Generation();
     Engine::Log::Debug(Engine::Str("Game art: ", Engine::Gfx::Sprites::Count(), " sprites in ",

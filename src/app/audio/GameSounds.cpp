@@ -196,17 +196,65 @@ const std::vector<Role>& Roles() {
          }},
         {"SystemShutdownSound", 1, [](int) { return Sweep(W::Triangle, 880, 110, 1.0f, 0.5f); }},
         {"HideSound", 1, [](int) { return Whoosh(0.3f, 900); }},
-        // Weapon sounds for the weapons' pooled voices.
-        {"PistolShotSound", 1, [](int) { return Gunshot(31, 160, 5000, 0.05f); }},
-        {"RifleShotSound", 1, [](int) { return Gunshot(32, 120, 6000, 0.12f); }},
-        {"ShotgunShotSound", 1, [](int) { return Gunshot(33, 80, 3500, 0.25f); }},
-        {"SniperShotSound", 1, [](int) { return Gunshot(34, 90, 7000, 0.4f); }},
-        {"MachineGunShotSound", 1, [](int) { return Gunshot(35, 100, 5500, 0.1f); }},
-        {"LauncherShotSound", 1, [](int) { return Whoosh(0.6f, 2000); }},
+        // Weapon sounds for the weapons' pooled voices. Each shot role has a few
+        // variants, lower and longer for heavier calibres, so that the weapons of
+        // one class sound apart (templates pick the variant that suits them).
+        {"PistolShotSounds", 3, [](int i) { return Gunshot(31 + i, 175.0f - 18.0f * i, 5600.0f - 400.0f * i, 0.04f + 0.012f * i); }},
+        {"RevolverShotSounds", 2, [](int i) { return Gunshot(41 + i, 120.0f - 20.0f * i, 4600.0f - 500.0f * i, 0.14f + 0.05f * i); }},
+        {"SMGShotSounds", 3, [](int i) { return Gunshot(44 + i, 150.0f - 12.0f * i, 6200.0f - 350.0f * i, 0.03f + 0.01f * i); }},
+        {"RifleShotSounds", 3, [](int i) { return Gunshot(32 + i * 7, 128.0f - 14.0f * i, 6300.0f - 450.0f * i, 0.1f + 0.03f * i); }},
+        {"MachineGunShotSounds", 3, [](int i) { return Gunshot(35 + i * 5, 104.0f - 12.0f * i, 5600.0f - 400.0f * i, 0.09f + 0.03f * i); }},
+        {"ShotgunShotSounds", 3, [](int i) { return Gunshot(33 + i * 3, 86.0f - 10.0f * i, 3700.0f - 300.0f * i, 0.22f + 0.05f * i); }},
+        {"SniperShotSounds", 3, [](int i) { return Gunshot(34 + i * 4, 96.0f - 14.0f * i, 7200.0f - 600.0f * i, 0.36f + 0.1f * i); }},
+        {"HeavyGunShotSounds", 2, [](int i) { return Gunshot(47 + i, 70.0f - 12.0f * i, 4200.0f - 600.0f * i, 0.2f + 0.08f * i); }},
+        {"SilencedShotSounds", 2, [](int i) {
+             Synth s(49 + static_cast<std::uint32_t>(i));
+             Buffer out = s.Noise(0.07f, 2200.0f - 500.0f * i, 0.001f, 0.03f, 0.8f);
+             Synth::Mix(out, s.Tone(W::Sine, 240.0f - 40.0f * i, 120, 0.06f, 0.001f, 0.03f, 0.4f), 0);
+             Synth::Normalize(out, 0.55f);
+             return out;
+         }},
+        {"LauncherShotSounds", 2, [](int i) {
+             Synth s(51 + static_cast<std::uint32_t>(i));
+             Buffer out = s.Tone(W::Sine, 140.0f - 25.0f * i, 45, 0.22f, 0.002f, 0.12f, 1.0f);
+             Synth::Mix(out, s.Noise(0.18f, 1400, 0.002f, 0.08f, 0.6f), 0);
+             Synth::Normalize(out, 0.85f);
+             return out;
+         }},
+        {"RocketShotSounds", 2, [](int i) { return Whoosh(0.6f + 0.2f * i, 2200.0f - 500.0f * i); }},
         {"FlamethrowerSound", 1, [](int) {
              Synth s(36);
              Buffer out = s.Noise(0.5f, 1200, 0.05f, 0.3f, 0.8f);
              Synth::Normalize(out, 0.7f);
+             return out;
+         }},
+        {"MinigunLoopSound", 1, [](int) {
+             // Eight shots to the half second, seamless when looped.
+             Synth s(52);
+             Buffer out = Synth::Silence(0.5f);
+             for (int k = 0; k < 8; ++k) Synth::Mix(out, Gunshot(53, 95, 5200, 0.02f), 0.0625f * static_cast<float>(k), 0.7f);
+             Synth::Mix(out, s.Tone(W::Saw, 55, 55, 0.5f, 0.01f, 0.05f, 0.15f), 0);
+             Synth::Normalize(out, 0.85f);
+             return out;
+         }},
+        {"HealingDartSound", 1, [](int) {
+             Synth s(54);
+             Buffer out = s.Noise(0.06f, 5000, 0.001f, 0.02f, 0.5f);
+             Synth::Mix(out, s.Tone(W::Sine, 1320, 1760, 0.12f, 0.002f, 0.08f, 0.35f), 0.01f);
+             Synth::Normalize(out, 0.5f);
+             return out;
+         }},
+        {"LastRoundPingSound", 1, [](int) {
+             Synth s(55);
+             Buffer out = s.Tone(W::Sine, 2637, 2637, 0.35f, 0.001f, 0.3f, 0.5f);
+             Synth::Mix(out, s.Tone(W::Sine, 3951, 3951, 0.2f, 0.001f, 0.15f, 0.2f), 0);
+             Synth::FadeEdges(out, 0.002f);
+             return out;
+         }},
+        {"ShellInsertSound", 1, [](int) {
+             Synth s(56);
+             Buffer out = s.Noise(0.05f, 3200, 0.001f, 0.018f, 0.7f);
+             Synth::Mix(out, s.Tone(W::Triangle, 620, 420, 0.04f, 0.001f, 0.02f, 0.3f), 0.015f);
              return out;
          }},
         {"MeleeSwingSound", 1, [](int) { return Whoosh(0.2f, 2500); }},

@@ -1,0 +1,105 @@
+#include "weapons/VFXGenerator.h"
+
+#include "app/CopyTransform.h"
+#include "app/audio/GameSounds.h"
+#include "app/audio/AudioManager.h"
+#include "battle/InGamePoolManager.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Random.h"
+#include "engine/core/Templates.h"
+
+namespace Tarvex {
+
+ENGINE_REGISTER(VFXGenerator, Engine::Component) {}
+
+Engine::Handle<VFXGenerator> VFXGenerator::m_Instance;
+
+void VFXGenerator::Awake() { m_Instance = this; }
+
+void VFXGenerator::OnDestroy() {
+    if (m_Instance.Get() == this) m_Instance.Reset();
+}
+
+Engine::GameObject* VFXGenerator::Spawn(const std::string& pool, Engine::Vector3 position, Engine::Quaternion rotation,
+                                        float lifetime) {
+    InGamePoolManager* pools = InGamePoolManager::Instance();
+    if (!pools || !pools->FindPoolGroup(pool)) return nullptr;
+    Engine::GameObject* object = pools->Get(pool, position, rotation);
+    if (object) pools->Return(object, lifetime);
+    return object;
+}
+
+void VFXGenerator::CreateBloodSplatter(Engine::Vector3 position) {
+    Spawn("BloodSplatter", position, Engine::Quaternion::Identity(), 1);
+}
+
+void VFXGenerator::CreateExplosion(Engine::Vector3 position) {
+    Spawn("Explosion", position, Engine::Quaternion::Identity(), 2);
+    AudioManager::PlayDistanceExplosionSound(position);
+}
+
+void VFXGenerator::SpawnEffect(const std::string& pool, Engine::Vector3 position, float scale, float lifetime) {
+    if (Engine::GameObject* o = Spawn(pool, position, Engine::Quaternion::Identity(), lifetime))
+        o->GetTransform().SetLocalScale({scale, scale, scale});
+}
+
+void VFXGenerator::CreateMultipleExplosion(const ExplosionParameter& parameter) {
+    InGamePoolManager* pools = InGamePoolManager::Instance();
+    if (!pools) return;
+    if (VFXGenerator* self = Instance()) {
+        self->StartRoutine(self->CoCreateMultipleExplosion(parameter));
+        return;
+    }
+    // Without a generator in the scene the series is drawn at once.
+    ExplosionParameter now = parameter;
+    now.RepeatTime = 0;
+    for (int i = 0; i < now.Count; ++i) SpawnEffect("Explosion", now.Position, 2, 2);
+}
+
+Engine::Routine VFXGenerator::CoCreateMultipleExplosion(ExplosionParameter parameter) {
+    const std::vector<std::string> sounds = ClipsOfRole("ExplosionSounds");
+    Engine::Vector3 point = parameter.Position;
+    for (int i = 0; i < parameter.Count; ++i) {
+        if (!InGamePoolManager::Instance()) co_return;
+        if (!sounds.empty()) {
+            const std::string& name = sounds[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(sounds.size())))];
+            if (Engine::Audio::ClipLibrary::Has(name)) AudioManager::PlayDistanceSound(point, Engine::Audio::ClipLibrary::Get(name));
+        }
+        point.x += Engine::Random::Range(-parameter.RandomOffset, parameter.RandomOffset);
+        point.y += Engine::Random::Range(-parameter.RandomOffset, parameter.RandomOffset);
+        point.z = 0;
+        SpawnEffect("Explosion", point, 2, 2);
+        co_await Engine::WaitForSeconds(parameter.RepeatTime);
+    }
+}
+
+void VFXGenerator::CreateImpact(Engine::Vector3 position, bool spark) {
+    Spawn(spark ? "SparkPuff" : "DustPuff", position, Engine::Quaternion::Identity(), 0.6f);
+}
+
+Engine::GameObject* VFXGenerator::CreateFollowing(const std::string& templateName, Engine::Transform& target) {
+    Engine::GameObject* o = Engine::Templates::Instantiate(templateName, Engine::Templates::Placement{target.Position(), target.Rotation()});
+    if (!o) return nullptr;
+    auto* follow = o->AddComponent<Utility::CopyTransform>();
+    follow->Target = &target.GetGameObject();
+    return o;
+}
+
+float VFXGenerator::TracerThickness(WeaponType type) {
+    switch (type) {
+        case WeaponType::Pistol:
+        case WeaponType::Revolver:
+        case WeaponType::MachinePistol:
+        case WeaponType::SMG: return 0.05f;
+        case WeaponType::Shotgun: return 0.04f;
+        case WeaponType::SniperRifle:
+        case WeaponType::DMR: return 0.1f;
+        case WeaponType::HeavyWeapon:
+        case WeaponType::LMG: return 0.085f;
+        default: return 0.07f;
+    }
+}
+
+std::vector<std::string> VFXGenerator::ClipsOfRole(const std::string& role) { return Audio::ClipNamesOfRole(role); }
+
+}  // namespace Tarvex

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/GameSettings.h"
+#include "battle/BattleTestSupport.h"
+#include "battle/InGameManager.h"
+#include "characters/PlayerController.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "weapons/WeaponFixture.h"
+
+using namespace Tarvex;
+
+namespace {
+
+using WeaponTestSupport::WeaponFixture;
+
+struct Kill {
+    int attacker, weapon;
+    WeaponType type;
+    std::vector<int> victims;
+};
+
+class WeaponFire : public WeaponFixture {
+protected:
+    void SetUp() override {
+        WeaponFixture::SetUp();
+        manager->OnKilledEnemy().AddListener([this](int a, int w, WeaponType t, const std::vector<int>& v) {
+            kills.push_back({a, w, t, v});
+        });
+        manager->OnDestructedObstacle().AddListener([this](int a, int w, WeaponType t, const std::vector<int>& v) {
+            destroyed.push_back({a, w, t, v});
+        });
+    }
+    std::vector<Kill> kills, destroyed;
+};
+
+TEST_F(WeaponFire, RifleRayDamagesTheFirstTargetAndReportsTheKill) {
+    WeaponBase* rifle = Hold(Rifle(40));
+    Health* near = Target("near", 5, 100);
+    Health* far = Target("far", 8, 100);
+    Sync();
+    rifle->Fire();
+    EXPECT_FLOAT_EQ(near->Value(), 60);
+    EXPECT_FLOAT_EQ(far->Value(), 100);
+    EXPECT_EQ(rifle->CurrentAmmoInClip(), 29);
+    rifle->Fire();  // inside the fire interval: refused
+    EXPECT_FLOAT_EQ(near->Value(), 60);
+    Step(8, 0.02f);
+    rifle->Fire();
+    Step(8, 0.02f);
+    rifle->Fire();
+    EXPECT_TRUE(near->Dead());
+    ASSERT_EQ(kills.size(), 1u);
+    EXPECT_EQ(kills[0].attacker, Net::ViewId(soldier->GetGameObject()));
+    EXPECT_EQ(kills[0].weapon, Net::ViewId(rifle->GetGameObject()));
+    EXPECT_EQ(kills[0].type, WeaponType::AssaultRifle);
+    EXPECT_EQ(kills[0].victims, std::vector<int>{Net::ViewId(near->GetGameObject())});
+}
+
+TEST_F(WeaponFire, PenetrationWalksDistinctTargetsWithFallOffAndStopsAtObstacles) {
+    struct Case {
+        int penetration;
+        float falloff;
+        bool obstacleSecond;
+        std::vector<float> expected;  // hit points lost by targets at x = 3, 5, 7, 9
+    };
+    const std::vector<Case> cases = {
+        {0, 0.2f, false, {50, 0, 0, 0}},
+        {2, 1.0f, false, {50, 10, 10, 0}},   // the floor: 0.2 of the shot
+        {2, 0.2f, false, {50, 40, 32, 0}},
+        {3, 0.2f, true, {50, 40 * (1 - GameSettings::BulletObstacleDamageMultipleyer), 0, 0}},  // stops the ray
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.penetration);
+        ResetScene();
+        WeaponBase* rifle = Hold(Rifle(50));
+        rifle->m_PenetrationCount = c.penetration;
+        rifle->m_PenetrationDamageFalloff = c.falloff;
+        rifle->m_WeaponType = WeaponType::SniperRifle;  // keeps its count for any holder
+        std::vector<Health*> t = {Target("a", 3, 500), Target("b", 5, 500, c.obstacleSecond), Target("c", 7, 500),
+                                  Target("d", 9, 500)};
+        Sync();
+        rifle->Fire();
+        for (std::size_t i = 0; i < t.size(); ++i) EXPECT_FLOAT_EQ(500 - t[i]->Value(), c.expected[i]) << i;
+    }
+}
+
+TEST_F(WeaponFire, TwoPartsOfOneUnitCountOnceInThePenetrationWalk) {
+    WeaponBase* rifle = Hold(Rifle(50));
+    rifle->m_WeaponType = WeaponType::SniperRifle;
+    rifle->m_PenetrationCount = 1;
+    rifle->m_PenetrationDamageFalloff = 0;
+    Health* unit = Target("unit", 4, 500);
+    // A second part of the same unit, further along the ray, with its own health under the unit's.
+    Engine::GameObject* part = Engine::CreateObject("arm", &unit->GetTransform());
+    part->GetTransform().SetLocalPosition({1.0f, 0, 0});
+    part->SetTag("Shootable");
+    part->SetLayer(Engine::Layers::NameToLayer("Enemy"));
+    part->AddComponent<Engine::BoxCollider2D>()->SetSize({0.5f, 2});
+    auto* partHealth = part->AddComponent<Health>();
+    partHealth->Initialize(500);
+    partHealth->m_ParentHealth = unit;
+    Health* behind = Target("behind", 8, 500);
+    Sync();
+    rifle->Fire();
+    EXPECT_FLOAT_EQ(unit->Value(), 450);
+    EXPECT_FLOAT_EQ(behind->Value(), 450);  // the arm did not use up the penetration
+}
+
+TEST_F(WeaponFire, ShotgunPelletsAddUpIntoOneEntryPerTarget) {
+    WeaponBase* shotgun = Hold(Shotgun(12, 8));
+    Health* target = Target("target", 4, 500);
+    std::vector<float> hits;
+    shotgun->OnHit().AddListener([&](WeaponBase&, float f) { hits.push_back(f); });
+    int pellets = 0, hitOnce = 0;
+    shotgun->OnEachFire().AddListener([&](WeaponBase&) { ++pellets; });
+    shotgun->OnHitOnce().AddListener([&](WeaponBase&) { ++hitOnce; });
+    Sync();
+    shotgun->Fire();
+    EXPECT_EQ(pellets, 8);
+    EXPECT_EQ(hitOnce, 1);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_FLOAT_EQ(hits[0], 96);
+    EXPECT_FLOAT_EQ(target->Value(), 404);
+    EXPECT_EQ(shotgun->TotalHitPositions().size(), 1u);  // one blood point for the target
+}
+
+TEST_F(WeaponFire, DryTriggerLocksHalfASecondThenReloadsTheMagazine) {
+    WeaponBase* pistol = Hold(Pistol(20));
+    pistol->ForceSetAmmo(0, 10);
+    int empty = 0, finished = 0;
+    pistol->OnEmptyFire().AddListener([&](WeaponBase&) { ++empty; });
+    pistol->OnReloadFinish().AddListener([&](WeaponBase&) { ++finished; });
+    pistol->Fire();
+    EXPECT_EQ(empty, 1);
+    EXPECT_TRUE(pistol->FireLocked());
+    Step(20, 0.02f);  // 0.4 s
+    EXPECT_FALSE(pistol->Reloading());
+    Step(10, 0.02f);  // the delayed reload has started
+    EXPECT_TRUE(pistol->Reloading());
+    pistol->Fire();  // a magazine reload refuses shots
+    EXPECT_EQ(pistol->CurrentAmmoInClip(), 0);
+    Step(60, 0.02f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(pistol->CurrentAmmoInClip(), 10);
+    EXPECT_EQ(pistol->CurrentAmmo(), 0);
+}
+
+TEST_F(WeaponFire, MagazineReloadRefillsFromTheReserve) {
+    const struct {
+        int clip, reserve, clipAfter, reserveAfter;
+    } cases[] = {{5, 10, 15, 0}, {5, 40, 30, 15}, {29, 1, 30, 0}};
+    for (const auto& c : cases) {
+        ResetScene();
+        WeaponBase* rifle = Hold(Rifle(10));
+        rifle->ForceSetAmmo(c.clip, c.reserve);
+        rifle->Reload();
+        ASSERT_TRUE(rifle->Reloading());
+        Step(110, 0.02f);
+        EXPECT_EQ(rifle->CurrentAmmoInClip(), c.clipAfter);
+        EXPECT_EQ(rifle->CurrentAmmo(), c.reserveAfter);
+        EXPECT_FALSE(rifle->Reloading());
+    }
+}
+
+TEST_F(WeaponFire, AnInactiveWeaponDoesNotStartAReloadItCannotFinish) {
+    WeaponBase* rifle = Hold(Rifle(10));
+    rifle->ForceSetAmmo(3, 30);
+    rifle->GetGameObject().SetActive(false);
+    rifle->Reload();
+    EXPECT_FALSE(rifle->Reloading());
+}
+
+TEST_F(WeaponFire, BurstFiresItsShotsApartThenWaitsTheInterval) {
+    WeaponBase* rifle = Hold(Rifle(10));
+    rifle->m_WeaponFireType = WeaponFireType::Burst;
+    rifle->m_BurstFireCount = 3;
+    rifle->m_BurstFireRate = 0.06f;
+    rifle->m_FireRate = 0.5f;
+    Sync();
+    rifle->Fire();
+    EXPECT_EQ(rifle->CurrentAmmoInClip(), 29);
+    Step(4, 0.02f);
+    EXPECT_EQ(rifle->CurrentAmmoInClip(), 28);
+    Step(4, 0.02f);
+    EXPECT_EQ(rifle->CurrentAmmoInClip(), 27);
+    Step(4, 0.02f);
+    rifle->Fire();
+    EXPECT_EQ(rifle->CurrentAmmoInClip(), 27);  // the interval after the burst
+}
+
+TEST_F(WeaponFire, IgnoreDistanceSkipsFarTargetsAndEnemyKillsOfAlliesAreNotReported) {
+    WeaponBase* rifle = Hold(Rifle(500));
+    Health* guarded = Target("guarded", 5, 100);
+    guarded->m_IgnoreDistance = 3;
+    Sync();
+    rifle->Fire();
+    EXPECT_FLOAT_EQ(guarded->Value(), 100);
+
+    ResetScene();
+    WeaponBase* enemyRifle = Rifle(500);
+    soldier->GetGameObject().SetLayer(Engine::Layers::NameToLayer("Enemy"));
+    Hold(enemyRifle);
+    Health* victim = Target("victim", 5, 100);
+    Sync();
+    enemyRifle->Fire();
+    EXPECT_TRUE(victim->Dead());
+    EXPECT_TRUE(kills.empty());
+}
+
+TEST_F(WeaponFire, ProcessDamageDoublesCriticalsAndSkipsTheDead) {
+    WeaponBase* rifle = Hold(Rifle(40));
+    Health* a = Target("a", 4, 100);
+    Health* b = Target("b", 5, 10);
+    const int ia = Net::ViewId(a->GetGameObject()), ib = Net::ViewId(b->GetGameObject());
+    rifle->ProcessDamage({true, std::int32_t{2}, std::int32_t{ia}, 40.0f, std::int32_t{ib}, 40.0f});
+    EXPECT_FLOAT_EQ(a->Value(), 20);
+    EXPECT_TRUE(b->Dead());
+    ASSERT_EQ(kills.size(), 1u);
+    rifle->ProcessDamage({false, std::int32_t{1}, std::int32_t{ib}, 40.0f});
+    EXPECT_EQ(kills.size(), 1u);  // already dead: no second report
+    rifle->ProcessDamage({false, std::int32_t{0}});
+    EXPECT_TRUE(Logged("Invalid Process Damage Detected. DataLength is zero."));
+}
+
+TEST_F(WeaponFire, HealingWeaponHealsOrganicTargetsAndRepairsTheirArmour) {
+    WeaponBase* healer = Hold(Rifle(25));
+    healer->m_WeaponType = WeaponType::HealingWeapon;
+    Health* ally = BattleTestSupport::BattleTest::Unit("ally", 100, 50);
+    ally->TakeDamage(0, 0, 80, 0, 0, 0);
+    const float hp = ally->Value(), ap = ally->Armor()->Value();
+    Health* wall = Target("wall", 6, 100, true);
+    wall->TakeDamage(0, 0, 50, 0, 0, 0);
+    healer->ProcessDamage({false, std::int32_t{2}, std::int32_t{Net::ViewId(ally->GetGameObject())}, 25.0f,
+                           std::int32_t{Net::ViewId(wall->GetGameObject())}, 25.0f});
+    EXPECT_FLOAT_EQ(ally->Value(), hp + 25);
+    EXPECT_FLOAT_EQ(ally->Armor()->Value(), ap + 25);
+    EXPECT_FLOAT_EQ(wall->Value(), 50);
+}
+
+TEST_F(WeaponFire, PooledWeaponComesBackWithItsTemplateValues) {
+    WeaponBase* rifle = Hold(Rifle(40));
+    rifle->Fire();
+    rifle->SetDamage(999);  // a mode's change for this user
+    rifle->SetConsumeAmmo(false);
+    rifle->OnPooledObjectReturn();
+    rifle->ForceInitialize();
+    EXPECT_FLOAT_EQ(rifle->Damage(), 40);
+    EXPECT_TRUE(rifle->ConsumeAmmo());
+    EXPECT_EQ(rifle->CurrentAmmoInClip(), 30);
+    EXPECT_EQ(rifle->Owner(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "battle/InGamePoolManager.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "weapons/CombatEffects.h"
+#include "weapons/WeaponFixture.h"
+
+using namespace Tarvex;
+
+namespace {
+
+class WeaponPresentation : public WeaponTestSupport::WeaponFixture {
+protected:
+    void SetUp() override {
+        WeaponFixture::SetUp();
+        Engine::GameObject* managers = Engine::CreateObject("Managers");
+        managers->SetActive(false);
+        pools = managers->AddComponent<InGamePoolManager>();
+        pools->m_CreateWeaponPools = false;
+        managers->AddComponent<CombatPools>();
+        managers->SetActive(true);
+        Step(1);
+    }
+    int ActiveOf(const std::string& pool) const {
+        int n = 0;
+        if (const PoolGroup* g = pools->FindPoolGroup(pool))
+            for (Engine::GameObject* o : g->objectList) n += o && o->ActiveSelf() ? 1 : 0;
+        return n;
+    }
+    InGamePoolManager* pools = nullptr;
+};
+
+TEST_F(WeaponPresentation, CasingsTumbleBackAndUpAndLinkersFollowMachineGuns) {
+    WeaponBase* lmg = Hold(Weapon(WeaponType::LMG, 10));
+    lmg->m_EjectingCases = 1;
+    lmg->EjectCasings();
+    ASSERT_EQ(ActiveOf("RifleCase"), 1);
+    EXPECT_EQ(ActiveOf("AmmoLinker"), 1);
+    const PoolGroup* g = pools->FindPoolGroup("RifleCase");
+    Engine::GameObject* casing = nullptr;
+    for (Engine::GameObject* o : g->objectList)
+        if (o->ActiveSelf()) casing = o;
+    Step(1, 0.02f);
+    const Engine::Vector2 v = casing->GetComponent<Engine::Rigidbody2D>()->Velocity();
+    EXPECT_LT(v.x, 0);  // thrown back, away from the muzzle
+    EXPECT_GT(v.y, 0);
+    EXPECT_LT(v.Magnitude(), 20);
+    Step(160, 0.02f);  // back to the pool after 3 s
+    EXPECT_EQ(ActiveOf("RifleCase"), 0);
+}
+
+TEST_F(WeaponPresentation, AShotShowsItsTracerFlashAndImpactAndBleedsOnlyOnFlesh) {
+    WeaponBase* rifle = Hold(Rifle(10));
+    rifle->m_MuzzleflashEffect = "MuzzleFlashMedium";
+    Health* plate = Target("plate", 4, 1000, true);
+    plate->m_BloodType = BloodType::Spark;
+    Sync();
+    rifle->Fire();
+    EXPECT_EQ(ActiveOf("BulletTracer"), 1);
+    EXPECT_EQ(ActiveOf("MuzzleFlashMedium"), 1);
+    EXPECT_EQ(ActiveOf("SparkPuff"), 1);
+    EXPECT_EQ(ActiveOf("BloodSplatter"), 0);
+    EXPECT_EQ(ActiveOf("RifleCase"), 1);
+
+    Engine::Destroy(&plate->GetGameObject());
+    Step(20, 0.02f);
+    Target("flesh", 4, 1000);
+    Sync();
+    rifle->Fire();
+    EXPECT_EQ(ActiveOf("BloodSplatter"), 1);
+    EXPECT_EQ(ActiveOf("DustPuff"), 0);
+    rifle->SetRange(3);  // short of the target: the tracer ends 20 units out, nothing is hit
+    Step(20, 0.02f);
+    rifle->Fire();
+    EXPECT_EQ(ActiveOf("DustPuff"), 0);
+}
+
+}  // namespace
