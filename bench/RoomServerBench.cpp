@@ -1,10 +1,15 @@
 // Room server under load: many rooms of two clients, each client sending a
 // state stream at 10/s and a remote call once a second to the other one.
 // Reports the relay latency (client send to other client receive, median
-// and 99th percentile) and the server thread's CPU time per second, and at
-// the end the largest room count whose p99 stayed under 5 ms.
+// and 99th percentile) and the server thread's CPU time per second. The
+// same load runs against a bare ENet relay (two peers paired, every packet
+// forwarded unchanged) in the same process, and the end prints both side
+// by side with the two ratios, and the largest room count whose p99 stayed
+// under 5 ms.
 #include <benchmark/benchmark.h>
 #include <enet/enet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <time.h>
 
 #include <algorithm>
@@ -14,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <string>
@@ -29,6 +35,7 @@ namespace W = Engine::Wire;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kClientThreads = 6;
+constexpr std::size_t kMaxPeers = 4095;  // ENet's peer id limit
 constexpr double kRunSeconds = 3.0;
 
 std::int64_t NowNs() { return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count(); }
@@ -68,7 +75,10 @@ std::vector<std::uint8_t> Stamp(std::int64_t ns) {
 // on one ENet host. Returns the latencies it saw, in microseconds.
 class ClientThread {
 public:
-    ClientThread(std::uint16_t port, int thread, int rooms) : m_Thread(thread), m_Rooms(rooms) {
+    // bare: the server is the bare relay; a room's two clients pass its
+    // number as connect data and need no hello, room or join.
+    ClientThread(std::uint16_t port, int thread, int rooms, int firstRoom, bool bare)
+        : m_Thread(thread), m_Rooms(rooms), m_FirstRoom(firstRoom), m_Bare(bare) {
         m_Host = enet_host_create(nullptr, static_cast<std::size_t>(2 * rooms), W::kChannelCount, 0, 0);
         enet_address_set_host_ip(&m_Address, "127.0.0.1");
         m_Address.port = port;
@@ -83,16 +93,29 @@ public:
 
     // Connects, says hello, creates and joins the rooms.
     bool SetUp() {
-        const auto until = Clock::now() + std::chrono::seconds(60);
+        const auto until = Clock::now() + std::chrono::seconds(90);
         bool created = false, joinSent = false;
         std::size_t nextConnect = 0;
         while (Clock::now() < until) {
-            // Connections ramp up, as players arrive, rather than all at once.
-            for (int n = 0; n < 20 && nextConnect < m_Clients.size(); ++n, ++nextConnect) {
-                m_Clients[nextConnect].peer = enet_host_connect(m_Host, &m_Address, W::kChannelCount, 0);
+            // Connections ramp up, as players arrive, rather than all at once:
+            // a few handshakes at a time per thread, so thousands of them
+            // never pile up past ENet's own timeouts.
+            std::size_t pending = 0;
+            for (std::size_t i = 0; i < nextConnect; ++i) pending += !m_Clients[i].connected;
+            for (std::size_t n = pending; n < 16 && nextConnect < m_Clients.size(); ++n, ++nextConnect) {
+                const auto pairId = static_cast<enet_uint32>(m_FirstRoom + static_cast<int>(nextConnect / 2) + 1);
+                m_Clients[nextConnect].peer = enet_host_connect(m_Host, &m_Address, W::kChannelCount, m_Bare ? pairId : 0);
                 m_Clients[nextConnect].peer->data = reinterpret_cast<void*>(nextConnect);
             }
             Pump(1, false);
+            if (m_Bare) {
+                if (std::all_of(m_Clients.begin(), m_Clients.end(), [](auto& c) { return c.connected; })) {
+                    for (std::size_t i = 0; i < m_Clients.size(); ++i) m_Clients[i].actor = static_cast<std::int32_t>(1 + i % 2);
+                    return true;
+                }
+                enet_host_flush(m_Host);
+                continue;
+            }
             const bool allWelcomed = std::all_of(m_Clients.begin(), m_Clients.end(), [](auto& c) { return c.welcomed; });
             if (allWelcomed && !created) {
                 for (int r = 0; r < m_Rooms; ++r) Send(m_Host, Host(r).peer, W::CreateRoom{RoomName(r), 2, true, true, {}, {}});
@@ -157,7 +180,7 @@ private:
             if (event.type == ENET_EVENT_TYPE_CONNECT) {
                 auto& c = m_Clients[reinterpret_cast<std::size_t>(event.peer->data)];
                 c.connected = true;
-                Send(m_Host, c.peer, W::Hello{W::kProtocolVersion, "bench", {}});
+                if (!m_Bare) Send(m_Host, c.peer, W::Hello{W::kProtocolVersion, "bench", {}});
             } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
                 m_Clients[reinterpret_cast<std::size_t>(event.peer->data)].dropped = true;
             } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
@@ -168,13 +191,20 @@ private:
                     if (std::holds_alternative<W::Welcome>(*decoded.message)) c.welcomed = true;
                     if (auto* j = std::get_if<W::RoomJoined>(&*decoded.message)) c.joined = true, c.actor = j->localActor;
                     if (measure) {
-                        if (auto* s = std::get_if<W::StreamRelay>(&*decoded.message); s && s->payload.size() >= 8) {
+                        // The bare relay hands on the sender's own message.
+                        const std::vector<std::uint8_t>* stream = nullptr;
+                        const W::Array* args = nullptr;
+                        if (auto* s = std::get_if<W::StreamRelay>(&*decoded.message)) stream = &s->payload;
+                        if (auto* s = std::get_if<W::Stream>(&*decoded.message)) stream = &s->payload;
+                        if (auto* r = std::get_if<W::RpcRelay>(&*decoded.message)) args = &r->args;
+                        if (auto* r = std::get_if<W::Rpc>(&*decoded.message)) args = &r->args;
+                        if (stream && stream->size() >= 8) {
                             std::int64_t sent;
-                            std::memcpy(&sent, s->payload.data(), sizeof sent);
+                            std::memcpy(&sent, stream->data(), sizeof sent);
                             m_LatencyUs.push_back(static_cast<double>(now - sent) / 1000.0);
                             ++m_Streams;
-                        } else if (auto* r = std::get_if<W::RpcRelay>(&*decoded.message); r && !r->args.empty()) {
-                            if (auto* b = r->args[0].Get<std::vector<std::uint8_t>>(); b && b->size() == 8) {
+                        } else if (args && !args->empty()) {
+                            if (auto* b = (*args)[0].Get<std::vector<std::uint8_t>>(); b && b->size() == 8) {
                                 std::int64_t sent;
                                 std::memcpy(&sent, b->data(), sizeof sent);
                                 m_LatencyUs.push_back(static_cast<double>(now - sent) / 1000.0);
@@ -191,41 +221,94 @@ private:
 
     int m_Thread;
     int m_Rooms;
+    int m_FirstRoom;
+    bool m_Bare;
     ENetHost* m_Host = nullptr;
     ENetAddress m_Address{};
     std::vector<BenchClient> m_Clients;
 };
 
-std::map<int, double> g_P99;
-
-void BM_RoomRelay(benchmark::State& state) {
-    const int rooms = static_cast<int>(state.range(0));
-    Tarvex::Rooms::RoomServer server({}, 4000);
-    server.Log().SetSink([](const std::string& line) { if (std::getenv("BENCH_LOG")) std::fprintf(stderr, "%s\n", line.c_str()); });
-    std::string error;
-    if (!server.Start("127.0.0.1", 0, &error)) {
-        state.SkipWithError(error.c_str());
-        return;
+// The bare relay: pairs the two peers that connect with the same connect
+// data and forwards every packet to the other one unchanged.
+class BareRelay {
+public:
+    bool Start() {
+        ENetAddress address{};
+        enet_address_set_host_ip(&address, "127.0.0.1");
+        address.port = 0;
+        m_Host = enet_host_create(&address, kMaxPeers, W::kChannelCount, 0, 0);
+        if (!m_Host) return false;
+        sockaddr_in bound{};
+        socklen_t length = sizeof bound;
+        getsockname(m_Host->socket, reinterpret_cast<sockaddr*>(&bound), &length);
+        m_Port = ntohs(bound.sin_port);
+        return true;
     }
+    ~BareRelay() {
+        if (m_Host) enet_host_destroy(m_Host);
+    }
+    std::uint16_t Port() const { return m_Port; }
+    void Service(std::uint32_t timeoutMs) {
+        ENetEvent event;
+        int result = enet_host_service(m_Host, &event, timeoutMs);
+        while (result > 0) {
+            if (event.type == ENET_EVENT_TYPE_CONNECT) {
+                auto [it, first] = m_Waiting.emplace(event.data, event.peer);
+                if (!first) {
+                    it->second->data = event.peer;
+                    event.peer->data = it->second;
+                    m_Waiting.erase(it);
+                }
+            } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                if (auto* other = static_cast<ENetPeer*>(event.peer->data)) {
+                    if (enet_peer_send(other, event.channelID, event.packet) != 0) enet_packet_destroy(event.packet);
+                } else {
+                    enet_packet_destroy(event.packet);
+                }
+            } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+                if (auto* other = static_cast<ENetPeer*>(event.peer->data)) other->data = nullptr;
+                event.peer->data = nullptr;
+            }
+            result = enet_host_check_events(m_Host, &event);
+        }
+        enet_host_flush(m_Host);
+    }
+
+private:
+    ENetHost* m_Host = nullptr;
+    std::uint16_t m_Port = 0;
+    std::map<enet_uint32, ENetPeer*> m_Waiting;
+};
+
+struct Result {
+    double p50 = 0, p99 = 0, cpu = 0, delivered = 0;
+};
+std::map<int, Result> g_Ours, g_Bare;
+
+// Runs the load against a server serviced by service(timeoutMs) on its own
+// thread; fills the counters and the result.
+template <class ServiceFn>
+void RunLoad(benchmark::State& state, int rooms, std::uint16_t port, bool bare, ServiceFn service, Result& out) {
     std::atomic<bool> quit{false};
     std::atomic<bool> measuring{false};
     double cpuStart = 0, cpuEnd = 0;
     std::thread serverThread([&] {
         bool wasMeasuring = false;
         while (!quit) {
-            server.Service(1);
+            service(1);
             if (measuring != wasMeasuring) {
                 wasMeasuring = measuring;
                 (wasMeasuring ? cpuStart : cpuEnd) = ThreadCpuSeconds();
             }
         }
-        server.Stop();
     });
 
     std::vector<std::unique_ptr<ClientThread>> clients;
+    int first = 0;
     for (int t = 0; t < kClientThreads; ++t) {
         const int share = rooms / kClientThreads + (t < rooms % kClientThreads ? 1 : 0);
-        if (share > 0) clients.push_back(std::make_unique<ClientThread>(server.Port(), t, share));
+        if (share > 0) clients.push_back(std::make_unique<ClientThread>(port, t, share, first, bare));
+        first += share;
     }
     for (auto _ : state) {
         std::vector<std::thread> threads;
@@ -261,27 +344,65 @@ void BM_RoomRelay(benchmark::State& state) {
         }
         std::sort(all.begin(), all.end());
         const auto pct = [&](double p) { return all.empty() ? 0.0 : all[static_cast<std::size_t>(p * (all.size() - 1))] / 1000.0; };
+        out.p50 = pct(0.5);
+        out.p99 = pct(0.99);
+        out.cpu = (cpuEnd - cpuStart) * 1000.0 / wall;
+        // Each client streams 10/s to the other one: rooms * 20 relays/s.
+        out.delivered = static_cast<double>(streams) / wall / (rooms * 20.0);
         state.counters["rooms"] = rooms;
-        state.counters["p50_ms"] = pct(0.5);
-        state.counters["p99_ms"] = pct(0.99);
-        state.counters["server_cpu_ms_per_s"] = (cpuEnd - cpuStart) * 1000.0 / wall;
+        state.counters["p50_ms"] = out.p50;
+        state.counters["p99_ms"] = out.p99;
+        state.counters["server_cpu_ms_per_s"] = out.cpu;
         state.counters["streams_per_s"] = static_cast<double>(streams) / wall;
         state.counters["rpcs_per_s"] = static_cast<double>(rpcs) / wall;
-        // Each client streams 10/s to the other one: rooms * 20 relays/s.
-        const double delivered = static_cast<double>(streams) / wall / (rooms * 20.0);
-        state.counters["delivered"] = delivered;
-        // A run whose load generator fell behind (lost streams, timed-out
-        // clients) says nothing about the server's latency.
-        if (delivered >= 0.95) g_P99[rooms] = pct(0.99);
-        else g_P99[rooms] = 1e9;
+        state.counters["delivered"] = out.delivered;
     }
     clients.clear();
     quit = true;
     serverThread.join();
 }
 
-BENCHMARK(BM_RoomRelay)
-    ->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1000)->Arg(1200)->Arg(1600)
+void BM_RoomRelay(benchmark::State& state) {
+    const int rooms = static_cast<int>(state.range(0));
+    // The load comes from one address: the per-address limits are off.
+    Tarvex::Rooms::ServerLimits limits;
+    limits.peersPerAddress = 0;
+    limits.reservedPeers = 0;
+    // Thousands of clients connecting at once from one process stretch the
+    // handshakes and hellos far beyond what players see; the bench measures
+    // the relay, so it gives them the time ENet itself would.
+    limits.helloTimeoutMs = 60'000;
+    limits.handshakeTimeoutMs = 30'000;
+    Tarvex::Rooms::RoomServer server(limits, kMaxPeers);
+    server.Log().SetSink([](const std::string& line) { if (std::getenv("BENCH_LOG")) std::fprintf(stderr, "%s\n", line.c_str()); });
+    std::string error;
+    if (!server.Start("127.0.0.1", 0, &error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    RunLoad(state, rooms, server.Port(), false, [&](std::uint32_t ms) { server.Service(ms); }, g_Ours[rooms]);
+    server.Stop();
+}
+
+void BM_BareEnetRelay(benchmark::State& state) {
+    const int rooms = static_cast<int>(state.range(0));
+    BareRelay relay;
+    if (!relay.Start()) {
+        state.SkipWithError("cannot bind the bare relay");
+        return;
+    }
+    RunLoad(state, rooms, relay.Port(), true, [&](std::uint32_t ms) { relay.Service(ms); }, g_Bare[rooms]);
+}
+
+// Side by side at each count, the bare relay first.
+BENCHMARK(BM_BareEnetRelay)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RoomRelay)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareEnetRelay)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RoomRelay)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareEnetRelay)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RoomRelay)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Further counts for the largest one a server holds at p99 under 5 ms.
+BENCHMARK(BM_RoomRelay)->Arg(400)->Arg(600)->Arg(800)->Arg(1200)->Arg(1400)->Arg(1700)
     ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
@@ -290,11 +411,29 @@ int main(int argc, char** argv) {
     enet_initialize();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    int best = 0;
-    for (const auto& [rooms, p99] : g_P99)
-        if (p99 < 5.0) best = std::max(best, rooms);
-    if (!g_P99.empty())
+    if (!g_Ours.empty()) {
+        std::printf("\n%6s | %22s | %22s | %22s | %s\n", "rooms", "bare p50/p99 ms, cpu", "ours p50/p99 ms, cpu",
+                    "ratio p50, cpu", "delivered bare/ours");
+        for (const auto& [rooms, ours] : g_Ours) {
+            const auto bare = g_Bare.find(rooms);
+            if (bare == g_Bare.end()) {
+                std::printf("%6d | %22s | %6.3f/%6.3f, %6.1f | %22s | -/%.2f\n", rooms, "-", ours.p50, ours.p99, ours.cpu, "-",
+                            ours.delivered);
+                continue;
+            }
+            const Result& b = bare->second;
+            std::printf("%6d | %6.3f/%6.3f, %6.1f | %6.3f/%6.3f, %6.1f | %9.2fx, %9.2fx | %.2f/%.2f\n", rooms, b.p50, b.p99,
+                        b.cpu, ours.p50, ours.p99, ours.cpu, b.p50 > 0 ? ours.p50 / b.p50 : 0.0, b.cpu > 0 ? ours.cpu / b.cpu : 0.0,
+                        b.delivered, ours.delivered);
+        }
+        std::printf("(cpu: server thread CPU ms per second of load)\n");
+        // A run whose load generator fell behind (lost streams, timed-out
+        // clients) says nothing about the server's latency.
+        int best = 0;
+        for (const auto& [rooms, ours] : g_Ours)
+            if (ours.p99 < 5.0 && ours.delivered >= 0.95) best = std::max(best, rooms);
         std::printf("largest room count with p99 relay latency under 5 ms (and >= 95%% of streams delivered): %d\n", best);
+    }
     benchmark::Shutdown();
     return 0;
 }

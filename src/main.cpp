@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     Engine::LoopSettings loop;
     if (auto frames = Engine::CommandLine::Value("--frames")) loop.frames = std::stoll(*frames);
     if (auto dt = Engine::CommandLine::Value("--frame-dt")) loop.frameDt = std::stof(*dt);
+    loop.reportClock = Engine::CommandLine::Has("--timing");
 
     Engine::PlatformConfig platform;
     platform.headless = ProgramOptions::Headless();

@@ -36,18 +36,6 @@ bool NextCodePoint(const std::string& s, std::size_t& i, std::uint32_t& cp) {
 
 }  // namespace
 
-std::string CleanNickname(const std::string& text, std::size_t max) {
-    std::string out;
-    for (unsigned char ch : text)
-        if (ch >= 0x20 && ch != 0x7f) out.push_back(static_cast<char>(ch));
-    if (out.size() > max) {
-        std::size_t cut = max;
-        while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
-        out.resize(cut);
-    }
-    return out;
-}
-
 std::string NicknameProblem(const std::string& text, std::size_t max) {
     if (text.empty()) return "empty nickname";
     if (text.size() > max) return "nickname longer than " + std::to_string(max) + " bytes";

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 
 namespace Tarvex::Rooms {
@@ -236,6 +237,30 @@ void RoomServer::SendMany(const std::vector<PeerId>& peers, const W::Message& me
         if (enet_peer_send(it->second, channel, packet) != 0 && it->second->state == ENET_PEER_STATE_CONNECTED)
             fail(id, "refused by the network library");
     }
+    if (packet->referenceCount == 0) enet_packet_destroy(packet);
+}
+
+void RoomServer::SendStreamRelay(const std::vector<PeerId>& peers, std::int32_t sender, std::int32_t viewId,
+                                 const std::uint8_t* payload, std::size_t size) {
+    // StreamRelay: u8 kind, i32 sender, i32 view id, u16 length, payload.
+    if (!m_Host || peers.empty() || size > W::kMaxStreamPayload) return;
+    ENetPacket* packet = enet_packet_create(nullptr, 1 + 4 + 4 + 2 + size, 0);
+    if (!packet) return;
+    std::uint8_t* out = packet->data;
+    const auto put32 = [&](std::int32_t v) {
+        const auto u = static_cast<std::uint32_t>(v);
+        for (int i = 0; i < 4; ++i) *out++ = static_cast<std::uint8_t>(u >> (8 * i));
+    };
+    *out++ = static_cast<std::uint8_t>(W::MsgKind::StreamRelay);
+    put32(sender);
+    put32(viewId);
+    *out++ = static_cast<std::uint8_t>(size);
+    *out++ = static_cast<std::uint8_t>(size >> 8);
+    if (size > 0) std::memcpy(out, payload, size);
+    // Unreliable: a stream that cannot go out now is simply superseded by
+    // the next one.
+    for (PeerId id : peers)
+        if (const auto it = m_Peers.find(id); it != m_Peers.end()) enet_peer_send(it->second, W::kChannelStream, packet);
     if (packet->referenceCount == 0) enet_packet_destroy(packet);
 }
 

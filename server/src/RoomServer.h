@@ -42,6 +42,8 @@ public:
 private:
     bool Send(PeerId peer, const Engine::Wire::Message& message) override;
     void SendMany(const std::vector<PeerId>& peers, const Engine::Wire::Message& message) override;
+    void SendStreamRelay(const std::vector<PeerId>& peers, std::int32_t sender, std::int32_t viewId,
+                         const std::uint8_t* payload, std::size_t size) override;
     void Disconnect(PeerId peer, Engine::Wire::DisconnectCause cause) override;
     std::uint32_t RoundTripMs(PeerId peer) override;
     void OnConnectEvent(ENetPeer* peer, std::uint64_t now);

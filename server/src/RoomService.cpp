@@ -79,6 +79,7 @@ void RoomService::OnPacket(PeerId peer, std::uint8_t channel, const std::uint8_t
     Client& c = it->second;
     TokenBucket& bucket = channel == W::kChannelStream ? c.stream : c.reliable;
     if (!bucket.Take(nowMs)) return Strike(c, "over the message rate", nowMs);
+    if (channel == W::kChannelStream && RelayStreamPacket(c, data, size)) return;
     W::DecodeResult decoded = W::Decode(data, size);
     if (!decoded) return Strike(c, "malformed: " + decoded.error, nowMs);
     const W::MsgKind kind = W::KindOf(*decoded.message);

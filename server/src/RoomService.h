@@ -86,6 +86,10 @@ private:
     void Handle(Client& c, Engine::Wire::Destroy& m);
     void Handle(Client& c, Engine::Wire::TransferOwnership& m);
     void Handle(Client& c, Engine::Wire::Stream& m);
+    // A well-formed stream packet relayed without decoding it into a
+    // message; false for anything else (the general path then decides).
+    bool RelayStreamPacket(Client& c, const std::uint8_t* data, std::size_t size);
+    void RelayStream(Client& c, std::int32_t viewId, const std::uint8_t* payload, std::size_t size);
 
     void Refuse(Client& c, Engine::Wire::MsgKind request, Engine::Wire::RefuseCode code, const std::string& why);
     void Strike(Client& c, const std::string& why, std::uint64_t nowMs);
@@ -131,6 +135,7 @@ private:
     std::uint64_t m_NextLobbyTickMs = 0;
     std::uint64_t m_NextHelloCheckMs = 0;
     std::uint32_t m_NextFallbackName = 1;
+    std::vector<PeerId> m_Targets;  // reused by the stream relay
     std::uint64_t m_Dropped = 0;
     std::uint64_t m_NowMs = 0;
 };

@@ -165,8 +165,32 @@ void RoomService::Handle(Client& c, W::Stream& m) {
         ++m_Dropped;
         return;
     }
-    const auto peers = c.room->Peers(c.actor);
-    if (!peers.empty()) m_Outbox.SendMany(peers, W::StreamRelay{c.actor, m.viewId, std::move(m.payload)});
+    RelayStream(c, m.viewId, m.payload.data(), m.payload.size());
+}
+
+void RoomService::RelayStream(Client& c, std::int32_t viewId, const std::uint8_t* payload, std::size_t size) {
+    m_Targets.clear();
+    for (const auto& [actor, peer] : c.room->members)
+        if (actor != c.actor) m_Targets.push_back(peer);
+    if (!m_Targets.empty()) m_Outbox.SendStreamRelay(m_Targets, c.actor, viewId, payload, size);
+}
+
+bool RoomService::RelayStreamPacket(Client& c, const std::uint8_t* data, std::size_t size) {
+    // Stream: u8 kind, i32 view id, u16 length, payload; exactly what the
+    // decoder takes, or the general path handles it.
+    constexpr std::size_t kHead = 1 + 4 + 2;
+    if (size < kHead || data[0] != static_cast<std::uint8_t>(W::MsgKind::Stream)) return false;
+    const std::size_t length = static_cast<std::size_t>(data[5]) | (static_cast<std::size_t>(data[6]) << 8);
+    if (length > W::kMaxStreamPayload || size != kHead + length || !c.helloed) return false;
+    const auto viewId = static_cast<std::int32_t>(static_cast<std::uint32_t>(data[1]) | (static_cast<std::uint32_t>(data[2]) << 8) |
+                                                  (static_cast<std::uint32_t>(data[3]) << 16) |
+                                                  (static_cast<std::uint32_t>(data[4]) << 24));
+    if (!c.room || c.room->OwnerOf(viewId) != c.actor) {
+        ++m_Dropped;
+        return true;
+    }
+    RelayStream(c, viewId, data + kHead, length);
+    return true;
 }
 
 }  // namespace Tarvex::Rooms

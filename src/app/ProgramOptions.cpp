@@ -28,6 +28,9 @@ void ProgramOptions::Define() {
     CommandLine::Define({"--ads", "on|off", "make rewarded adverts available or not", onOff});
     CommandLine::Define({"--servers", "FILE", "settings file mapping online regions to servers", {}});
     CommandLine::Define({"--verbose", "", "log debug lines too", {}});
+    CommandLine::Define({"--test-save-loop", "", "test hook: earn 1 cash and save the profile over and over", {}});
+    CommandLine::Define({"--timing", "", "print the clock at the end of the first and last frames (benchmarks)", {}});
+    CommandLine::Define({"--draw-every-frame", "", "headless: draw every frame, not only the screenshot's", {}});
 }
 
 bool ProgramOptions::ParseAndApply(const std::vector<std::string>& args, std::string& error) {

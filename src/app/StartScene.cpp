@@ -263,7 +263,7 @@ void StartScene::TellLoadProblem() {
     }
     // The player may let the new profile replace the cloud save that could
     // not be checked; otherwise it stays untouched.
-    View::Dialog::Confirm({message + "\n\n" + common.ProfileCloudUnconfirmed, "", "", [](bool goOn) {
+    View::Dialog::Confirm({message + "\n" + common.ProfileCloudUnconfirmed, common.Yes, common.No, [](bool goOn) {
                                if (goOn) PlayerDataManager::ConfirmFallback("the player chose to go on with it");
                            }});
 }

@@ -5,6 +5,11 @@
 #include "app/DependencyController.h"
 #include "app/GameSettings.h"
 #include "app/GlobalData.h"
+#include "app/audio/AudioManager.h"
+#include "app/view/EscapeManager.h"
+#include "app/view/ViewManager.h"
+#include "battle/GameModeBase.h"
+#include "engine/core/Time.h"
 #include "profile/CloudDataManager.h"
 #include "profile/PlayerDataManager.h"
 #include "battle/InGameUIManager.h"
@@ -74,7 +79,14 @@ void InGameManager::Awake() {
     DefaultMask(m_EnemyHealMask, {"Enemy", "Ground"});
 }
 
-void InGameManager::Start() { StartRoutine(CoStart()); }
+void InGameManager::Start() {
+    // The back key's battle stage: a battle runs while this controller and
+    // the scene's mode both exist.
+    View::EscapeManager::SetBattle(GetGameObject(),
+                                   {[] { return InGameManager::Instance() && GameModeBase::Instance(); },
+                                    [this] { HandleEscape(); }});
+    StartRoutine(CoStart());
+}
 
 void InGameManager::OnDestroy() {
     if (m_Instance.Get() == this) m_Instance.Reset();

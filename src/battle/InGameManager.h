@@ -206,7 +206,6 @@ private:
     mutable std::vector<PlayerController*> m_PlayerList;
     std::vector<int> m_RoomListeners;
     int m_ChatListener = 0;
-    int m_EscapeEntry = 0;
     bool m_GameOver = false;
     int m_Bodycount = 0;
     int m_CarnageCount = 0;

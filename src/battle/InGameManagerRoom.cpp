@@ -4,7 +4,6 @@
 
 #include "app/GlobalData.h"
 #include "app/audio/AudioManager.h"
-#include "app/view/EscapeManager.h"
 #include "app/view/ViewManager.h"
 #include "battle/GameModeBase.h"
 #include "battle/InGameManager.h"
@@ -51,7 +50,12 @@ Engine::Routine InGameManager::CoResetDetectPause(float time) {
 }
 
 void InGameManager::HandleEscape() {
-    if (m_DetectPause) PauseGame();
+    if (m_DetectPause) {
+        PauseGame();
+    } else if (m_Paused && !View::ViewManager::Instance()) {
+        // No pause screen in this scene to resume from: the key resumes.
+        ResumeGame();
+    }
 }
 
 void InGameManager::OnApplicationPause(bool) {
@@ -123,10 +127,6 @@ void InGameManager::OnEnable() {
         callbacks.HostChanged.AddListener(*this, [this](const Engine::NetPlayer&) { HandleHostChanged(); }),
         callbacks.LeftRoom.AddListener(*this, [this](Engine::LeaveCause) { HandleLeftRoom(); }),
     };
-    // The back key pauses the battle.
-    m_EscapeEntry = View::EscapeManager::SetBattle(
-        *this, View::BattleEscape{[] { return InGameManager::Instance() && GameModeBase::Instance(); },
-                                  [this] { HandleEscape(); }});
     if (Net::IsMultiplayer())
         m_ChatListener = MultiplayerManager::OnMessageReceived().AddListener(
             *this, [this](MessageType type, const std::string& sender, const std::string& message) {
@@ -142,8 +142,6 @@ void InGameManager::OnDisable() {
         callbacks.LeftRoom.RemoveListener(m_RoomListeners[2]);
     }
     m_RoomListeners.clear();
-    if (m_EscapeEntry) View::EscapeManager::Remove(m_EscapeEntry);
-    m_EscapeEntry = 0;
     if (m_ChatListener) MultiplayerManager::OnMessageReceived().RemoveListener(m_ChatListener);
     m_ChatListener = 0;
 }

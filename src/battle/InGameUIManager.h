@@ -6,6 +6,7 @@
 #include "online/MultiplayerEnums.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace Tarvex {
 
@@ -47,6 +48,8 @@ public:
     void ShowHealImpact() { ++m_HealImpacts; }
     void ShowArmorRepairImpact() { ++m_ArmorRepairImpacts; }
     int HealImpacts() const { return m_HealImpacts; }
+    // Scene data: the chat panel, closed by the back key while shown.
+    Engine::GameObject* m_ChatPanel = nullptr;
 
 private:
     std::vector<GotScore> m_GotScores;

@@ -16,6 +16,10 @@ public:
     // (a tie keeps the order of the query).
     static std::vector<Health*> GetExplosionTargets(Engine::Vector3 position, float radius, std::uint32_t hitMask,
                                                     bool orderDistance);
+    // The same into a caller's list (cleared first), for callers that ask
+    // every step and keep one list.
+    static void GetExplosionTargets(Engine::Vector3 position, float radius, std::uint32_t hitMask, bool orderDistance,
+                                    std::vector<Health*>& targets);
 };
 
 }  // namespace Tarvex

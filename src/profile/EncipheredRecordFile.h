@@ -27,7 +27,7 @@ public:
     // False when not written. A file that could not be opened at the last
     // load is never written over in this run.
     bool Save() const {
-        if (m_LeftAlone) return false;
+        if (LeftAlone()) return false;
         return EncipheredFile::Write(Path(), m_Record.ToJsonText());
     }
 
@@ -36,12 +36,12 @@ public:
     // memory is then unchanged.
     bool Load() {
         auto loaded = EncipheredFile::LoadRecord<R>(Path(), m_Label, R::FromJsonText);
-        m_LeftAlone = loaded.outcome == EncipheredFile::Outcome::Unopenable;
+        m_LeftAlone = loaded.outcome == EncipheredFile::Outcome::Unopenable ? Path() : std::filesystem::path();
         if (!loaded.record) return false;
         m_Record = std::move(*loaded.record);
         return true;
     }
-    bool LeftAlone() const { return m_LeftAlone; }
+    bool LeftAlone() const { return !m_LeftAlone.empty() && m_LeftAlone == Path(); }
 
     // Starts a fresh record and saves it.
     bool CreateNew() {
@@ -58,7 +58,7 @@ private:
     std::string m_FileName;
     std::string m_Label;
     R m_Record{};
-    bool m_LeftAlone = false;
+    std::filesystem::path m_LeftAlone;  // the file that could not be opened
 };
 
 } // namespace Tarvex

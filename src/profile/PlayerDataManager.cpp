@@ -1,12 +1,14 @@
 #include "profile/PlayerDataManager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <system_error>
 #include <utility>
 
 #include "app/PersistentManager.h"
 #include "app/DependencyController.h"
 #include "app/GlobalData.h"
+#include "engine/core/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -219,10 +221,22 @@ void PlayerDataManager::Awake() {
     }
     if (Load()) {
         Engine::Log::Info("Data Loaded from Disk.");
+        Engine::Log::Debug(Engine::Str("Profile cash at start-up: ", Current().cash));
     } else {
         StartWithNewProfile();
     }
     DependencyController::SetLoaded(ClassName(), DependencyType::Global);
+    m_SaveLoop = Engine::CommandLine::Has("--test-save-loop");
+}
+
+void PlayerDataManager::Update() {
+    if (!m_SaveLoop || m_Instance != this) return;
+    // Most of the frame is spent saving, so a kill mostly lands mid-save.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(40);
+    do {
+        Current().AddCash(TransactionType::GameClearReward, 1);
+        Save();
+    } while (std::chrono::steady_clock::now() < until);
 }
 
 void PlayerDataManager::StartWithNewProfile() {

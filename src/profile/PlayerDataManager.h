@@ -22,6 +22,9 @@ class PlayerDataManager : public Engine::Component {
 public:
     void Awake() override;
     void OnDestroy() override;
+    // With --test-save-loop: earns 1 cash and saves, over and over for most
+    // of every frame (for runs that kill the program in the middle of a save).
+    void Update() override;
 
     static PlayerDataManager* Instance() { return m_Instance; }
     // The current profile. Replacing it changes memory only; the next Save
@@ -104,6 +107,7 @@ private:
     static PlayerDataManager* m_Instance;
     static const std::array<PerkType, 15> m_PerkTypes;
     PlayerDataEvent m_OnDataLoaded;
+    bool m_SaveLoop = false;
 };
 
 } // namespace Tarvex

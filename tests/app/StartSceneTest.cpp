@@ -317,9 +317,9 @@ TEST_F(StartSceneTest, ADamagedProfileIsUploadedOnlyOnceTheCloudCopyWasReadAndTh
         // Told once, naming the file it was kept under; the question about the
         // cloud save only while that is unconfirmed.
         const std::string keptAs = DataFiles("userdata.damaged-").at(0).filename().string();
-        EXPECT_EQ(CountSaid("Your saved progress could not be read. The file was kept as \"" + keptAs + "\""), 1)
+        EXPECT_EQ(CountSaid("Your saved progress could not be read. It was kept as \"" + keptAs + "\""), 1)
             << AllLog();
-        EXPECT_EQ(Said("Go on with the new profile and let it replace the cloud save?"), !c.uploaded);
+        EXPECT_EQ(Said("Let the new profile replace it?"), !c.uploaded);
     }
 }
 

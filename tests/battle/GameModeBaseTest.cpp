@@ -159,3 +159,17 @@ TEST_F(GameModeTest, FailureTexts) {
 }
 
 }  // namespace
+
+TEST_F(GameModeTest, WithoutPoolsTheSoldierIsStillSpawnedAndAMissingManagerIsNamedOnce) {
+    auto* mode = Mode(false);  // a scene that lacks the battle's managers
+    Step(300, 0.05f);          // 15 s
+    EXPECT_NE(PlayerController::Instance(), nullptr);  // spawned before the wait
+    EXPECT_FALSE(mode->Started());
+    int told = 0;
+    for (const std::string& line : m_Logged)
+        if (line.find("The battle cannot start: still waiting for") != std::string::npos) {
+            ++told;
+            EXPECT_NE(line.find("InGameManager, InGameUnitManager, InGameUIManager"), std::string::npos) << line;
+        }
+    EXPECT_EQ(told, 1);
+}

@@ -80,6 +80,37 @@ TEST_F(DamageGiverTest, TiesKeepTheQueryOrder) {
     EXPECT_EQ(unordered, ordered);
 }
 
+TEST_F(DamageGiverTest, TargetsIntoACallersListMatchAndKeepTiesInQueryOrder) {
+    // Rings of units at equal distances: nearest ring first, each ring in
+    // the order of the unordered answer.
+    const std::uint32_t mask = Engine::Layers::GetMask({"Enemy"});
+    int n = 0;
+    for (float d : {3.0f, 1.0f, 2.0f})
+        for (float side : {-1.0f, 1.0f}) {
+            Health* h = Unit(("u" + std::to_string(n++)).c_str(), 100, 0, 0.5f, {side * d, d * 0.5f * side, 0});
+            h->GetGameObject().SetLayer(Engine::Layers::NameToLayer("Enemy"));
+            h->GetGameObject().AddComponent<Engine::BoxCollider2D>()->SetSize({0.2f, 0.2f});
+        }
+    Engine::Physics2D::SyncTransforms();
+    const auto unordered = HitDetector::GetExplosionTargets({0, 0, 0}, 6, mask, false);
+    ASSERT_EQ(unordered.size(), 6u);
+    std::vector<Health*> expected;
+    for (float ring : {1.0f, 2.0f, 3.0f})
+        for (Health* h : unordered)
+            if (std::fabs(std::fabs(h->GetTransform().Position().x) - ring) < 1e-3f) expected.push_back(h);
+
+    std::vector<Health*> list(9, nullptr);  // stale entries are cleared
+    for (int round = 0; round < 2; ++round) {
+        HitDetector::GetExplosionTargets({0, 0, 0}, 6, mask, true, list);
+        EXPECT_EQ(list, expected);
+        EXPECT_EQ(HitDetector::GetExplosionTargets({0, 0, 0}, 6, mask, true), expected);
+        HitDetector::GetExplosionTargets({0, 0, 0}, 6, mask, false, list);
+        EXPECT_EQ(list, unordered);
+    }
+    HitDetector::GetExplosionTargets({0, 0, 0}, -1, mask, true, list);
+    EXPECT_TRUE(list.empty());
+}
+
 TEST_F(DamageGiverTest, BurningDamageOnlyForUnitsThatCanBurn) {
     Health* plain = Unit("plain", 100);
     DamageGiver::GiveBurningDamage(1, 2, plain, 10, true, UnitTeam::Ally);

@@ -68,6 +68,23 @@ TEST_F(ProfileFileSafety, AProfileThatCannotBeOpenedIsNeverRenamedOrWrittenOver)
     EXPECT_TRUE(DataFiles("userdata.").empty());
 }
 
+TEST_F(ProfileFileSafety, ALedgerThatCannotBeOpenedIsNotStartedAfreshOverTheFile) {
+    AccountBookManager::AccountBook().CreateCashTransaction(TransactionType::GameClearReward, 10, 10);
+    ASSERT_TRUE(AccountBookManager::Save());
+    const std::string before = Bytes(AccountBookManager::FilePath());
+    ASSERT_EQ(::chmod(AccountBookManager::FilePath().c_str(), 0), 0);
+    {
+        AsOtherUser other;
+        Engine::CreateObject("AccountBookManager")->AddComponent<AccountBookManager>();
+        EXPECT_FALSE(AccountBookManager::Save());
+    }
+    EXPECT_FALSE(AccountBookManager::Save());
+    EXPECT_TRUE(Said("Account book file ab cannot be opened (Permission denied)")) << AllLog();
+    ASSERT_EQ(::chmod(AccountBookManager::FilePath().c_str(), 0600), 0);
+    EXPECT_EQ(Bytes(AccountBookManager::FilePath()), before);
+    EXPECT_TRUE(DataFiles("ab.").empty());
+}
+
 TEST_F(ProfileFileSafety, ADamagedProfileIsKeptAsideAndTheStandInIsFlagged) {
     ASSERT_TRUE(Engine::FileSystem::WriteAtomic(PlayerDataManager::FilePath(), "\x13\x37 not a profile\n"));
     Wake();

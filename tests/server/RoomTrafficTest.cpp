@@ -260,3 +260,36 @@ TEST_F(TrafficTest, RequestsOutsideARoomAreRefused) {
 
 }  // namespace
 }  // namespace TestServer
+
+namespace TestServer {
+namespace {
+
+// Stream packets take a quicker path than other messages; what comes out
+// is the same, and anything the decoder would refuse is still refused.
+TEST_F(RoomServiceTest, StreamPacketsRelayLikeDecodedStreams) {
+    Connect(1, "host");
+    Send(1, Room("r", {}, {}));
+    Connect(2, "guest");
+    Send(2, W::JoinRoom{"r", ""});
+    Clear();
+    const auto packet = [&](PeerId from, const std::vector<std::uint8_t>& bytes) {
+        service.OnPacket(from, W::kChannelStream, bytes.data(), bytes.size(), now);
+    };
+    packet(2, W::Encode(W::Stream{2001, {7, 8, 9}}));
+    const auto relay = Last<W::StreamRelay>(1);
+    EXPECT_EQ(relay.sender, 2);
+    EXPECT_EQ(relay.viewId, 2001);
+    EXPECT_EQ(relay.payload, (std::vector<std::uint8_t>{7, 8, 9}));
+    EXPECT_FALSE(Got<W::StreamRelay>(2));
+    packet(1, W::Encode(W::Stream{2001, {1}}));  // not the owner
+    EXPECT_FALSE(Got<W::StreamRelay>(2));
+    auto longer = W::Encode(W::Stream{2001, {1, 2}});
+    longer.push_back(0);  // a trailing byte
+    packet(2, longer);
+    packet(2, W::Encode(W::Stream{2001, std::vector<std::uint8_t>(W::kMaxStreamPayload + 1)}));
+    EXPECT_EQ(All<W::StreamRelay>(1).size(), 1u);
+    EXPECT_TRUE(Logged("malformed"));
+}
+
+}  // namespace
+}  // namespace TestServer

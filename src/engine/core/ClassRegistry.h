@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -49,8 +51,15 @@ struct FieldInfo {
 // Run-time description of a component class: its short name, its base, how to
 // create it, the fields scene data may set and the methods callable by name.
 struct ClassInfo {
+    // The per-frame callbacks a class may have (see Callbacks below).
+    enum : std::uint8_t { CallsUpdate = 1, CallsLateUpdate = 2, CallsFixedUpdate = 4, CallsAll = 7 };
+
     std::string name;
     const ClassInfo* base = nullptr;
+    // The C++ class described, and which per-frame callbacks it overrides
+    // (an override the registry cannot see counts as present).
+    const std::type_info* type = nullptr;
+    std::uint8_t callbacks = CallsAll;
     std::function<Component*()> create;  // empty for abstract classes
     std::vector<FieldInfo> fields;
     std::unordered_map<std::string, MethodInfo> methods;
@@ -196,6 +205,16 @@ template <class T, class Base>
 ClassInfo MakeClassInfo(const char* name, void (*describe)(ClassBuilder<T>&)) {
     ClassInfo info;
     info.name = name;
+    info.type = &typeid(T);
+    // A callback is skipped only when its name plainly leads to Component's
+    // empty one (an override that is not accessible here counts as present).
+    info.callbacks = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; })
+        info.callbacks |= ClassInfo::CallsUpdate;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; })
+        info.callbacks |= ClassInfo::CallsLateUpdate;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; })
+        info.callbacks |= ClassInfo::CallsFixedUpdate;
     if constexpr (!std::is_same_v<Base, void>) info.base = &Base::StaticClass();
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
         info.create = [] { return static_cast<Component*>(new T()); };

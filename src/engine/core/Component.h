@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,7 @@ private:
     bool m_Destroyed = false;
     int m_RoutineCount = 0;
     std::size_t m_RuntimeIndex = 0;
+    std::uint8_t m_Callbacks = 0xFF;  // per-frame callbacks the runtime makes
 };
 
 } // namespace Engine

@@ -53,7 +53,9 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->m_GameObject = this;
     m_Components.push_back(std::move(component));
+    ForgetLookups();
     Runtime& rt = Runtime::Get();
+    rt.m_ComponentGeneration += 1;
     rt.RegisterComponent(c);
     if (rt.m_BuildDepth > 0) {
         rt.m_PendingAwake.push_back(c);
@@ -61,6 +63,16 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
         rt.ActivateComponent(c);
     }
     return c;
+}
+
+void GameObject::RememberLookup(const void* key, void* found) const {
+    if (m_LookupCount < kLookupSlots) {
+        m_Lookups[m_LookupCount++] = {key, found};
+        return;
+    }
+    // Full: the slots take turns.
+    m_Lookups[m_LookupNext] = {key, found};
+    m_LookupNext = static_cast<std::uint8_t>((m_LookupNext + 1) % kLookupSlots);
 }
 
 Component* GameObject::AddComponent(const std::string& className) {

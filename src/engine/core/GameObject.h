@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -9,6 +11,14 @@
 #include "engine/core/Transform.h"
 
 namespace Engine {
+
+namespace detail {
+// One address per type: the key of the per-object look-up cache.
+template <class T>
+struct TypeKey {
+    static constexpr char id = 0;
+};
+} // namespace detail
 
 // A node of a scene: name, active flag, layer, transform and components.
 // Create and destroy game objects through Runtime (or Instantiate).
@@ -47,21 +57,37 @@ public:
     Component* AddComponent(const std::string& className);
     Component* Attach(std::unique_ptr<Component> component);
 
+    // The first live component that is a T (a derived class counts). The
+    // answer is kept per object until its components change, so repeated
+    // look-ups cost no casts.
     template <class T>
     T* GetComponent() const {
+        const void* key = &detail::TypeKey<T>::id;
+        for (std::uint8_t i = 0; i < m_LookupCount; ++i)
+            if (m_Lookups[i].key == key) return static_cast<T*>(m_Lookups[i].found);
+        T* found = nullptr;
         for (auto& c : m_Components)
             if (!c->m_Destroyed)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+                if ((found = dynamic_cast<T*>(c.get()))) break;
+        RememberLookup(key, found);
+        return found;
     }
     Component* GetComponent(const std::string& className) const;
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        GetComponents<T>(out);
+        return out;
+    }
+    // Fills a caller's list (cleared first), so a caller that asks every
+    // frame can keep one buffer.
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
+        out.clear();
+        if (!GetComponent<T>()) return;
         for (auto& c : m_Components)
             if (!c->m_Destroyed)
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        return out;
     }
     // This object and its descendants, depth first in child order.
     template <class T>
@@ -99,6 +125,9 @@ private:
             child->GetGameObject().CollectInChildren<T>(out, includeInactive);
     }
     void RefreshActive(bool parentActive);
+    // The component list changed: cached look-ups are void.
+    void ForgetLookups() const { m_LookupCount = 0; }
+    void RememberLookup(const void* key, void* found) const;
 
     std::string m_Name;
     std::string m_Tag = "Untagged";
@@ -111,6 +140,14 @@ private:
     std::size_t m_RuntimeIndex = 0;
     Transform m_Transform;
     std::vector<std::unique_ptr<Component>> m_Components;
+    struct Lookup {
+        const void* key = nullptr;
+        void* found = nullptr;
+    };
+    static constexpr std::uint8_t kLookupSlots = 6;
+    mutable std::array<Lookup, kLookupSlots> m_Lookups{};
+    mutable std::uint8_t m_LookupCount = 0;
+    mutable std::uint8_t m_LookupNext = 0;
 };
 
 namespace detail {

@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -87,6 +88,10 @@ void Runtime::DontDestroyOnLoad(GameObject* object) {
 }
 
 void Runtime::RegisterComponent(Component* c) {
+    // The class's own description tells which callbacks it has; a class
+    // without one of its own (no ENGINE_COMPONENT) gets every call.
+    const ClassInfo& info = c->GetClass();
+    c->m_Callbacks = info.type && typeid(*c) == *info.type ? info.callbacks : ClassInfo::CallsAll;
     c->m_RuntimeIndex = m_Components.size();
     m_Components.push_back(c);
 }
@@ -151,6 +156,19 @@ void Runtime::RunPendingStarts() {
     m_PendingStart.erase(std::unique(m_PendingStart.begin(), m_PendingStart.end()), m_PendingStart.end());
 }
 
+void Runtime::SetDrawOnDemand(bool on, bool keepLastFrame) {
+    m_DrawOnDemand = on;
+    m_KeepLastFrame = keepLastFrame;
+}
+
+void Runtime::DrawNow() {
+    const bool skipping = m_SkipDrawing;
+    m_SkipDrawing = false;
+    RunPhase(FramePhase::Render);
+    m_SkipDrawing = skipping;
+    m_LastDrawnFrame = Time::FrameCount();
+}
+
 int Runtime::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
     const int id = m_NextHandlerId++;
     m_PhaseHandlers.push_back({id, phase, std::move(handler)});
@@ -194,7 +212,8 @@ void Runtime::RunFixedSteps() {
         clock.inFixed = true;
         for (std::size_t i = 0; i < m_Components.size(); ++i) {
             Component* c = m_Components[i];
-            if (!c || !c->m_Started || c->m_Destroyed || !c->IsActiveAndEnabled()) continue;
+            if (!c || !(c->m_Callbacks & ClassInfo::CallsFixedUpdate)) continue;
+            if (!c->m_Started || c->m_Destroyed || !c->IsActiveAndEnabled()) continue;
             Guard("FixedUpdate", c, [c] { c->FixedUpdate(); });
         }
         RunPhase(FramePhase::Physics);
@@ -220,18 +239,25 @@ void Runtime::Frame(float unscaledDeltaSeconds) {
 
     for (std::size_t i = 0; i < m_Components.size(); ++i) {
         Component* c = m_Components[i];
-        if (!c || !c->m_Started || c->m_Destroyed || !c->IsActiveAndEnabled()) continue;
+        if (!c || !(c->m_Callbacks & ClassInfo::CallsUpdate)) continue;
+        if (!c->m_Started || c->m_Destroyed || !c->IsActiveAndEnabled()) continue;
         Guard("Update", c, [c] { c->Update(); });
     }
     StepRoutines(false);
     StepInvokes();
     for (std::size_t i = 0; i < m_Components.size(); ++i) {
         Component* c = m_Components[i];
-        if (!c || !c->m_Started || c->m_Destroyed || !c->IsActiveAndEnabled()) continue;
+        if (!c || !(c->m_Callbacks & ClassInfo::CallsLateUpdate)) continue;
+        if (!c->m_Started || c->m_Destroyed || !c->IsActiveAndEnabled()) continue;
         Guard("LateUpdate", c, [c] { c->LateUpdate(); });
     }
     RunPhase(FramePhase::Animation);
+    const bool draw = !m_DrawOnDemand || m_DrawRequested;
+    m_DrawRequested = false;
+    m_SkipDrawing = !draw;
     RunPhase(FramePhase::Render);
+    m_SkipDrawing = false;
+    if (draw) m_LastDrawnFrame = clock.frame;
     StepRoutines(true);
 
     // Timed destroys whose time has come join this frame's destroys.
@@ -404,6 +430,8 @@ void Runtime::DestroyComponentNow(Component* c) {
     if (c->m_Destroyed) return;
     DeactivateComponent(c);
     c->m_Destroyed = true;
+    c->m_GameObject->ForgetLookups();
+    m_ComponentGeneration += 1;
     if (c->m_Awoken) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
     if (c->m_RoutineCount > 0) StopRoutines(*c);
     CancelInvoke(*c, nullptr);
@@ -518,6 +546,8 @@ void Runtime::Reset() {
     m_ComponentsDirty = false;
     m_QuitRequested = false;
     m_FixedAccumulator = 0;
+    m_DrawRequested = false;
+    m_LastDrawnFrame = 0;
     Time::Reset();
 }
 

@@ -62,6 +62,9 @@ public:
     GameObject* FindWithTag(const std::string& tag) const;
     std::vector<GameObject*> RootObjects(int sceneId) const;
     std::size_t ObjectCount() const { return m_Objects.size(); }
+    // Changes whenever a component is added to or destroyed on any object
+    // (caches of who has which component compare it).
+    std::uint64_t ComponentGeneration() const { return m_ComponentGeneration; }
 
     // While building a scene or template, Awake and OnEnable wait until the
     // outermost EndBuild, so fields and references are set first.
@@ -74,6 +77,24 @@ public:
     int AddPhaseHandler(FramePhase phase, std::function<void()> handler);
     void RemovePhaseHandler(int id);
     bool HasPhaseHandler(int id) const;
+
+    // Drawing on demand (headless runs, where nobody looks at most frames):
+    // while on, the render phase draws only in frames that asked for it;
+    // everything else in a frame runs as always, so the simulation is the
+    // same. With keepLastFrame the main loop draws the last frame of a run
+    // (the one a screenshot takes). Off by default: every frame draws.
+    void SetDrawOnDemand(bool on, bool keepLastFrame = false);
+    bool DrawOnDemand() const { return m_DrawOnDemand; }
+    bool KeepsLastFrame() const { return m_DrawOnDemand && m_KeepLastFrame; }
+    // The next render phase draws (a test or tool that wants a picture).
+    void RequestDrawnFrame() { m_DrawRequested = true; }
+    // True inside a render phase that does not draw: drawers return at once.
+    bool DrawingSkipped() const { return m_SkipDrawing; }
+    // The last frame whose render phase drew (0 before any).
+    std::int64_t LastDrawnFrame() const { return m_LastDrawnFrame; }
+    // Runs the render phase now, drawing: the picture of a frame that ended
+    // without one (the loop stopped before its last frame drew).
+    void DrawNow();
 
     // Application notifications from the platform.
     void NotifyPause(bool paused);
@@ -170,6 +191,12 @@ private:
     int m_BuildDepth = 0;
     int m_ActiveSceneId = 1;
     bool m_ComponentsDirty = false;
+    std::uint64_t m_ComponentGeneration = 1;
+    bool m_DrawOnDemand = false;
+    bool m_KeepLastFrame = false;
+    bool m_DrawRequested = false;
+    bool m_SkipDrawing = false;
+    std::int64_t m_LastDrawnFrame = 0;
     bool m_QuitRequested = false;
     double m_FixedAccumulator = 0;
 };

@@ -247,7 +247,7 @@ void Graphics::EnsureRenderPhase() {
 
 void Graphics::RenderFrame() {
     auto& s = S();
-    if (!s.renderer) return;
+    if (!s.renderer || Runtime::Get().DrawingSkipped()) return;
     SDL_Renderer* r = s.renderer;
     // Black bars outside the logical area, the camera's background inside.
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);

@@ -5,6 +5,7 @@
 
 #include "engine/core/CommandLine.h"
 #include "engine/core/Platform.h"
+#include "engine/core/Runtime.h"
 #include "engine/gfx/Graphics.h"
 
 namespace Engine::Gfx {
@@ -18,7 +19,10 @@ std::optional<std::string>& ScreenshotPath() {
 bool StartModule(const PlatformConfig& config) {
     ScreenshotPath() = CommandLine::Value("--screenshot");
     if (!Graphics::Init(config.headless)) return false;
-    if (ScreenshotPath()) Graphics::SetCaptureFrames(true);
+    // Headless, nobody looks at the frames: draw only the one a screenshot takes.
+    if (Graphics::IsHeadless() && !CommandLine::Has("--draw-every-frame"))
+        Runtime::Get().SetDrawOnDemand(true, ScreenshotPath().has_value());
+    else if (ScreenshotPath()) Graphics::SetCaptureFrames(true);
     return true;
 }
 

@@ -173,9 +173,15 @@ bool EnetTransport::Send(const Wire::Message& message) {
     }
     const Wire::MsgKind kind = Wire::KindOf(message);
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), Wire::PacketFlagsFor(kind));
-    if (!packet) return false;
+    if (!packet) {
+        Log::Error(Str("Out of memory for a message: ", Wire::KindName(kind)));
+        return false;
+    }
     if (enet_peer_send(m_Peer, Wire::ChannelFor(kind), packet) != 0) {
         enet_packet_destroy(packet);
+        // A stream that cannot go out is superseded by the next one.
+        if (Wire::ChannelFor(kind) != Wire::kChannelStream)
+            Log::Warning(Str("The network library refused to send ", Wire::KindName(kind)));
         return false;
     }
     return true;

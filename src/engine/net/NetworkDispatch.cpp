@@ -51,7 +51,15 @@ void NetworkCore::ServiceLink() {
                 W::Hello hello;
                 hello.nickname = nickname;
                 hello.playerProperties = ToWire(localProperties);
-                transport->Send(hello);
+                if (!transport->Send(hello)) {
+                    // Without its hello the server would only drop this client later.
+                    Log::Error("The hello to the room server could not be sent; the connection is dropped");
+                    linked = false;
+                    transport->Disconnect();
+                    transport.reset();
+                    PushLinkDown(DisconnectCause::ConnectFailed);
+                    return;
+                }
                 propertiesSinceHello = false;
                 nicknameSinceHello = false;
                 break;
@@ -185,11 +193,12 @@ void NetworkCore::Dispatch(Incoming& item) {
                 state = ClientState::Connected;
                 if (propertiesSinceHello) {
                     propertiesSinceHello = false;
-                    Send(W::SetPlayerProperties{ToWire(localProperties)});
+                    if (!Send(W::SetPlayerProperties{ToWire(localProperties)}))
+                        Log::Warning("The player properties changed before the welcome could not be sent");
                 }
                 if (nicknameSinceHello) {
                     nicknameSinceHello = false;
-                    Send(W::SetNickname{nickname});
+                    if (!Send(W::SetNickname{nickname})) Log::Warning("The new nickname could not be sent");
                 }
                 callbacks.Connected.Invoke();
             } else if constexpr (std::is_same_v<T, W::HelloRefused>) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -98,6 +99,7 @@ private:
     bool m_Shutdown = false;
     bool m_Dirty = false;
     bool m_WarnedEmpty = false;
+    std::uint32_t m_SeenInQuery = 0;  // the last query that listed it
 };
 
 } // namespace Engine

@@ -110,20 +110,37 @@ void ContactTracker::Flush() {
     m_Delivering = false;
 }
 
+bool ContactTracker::Listened(Pair& p, std::uint64_t generation) {
+    if (p.listenedAsOf == generation) return p.listened;
+    auto hears = [](GameObject* o) { return o && o->GetComponent<ContactListener2D>() != nullptr; };
+    Collider2D* a = p.a.Get();
+    Collider2D* b = p.b.Get();
+    p.listened = (a && hears(&a->GetGameObject())) || (b && hears(&b->GetGameObject())) || hears(p.bodyA.Get()) ||
+                 hears(p.bodyB.Get());
+    p.listenedAsOf = generation;
+    return p.listened;
+}
+
 void ContactTracker::DeliverStays() {
     if (m_Delivering) return;
-    std::vector<Event> stays;
+    // Only pairs that someone hears become calls; the rest cost a flag test.
+    const std::uint64_t generation = Runtime::Get().ComponentGeneration();
+    m_Stays.clear();
     for (auto& [key, p] : m_Pairs) {
-        if (p.count > 0 && !p.waiting && !p.fresh) stays.push_back({Kind::Stay, p.trigger, p.a, p.b, p.bodyA, p.bodyB, {}});
+        if (p.count > 0 && !p.waiting && !p.fresh && Listened(p, generation))
+            m_Stays.push_back({Kind::Stay, p.trigger, p.a, p.b, p.bodyA, p.bodyB, {}});
         p.fresh = false;
     }
+    if (m_Stays.empty()) return;
+    // Nothing writes m_Stays while it is delivered: this call does not nest.
     m_Delivering = true;
-    for (const Event& e : stays) {
+    for (const Event& e : m_Stays) {
         Collider2D* a = e.a.Get();
         Collider2D* b = e.b.Get();
         if (a && b && a->InWorld() && b->InWorld()) Deliver(e);
     }
     m_Delivering = false;
+    m_Stays.clear();
     Flush();  // exits caused by the stay calls
 }
 
@@ -164,6 +181,7 @@ void ContactTracker::DeliverSide(const Event& e, bool first) {
     for (GameObject* object : receivers) {
         if (!object) continue;
         if (exit ? object->IsDestroyPending() : !object->ActiveInHierarchy()) continue;
+        if (!object->GetComponent<ContactListener2D>()) continue;
         for (ContactListener2D* listener : object->GetComponents<ContactListener2D>()) {
             auto* component = dynamic_cast<Component*>(listener);
             if (!component || (!exit && !component->IsActiveAndEnabled())) continue;

@@ -63,6 +63,8 @@ private:
         bool trigger = false;
         bool waiting = false;
         bool fresh = false;  // entered in this step: no stay call yet
+        bool listened = false;           // someone on either side hears contacts
+        std::uint64_t listenedAsOf = 0;  // component generation of that answer
         Handle<Collider2D> a, b;
         Handle<GameObject> bodyA, bodyB;  // objects of the attached bodies when the pair began
     };
@@ -78,9 +80,13 @@ private:
     void Queue(Kind kind, const Pair& p, const Contact& contact);
     void Deliver(const Event& e);
     void DeliverSide(const Event& e, bool first);
+    // Whether a component on either side of the pair hears contacts (kept
+    // until any object's components change).
+    static bool Listened(Pair& p, std::uint64_t generation);
 
     std::unordered_map<Key, Pair, KeyHash> m_Pairs;
     std::vector<Event> m_Queue;
+    std::vector<Event> m_Stays;  // reused by DeliverStays
     std::size_t m_Next = 0;
     bool m_Delivering = false;
     int m_Transient = 0;

@@ -33,9 +33,20 @@ Collider2D* Visible(const b2Fixture* f, std::uint32_t mask) {
     return c;
 }
 
+// A query sees each collider once: the first fixture of it that matches
+// marks it for the rest of the query.
+class SeenOnce {
+public:
+    SeenOnce() : m_Query(W().NextQuery()) {}
+    bool First(Collider2D* c) const { return PhysicsWorld::MarkSeen(c, m_Query); }
+
+private:
+    std::uint32_t m_Query;
+};
+
 class RayCollector : public b2RayCastCallback {
 public:
-    RayCollector(std::uint32_t mask, bool all) : m_Mask(mask), m_All(all) {}
+    RayCollector(std::uint32_t mask, std::vector<RaycastHit2D>* all) : m_Mask(mask), m_All(all) {}
     float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
         Collider2D* c = Visible(f, m_Mask);
         if (!c) return -1;  // filtered: go on as if it were not there
@@ -49,129 +60,159 @@ public:
             if (!m_Best || fraction < m_Best.fraction) m_Best = hit;
             return fraction;  // clip the ray to the nearest hit so far
         }
-        hits.push_back(hit);
+        m_All->push_back(hit);
         return 1;
     }
     RaycastHit2D m_Best;
-    std::vector<RaycastHit2D> hits;
 
 private:
     std::uint32_t m_Mask;
-    bool m_All;
+    std::vector<RaycastHit2D>* m_All;
 };
 
 // Exact overlap of a probe shape with every fixture in its box.
 class OverlapCollector : public b2QueryCallback {
 public:
-    OverlapCollector(const b2Shape& probe, std::uint32_t mask, bool first) : m_Probe(probe), m_Mask(mask), m_First(first) {}
+    OverlapCollector(const b2Shape& probe, std::uint32_t mask, std::vector<Collider2D*>& found, bool first)
+        : m_Probe(probe), m_Mask(mask), m_Found(found), m_First(first) {
+        m_Identity.SetIdentity();
+    }
     bool ReportFixture(b2Fixture* f) override {
         Collider2D* c = Visible(f, m_Mask);
-        if (!c || std::find(found.begin(), found.end(), c) != found.end()) return true;
+        if (!c) return true;
         const b2Shape* shape = f->GetShape();
-        const b2Transform identity = [] {
-            b2Transform t;
-            t.SetIdentity();
-            return t;
-        }();
         for (int32 i = 0; i < shape->GetChildCount(); ++i) {
-            if (b2TestOverlap(&m_Probe, 0, shape, i, identity, f->GetBody()->GetTransform())) {
-                found.push_back(c);
+            if (b2TestOverlap(&m_Probe, 0, shape, i, m_Identity, f->GetBody()->GetTransform())) {
+                if (!m_Seen.First(c)) return true;
+                m_Found.push_back(c);
                 return !m_First;
             }
         }
         return true;
     }
-    std::vector<Collider2D*> found;
 
 private:
     const b2Shape& m_Probe;
     std::uint32_t m_Mask;
+    std::vector<Collider2D*>& m_Found;
     bool m_First;
+    b2Transform m_Identity;
+    SeenOnce m_Seen;
 };
 
 class PointCollector : public b2QueryCallback {
 public:
-    PointCollector(b2Vec2 p, std::uint32_t mask, bool first) : m_Point(p), m_Mask(mask), m_First(first) {}
+    PointCollector(b2Vec2 p, std::uint32_t mask, std::vector<Collider2D*>& found, bool first)
+        : m_Point(p), m_Mask(mask), m_Found(found), m_First(first) {}
     bool ReportFixture(b2Fixture* f) override {
         Collider2D* c = Visible(f, m_Mask);
-        if (!c || std::find(found.begin(), found.end(), c) != found.end()) return true;
-        if (!f->TestPoint(m_Point)) return true;
-        found.push_back(c);
+        if (!c || !f->TestPoint(m_Point) || !m_Seen.First(c)) return true;
+        m_Found.push_back(c);
         return !m_First;
     }
-    std::vector<Collider2D*> found;
 
 private:
     b2Vec2 m_Point;
     std::uint32_t m_Mask;
+    std::vector<Collider2D*>& m_Found;
     bool m_First;
+    SeenOnce m_Seen;
 };
 
-std::vector<RaycastHit2D> Cast(Vector2 origin, Vector2 direction, float distance, std::uint32_t mask, bool all) {
+// The ray's end points; false for a ray that cannot hit anything.
+bool RaySegment(Vector2 origin, Vector2 direction, float& distance, b2Vec2& p1, b2Vec2& p2) {
     const Vector2 dir = direction.Normalized();
-    if (!Finite(origin) || std::isnan(distance)) return {};
+    if (!Finite(origin) || std::isnan(distance)) return false;
     distance = std::min(distance, Physics2D::MaxRayDistance);
-    if (dir.SqrMagnitude() == 0 || !(distance > 0)) return {};
-    const b2Vec2 p1 = ToB2(origin), p2 = ToB2(origin + dir * distance);
-    RayCollector collector(mask, all);
-    W().World().RayCast(&collector, p1, p2);
-    if (!all) {
-        if (!collector.m_Best) return {};
-        collector.hits.push_back(collector.m_Best);
-    }
-    for (RaycastHit2D& h : collector.hits) h.distance = h.fraction * distance;
-    if (all) {
-        std::stable_sort(collector.hits.begin(), collector.hits.end(),
-                         [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
-        // A collider made of several pieces counts once, at its nearest hit.
-        std::vector<RaycastHit2D> unique;
-        for (const RaycastHit2D& h : collector.hits) {
-            const bool seen = std::any_of(unique.begin(), unique.end(), [&](auto& u) { return u.collider == h.collider; });
-            if (!seen) unique.push_back(h);
-        }
-        return unique;
-    }
-    return collector.hits;
+    if (dir.SqrMagnitude() == 0 || !(distance > 0)) return false;
+    p1 = ToB2(origin);
+    p2 = ToB2(origin + dir * distance);
+    return true;
 }
 
-std::vector<Collider2D*> Overlap(const b2Shape& probe, std::uint32_t mask, bool first) {
+RaycastHit2D CastFirst(Vector2 origin, Vector2 direction, float distance, std::uint32_t mask) {
+    b2Vec2 p1, p2;
+    if (!RaySegment(origin, direction, distance, p1, p2)) return {};
+    RayCollector collector(mask, nullptr);
+    W().World().RayCast(&collector, p1, p2);
+    RaycastHit2D hit = collector.m_Best;
+    if (hit) hit.distance = hit.fraction * distance;
+    return hit;
+}
+
+void CastAll(Vector2 origin, Vector2 direction, float distance, std::uint32_t mask, std::vector<RaycastHit2D>& out) {
+    out.clear();
+    b2Vec2 p1, p2;
+    if (!RaySegment(origin, direction, distance, p1, p2)) return;
+    RayCollector collector(mask, &out);
+    W().World().RayCast(&collector, p1, p2);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
+    // A collider made of several pieces counts once, at its nearest hit.
+    const SeenOnce seen;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (!seen.First(out[i].collider)) continue;
+        out[kept] = out[i];
+        out[kept].distance = out[kept].fraction * distance;
+        ++kept;
+    }
+    out.resize(kept);
+}
+
+void Overlap(const b2Shape& probe, std::uint32_t mask, bool first, std::vector<Collider2D*>& out) {
     b2Transform identity;
     identity.SetIdentity();
     b2AABB box;
     probe.ComputeAABB(&box, identity, 0);
-    OverlapCollector collector(probe, mask, first);
+    OverlapCollector collector(probe, mask, out, first);
     W().World().QueryAABB(&collector, box);
-    return collector.found;
 }
 
-std::vector<Collider2D*> OverlapCircleShape(Vector2 center, float radius, std::uint32_t mask, bool first) {
-    if (!Finite(center) || !std::isfinite(radius) || radius < 0) return {};
+void OverlapCircleShape(Vector2 center, float radius, std::uint32_t mask, bool first, std::vector<Collider2D*>& out) {
+    out.clear();
+    if (!Finite(center) || !std::isfinite(radius) || radius < 0) return;
     b2CircleShape circle;
     circle.m_p = ToB2(center);
     circle.m_radius = std::max(radius, 1e-4f);
-    return Overlap(circle, mask, first);
+    Overlap(circle, mask, first, out);
 }
 
-std::vector<Collider2D*> OverlapBoxShape(Vector2 center, Vector2 size, float angle, std::uint32_t mask, bool first) {
-    if (!Finite(center) || !Finite(size) || !std::isfinite(angle)) return {};
+void OverlapBoxShape(Vector2 center, Vector2 size, float angle, std::uint32_t mask, bool first,
+                     std::vector<Collider2D*>& out) {
+    out.clear();
+    if (!Finite(center) || !Finite(size) || !std::isfinite(angle)) return;
     b2PolygonShape box;
     box.SetAsBox(std::max(std::fabs(size.x) * 0.5f, 1e-4f), std::max(std::fabs(size.y) * 0.5f, 1e-4f), ToB2(center),
                  angle * Deg2Rad);
     box.m_radius = 0;
-    return Overlap(box, mask, first);
+    Overlap(box, mask, first, out);
 }
 
-std::vector<Collider2D*> OverlapPointQuery(Vector2 point, std::uint32_t mask, bool first) {
-    if (!Finite(point)) return {};
+void OverlapPointQuery(Vector2 point, std::uint32_t mask, bool first, std::vector<Collider2D*>& out) {
+    out.clear();
+    if (!Finite(point)) return;
     b2AABB box;
     box.lowerBound = ToB2(point - Vector2{1e-4f, 1e-4f});
     box.upperBound = ToB2(point + Vector2{1e-4f, 1e-4f});
-    PointCollector collector(ToB2(point), mask, first);
+    PointCollector collector(ToB2(point), mask, out, first);
     W().World().QueryAABB(&collector, box);
-    return collector.found;
+}
+
+// The single-answer queries keep one small list for their search.
+std::vector<Collider2D*>& Scratch() {
+    static std::vector<Collider2D*> list;
+    return list;
 }
 
 Collider2D* First(const std::vector<Collider2D*>& list) { return list.empty() ? nullptr : list.front(); }
+
+template <class Query>
+std::vector<Collider2D*> Listed(Query&& query) {
+    std::vector<Collider2D*> out;
+    query(out);
+    return out;
+}
 
 } // namespace
 
@@ -189,32 +230,55 @@ void Physics2D::IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore) { W()
 bool Physics2D::GetIgnoreCollision(const Collider2D* a, const Collider2D* b) { return W().PairIgnored(a, b); }
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, std::uint32_t layerMask) {
-    auto hits = Cast(origin, direction, distance, layerMask, false);
-    return hits.empty() ? RaycastHit2D{} : hits.front();
+    return CastFirst(origin, direction, distance, layerMask);
 }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
                                                 std::uint32_t layerMask) {
-    return Cast(origin, direction, distance, layerMask, true);
+    std::vector<RaycastHit2D> hits;
+    CastAll(origin, direction, distance, layerMask, hits);
+    return hits;
+}
+std::size_t Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, std::uint32_t layerMask,
+                                  std::vector<RaycastHit2D>& results) {
+    CastAll(origin, direction, distance, layerMask, results);
+    return results.size();
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radius, std::uint32_t layerMask) {
-    return OverlapCircleShape(center, radius, layerMask, false);
+    return Listed([&](auto& out) { OverlapCircleShape(center, radius, layerMask, false, out); });
+}
+std::size_t Physics2D::OverlapCircleAll(Vector2 center, float radius, std::uint32_t layerMask,
+                                        std::vector<Collider2D*>& results) {
+    OverlapCircleShape(center, radius, layerMask, false, results);
+    return results.size();
 }
 Collider2D* Physics2D::OverlapCircle(Vector2 center, float radius, std::uint32_t layerMask) {
-    return First(OverlapCircleShape(center, radius, layerMask, true));
+    OverlapCircleShape(center, radius, layerMask, true, Scratch());
+    return First(Scratch());
 }
 std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, float angle, std::uint32_t layerMask) {
-    return OverlapBoxShape(center, size, angle, layerMask, false);
+    return Listed([&](auto& out) { OverlapBoxShape(center, size, angle, layerMask, false, out); });
+}
+std::size_t Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, float angle, std::uint32_t layerMask,
+                                     std::vector<Collider2D*>& results) {
+    OverlapBoxShape(center, size, angle, layerMask, false, results);
+    return results.size();
 }
 Collider2D* Physics2D::OverlapBox(Vector2 center, Vector2 size, float angle, std::uint32_t layerMask) {
-    return First(OverlapBoxShape(center, size, angle, layerMask, true));
+    OverlapBoxShape(center, size, angle, layerMask, true, Scratch());
+    return First(Scratch());
 }
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, std::uint32_t layerMask) {
-    return OverlapPointQuery(point, layerMask, false);
+    return Listed([&](auto& out) { OverlapPointQuery(point, layerMask, false, out); });
+}
+std::size_t Physics2D::OverlapPointAll(Vector2 point, std::uint32_t layerMask, std::vector<Collider2D*>& results) {
+    OverlapPointQuery(point, layerMask, false, results);
+    return results.size();
 }
 Collider2D* Physics2D::OverlapPoint(Vector2 point, std::uint32_t layerMask) {
-    return First(OverlapPointQuery(point, layerMask, true));
+    OverlapPointQuery(point, layerMask, true, Scratch());
+    return First(Scratch());
 }
 
 void Physics2D::SyncTransforms() { W().SyncTransforms(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -56,6 +57,16 @@ public:
     static Collider2D* OverlapBox(Vector2 center, Vector2 size, float angle, std::uint32_t layerMask = AllLayers);
     static std::vector<Collider2D*> OverlapPointAll(Vector2 point, std::uint32_t layerMask = AllLayers);
     static Collider2D* OverlapPoint(Vector2 point, std::uint32_t layerMask = AllLayers);
+
+    // The same answers written into a caller's list (cleared first), for
+    // callers that ask every step and keep one list; they return the count.
+    static std::size_t RaycastAll(Vector2 origin, Vector2 direction, float distance, std::uint32_t layerMask,
+                                  std::vector<RaycastHit2D>& results);
+    static std::size_t OverlapCircleAll(Vector2 center, float radius, std::uint32_t layerMask,
+                                        std::vector<Collider2D*>& results);
+    static std::size_t OverlapBoxAll(Vector2 center, Vector2 size, float angle, std::uint32_t layerMask,
+                                     std::vector<Collider2D*>& results);
+    static std::size_t OverlapPointAll(Vector2 point, std::uint32_t layerMask, std::vector<Collider2D*>& results);
 
     // Moves bodies and shapes to their transforms now (queries after moving by code).
     static void SyncTransforms();

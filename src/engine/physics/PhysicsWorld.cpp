@@ -43,6 +43,12 @@ Collider2D* PhysicsWorld::ColliderOf(const b2Fixture* f) {
     return f ? reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer) : nullptr;
 }
 
+bool PhysicsWorld::MarkSeen(Collider2D* c, std::uint32_t query) {
+    if (c->m_SeenInQuery == query) return false;
+    c->m_SeenInQuery = query;
+    return true;
+}
+
 void PhysicsWorld::Hook() {
     Runtime& rt = Runtime::Get();
     if (m_StepHandler != 0 && rt.HasPhaseHandler(m_StepHandler)) return;
@@ -54,11 +60,22 @@ void PhysicsWorld::Hook() {
 // --- Stepping -------------------------------------------------------------------
 
 void PhysicsWorld::SyncTransforms() {
-    // A copy: reading a transform never adds or removes bodies, but stay safe.
-    for (Rigidbody2D* b : std::vector<Rigidbody2D*>(m_Bodies))
+    // Walks copies: reading a transform never adds or removes bodies, but
+    // stay safe. The copies are kept between steps; a sync asked for from
+    // inside a sync (a contact call) makes its own.
+    std::vector<Rigidbody2D*> nestedBodies;
+    std::vector<Collider2D*> nestedColliders;
+    const bool nested = m_Syncing;
+    auto& bodies = nested ? nestedBodies : m_SyncBodies;
+    auto& colliders = nested ? nestedColliders : m_SyncColliders;
+    m_Syncing = true;
+    bodies.assign(m_Bodies.begin(), m_Bodies.end());
+    for (Rigidbody2D* b : bodies)
         if (b->m_Body) b->ReadTransform();
-    for (Collider2D* c : std::vector<Collider2D*>(m_Colliders))
+    colliders.assign(m_Colliders.begin(), m_Colliders.end());
+    for (Collider2D* c : colliders)
         if (c->m_Attached) c->Sync();
+    m_Syncing = nested;
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -68,12 +85,18 @@ void PhysicsWorld::Step(float dt) {
     m_World->Step(dt, kVelocityIterations, kPositionIterations);
     ++m_StepCount;
 
-    // Parents before children, so that a child body's world pose is written last.
-    std::vector<std::pair<int, Rigidbody2D*>> order;
-    order.reserve(m_Bodies.size());
-    for (Rigidbody2D* b : m_Bodies) order.emplace_back(Depth(b->GetTransform()), b);
-    std::stable_sort(order.begin(), order.end(), [](auto& x, auto& y) { return x.first < y.first; });
-    for (auto& [depth, b] : order) b->WriteTransform();
+    // Parents before children, so that a child body's world pose is written
+    // last (bodies on root objects need no sorting).
+    m_WriteOrder.clear();
+    bool nested = false;
+    for (Rigidbody2D* b : m_Bodies) {
+        const int depth = Depth(b->GetTransform());
+        nested = nested || depth > 0;
+        m_WriteOrder.emplace_back(depth, b);
+    }
+    if (nested)
+        std::stable_sort(m_WriteOrder.begin(), m_WriteOrder.end(), [](auto& x, auto& y) { return x.first < y.first; });
+    for (auto& [depth, b] : m_WriteOrder) b->WriteTransform();
 
     m_Tracker.AfterStep();
     m_Tracker.Flush();

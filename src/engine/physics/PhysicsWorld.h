@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include <box2d/b2_world.h>
@@ -57,6 +58,11 @@ public:
 
     static Collider2D* ColliderOf(const b2Fixture* f);
 
+    // Queries: a fresh number per query, and whether the collider is seen
+    // for the first time in that query (it is marked as seen).
+    std::uint32_t NextQuery() { return ++m_QueryCount == 0 ? ++m_QueryCount : m_QueryCount; }
+    static bool MarkSeen(Collider2D* c, std::uint32_t query);
+
 private:
     PhysicsWorld();
     void Refilter(Collider2D* c);
@@ -89,10 +95,16 @@ private:
     ContactTracker m_Tracker;
     std::vector<Rigidbody2D*> m_Bodies;
     std::vector<Collider2D*> m_Colliders;
+    // Lists of each step, kept to save their allocation.
+    std::vector<Rigidbody2D*> m_SyncBodies;
+    std::vector<Collider2D*> m_SyncColliders;
+    std::vector<std::pair<int, Rigidbody2D*>> m_WriteOrder;
+    bool m_Syncing = false;
     std::array<std::uint32_t, 32> m_LayerMasks{};
     std::unordered_set<PairKey, PairHash> m_IgnoredPairs;
     bool m_QueriesHitTriggers = true;
     std::int64_t m_StepCount = 0;
+    std::uint32_t m_QueryCount = 0;
     int m_StepHandler = 0;
     int m_LayerListener = 0;
 };

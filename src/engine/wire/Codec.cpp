@@ -144,6 +144,7 @@ std::uint32_t PacketFlagsFor(MsgKind kind) {
 
 std::vector<std::uint8_t> Encode(const Message& message) {
     ByteWriter out;
+    out.Result().reserve(128);  // most messages: one allocation
     out.U8(static_cast<std::uint8_t>(KindOf(message)));
     Writer writer{out};
     std::visit([&](const auto& m) { Fields(writer, const_cast<std::decay_t<decltype(m)>&>(m)); }, message);

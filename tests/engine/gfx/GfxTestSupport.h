@@ -25,6 +25,7 @@ protected:
         ASSERT_TRUE(Engine::Gfx::Graphics::Init(true));
     }
     void TearDown() override {
+        Engine::Runtime::Get().SetDrawOnDemand(false);
         Engine::Gfx::Graphics::Shutdown();
         Engine::Gfx::Sprites::Clear();
         RuntimeTest::TearDown();

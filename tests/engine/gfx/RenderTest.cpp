@@ -7,6 +7,8 @@
 #include <SDL.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MainLoop.h"
+#include "engine/core/Runtime.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Canvas.h"
 #include "engine/gfx/ShapeRenderer.h"
@@ -311,4 +313,77 @@ TEST_F(GfxTest, AnUnknownSpriteWarnsOnceAndDrawsNothing) {
     int warnings = 0;
     for (auto& l : m_Logged) warnings += l.find("No/Such") != std::string::npos;
     EXPECT_EQ(warnings, 1);
+}
+
+namespace {
+// Counts its updates; asks the runtime to stop after a number of them.
+class FrameCounter : public Engine::Component {
+public:
+    void Update() override {
+        if (++updates == quitAfter) Runtime::Get().RequestQuit();
+    }
+    int updates = 0;
+    int quitAfter = -1;
+};
+} // namespace
+
+TEST_F(GfxTest, OnDemandOnlyAskedFramesDrawWhileTheFramesRunOn) {
+    MakeCamera();
+    ShapeRenderer* rect = MakeRect({}, {1, 0, 0, 1});
+    auto* counter = CreateObject("Counter")->AddComponent<FrameCounter>();
+    int passes = 0;
+    const int pass = Graphics::AddDrawPass(10, [&] { ++passes; });
+    Step();
+    ASSERT_TRUE(Near(Pixel(640, 360), kRed));
+
+    Runtime::Get().SetDrawOnDemand(true);
+    rect->m_Color = {0, 0, 1, 1};
+    Step(3);
+    EXPECT_EQ(counter->updates, 4);
+    EXPECT_EQ(passes, 1) << "frames nobody asked for draw nothing";
+    EXPECT_TRUE(Near(Pixel(640, 360), kRed)) << "the last picture stays";
+    Runtime::Get().RequestDrawnFrame();
+    Step();
+    EXPECT_EQ(passes, 2);
+    EXPECT_EQ(Runtime::Get().LastDrawnFrame(), Time::FrameCount());
+    EXPECT_TRUE(Near(Pixel(640, 360), kBlue));
+    Step();
+    EXPECT_EQ(passes, 2) << "a request is for one frame";
+
+    Runtime::Get().SetDrawOnDemand(false);
+    Step();
+    EXPECT_EQ(passes, 3);
+    Graphics::RemoveDrawPass(pass);
+}
+
+TEST_F(GfxTest, ARunKeepingItsLastFrameDrawsOnlyThatOne) {
+    MakeCamera();
+    auto* counter = CreateObject("Counter")->AddComponent<FrameCounter>();
+    int passes = 0;
+    const int pass = Graphics::AddDrawPass(10, [&] { ++passes; });
+    struct Case {
+        const char* what;
+        std::int64_t frames;
+        int quitAfter;
+        int updates;
+    };
+    const Case cases[] = {
+        {"counted run", 6, -1, 6},
+        {"run stopped by a quit request", 0, 4, 4},
+    };
+    for (const Case& c : cases) {
+        passes = 0;
+        counter->updates = 0;
+        counter->quitAfter = c.quitAfter;
+        Runtime::Get().SetDrawOnDemand(true, true);
+        LoopSettings loop;
+        loop.frames = c.frames;
+        loop.frameDt = 1.0f / 60.0f;
+        EXPECT_EQ(RunMainLoop(loop), 0) << c.what;
+        EXPECT_EQ(counter->updates, c.updates) << c.what;
+        EXPECT_EQ(passes, 1) << c.what;
+        EXPECT_EQ(Runtime::Get().LastDrawnFrame(), Time::FrameCount()) << c.what;
+    }
+    Runtime::Get().SetDrawOnDemand(false);
+    Graphics::RemoveDrawPass(pass);
 }

@@ -180,3 +180,39 @@ TEST_F(QueryTest, DegenerateQueriesFindNothing) {
     // An endless ray still hits.
     EXPECT_TRUE(Physics2D::Raycast({-3, 0}, {1, 0}, std::numeric_limits<float>::infinity()));
 }
+
+TEST_F(QueryTest, QueriesIntoACallersListGiveTheSameAnswers) {
+    // A capsule is three pieces: still one collider in every answer.
+    auto* unit = Object("Unit", {0, 0});
+    Body(unit, RigidbodyType2D::Kinematic);
+    auto* capsule = unit->AddComponent<CapsuleCollider2D>();
+    capsule->SetSize({1, 3});
+    StaticBox("Wall", {3, 0}, {1, 4});
+    StaticBox("Far", {30, 0}, {1, 4});
+    Physics2D::SyncTransforms();
+
+    std::vector<Collider2D*> found{capsule, capsule, capsule};  // stale entries are cleared
+    std::vector<RaycastHit2D> hits(5);
+    for (int round = 0; round < 2; ++round) {  // a second round is not hidden by the first
+        EXPECT_EQ(Physics2D::OverlapCircleAll({1, 0}, 2.6f, Physics2D::AllLayers, found), 2u);
+        EXPECT_EQ(found, Physics2D::OverlapCircleAll({1, 0}, 2.6f));
+        EXPECT_EQ(Physics2D::OverlapBoxAll({1, 0}, {6, 4}, 0, Physics2D::AllLayers, found), 2u);
+        EXPECT_EQ(found, Physics2D::OverlapBoxAll({1, 0}, {6, 4}, 0));
+        EXPECT_EQ(Physics2D::OverlapPointAll({0, 1.2f}, Physics2D::AllLayers, found), 1u);
+        EXPECT_EQ(found, std::vector<Collider2D*>{capsule});
+        ASSERT_EQ(Physics2D::RaycastAll({-5, 0.9f}, {1, 0}, 50, Physics2D::AllLayers, hits), 3u);
+        const auto fresh = Physics2D::RaycastAll({-5, 0.9f}, {1, 0}, 50);
+        ASSERT_EQ(fresh.size(), 3u);
+        for (std::size_t i = 0; i < hits.size(); ++i) {
+            EXPECT_EQ(hits[i].collider, fresh[i].collider);
+            EXPECT_FLOAT_EQ(hits[i].distance, fresh[i].distance);
+        }
+        EXPECT_EQ(hits[0].collider, capsule);
+        EXPECT_NEAR(hits[0].distance, 4.5f, 0.05f);  // the capsule's near side, once
+    }
+    // A query that cannot find anything leaves an empty list.
+    EXPECT_EQ(Physics2D::OverlapCircleAll({1, 0}, -1, Physics2D::AllLayers, found), 0u);
+    EXPECT_TRUE(found.empty());
+    EXPECT_EQ(Physics2D::RaycastAll({0, 0}, {0, 0}, 5, Physics2D::AllLayers, hits), 0u);
+    EXPECT_TRUE(hits.empty());
+}

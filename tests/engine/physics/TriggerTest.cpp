@@ -217,3 +217,23 @@ TEST_F(TriggerTest, CollisionsReportNormalsFacingTheReceiverAndExitOnSeparation)
     crate->Teleport({0, 5, 0});
     EXPECT_EQ(groundLog->log.back(), "CollisionExit:Crate");
 }
+
+TEST_F(TriggerTest, ListenersAddedOrRemovedWhileTouchingAreHeardFromTheNextStep) {
+    // Neither side listens at first: the pair is known but nobody is called.
+    Destroy(zoneLog);
+    Destroy(visitorLog);
+    Steps(1);
+    MoveVisitor({0.5f, 0});
+    Steps(2);
+    auto* late = zone->GetGameObject().AddComponent<ContactRecorder>();
+    Steps(3);
+    EXPECT_EQ(late->log, (std::vector<std::string>(3, "TriggerStay:Visitor")));
+    auto* bodySide = visitor->GetGameObject().AddComponent<ContactRecorder>();
+    Steps(1);
+    EXPECT_EQ(bodySide->log, (std::vector<std::string>{"TriggerStay:Zone"}));
+    Destroy(late);
+    Steps(2);
+    EXPECT_EQ(bodySide->Count("TriggerStay"), 3);
+    MoveVisitor({5, 0});
+    EXPECT_EQ(bodySide->log.back(), "TriggerExit:Zone");
+}

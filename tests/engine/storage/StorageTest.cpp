@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <sys/fsuid.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Resources.h"
@@ -44,6 +50,33 @@ TEST_F(StorageTest, FailedWriteKeepsTheOldFile) {
     // Renaming a file over a directory fails; the target stays as it was.
     EXPECT_FALSE(FileSystem::WriteAtomic(dir / "blocked", "x"));
     EXPECT_EQ(FileSystem::Read(file), "safe");
+}
+
+TEST_F(StorageTest, AReadOnlyFolderIsReportedOncePerFileWithTheSystemsReason) {
+    std::vector<std::string> errors;
+    const int sink = Log::AddSink([&errors](LogLevel level, std::string_view text) {
+        if (level >= LogLevel::Error) errors.emplace_back(text);
+    });
+    const auto locked = dir / "locked";
+    fs::create_directories(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        // Root is not refused by permissions: write as another user then.
+        const bool root = ::geteuid() == 0;
+        if (root) ::setfsuid(65534);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_FALSE(FileSystem::WriteAtomic(locked / "userdata", "x"));
+            EXPECT_FALSE(FileSystem::WriteAtomic(locked / "ab", "y"));
+        }
+        if (root) ::setfsuid(0);
+    }
+    Log::RemoveSink(sink);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("userdata (creating its temporary file): Permission denied"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("ab (creating its temporary file): Permission denied"), std::string::npos) << errors[1];
+    fs::permissions(locked, fs::perms::owner_all);
+    // A success makes the next failure worth telling again.
+    EXPECT_TRUE(FileSystem::WriteAtomic(locked / "userdata", "x"));
 }
 
 TEST_F(StorageTest, PrefsKeepTypesAndSurviveReload) {

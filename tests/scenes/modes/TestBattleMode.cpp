@@ -1,6 +1,9 @@
 #include "TestBattleMode.h"
 
 #include "app/DependencyController.h"
+#include "app/GlobalData.h"
+#include "engine/core/CommandLine.h"
+#include "profile/PlayerDataManager.h"
 #include "battle/InGamePoolManager.h"
 #include "battle/InGameUnitManager.h"
 #include "characters/Armor.h"
@@ -9,6 +12,17 @@
 namespace Tarvex {
 
 ENGINE_REGISTER(TestBattleMode, GameModeBase) { c.Field("m_EnemyCount", &TestBattleMode::m_EnemyCount); }
+
+void TestBattleMode::Awake() {
+    if (Engine::CommandLine::Has("--scene")) {
+        PlayerDataManager::Migrate();  // as the start-up would have
+        auto& perks = PlayerDataManager::SavedData().perks;
+        if (!GlobalData::ActivePerk && !perks.empty()) GlobalData::ActivePerk = &perks.front();
+        if (!DependencyController::IsLoaded("ViewManager"))
+            DependencyController::SetLoaded("ViewManager", DependencyType::Local);
+    }
+    GameModeBase::Awake();
+}
 
 void TestBattleMode::OnStart() {
     ++m_Starts;

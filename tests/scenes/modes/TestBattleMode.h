@@ -21,6 +21,10 @@ public:
     int ExtraCashReward() const override { return 0; }
     int ExtraEXPReward() const override { return 0; }
 
+    // Opened by the game's --scene (without the battle set-up), it plays
+    // with the profile's first perk and does without screens.
+    void Awake() override;
+
     void GameClear() override {
         ++m_GameClearCalls;
         GameModeBase::GameClear();

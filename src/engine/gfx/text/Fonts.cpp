@@ -6,10 +6,12 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/gfx/text/FontLocator.h"
 #include "engine/gfx/text/Utf8.h"
 
 namespace Engine::UI {
@@ -28,24 +30,48 @@ constexpr ImWchar kCjkRanges[] = {
     0x3000, 0x30FF, 0x3131, 0x318F, 0x31F0, 0x31FF, 0xFF00, 0xFFEF, 0,
 };
 
+// A font face, found through fontconfig by family (or given as a file),
+// read into memory when first needed.
 struct FontFile {
-    FontFile(std::string p, int face) : path(std::move(p)), faceIndex(face) {}
-    std::string path;
+    FontFile(FontRequest r) : request(std::move(r)) {}
+    FontRequest request;
+    std::string path;  // set: a file given by hand; empty: ask fontconfig
     int faceIndex = 0;
     std::vector<unsigned char> data;
     stbtt_fontinfo info{};
     bool loaded = false;
     bool tried = false;
 
+    bool Locate() {
+        if (!path.empty()) return true;
+        const std::optional<FontFace> face = FindFontFace(request);
+        if (!face) {
+            Log::Error(Str("Fonts: no \"", request.family, "\" font is installed (Debian package ", request.package,
+                           "; scripts/setup installs it)"));
+            return false;
+        }
+        path = face->path;
+        faceIndex = face->index;
+        return true;
+    }
+
     bool Load() {
         if (tried) return loaded;
         tried = true;
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            Log::Warning(Str("Fonts: cannot open ", path));
+        if (!Locate()) return false;
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+        if (size <= 0) {
+            Log::Error(Str("Fonts: cannot read ", path, " (Debian package ", request.package, ")"));
             return false;
         }
-        data.assign(std::istreambuf_iterator<char>(in), {});
+        data.resize(static_cast<std::size_t>(size));
+        in.seekg(0);
+        if (!in.read(reinterpret_cast<char*>(data.data()), size)) {
+            Log::Error(Str("Fonts: cannot read ", path, " (Debian package ", request.package, ")"));
+            data.clear();
+            return false;
+        }
         const int offset = stbtt_GetFontOffsetForIndex(data.data(), faceIndex);
         if (offset < 0 || !stbtt_InitFont(&info, data.data(), offset)) {
             Log::Warning(Str("Fonts: not a usable font: ", path));
@@ -71,10 +97,13 @@ struct FontFile {
 
 struct State {
     std::unique_ptr<ImFontAtlas> atlas;
-    FontFile regular{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0};
-    FontFile bold{"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 0};
-    // Face 2 of the collection is the Simplified Chinese one.
-    FontFile cjk{"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 2};
+    FontFile regular{{"DejaVu Sans", false, "", "fonts-dejavu-core"}};
+    FontFile bold{{"DejaVu Sans", true, "", "fonts-dejavu-core"}};
+    // The Simplified Chinese face of the collection, which also carries kana.
+    FontFile cjk{{"Noto Sans CJK SC", false, "zh-cn", "fonts-noto-cjk"}};
+    // The CJK face (a 19 MB file and thousands of glyphs) joins the atlas
+    // only once a text needs a character the Latin face lacks.
+    bool cjkWanted = false;
     ImFont* regularFont = nullptr;
     ImFont* boldFont = nullptr;
     std::set<char32_t> extraLatin, extraCjk;  // added on request
@@ -114,6 +143,7 @@ ImFont* Fonts::Regular() { return S().built ? S().regularFont : nullptr; }
 ImFont* Fonts::Bold() { return S().built ? S().boldFont : nullptr; }
 std::uint64_t Fonts::Generation() { return S().generation; }
 bool Fonts::HasPendingGlyphs() { return S().pending; }
+bool Fonts::UsesCjkFace() { return S().cjkWanted; }
 
 bool Fonts::EnsureBuilt() {
     auto& s = S();
@@ -142,7 +172,7 @@ bool Fonts::EnsureBuilt() {
         fallback.SizePixels = BaseSize;
         s.regularFont = atlas->AddFontDefault(&fallback);
     }
-    if (s.cjk.Load()) {
+    if (s.cjkWanted && s.cjk.Load()) {
         ImFontConfig merge = config;
         merge.MergeMode = true;
         merge.FontNo = s.cjk.faceIndex;
@@ -180,6 +210,10 @@ void Fonts::RequestGlyph(char32_t cp) {
         s.extraLatin.insert(cp);
     } else if (s.cjk.Load() && s.cjk.Has(cp)) {
         s.extraCjk.insert(cp);
+        if (!s.cjkWanted) {
+            s.cjkWanted = true;
+            if (s.built) s.pending = true;
+        }
     } else {
         s.unavailable.insert(cp);
         return;
@@ -207,7 +241,9 @@ void Fonts::SetFontFiles(std::string regular, std::string bold, std::string cjk,
     s.bold.Reset();
     s.cjk.Reset();
     s.regular.path = std::move(regular);
+    s.regular.faceIndex = 0;
     s.bold.path = std::move(bold);
+    s.bold.faceIndex = 0;
     s.cjk.path = std::move(cjk);
     s.cjk.faceIndex = cjkFaceIndex;
     s.unavailable.clear();
@@ -224,6 +260,10 @@ void Fonts::Shutdown() {
     s.cjk.Reset();
     s.built = false;
     s.pending = false;
+    s.cjkWanted = false;
+    s.extraLatin.clear();
+    s.extraCjk.clear();
+    s.unavailable.clear();
 }
 
 } // namespace Engine::UI

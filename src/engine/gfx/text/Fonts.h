@@ -9,12 +9,16 @@ struct ImFontAtlas;
 namespace Engine::UI {
 
 // The one font atlas of the widget layer: DejaVu Sans for Latin (with the
-// Turkish letters), Greek and Cyrillic, merged with Noto Sans CJK for kana,
-// the common Chinese and Japanese Han characters and CJK punctuation, plus a
-// Latin-only bold face. Glyphs are rasterised once at BaseSize pixels and
+// Turkish letters), Greek and Cyrillic, plus a Latin-only bold face. Once a
+// text needs a character those lack, Noto Sans CJK is merged in with kana,
+// the common Chinese and Japanese Han characters and CJK punctuation. The
+// faces are found through fontconfig by family (the Debian packages
+// fonts-dejavu-core and fonts-noto-cjk); a missing one is logged as an error
+// naming its package. Glyphs are rasterised once at BaseSize pixels and
 // scaled for other sizes. Other characters the font files have (Hangul
 // syllables, rarer Han) are added when a text first uses them: the atlas is
-// rebuilt before the next frame, so such a text shows them one frame late.
+// rebuilt before the next frame, so such a text shows them one frame late
+// (texts ask for their characters when they are set, usually well before).
 class Fonts {
 public:
     static constexpr float BaseSize = 32.0f;
@@ -35,9 +39,12 @@ public:
     static bool HasPendingGlyphs();
     // Whether the built atlas can draw the code point (not its fallback).
     static bool HasGlyph(char32_t codepoint);
+    // Whether the CJK face is in use (a text needed it).
+    static bool UsesCjkFace();
 
-    // Font files (defaults: the system's DejaVu and Noto CJK). Takes effect
-    // at the next build.
+    // Font files by hand, in place of fontconfig's answer for the three
+    // faces (an empty path asks fontconfig again). Takes effect at the next
+    // build.
     static void SetFontFiles(std::string regular, std::string bold, std::string cjk, int cjkFaceIndex);
 
     // Frees the atlas and the loaded font files.

@@ -8,7 +8,12 @@ using namespace Engine::UI;
 
 class TextLayoutTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { Fonts::EnsureBuilt(); }
+    // The atlas with the CJK face in (the layouts below mix scripts).
+    static void SetUpTestSuite() { BuildWithCjk(); }
+    static void BuildWithCjk() {
+        Fonts::RequestGlyphs("日本語");
+        Fonts::EnsureBuilt();
+    }
     static TextSettings Settings(TextAnchor a = TextAnchor::UpperLeft) {
         TextSettings s;
         s.fontSize = 20;
@@ -18,7 +23,20 @@ protected:
 };
 
 TEST_F(TextLayoutTest, TheAtlasCoversTheGameLanguages) {
-    ASSERT_TRUE(Fonts::IsBuilt());
+    // From scratch, only Latin, Greek and Cyrillic texts so far: the CJK face
+    // stays closed.
+    Fonts::Shutdown();
+    Fonts::RequestGlyphs("Savaşı başlatalım mı? Хотите начать бой? Ω €");
+    ASSERT_TRUE(Fonts::EnsureBuilt());
+    EXPECT_FALSE(Fonts::UsesCjkFace());
+    for (char32_t cp : {U'ğ', U'İ', U'ş', U'Ж', U'я', U'Ω', U'€'}) EXPECT_TRUE(Fonts::HasGlyph(cp)) << static_cast<unsigned>(cp);
+    EXPECT_FALSE(Fonts::HasGlyph(U'あ'));
+    EXPECT_FALSE(Fonts::EnsureBuilt()) << "nothing new asked for";
+
+    // One kana brings the face in with all of kana and the common Han.
+    Fonts::RequestGlyphs("バトル");
+    EXPECT_TRUE(Fonts::UsesCjkFace());
+    ASSERT_TRUE(Fonts::EnsureBuilt());
     // Turkish, Russian, Japanese kana and common Han, Chinese.
     for (char32_t cp : {U'ğ', U'İ', U'ş', U'Ж', U'я', U'あ', U'カ', U'日', U'语', U'中', U'€'}) {
         EXPECT_TRUE(Fonts::HasGlyph(cp)) << static_cast<unsigned>(cp);
@@ -33,6 +51,7 @@ TEST_F(TextLayoutTest, TheAtlasCoversTheGameLanguages) {
     // Nothing to add: no rebuild.
     Fonts::RequestGlyphs("한국 abc");
     EXPECT_FALSE(Fonts::EnsureBuilt());
+    BuildWithCjk();
 }
 
 TEST_F(TextLayoutTest, WrapsAtSpacesAndBetweenCjkCharacters) {
