@@ -2,7 +2,9 @@
 
 #include "engine/core/CommandLine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Json.h"
 #include "engine/core/Random.h"
+#include "engine/net/WebClient.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Resources.h"
 
@@ -27,6 +29,8 @@ void ProgramOptions::Define() {
     CommandLine::Define({"--games-service", "on|off", "make the games service available or not", onOff});
     CommandLine::Define({"--ads", "on|off", "make rewarded adverts available or not", onOff});
     CommandLine::Define({"--servers", "FILE", "settings file mapping online regions to servers", {}});
+    CommandLine::Define({"--view", "NAME", "open the named menu screen or popup once the menus start", {}});
+    CommandLine::Define({"--web-service", "URL", "base address of the maker's web service", {}});
     CommandLine::Define({"--verbose", "", "log debug lines too", {}});
     CommandLine::Define({"--test-save-loop", "", "test hook: earn 1 cash and save the profile over and over", {}});
     CommandLine::Define({"--timing", "", "print the clock at the end of the first and last frames (benchmarks)", {}});
@@ -43,6 +47,19 @@ bool ProgramOptions::ParseAndApply(const std::vector<std::string>& args, std::st
     if (auto dir = CommandLine::Value("--assets-dir")) Engine::Resources::SetAssetDir(*dir);
     if (auto seed = CommandLine::Value("--seed")) Engine::Random::Seed(static_cast<std::uint64_t>(std::stoll(*seed)));
     if (CommandLine::Has("--verbose")) Engine::Log::SetLevel(Engine::LogLevel::Debug);
+    if (auto url = CommandLine::Value("--web-service")) {
+        if (!Engine::WebClient::SetBaseUrl(*url)) {
+            error = "bad value for --web-service: it must be an https address (http only to this machine)";
+            return false;
+        }
+    } else if (auto text = Engine::FileSystem::Read(Engine::FileSystem::DataDir() / "webservice.json")) {
+        // The data folder may name the service: {"baseUrl": "https://..."}.
+        const auto json = Engine::Json::parse(*text, nullptr, false);
+        if (json.is_object() && json.contains("baseUrl") && json["baseUrl"].is_string())
+            Engine::WebClient::SetBaseUrl(json["baseUrl"].get<std::string>());
+        else
+            Engine::Log::Warning("webservice.json in the data folder is not {\"baseUrl\": \"https://...\"}; ignored.");
+    }
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include "profile/DeviceLogManager.h"
 #include "profile/EncipheredFile.h"
 #include "profile/ProfileClock.h"
+#include "profile/ProfileRepair.h"
 
 namespace Tarvex {
 
@@ -95,6 +96,7 @@ void PlayerDataManager::ReplaceSavedData(PlayerData data, std::string_view reaso
     // replaces was kept above.
     ConfirmFallback("the profile was replaced");
     State().keepAsideBeforeSave = false;
+    ProfileRepair::Repair(data);
     SetSavedData(std::move(data));
     Save();
 }
@@ -189,6 +191,7 @@ bool PlayerDataManager::Load() {
     state.fileLeftAlone = false;
     state.keepAsideBeforeSave = loaded.record->m_ValuesNotKept > 0;
     SetSavedData(std::move(*loaded.record));
+    if (ProfileRepair::Repair(Current())) Save();
     if (m_Instance) m_Instance->Invoke("InvokeDataLoadedEventWithDelay", 0.1f);
     return true;
 }
@@ -232,7 +235,7 @@ void PlayerDataManager::Awake() {
 void PlayerDataManager::Update() {
     if (!m_SaveLoop || m_Instance != this) return;
     // Most of the frame is spent saving, so a kill mostly lands mid-save.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(40);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
     do {
         Current().AddCash(TransactionType::GameClearReward, 1);
         Save();

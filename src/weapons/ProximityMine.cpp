@@ -132,19 +132,8 @@ void BouncingBetty::OnUpdate() {
 }
 
 void BouncingBettyIncendiary::OnExplode(const std::vector<Health*>& targetHealthList) {
-    for (Health* h : targetHealthList) {
-        auto* burning = h ? h->GetGameObject().GetComponent<Burning>() : nullptr;
-        if (!burning) continue;
-        BurningOption option;
-        option.AttackerViewID = m_AttackerViewID;
-        option.OwnedByPlayer = true;
-        option.OwnerTeam = UnitTeam::Ally;
-        option.Damage = m_BurningDamage;
-        option.DamageType = DamageType::Burning;
-        option.BurningTime = 5;
-        option.TimeForDamage = 0.25f;
-        burning->Activate(option);
-    }
+    for (Health* h : targetHealthList)
+        if (h) DamageGiver::GiveBurningDamage(m_AttackerViewID, 0, h, m_BurningDamage, true, UnitTeam::Ally);
 }
 
 }  // namespace Tarvex::Weapon

@@ -239,16 +239,8 @@ void ThrowingFlameGrenade::Explode() {
         if (h->Dead()) {
             if (!IsOfSide(*h, side))
                 (h->HealthType() == HealthType::Organic ? killed : destroyed).push_back(Net::ViewId(h->GetGameObject()));
-        } else if (auto* burning = h->GetGameObject().GetComponent<Burning>()) {
-            BurningOption option;
-            option.AttackerViewID = m_AttackerViewID;
-            option.OwnedByPlayer = m_OwnedByPlayer;
-            option.OwnerTeam = m_OwnerTeam;
-            option.Damage = m_BurningDamage;
-            option.DamageType = DamageType::Burning;
-            option.BurningTime = 5;
-            option.TimeForDamage = 0.25f;
-            burning->Activate(option);
+        } else {
+            DamageGiver::GiveBurningDamage(m_AttackerViewID, 0, h, m_BurningDamage, m_OwnedByPlayer, m_OwnerTeam);
         }
     }
     Report(m_AttackerViewID, Tarvex::WeaponType::HandGrenade, killed, destroyed);

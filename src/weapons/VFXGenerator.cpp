@@ -1,6 +1,13 @@
 #include "weapons/VFXGenerator.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/CopyTransform.h"
+#include "app/DependencyController.h"
+#include "battle/Net.h"
+#include "engine/core/Time.h"
+#include "engine/gfx/text/WorldText.h"
 #include "app/audio/GameSounds.h"
 #include "app/audio/AudioManager.h"
 #include "battle/InGamePoolManager.h"
@@ -10,11 +17,21 @@
 
 namespace Tarvex {
 
-ENGINE_REGISTER(VFXGenerator, Engine::Component) {}
+ENGINE_REGISTER(VFXGenerator, Engine::Component) {
+    c.Remote("CreateDodgeTextInternal", &VFXGenerator::CreateDodgeTextInternal, Engine::CallPolicy::Open);
+}
+
+ENGINE_REGISTER(FloatingText, Engine::Component) {
+    c.Field("m_RiseSpeed", &FloatingText::m_RiseSpeed);
+    c.Field("m_Lifetime", &FloatingText::m_Lifetime);
+}
 
 Engine::Handle<VFXGenerator> VFXGenerator::m_Instance;
 
-void VFXGenerator::Awake() { m_Instance = this; }
+void VFXGenerator::Awake() {
+    m_Instance = this;
+    DependencyController::SetLoaded("VFXGenerator", DependencyType::Local);
+}
 
 void VFXGenerator::OnDestroy() {
     if (m_Instance.Get() == this) m_Instance.Reset();
@@ -83,6 +100,69 @@ Engine::GameObject* VFXGenerator::CreateFollowing(const std::string& templateNam
     auto* follow = o->AddComponent<Utility::CopyTransform>();
     follow->Target = &target.GetGameObject();
     return o;
+}
+
+std::string VFXGenerator::DamageNumber(float damage) {
+    if (!std::isfinite(damage)) return "0";
+    return std::to_string(static_cast<long long>(std::floor(damage)));
+}
+
+void VFXGenerator::FloatText(const std::string& pool, const std::string* text, Engine::Vector3 position,
+                             bool offScreenToo) {
+    Engine::Vector2 screen;
+    float scale = 1;
+    if (!offScreenToo && !Engine::UI::MapWorldToScreen(position, screen, scale)) return;
+    // A little jitter, so that numbers of one burst do not stack.
+    position.x += Engine::Random::Range(-0.3f, 0.3f);
+    position.y += Engine::Random::Range(-0.3f, 0.3f);
+    Engine::GameObject* o = Spawn(pool, position, Engine::Quaternion::Identity(), 0.7f);
+    if (!o || !text) return;
+    if (auto* t = o->GetComponent<Engine::UI::WorldText>()) t->SetText(*text);
+}
+
+void VFXGenerator::CreateDamageText(float damage, Engine::Vector3 position) {
+    const std::string text = DamageNumber(damage);
+    FloatText("DamageText", &text, position, false);
+}
+
+void VFXGenerator::CreateCriticalDamageText(float damage, Engine::Vector3 position) {
+    const std::string text = "<size=20>[CRIT]</size>\n" + DamageNumber(damage);
+    FloatText("CriticalDamageText", &text, position, false);
+}
+
+void VFXGenerator::CreateDodgeText(Engine::Vector3 position) {
+    CreateDodgeTextInternal(position);
+    Net::Call(*this, "CreateDodgeTextInternal", Net::Target::Others, {position});
+}
+
+void VFXGenerator::CreateDodgeTextInternal(Engine::Vector3 position) {
+    if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z)) return;
+    FloatText("DodgeText", nullptr, position, false);
+}
+
+void VFXGenerator::CreateCashText(int amount, Engine::Vector3 position) {
+    const std::string text = std::to_string(amount);
+    FloatText("CashText", &text, position, true);
+}
+
+void FloatingText::OnEnable() {
+    m_Age = 0;
+    if (auto* t = GetGameObject().GetComponent<Engine::UI::WorldText>()) {
+        Engine::Color c = t->GetColor();
+        c.a = 1;
+        t->SetColor(c);
+    }
+}
+
+void FloatingText::Update() {
+    const float dt = Engine::Time::DeltaTime();
+    m_Age += dt;
+    GetTransform().Translate({0, m_RiseSpeed * dt, 0});
+    if (auto* t = GetGameObject().GetComponent<Engine::UI::WorldText>()) {
+        Engine::Color c = t->GetColor();
+        c.a = std::clamp(1.0f - (m_Age - m_Lifetime * 0.5f) / (m_Lifetime * 0.5f), 0.0f, 1.0f);
+        t->SetColor(c);
+    }
 }
 
 float VFXGenerator::TracerThickness(WeaponType type) {

@@ -45,12 +45,34 @@ public:
     static void CreateImpact(Engine::Vector3 position, bool spark);
     // An effect object that follows `target` (made once, not pooled).
     static Engine::GameObject* CreateFollowing(const std::string& templateName, Engine::Transform& target);
+    // Floating texts over a point: the damage rounded down, a critical one
+    // marked, a dodge (shown here and sent to the other devices), cash.
+    static void CreateDamageText(float damage, Engine::Vector3 position);
+    static void CreateCriticalDamageText(float damage, Engine::Vector3 position);
+    void CreateDodgeText(Engine::Vector3 position);
+    void CreateDodgeTextInternal(Engine::Vector3 position);
+    static void CreateCashText(int amount, Engine::Vector3 position);
+    static std::string DamageNumber(float damage);
     static float TracerThickness(WeaponType type);
     static std::vector<std::string> ClipsOfRole(const std::string& role);
 
 private:
+    static void FloatText(const std::string& pool, const std::string* text, Engine::Vector3 position, bool offScreenToo);
     Engine::Routine CoCreateMultipleExplosion(ExplosionParameter parameter);
     static Engine::Handle<VFXGenerator> m_Instance;
+};
+
+// A floating text rises and fades over its short life.
+class FloatingText : public Engine::Component {
+    ENGINE_COMPONENT(FloatingText)
+public:
+    void OnEnable() override;
+    void Update() override;
+    float m_RiseSpeed = 1.2f;
+    float m_Lifetime = 0.7f;
+
+private:
+    float m_Age = 0;
 };
 
 }  // namespace Tarvex

@@ -475,6 +475,10 @@ void WeaponBase::LaunchProjectileInternal(Engine::Vector2 shootPosition, Engine:
             if (!flammable) throw std::bad_cast();
             flammable->SetBurningDamage(GetBurningDamage());
             projectile->SetDamageType(Weapon::DamageType::Flame);
+        } else if (m_DamageType == Weapon::DamageType::Flame) {
+            // An incendiary launcher sets the survivors of its blast on fire.
+            if (auto* flammable = dynamic_cast<Weapon::IFlammableDamageGiver*>(projectile))
+                flammable->SetBurningDamage(GetBurningDamage());
         }
     }
     const bool ally = IsOwnerAlly();

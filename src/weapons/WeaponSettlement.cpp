@@ -77,6 +77,19 @@ int MaxPenetrationBonus() {
 // of them settles at most this many.
 constexpr int MaxAreaTargets = 32;
 
+// The health of a payload entry; an object that left is skipped silently, one
+// without a health with the two error lines.
+Health* HealthOfEntry(int viewId) {
+    Engine::GameObject* object = Net::FindObject(viewId);
+    if (!object) return nullptr;
+    Health* h = object->GetComponent<Health>();
+    if (!h) {
+        Engine::Log::Error("Target does not have health.");
+        Engine::Log::Error(Engine::Str("Target Name: ", object->Name()));
+    }
+    return h;
+}
+
 }  // namespace
 
 int WeaponBase::MaxTargetsPerShot() const {
@@ -176,15 +189,8 @@ void WeaponBase::ProcessDamage(const Engine::ValueList& data) {
     for (int i = 0; i < n && static_cast<std::size_t>(3 + 2 * i) < data.size(); ++i) {
         const auto* id = data[2 + 2 * i].As<std::int32_t>();
         const auto* amount = data[3 + 2 * i].As<float>();
-        if (!id || !amount) continue;
-        Engine::GameObject* object = Net::FindObject(*id);
-        if (!object) continue;
-        Health* h = object->GetComponent<Health>();
-        if (!h) {
-            Engine::Log::Error("Target does not have health.");
-            Engine::Log::Error(Engine::Str("Target Name: ", object->Name()));
-            continue;
-        }
+        Health* h = id && amount ? HealthOfEntry(*id) : nullptr;
+        if (!h) continue;
         const float distance = Engine::Vector2::Distance(XY(h->GetTransform().Position()), XY(muzzle));
         if (h->Dead()) continue;
         h->TakeDamage(attacker, weaponId, critical ? *amount * 2 : *amount, type, distance, critical ? 1 : 0);
@@ -214,15 +220,8 @@ void WeaponBase::ProcessHeal(const Engine::ValueList& data) {
     for (int i = 0; i < n && static_cast<std::size_t>(3 + 2 * i) < data.size(); ++i) {
         const auto* id = data[2 + 2 * i].As<std::int32_t>();
         const auto* amount = data[3 + 2 * i].As<float>();
-        if (!id || !amount) continue;
-        Engine::GameObject* object = Net::FindObject(*id);
-        if (!object) continue;
-        Health* h = object->GetComponent<Health>();
-        if (!h) {
-            Engine::Log::Error("Target does not have health.");
-            Engine::Log::Error(Engine::Str("Target Name: ", object->Name()));
-            continue;
-        }
+        Health* h = id && amount ? HealthOfEntry(*id) : nullptr;
+        if (!h) continue;
         if (h->HealthType() != HealthType::Organic) continue;
         const auto healType = static_cast<std::uint8_t>(HealthHealType::HealingWeapon);
         if (right) h->OverHeal(healer, *amount, h->MaxValue() * GS::PrivilegeFieldMedicOverhealRate, healType);

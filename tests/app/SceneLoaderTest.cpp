@@ -110,10 +110,10 @@ TEST_F(SceneLoaderTest, LoadsThroughTheLoadingSceneInNoLessThanTwoSeconds) {
 
 TEST_F(SceneLoaderTest, FastFramesStillTakeTwoSeconds) {
     Engine::SceneManager::Register("Loading", LoadingScene());
-    SceneLoader::LoadScene("GameResult");  // not a scene here: back to Start
+    SceneLoader::LoadScene("NoSuchScene");  // not a scene here: back to Start
     Step(2, 0.01f);
     EXPECT_EQ(Text("Title"), "Main Menu");
-    EXPECT_TRUE(Logged("GameResult does not exist"));
+    EXPECT_TRUE(Logged("NoSuchScene does not exist"));
     const float t = RunUntilLoaded(0.01f);
     EXPECT_GE(t + 0.01f, 2.0f);
     EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Start");

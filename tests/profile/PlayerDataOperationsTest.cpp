@@ -89,11 +89,14 @@ TEST(PlayerDataOperations, ListsSkillsAbilitiesAndOwnedWeapons) {
 TEST(PlayerDataOperations, PromotionCodesAreMatchedExactly) {
     using Promotion::PromotionCode;
     PlayerData d;
-    EXPECT_FALSE(d.WasUsedPromotion(PromotionCode::Xmas2020));
-    d.SaveUsedPromotion(PromotionCode::Xmas2020);
-    EXPECT_TRUE(d.WasUsedPromotion(PromotionCode::Xmas2020));
+    EXPECT_FALSE(d.WasUsedPromotion("MERRYXMAS2020"));
+    d.SaveUsedPromotion("MERRYXMAS2020");
+    EXPECT_TRUE(d.WasUsedPromotion("MERRYXMAS2020"));
     EXPECT_EQ(d.usedPromotionCodes, (std::vector{Promotion::PromotionType::Xmas2020}));
-    std::string lower = PromotionCode::NewYear2021;
+    // The client holds the hash, never the code.
+    EXPECT_EQ(PromotionCode::Hash("MERRYXMAS2020"), PromotionCode::Xmas2020);
+    EXPECT_FALSE(d.WasUsedPromotion(PromotionCode::Xmas2020));
+    std::string lower = "HAPPYNEWYEAR2021";
     for (auto& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     d.SaveUsedPromotion(lower);
     d.SaveUsedPromotion("SOMETHING");

@@ -276,3 +276,59 @@ TEST_F(RemoteCallSafety, BloodPointsAreCappedAtThePelletsAndBadPointsIgnored) {
 }
 
 }  // namespace
+
+#include "engine/net/NetworkCore.h"
+#include "weapons/PerkRights.h"
+
+namespace {
+
+TEST_F(RemoteCallSafety, PerkRightsNeedWellFormedPublishedProperties) {
+    const struct {
+        const char* name;
+        Engine::Value type, level, tier;
+        bool medic;
+    } cases[] = {
+        {"max level and tier", std::int32_t{13}, std::uint8_t{50}, std::uint8_t{5}, true},
+        {"a level short", std::int32_t{13}, std::uint8_t{49}, std::uint8_t{5}, false},
+        {"the Support perk", std::int32_t{14}, std::uint8_t{50}, std::uint8_t{5}, false},
+        {"level as text", std::int32_t{13}, std::string("50"), std::uint8_t{5}, false},
+        {"level as int", std::int32_t{13}, std::int32_t{50}, std::uint8_t{5}, false},
+        {"type as float", 13.0f, std::uint8_t{50}, std::uint8_t{5}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The properties as the room published them for the guest.
+        Engine::NetPlayer* player = Engine::NetworkCore::Get().room->Player(Guest);
+        ASSERT_NE(player, nullptr);
+        player->Properties = {{"PerkType", c.type}, {"PerkLevel", c.level}, {"PerkTier", c.tier}};
+        EXPECT_EQ(HasFieldMedicPrivilege(Guest), c.medic);
+        EXPECT_EQ(HasSupportPrivilege(Guest), std::string(c.name) == "the Support perk");
+    }
+    EXPECT_FALSE(HasFieldMedicPrivilege(99));  // not in the room
+}
+
+}  // namespace
+
+#include "engine/gfx/SpriteRenderer.h"
+#include "weapons/HitVFX.h"
+
+namespace {
+
+TEST_F(RemoteCallSafety, HitFeedbackComesOnlyFromTheDeviceThatControlsTheUnit) {
+    Engine::GameObject& go = target->GetGameObject();
+    auto* sprite = Engine::CreateObject("Body", &go.GetTransform())->AddComponent<Engine::Gfx::SpriteRenderer>();
+    go.SetActive(false);
+    auto* vfx = go.AddComponent<HitVFX>();  // a host-run unit
+    vfx->m_SpriteRenderers = {sprite};
+    go.SetActive(true);
+    Step(1);
+    const Engine::ValueList hit{std::uint8_t{0}, 25.0f, std::uint8_t{0}, Engine::Vector3{5, 0, 0}};
+    Net::Testing::Deliver(*vfx, "SyncHitVFX", Guest, hit);
+    Net::Testing::Deliver(*vfx, "SetOriginalSpriteColorInternal", Guest, {0.0f, 0.0f, 1.0f, 1.0f});
+    EXPECT_FALSE(vfx->Flashing());
+    EXPECT_EQ(sprite->m_Color.r, 1);
+    Net::Testing::Deliver(*vfx, "SyncHitVFX", Host, hit);
+    EXPECT_TRUE(vfx->Flashing());
+}
+
+}  // namespace

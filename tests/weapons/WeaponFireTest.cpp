@@ -255,3 +255,97 @@ TEST_F(WeaponFire, PooledWeaponComesBackWithItsTemplateValues) {
 }
 
 }  // namespace
+
+namespace {
+
+using WeaponTestSupport::WeaponFixture;
+
+class WeaponFireRules : public WeaponFixture {
+protected:
+    static void Mount(WeaponBase* w, WeaponAttachmentType type) {
+        w->m_Attachments.push_back({type, {}, false, {}});
+        w->AttachAttachment(type);
+    }
+};
+
+TEST_F(WeaponFireRules, ExplosiveRoundsBlastAroundTheHitAndCountOnlyWithPenetration) {
+    for (int penetration : {0, 2}) {
+        SCOPED_TRACE(penetration);
+        ResetScene();
+        WeaponBase* shotgun = Hold(Shotgun(10, 6));
+        shotgun->m_Accuracy = 0;
+        shotgun->m_PenetrationCount = penetration;
+        Mount(shotgun, WeaponAttachmentType::AmmoExplosive);
+        int pellets = 0;
+        shotgun->OnEachFire().AddListener([&](WeaponBase&) { ++pellets; });
+        Health* a = Target("a", 5, 1000);
+        Health* b = Target("b", 5.4f, 1000);
+        Sync();
+        shotgun->Fire();
+        EXPECT_EQ(pellets, 1);  // one explosive shot, whatever the pellets
+        const float lost = (1000 - a->Value()) + (1000 - b->Value());
+        if (shotgun->GetPenetrationCount() == 0) EXPECT_FLOAT_EQ(lost, 0);
+        else EXPECT_GT(lost, 0);
+        EXPECT_TRUE(shotgun->TotalHitPositions().empty());  // explosions add no blood points
+    }
+}
+
+TEST_F(WeaponFireRules, SlugIsOneRayOfAllPelletsLessThePenalty) {
+    WeaponBase* shotgun = Hold(Shotgun(10, 9));
+    Mount(shotgun, WeaponAttachmentType::AmmoSlug);
+    int rays = 0;
+    shotgun->OnEachFire().AddListener([&](WeaponBase&) { ++rays; });
+    std::vector<float> hits;
+    shotgun->OnHit().AddListener([&](WeaponBase&, float f) { hits.push_back(f); });
+    Target("t", 4, 1000);
+    Sync();
+    shotgun->Fire();
+    EXPECT_EQ(rays, 1);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_FLOAT_EQ(hits[0], shotgun->GetDamage() * 9 * (1 - GameSettings::GadgetAmmoSlugDamagePenaltyValue));
+}
+
+TEST_F(WeaponFireRules, MeleeSweepsWithoutTracerOrFireEffects) {
+    WeaponBase* claws = Hold(Weapon(WeaponType::Melee, 30));
+    claws->m_Range = 1.25f;
+    claws->m_ConsumeAmmo = false;
+    Health* near = Target("near", 1, 100);
+    Health* far = Target("far", 4, 100);
+    Sync();
+    claws->Fire();
+    EXPECT_FLOAT_EQ(near->Value(), 70);
+    EXPECT_FLOAT_EQ(far->Value(), 100);
+    EXPECT_TRUE(claws->TotalHitPositions().empty());
+    for (const auto& call : Net::Testing::Sent()) EXPECT_NE(call.method, "PlayFireVFX");
+}
+
+TEST_F(WeaponFireRules, FiringDuringAnInsertReloadStopsItFirst) {
+    WeaponBase* pump = Hold(Shotgun(10, 8));
+    pump->m_WeaponReloadType = WeaponReloadType::Insert;
+    pump->m_WeaponFireType = WeaponFireType::PumpAction;
+    pump->m_ReloadTime = 0.5f;
+    pump->ForceSetAmmo(2, 4);
+    pump->m_ClipSize = 8;
+    pump->Reload();
+    Step(30, 0.02f);  // one shell in
+    EXPECT_EQ(pump->CurrentAmmoInClip(), 3);
+    pump->Fire();  // cancels, does not fire
+    EXPECT_FALSE(pump->Reloading());
+    EXPECT_EQ(pump->CurrentAmmoInClip(), 3);
+    pump->Fire();
+    EXPECT_EQ(pump->CurrentAmmoInClip(), 2);
+    // Four free places, four in reserve: four inserts, one reload sound each.
+    int inserts = 0, finished = 0;
+    pump->OnReloadInsert().AddListener([&](WeaponBase&) { ++inserts; });
+    pump->OnReloadFinish().AddListener([&](WeaponBase&) { ++finished; });
+    Step(60, 0.02f);
+    pump->ForceSetAmmo(4, 4);
+    pump->Reload();
+    Step(140, 0.02f);
+    EXPECT_EQ(inserts, 4);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(pump->CurrentAmmoInClip(), 8);
+    EXPECT_EQ(pump->CurrentAmmo(), 0);
+}
+
+}  // namespace

@@ -76,3 +76,37 @@ TEST_F(WeaponPresentation, AShotShowsItsTracerFlashAndImpactAndBleedsOnlyOnFlesh
 }
 
 }  // namespace
+
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/text/WorldText.h"
+#include "weapons/HitVFX.h"
+#include "weapons/VFXGenerator.h"
+
+namespace {
+
+TEST_F(WeaponPresentation, HitsFlashTheUnitAndFloatTheirDamage) {
+    Health* unit = Target("unit", 3, 1000);
+    Engine::GameObject* body = Engine::CreateObject("Body", &unit->GetTransform());
+    auto* sprite = body->AddComponent<Engine::Gfx::SpriteRenderer>();
+    Engine::GameObject& go = unit->GetGameObject();
+    go.SetActive(false);
+    auto* vfx = go.AddComponent<HitVFX>();
+    vfx->m_SpriteRenderers = {sprite};
+    go.SetActive(true);
+    Step(1);
+    unit->TakeDamage(0, 0, 37.9f, 0, 0, 0);
+    EXPECT_EQ(sprite->m_Color.g, 0);  // red
+    EXPECT_EQ(ActiveOf("DamageText"), 1);
+    Step(1, 0.03f);
+    unit->TakeDamage(0, 0, 10, 0, 0, 1);  // a critical: one continuous flash
+    EXPECT_EQ(ActiveOf("CriticalDamageText"), 1);
+    Step(1, 0.03f);
+    EXPECT_EQ(sprite->m_Color.g, 0);
+    Step(2, 0.03f);
+    EXPECT_EQ(sprite->m_Color.g, 1);
+    EXPECT_EQ(VFXGenerator::DamageNumber(37.9f), "37");
+    unit->TakeDamage(0, 0, 0, 0, 0, 0);  // nothing shown for no damage
+    EXPECT_EQ(sprite->m_Color.g, 1);
+}
+
+}  // namespace

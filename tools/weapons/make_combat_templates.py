@@ -271,6 +271,19 @@ def local_effects():
                   m_Direction=0, m_Spread=12, m_MaxParticles=120)]})
 
 
+def texts():
+    def text(name, size, color, bold=True, default=""):
+        write("effects/" + name, {"name": name, "components": [
+            {"type": "WorldText", "fields": {"m_Text": default, "m_FontSize": size, "m_Color": color, "m_Bold": bold,
+                                             "m_OutlineColor": [0.1, 0.05, 0.05, 0.9], "m_SortingOrder": 20}},
+            {"type": "FloatingText"}]})
+
+    text("DamageText", 26, [1, 0.95, 0.85, 1])
+    text("CriticalDamageText", 34, [1, 0.35, 0.2, 1])
+    text("DodgeText", 26, [0.6, 0.85, 1, 1], default="DODGE")
+    text("CashText", 28, [0.55, 1, 0.45, 1])
+
+
 POOLS = [
     # name, template, start size, step
     ("ProjectileGrenade", "ProjectileGrenade", 4, 4), ("ProjectileRocket", "ProjectileRocket", 3, 3),
@@ -290,13 +303,16 @@ POOLS = [
     ("DustPuff", "effects/DustPuff", 8, 8), ("SparkPuff", "effects/SparkPuff", 6, 6),
     ("Explosion", "effects/Explosion", 4, 4), ("FlameExplosion", "effects/FlameExplosion", 1, 1),
     ("FlashbangExplosion", "effects/FlashbangExplosion", 1, 1), ("HealExplosion", "effects/HealExplosion", 1, 1),
-    ("GroundedFire", "effects/GroundedFire", 1, 1),
+    ("GroundedFire", "effects/GroundedFire", 1, 1), ("DamageText", "effects/DamageText", 12, 12),
+    ("CriticalDamageText", "effects/CriticalDamageText", 4, 4), ("DodgeText", "effects/DodgeText", 2, 2),
+    ("CashText", "effects/CashText", 4, 4),
 ]
 
 
 def main():
     networked()
     local_effects()
+    texts()
     write("effects/CombatPools", {"pools": [
         {"name": n, "targetPrefab": t, "defaultSize": d, "extendSize": x} for n, t, d, x in POOLS]})
     print("wrote", len(POOLS), "combat templates")

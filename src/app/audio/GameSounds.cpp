@@ -58,7 +58,7 @@ Buffer Whoosh(float seconds, float cutoff) {
     return out;
 }
 
-Buffer Music(int root, bool minor, float tempo, float drive, std::uint32_t seed, int progression, bool drums = true) {
+MusicStyle Style(int root, bool minor, float tempo, float drive, std::uint32_t seed, int progression, bool drums = true) {
     MusicStyle style;
     style.rootNote = root;
     style.minor = minor;
@@ -67,35 +67,43 @@ Buffer Music(int root, bool minor, float tempo, float drive, std::uint32_t seed,
     style.seed = seed;
     style.progression = progression;
     style.drums = drums;
-    return ComposeMusic(style);
+    return style;
 }
 
 struct Role {
     std::string name;
     int count;  // 1 for a single clip, more for a list role
     std::function<Buffer(int)> make;
+    std::function<std::size_t(int)> frames = {};  // known length, if any
 };
+
+// Music is long to compose: its length is known without composing it, so a
+// silent run never composes it.
+Role Music(std::string name, int count, std::function<MusicStyle(int)> style) {
+    return {std::move(name), count, [style](int i) { return ComposeMusic(style(i)); },
+            [style](int i) { return MusicFrames(style(i)); }};
+}
 
 const std::vector<Role>& Roles() {
     static const std::vector<Role> roles = {
-        {"MainMenuMusic", 1, [](int) { return Music(45, true, 100, 0.45f, 1, 0); }},
-        {"BattleMusics", 3, [](int i) { return Music(40 + i * 2, true, 132 + 6 * i, 0.85f, 10 + i, i % 4); }},
-        {"ZombieBattleMusics", 2, [](int i) { return Music(38 + i, true, 96 + 10 * i, 0.7f, 20 + i, 2 + i); }},
-        {"TrainAssaultBattleMusics", 2, [](int i) { return Music(43 + i, true, 140, 0.9f, 30 + i, i); }},
-        {"TrainAssaultHoldMusics", 1, [](int) { return Music(41, true, 110, 0.55f, 35, 1); }},
-        {"FrontLineMusics", 2, [](int i) { return Music(42 + 3 * i, true, 128, 0.8f, 40 + i, 3 - i); }},
-        {"ArmoredStrikeMusic", 1, [](int) { return Music(36, true, 124, 0.9f, 50, 2); }},
-        {"WaveDefensePrepareMusic", 1, [](int) { return Music(48, false, 90, 0.35f, 51, 1, false); }},
-        {"WaveDefenseFightMusic", 1, [](int) { return Music(44, true, 144, 0.95f, 52, 0); }},
-        {"TrainAssaultZMusic", 1, [](int) { return Music(39, true, 118, 0.8f, 53, 3); }},
-        {"FrontLineZMusic", 1, [](int) { return Music(37, true, 112, 0.75f, 54, 2); }},
-        {"PilotRescueMusic", 1, [](int) { return Music(46, true, 120, 0.65f, 55, 1); }},
-        {"PilotRescueEscapeMusic", 1, [](int) { return Music(46, true, 150, 0.95f, 56, 0); }},
-        {"SiegeMusic", 1, [](int) { return Music(41, true, 126, 0.85f, 57, 2); }},
-        {"SiegeZMusic", 1, [](int) { return Music(38, true, 104, 0.8f, 58, 3); }},
-        {"BaseInfiltrationMusic", 1, [](int) { return Music(43, true, 92, 0.3f, 59, 1, false); }},
-        {"GameResultMusic", 1, [](int) { return Music(48, false, 108, 0.5f, 60, 0); }},
-        {"MissionFailedMusic", 1, [](int) { return Music(40, true, 70, 0.2f, 61, 3, false); }},
+        Music("MainMenuMusic", 1, [](int) { return Style(45, true, 100, 0.45f, 1, 0); }),
+        Music("BattleMusics", 3, [](int i) { return Style(40 + i * 2, true, 132 + 6 * i, 0.85f, 10 + i, i % 4); }),
+        Music("ZombieBattleMusics", 2, [](int i) { return Style(38 + i, true, 96 + 10 * i, 0.7f, 20 + i, 2 + i); }),
+        Music("TrainAssaultBattleMusics", 2, [](int i) { return Style(43 + i, true, 140, 0.9f, 30 + i, i); }),
+        Music("TrainAssaultHoldMusics", 1, [](int) { return Style(41, true, 110, 0.55f, 35, 1); }),
+        Music("FrontLineMusics", 2, [](int i) { return Style(42 + 3 * i, true, 128, 0.8f, 40 + i, 3 - i); }),
+        Music("ArmoredStrikeMusic", 1, [](int) { return Style(36, true, 124, 0.9f, 50, 2); }),
+        Music("WaveDefensePrepareMusic", 1, [](int) { return Style(48, false, 90, 0.35f, 51, 1, false); }),
+        Music("WaveDefenseFightMusic", 1, [](int) { return Style(44, true, 144, 0.95f, 52, 0); }),
+        Music("TrainAssaultZMusic", 1, [](int) { return Style(39, true, 118, 0.8f, 53, 3); }),
+        Music("FrontLineZMusic", 1, [](int) { return Style(37, true, 112, 0.75f, 54, 2); }),
+        Music("PilotRescueMusic", 1, [](int) { return Style(46, true, 120, 0.65f, 55, 1); }),
+        Music("PilotRescueEscapeMusic", 1, [](int) { return Style(46, true, 150, 0.95f, 56, 0); }),
+        Music("SiegeMusic", 1, [](int) { return Style(41, true, 126, 0.85f, 57, 2); }),
+        Music("SiegeZMusic", 1, [](int) { return Style(38, true, 104, 0.8f, 58, 3); }),
+        Music("BaseInfiltrationMusic", 1, [](int) { return Style(43, true, 92, 0.3f, 59, 1, false); }),
+        Music("GameResultMusic", 1, [](int) { return Style(48, false, 108, 0.5f, 60, 0); }),
+        Music("MissionFailedMusic", 1, [](int) { return Style(40, true, 70, 0.2f, 61, 3, false); }),
         {"ClickSound", 1, [](int) { return Blips({84}, 0.03f, W::Square, 0.35f); }},
         {"CancelSound", 1, [](int) { return Blips({76, 69}, 0.05f, W::Square, 0.35f); }},
         {"TypeSound", 1, [](int) { return Blips({96}, 0.015f, W::Triangle, 0.3f); }},
@@ -290,7 +298,8 @@ void RegisterGameSounds() {
         for (int i = 0; i < role.count; ++i) {
             const std::string name = ClipName(role, i);
             if (Engine::Audio::ClipLibrary::Has(name)) continue;
-            Engine::Audio::ClipLibrary::Register(name, [make = role.make, i, name] {
+            Engine::Audio::ClipLibrary::Register(name, [make = role.make, frames = role.frames, i, name] {
+                if (frames) return Engine::Audio::MakeLazyClip(name, [make, i] { return make(i); }, frames(i));
                 return Engine::Audio::MakeLazyClip(name, [make, i] { return make(i); });
             });
         }

@@ -23,11 +23,17 @@ int Degree(int degree, bool minor) {
 }
 } // namespace
 
+namespace {
+float MusicSeconds(const MusicStyle& style) { return 60.0f / style.tempo * 4 * static_cast<float>(style.bars); }
+} // namespace
+
+std::size_t MusicFrames(const MusicStyle& style) { return Synth::Frames(MusicSeconds(style)); }
+
 Synth::Buffer ComposeMusic(const MusicStyle& style) {
     Synth synth(style.seed);
     const float beat = 60.0f / style.tempo;
     const float bar = beat * 4;
-    const float length = bar * static_cast<float>(style.bars);
+    const float length = MusicSeconds(style);
     Synth::Buffer out = Synth::Silence(length);
     const auto& prog = kProgressions[static_cast<std::size_t>(style.progression) % kProgressions.size()];
 

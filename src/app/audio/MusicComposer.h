@@ -19,5 +19,7 @@ struct MusicStyle {
 };
 
 Synth::Buffer ComposeMusic(const MusicStyle& style);
+// The length of the composed music in frames, without composing it.
+std::size_t MusicFrames(const MusicStyle& style);
 
 } // namespace Tarvex::Audio

@@ -28,6 +28,7 @@ struct LanguageSchemeCommon {
     std::string ProfileKeptAside;
     std::string ProfileCannotOpen;
     std::string ProfileCloudUnconfirmed;
+    std::string saveFailed;  // a change could not be stored and was undone
 
     // Calls visit(name, field) for every field of self, in declaration order.
     template <class Self, class Visitor>
@@ -52,6 +53,7 @@ struct LanguageSchemeCommon {
         visit("ProfileKeptAside", self.ProfileKeptAside);
         visit("ProfileCannotOpen", self.ProfileCannotOpen);
         visit("ProfileCloudUnconfirmed", self.ProfileCloudUnconfirmed);
+        visit("saveFailed", self.saveFailed);
     }
 };
 

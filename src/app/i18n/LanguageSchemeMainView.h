@@ -43,6 +43,7 @@ struct LanguageSchemeMainView {
     std::string DataRecoveryCenterEmailAccessRequired;
     std::string DataRecoveryCenterEmailAccessRefused;
     std::string OfficialYouTubeChannel;
+    std::string OfficialCommunity;
     std::string UpdateAvailable;
     std::string Update;
     std::string UpdateFailure;
@@ -88,6 +89,7 @@ struct LanguageSchemeMainView {
         visit("DataRecoveryCenterEmailAccessRequired", self.DataRecoveryCenterEmailAccessRequired);
         visit("DataRecoveryCenterEmailAccessRefused", self.DataRecoveryCenterEmailAccessRefused);
         visit("OfficialYouTubeChannel", self.OfficialYouTubeChannel);
+        visit("OfficialCommunity", self.OfficialCommunity);
         visit("UpdateAvailable", self.UpdateAvailable);
         visit("Update", self.Update);
         visit("UpdateFailure", self.UpdateFailure);

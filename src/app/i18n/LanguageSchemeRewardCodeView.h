@@ -18,6 +18,7 @@ struct LanguageSchemeRewardCodeView {
     std::string rewarded;
     std::string codeIsEmpty;
     std::string alreadyUsed;
+    std::string refused;
 
     // Calls visit(name, field) for every field of self, in declaration order.
     template <class Self, class Visitor>
@@ -35,6 +36,7 @@ struct LanguageSchemeRewardCodeView {
         visit("rewarded", self.rewarded);
         visit("codeIsEmpty", self.codeIsEmpty);
         visit("alreadyUsed", self.alreadyUsed);
+        visit("refused", self.refused);
     }
 };
 

@@ -23,11 +23,14 @@ struct AudioClip {
         }
         return samples;
     }
-    std::size_t Frames() const { return Samples().size() / 2; }
+    // A lazy clip that knows its length tells it without making its samples
+    // (a silent device never needs them).
+    std::size_t Frames() const { return generate && knownFrames > 0 ? knownFrames : Samples().size() / 2; }
     float Length() const { return static_cast<float>(Frames()) / static_cast<float>(SampleRate); }
 
     mutable std::vector<std::int16_t> samples;
     mutable std::function<void(std::vector<std::int16_t>&)> generate;
+    std::size_t knownFrames = 0;  // of a lazy clip, when known beforehand
     // Device data of the clip (owned by the audio device).
     mutable void* deviceChunk = nullptr;
     ~AudioClip();
@@ -39,5 +42,8 @@ using ClipPtr = std::shared_ptr<const AudioClip>;
 ClipPtr MakeClip(std::string name, const std::vector<float>& mono);
 // A clip whose mono samples are made when it is first played or measured.
 ClipPtr MakeLazyClip(std::string name, std::function<std::vector<float>()> make);
+// The same for a clip whose length in frames is known before it is made; the
+// made samples are cut or padded to that length.
+ClipPtr MakeLazyClip(std::string name, std::function<std::vector<float>()> make, std::size_t frames);
 
 } // namespace Engine::Audio

@@ -99,6 +99,18 @@ ClipPtr MakeLazyClip(std::string name, std::function<std::vector<float>()> make)
     return clip;
 }
 
+ClipPtr MakeLazyClip(std::string name, std::function<std::vector<float>()> make, std::size_t frames) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = std::move(name);
+    clip->knownFrames = frames;
+    clip->generate = [make = std::move(make), frames](std::vector<std::int16_t>& out) {
+        std::vector<float> mono = make();
+        mono.resize(frames, 0.0f);
+        ToStereo(mono, out);
+    };
+    return clip;
+}
+
 bool AudioDevice::Init(bool headless) {
     auto& s = S();
     s.initialised = true;

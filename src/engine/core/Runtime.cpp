@@ -94,6 +94,7 @@ void Runtime::RegisterComponent(Component* c) {
     c->m_Callbacks = info.type && typeid(*c) == *info.type ? info.callbacks : ClassInfo::CallsAll;
     c->m_RuntimeIndex = m_Components.size();
     m_Components.push_back(c);
+    m_ComponentCallbacks.push_back(c->m_Callbacks);
 }
 
 void Runtime::UnregisterComponent(Component* c) {
@@ -211,8 +212,10 @@ void Runtime::RunFixedSteps() {
         }
         clock.inFixed = true;
         for (std::size_t i = 0; i < m_Components.size(); ++i) {
+            // The flags sit side by side: skipping a component reads no component.
+            if (!(m_ComponentCallbacks[i] & ClassInfo::CallsFixedUpdate)) continue;
             Component* c = m_Components[i];
-            if (!c || !(c->m_Callbacks & ClassInfo::CallsFixedUpdate)) continue;
+            if (!c) continue;
             if (!c->m_Started || c->m_Destroyed || !c->IsActiveAndEnabled()) continue;
             Guard("FixedUpdate", c, [c] { c->FixedUpdate(); });
         }
@@ -238,16 +241,18 @@ void Runtime::Frame(float unscaledDeltaSeconds) {
     RunPendingStarts();
 
     for (std::size_t i = 0; i < m_Components.size(); ++i) {
+        if (!(m_ComponentCallbacks[i] & ClassInfo::CallsUpdate)) continue;
         Component* c = m_Components[i];
-        if (!c || !(c->m_Callbacks & ClassInfo::CallsUpdate)) continue;
+        if (!c) continue;
         if (!c->m_Started || c->m_Destroyed || !c->IsActiveAndEnabled()) continue;
         Guard("Update", c, [c] { c->Update(); });
     }
     StepRoutines(false);
     StepInvokes();
     for (std::size_t i = 0; i < m_Components.size(); ++i) {
+        if (!(m_ComponentCallbacks[i] & ClassInfo::CallsLateUpdate)) continue;
         Component* c = m_Components[i];
-        if (!c || !(c->m_Callbacks & ClassInfo::CallsLateUpdate)) continue;
+        if (!c) continue;
         if (!c->m_Started || c->m_Destroyed || !c->IsActiveAndEnabled()) continue;
         Guard("LateUpdate", c, [c] { c->LateUpdate(); });
     }
@@ -484,7 +489,11 @@ void Runtime::ProcessDestroys() {
     }
     if (m_ComponentsDirty) {
         std::erase(m_Components, nullptr);
-        for (std::size_t i = 0; i < m_Components.size(); ++i) m_Components[i]->m_RuntimeIndex = i;
+        m_ComponentCallbacks.resize(m_Components.size());
+        for (std::size_t i = 0; i < m_Components.size(); ++i) {
+            m_Components[i]->m_RuntimeIndex = i;
+            m_ComponentCallbacks[i] = m_Components[i]->m_Callbacks;
+        }
         m_ComponentsDirty = false;
     }
 }
@@ -526,6 +535,7 @@ void Runtime::Reset() {
     ProcessDestroys();
     m_Objects.clear();
     m_Components.clear();
+    m_ComponentCallbacks.clear();
     m_PendingStart.clear();
     m_PendingAwake.clear();
     m_PendingDestroy.clear();

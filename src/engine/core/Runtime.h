@@ -161,6 +161,7 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> m_Objects;
     std::vector<Component*> m_Components;
+    std::vector<std::uint8_t> m_ComponentCallbacks;  // the callbacks of each, same order
     std::vector<Component*> m_PendingStart;
     std::vector<Component*> m_PendingAwake;
     std::vector<Handle<GameObject>> m_PendingDestroy;

@@ -66,6 +66,7 @@ void ContactTracker::End(Collider2D* a, Collider2D* b) {
     p.count = 0;
     if (m_Transient > 0) {
         p.waiting = true;
+        m_AnyWaiting = true;
         return;
     }
     if (!p.waiting) Queue(Kind::Exit, p, {});
@@ -84,6 +85,9 @@ void ContactTracker::Release(Collider2D* c) {
 }
 
 void ContactTracker::AfterStep() {
+    // Pairs wait only after a transient change; most steps have none.
+    if (!m_AnyWaiting) return;
+    m_AnyWaiting = false;
     for (auto it = m_Pairs.begin(); it != m_Pairs.end();) {
         if (it->second.waiting && it->second.count == 0) {
             Queue(Kind::Exit, it->second, {});
@@ -145,6 +149,7 @@ void ContactTracker::DeliverStays() {
 }
 
 void ContactTracker::Clear() {
+    m_AnyWaiting = false;
     m_Pairs.clear();
     m_Queue.clear();
     m_Next = 0;

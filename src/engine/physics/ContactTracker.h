@@ -90,6 +90,7 @@ private:
     std::size_t m_Next = 0;
     bool m_Delivering = false;
     int m_Transient = 0;
+    bool m_AnyWaiting = false;  // a pair waits for the next step
 };
 
 } // namespace Engine

@@ -116,6 +116,24 @@ TEST_F(AudioManagerTest, EveryRoleHasASynthesisedClip) {
     EXPECT_LT(click->Length(), 0.5f);
 }
 
+TEST_F(AudioManagerTest, MusicTellsItsLengthBeforeItIsComposedAndKeepsIt) {
+    // Playing on the silent device and waiting out the length compose nothing.
+    for (const auto& clip : {manager->MainMenuMusic(), manager->GameResultMusic()}) {
+        ASSERT_TRUE(clip);
+        ASSERT_TRUE(clip->generate) << clip->name;
+        const std::size_t told = clip->Frames();
+        EXPECT_GT(clip->Length(), 4.0f) << clip->name;
+        EXPECT_TRUE(clip->generate) << clip->name << ": asking the length composed it";
+        // Composed, it has exactly the length it told.
+        EXPECT_EQ(clip->Samples().size(), told * 2) << clip->name;
+        EXPECT_FALSE(clip->generate);
+        EXPECT_EQ(clip->Frames(), told);
+    }
+    AudioManager::PlayMusic(manager->BattleMusics()[1]);
+    Step(3);
+    EXPECT_TRUE(manager->BattleMusics()[1]->generate) << "the silent device needs no samples";
+}
+
 TEST_F(AudioManagerTest, DistanceSoundGoesBackAfterTwoSecondsEvenForLongerClip) {
     AudioManager::PlayDistanceSound({3, 0, 0}, ClipOfLength("long", 5));
     EXPECT_NE(Engine::Runtime::Get().FindObject("DistanceSound"), nullptr);

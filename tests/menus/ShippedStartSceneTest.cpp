@@ -5,7 +5,9 @@
 #include "app/audio/AudioManager.h"
 #include "app/ui/Widgets.h"
 #include "app/view/Dialog.h"
-#include "app/view/MainHubView.h"
+#include "menus/MainView.h"
+#include "menus/TopBarView.h"
+#include "menus/MenuKit.h"
 #include "app/view/Toast.h"
 #include "app/view/ViewManager.h"
 #include "engine/audio/AudioSource.h"
@@ -59,14 +61,16 @@ TEST_F(ShippedStartScene, BootsIntoTheMainScreenWithMusicAndACamera) {
     EXPECT_EQ(audio->MusicChannel()->Clip(), audio->MainMenuMusic());
     EXPECT_TRUE(audio->MusicChannel()->IsPlaying());
 
-    auto* hub = dynamic_cast<View::MainHubView*>(View::ViewManager::CurrentView());
+    auto* hub = dynamic_cast<View::MainView*>(View::ViewManager::CurrentView());
     ASSERT_NE(hub, nullptr);
     EXPECT_TRUE(hub->ViewObject()->ActiveInHierarchy());
-    EXPECT_EQ(Widgets::GetText(hub->m_TitleText), "Tarvex");
-    EXPECT_EQ(Widgets::GetText(hub->m_SubtitleText), "Main Menu");
+    EXPECT_EQ(Widgets::GetText(Widgets::ButtonLabel(hub->m_PlayButton)), "Play");
+    View::TopBarView* bar = View::TopBarView::Instance();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->ViewObject()->ActiveInHierarchy());
     const PlayerData& profile = PlayerDataManager::SavedData();
-    EXPECT_EQ(Widgets::GetText(hub->m_CashText), std::to_string(profile.cash));
-    EXPECT_EQ(Widgets::GetText(hub->m_GoldText), std::to_string(profile.gold));
+    EXPECT_EQ(Widgets::GetText(bar->m_CashText), View::TopBarView::FormatN0(profile.cash, I18N::Language::English));
+    EXPECT_EQ(Widgets::GetText(bar->m_GoldText), View::TopBarView::FormatN0(profile.gold, I18N::Language::English));
     EXPECT_EQ(Engine::Runtime::Get().FindObject("BlackScreen")->GetTransform().Find("Cover"), nullptr);
 }
 
@@ -102,18 +106,8 @@ TEST_F(ShippedStartScene, ComingBackToStartKeepsOneOfEachManager) {
     EXPECT_EQ(Count<PlayerDataManager>(), 1);
     EXPECT_EQ(Count<AudioManager>(), 1);
     EXPECT_EQ(Count<View::Dialog>(), 1);
-    auto* hub = dynamic_cast<View::MainHubView*>(View::ViewManager::CurrentView());
+    auto* hub = dynamic_cast<View::MainView*>(View::ViewManager::CurrentView());
     ASSERT_NE(hub, nullptr);
-    EXPECT_EQ(Widgets::GetText(hub->m_CashText), "1250");
-}
-
-TEST(MainHubMoney, FillsTheAmountIntoTheTopBarText) {
-    struct Case {
-        const char* format;
-        int amount;
-        const char* shown;
-    };
-    for (const Case& c : {Case{"{0}", 1250, "1250"}, Case{"", 7, "7"}, Case{"$ {0}", 0, "$ 0"},
-                          Case{"{0} / {0}", 3, "3 / 3"}, Case{"Cash", 5, "Cash"}})
-        EXPECT_EQ(View::MainHubView::MoneyText(c.format, c.amount), c.shown) << c.format;
+    ASSERT_NE(View::TopBarView::Instance(), nullptr);
+    EXPECT_EQ(Widgets::GetText(View::TopBarView::Instance()->m_CashText), "1,250");
 }

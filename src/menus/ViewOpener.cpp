@@ -1,0 +1,111 @@
+#include "menus/ViewOpener.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/GameSettings.h"
+#include "app/GlobalData.h"
+#include "app/SceneLoader.h"
+#include "app/StartScene.h"
+#include "app/view/ViewManager.h"
+#include "engine/core/CommandLine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+
+namespace Tarvex::Menus {
+
+namespace {
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+} // namespace
+
+bool ViewOpener::IsPopup(const std::string& className) {
+    static const char* popups[] = {"ShareView", "RewardCodeView", "LanguageSelectView", "DailyRewardView",
+                                   "DataConflictResolutionView", "ItemDiscountView"};
+    return std::any_of(std::begin(popups), std::end(popups), [&](const char* p) { return className == p; });
+}
+
+View::ViewBase* ViewOpener::Find(const std::string& name) {
+    auto* views = View::ViewManager::Instance();
+    if (!views) return nullptr;
+    const std::string wanted = Lower(name);
+    for (View::ViewBase* view : views->Views()) {
+        const std::string cls = Lower(view->ClassName());
+        if (cls == wanted || cls == wanted + "view") return view;
+    }
+    return nullptr;
+}
+
+namespace {
+// The result scene with a sample battle behind it: two level-ups and unlocks,
+// or a perk reaching its privileged skill.
+bool OpenResultScene(const std::string& name) {
+    const std::string wanted = Lower(name);
+    if (wanted != "gameresult" && wanted != "gameresultprivilege" && wanted != "gameresultprivilegeview") return false;
+    auto record = std::make_shared<GameResultData>();
+    record->gameMode = GameMode::Bodycount;
+    record->difficulty = Difficulty::Hard;
+    record->kills = 148;
+    record->carnages = 12;
+    record->rewardCash = 1480;
+    record->extraCash = 220;
+    record->rewardEXP = 520;
+    record->extraEXP = 80;
+    record->SetPlayTime(17 * 60 + 42);
+    record->perkType = GlobalData::GetCurrentPerkType();
+    if (wanted == "gameresult") {
+        record->perkLevel = 3;
+        record->perkTier = 0;
+        record->perkEXP = 120;
+        record->unlockedContent = {"NormalDifficulty", "GameModeGunGame", "SpawnSpeedFast"};
+    } else {
+        record->perkLevel = 49;
+        record->perkTier = 5;
+        record->perkEXP = GameSettings::GetREXP(49, 5) - 300;
+    }
+    GlobalData::GameMode = record->gameMode;
+    GlobalData::GameResultData = record;
+    SceneLoader::LoadScene("GameResult");
+    return true;
+}
+} // namespace
+
+bool ViewOpener::Open(const std::string& name) {
+    if (OpenResultScene(name)) return true;
+    View::ViewBase* view = Find(name);
+    if (!view) {
+        std::string known;
+        if (auto* views = View::ViewManager::Instance())
+            for (View::ViewBase* v : views->Views()) known += (known.empty() ? "" : ", ") + v->ClassName();
+        Engine::Log::Warning("No screen named " + name + " in this scene; there are: " + known);
+        return false;
+    }
+    // The first run's language picker would cover the screen asked for.
+    if (view->ClassName() != "LanguageSelectView")
+        if (View::ViewBase* picker = Find("LanguageSelectView")) picker->HideWithoutTrigger();
+    if (IsPopup(view->ClassName())) View::ViewManager::DisplayAsPopup(view);
+    else View::ViewManager::SwitchView(view);
+    Engine::Log::Info("Opened the screen " + view->ClassName());
+    return true;
+}
+
+namespace {
+bool StartViewOpener(const Engine::PlatformConfig&) {
+    const auto name = Engine::CommandLine::Value("--view");
+    if (!name) return true;
+    // Once, when the menu scene has first opened its screens.
+    auto done = std::make_shared<bool>(false);
+    StartScene::OnGameStarted().AddListener([done, wanted = *name](View::ViewBase*) {
+        if (*done) return;
+        *done = true;
+        ViewOpener::Open(wanted);
+    });
+    return true;
+}
+} // namespace
+
+ENGINE_PLATFORM_MODULE(viewOpener, "view opener", 90, StartViewOpener, {});
+
+} // namespace Tarvex::Menus

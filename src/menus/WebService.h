@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/i18n/LanguageScheme.h"
+#include "engine/core/Routine.h"
+#include "engine/net/WebClient.h"
+
+namespace Tarvex::Menus {
+
+// What a call to the maker's web service came to.
+enum class WebOutcome { Success, BadRequest, AuthError, ServerOffline, UnknownError, FormatError };
+
+// The calls of the maker's web service and the one way their replies are
+// read: the status from the response code only (a "Status:" header in the
+// reply changes nothing), no reply at all meaning the server is offline.
+// Logs carry the status and the reply's length, never addresses, forms,
+// e-mail addresses or ids.
+class WebService {
+public:
+    static constexpr const char* GameId = "tarvexiv";
+
+    static WebOutcome Outcome(const Engine::WebResponse& response);
+    static std::string OutcomeText(const I18N::LanguageScheme& locale, WebOutcome outcome);
+    // Waits for the call to end, then logs its status.
+    static Engine::Routine Await(std::shared_ptr<Engine::WebCall> call, std::string what);
+
+    // Device fields, the same on every run.
+    static std::string DeviceType() { return "Desktop"; }
+    static std::string DeviceUID();
+    static std::string DeviceModel();
+    static std::string OperatingSystem();
+
+    static std::shared_ptr<Engine::WebCall> BlacklistLookup(const std::string& userId, const std::string& email,
+                                                            const std::string& nickname, const std::string& analytics);
+    static std::shared_ptr<Engine::WebCall> InvestigationState(const std::string& userId);
+    static std::shared_ptr<Engine::WebCall> InvestigationUpload(const std::string& userId, const std::string& savedData,
+                                                                const std::string& txList);
+    static std::shared_ptr<Engine::WebCall> InvestigationClose(const std::string& userId);
+    static std::shared_ptr<Engine::WebCall> RewardCode(const std::string& code);
+};
+
+} // namespace Tarvex::Menus

@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include "app/GlobalData.h"
+#include "app/StartScene.h"
+#include "app/ui/Widgets.h"
+#include "app/view/Dialog.h"
+#include "app/view/ViewManager.h"
+#include "engine/core/SceneManager.h"
+#include "loadout/CharacterPreview.h"
+#include "loadout/EquipmentView.h"
+#include "loadout/ShopView.h"
+#include "loadout/SkillsView.h"
+#include "loadout/ItemDiscountView.h"
+#include "loadout/CharacterUpgradeView.h"
+#include "app/i18n/LanguageManager.h"
+#include "engine/ui/Selectable.h"
+#include "engine/services/AdvertService.h"
+#include "profile/AccountBookManager.h"
+#include "profile/EncipheredFile.h"
+#include "profile/PlayerDataManager.h"
+#include "profile/ProfileTestSupport.h"
+#include "support/UnwritableDir.h"
+
+using namespace Tarvex;
+using namespace Tarvex::View;
+using UI::Widgets;
+
+namespace {
+
+// The game's start scene with the loadout screen opened as the main menu opens it.
+class LoadoutScreen : public TestSupport::ProfileTest {
+protected:
+    void SetUp() override {
+        ProfileTest::SetUp();
+        ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Boot"));
+        for (int i = 0; i < 400 && !Started(); ++i) Step(1, 0.05f);
+        ASSERT_TRUE(Started());
+        view = EquipmentView::Instance();
+        ASSERT_NE(view, nullptr);
+        Data().cash = 5000;
+        Data().gold = 200;
+        ASSERT_TRUE(PlayerDataManager::Save());
+        GlobalData::GameMode = GameMode::None;
+        EquipmentView::SetReturningView(ViewManager::CurrentView());
+        ViewManager::SwitchView(view);
+        Step(2, 0.05f);
+    }
+    static bool Started() {
+        auto* start = Engine::Runtime::Get().FindObjectOfType<StartScene>();
+        return Engine::SceneManager::ActiveSceneName() == "Start" && start && start->GameStarted();
+    }
+    static PlayerData& Data() { return PlayerDataManager::SavedData(); }
+    static PlayerData Reread() {
+        auto d = EncipheredFile::Load<PlayerData>(PlayerDataManager::FilePath(), "Profile", PlayerData::FromJsonText);
+        return d ? *d : PlayerData{};
+    }
+    static std::size_t RereadLedger() {
+        auto b = EncipheredFile::Load<AccountBook>(AccountBookManager::FilePath(), "Account book", AccountBook::FromJsonText);
+        return b ? b->c.size() + b->g.size() : 0;
+    }
+    void Press(Engine::GameObject* button) {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->ActiveInHierarchy()) << button->Name();
+        Widgets::Click(button);
+        Step(2, 0.05f);
+    }
+    void OpenSlot(const char* slot) { Press(view->m_Slots->Find(slot)); }
+    void Cell(Equipment item) {
+        ASSERT_TRUE(view->PressCell(item)) << static_cast<int>(item);
+        Step(1, 0.05f);
+    }
+    void AnswerDialog(bool yes) {
+        ASSERT_TRUE(Dialog::ConfirmActive());
+        Dialog::Instance()->CloseConfirm(yes);
+        Step(2, 0.05f);
+    }
+    EquipmentView* view = nullptr;
+};
+
+} // namespace
+
+TEST_F(LoadoutScreen, BuyEquipFitUpgradeAndTierUpByTheButtons) {
+    Press(view->m_PerkButtons->Find("Rifleman"));
+    EXPECT_EQ(view->SelectedPerk(), PerkType::Rifleman);
+    EXPECT_EQ(GlobalData::ActivePerk, &Data().GetPerkData(PerkType::Rifleman));
+
+    // The Rifleman's own class comes first, no heavy weapons.
+    OpenSlot("PrimaryWeapon");
+    ASSERT_TRUE(view->SelectPanelOpen());
+    ASSERT_EQ(view->ShownGrids().size(), 13u);
+    EXPECT_EQ(view->ShownGrids()[0].front(), Equipment::Weapon_K1);  // the cheapest cash rifle
+
+    // Buy an AK-47 with cash: 1200.
+    const std::size_t ledgerBefore = AccountBookManager::AccountBook().c.size();
+    Cell(Equipment::Weapon_AK47);
+    ASSERT_TRUE(view->ConfirmPanelOpen());
+    EXPECT_NE(view->LastStatsText().find("RPM"), std::string::npos);
+    Press(view->m_BuyEquipmentWithCashButton);
+    EXPECT_EQ(Data().cash, 3800);
+    EXPECT_TRUE(Data().HasEquipment(Equipment::Weapon_AK47));
+    EXPECT_EQ(AccountBookManager::AccountBook().c.size(), ledgerBefore + 1);
+    EXPECT_EQ(Reread().cash, 3800);
+    EXPECT_TRUE(Reread().HasEquipment(Equipment::Weapon_AK47));
+    EXPECT_EQ(RereadLedger(), ledgerBefore + 1);
+    EXPECT_TRUE(view->SelectPanelOpen());  // a weapon is bought, not equipped
+    EXPECT_FALSE(view->ConfirmPanelOpen());
+
+    // Equip it.
+    Cell(Equipment::Weapon_AK47);
+    Press(view->m_EquipButton);
+    EXPECT_EQ(Data().GetPerkWeaponEquipment(PerkType::Rifleman).primaryWeapon, Equipment::Weapon_AK47);
+    EXPECT_FALSE(view->SelectPanelOpen());
+    EXPECT_EQ(view->m_Preview->GetComponent<CharacterPreview>()->Shown().Equipment.primaryWeapon, Equipment::Weapon_AK47);
+
+    // Fit a gadget bought with gold: a gadget is equipped at once.
+    OpenSlot("PrimaryWeaponGadget1");
+    EXPECT_EQ(view->ShownGrids()[0].front(), Equipment::None);
+    Cell(Equipment::WeaponGadget_AmmoRifleHP);  // 1000 g: 20 gold
+    Press(view->m_BuyEquipmentWithGoldOnlyButton);
+    EXPECT_EQ(Data().gold, 180);
+    EXPECT_EQ(Data().GetPerkWeaponEquipment(PerkType::Rifleman).primaryWeaponGadget1, Equipment::WeaponGadget_AmmoRifleHP);
+    // The next gadget slot offers no second ammunition.
+    OpenSlot("PrimaryWeaponGadget2");
+    for (Equipment e : view->ShownGrids()[0]) EXPECT_NE(e, Equipment::WeaponGadget_AmmoRifleFMJ);
+    Press(view->m_SelectEquipmentExitButton);
+
+    // A gold upgrade: Penetration Power of the AK-47 (1200 x 0.25 x 2 = 600 cash: 12 gold).
+    Press(view->m_PrimaryWeaponUpgradeButton);
+    ASSERT_TRUE(view->UpgradePanelOpen());
+    Engine::GameObject* rows = view->m_WeaponUpgradeGroupContainer;
+    Step(1, 0.05f);
+    Engine::GameObject* penetration = nullptr;
+    std::vector<Engine::GameObject*> live;
+    for (Engine::Transform* row : rows->GetTransform().Children())
+        if (row->GetGameObject().ActiveSelf()) live.push_back(&row->GetGameObject());
+    ASSERT_EQ(live.size(), 6u);
+    penetration = live[3]->Find("BuyUpgradeButton");
+    Press(penetration);
+    EXPECT_EQ(Data().gold, 168);
+    EXPECT_EQ(Data().GetWeaponUpgradeLevel(Equipment::Weapon_AK47, WeaponUpgradeType::PenetrationPower), 1);
+    Press(view->m_WeaponUpgradeCloseButton);
+
+    // Tier up once the class is at the top level.
+    Data().GetPerkData(PerkType::Rifleman).level = 50;
+    Press(view->m_PerkButtons->Find("Rifleman"));
+    Press(view->m_TierUpButton);
+    ASSERT_TRUE(view->m_ConfirmTierUpPanel->ActiveSelf());
+    EXPECT_NE(Widgets::GetText(view->m_ConfirmTierUpBonusText).find("3000"), std::string::npos);
+    Press(view->m_ConfirmTierUpConfirmButton);
+    AnswerDialog(true);
+    ASSERT_TRUE(view->m_TierUpPanel->ActiveSelf());
+    EXPECT_EQ(Widgets::GetText(view->m_TierUpPerkTierText), "T0");
+    Step(80, 0.05f);  // the intro: the new tier after 3.6 s
+    EXPECT_EQ(Widgets::GetText(view->m_TierUpPerkTierText), "T1");
+    Press(view->m_TierUpAcceptButton);
+    EXPECT_TRUE(view->m_EquipmentBaseContainer->ActiveSelf());
+    Press(view->m_ShowTierBonusButton);
+    EXPECT_TRUE(view->m_TierExplanationText->ActiveSelf());
+    EXPECT_NE(Widgets::GetText(view->m_TierExplanationBonusText).find("Max HP +50"), std::string::npos);
+    Press(view->m_TierExplanationCloseButton);
+    EXPECT_EQ(Data().GetPerkData(PerkType::Rifleman).tier, 1);
+    EXPECT_EQ(Data().GetPerkData(PerkType::Rifleman).level, 0);
+    EXPECT_EQ(Data().cash, 3800 + 3000);
+    EXPECT_EQ(Data().gold, 168 + 10);
+    EXPECT_EQ(Reread().GetPerkData(PerkType::Rifleman).tier, 1);
+    EXPECT_FALSE(view->m_TierUpButton->ActiveSelf());
+}
+
+TEST_F(LoadoutScreen, WithAnUnwritableDataFolderNothingIsBoughtOrChanged) {
+    Press(view->m_PerkButtons->Find("Rifleman"));
+    Data().GetPerkData(PerkType::Rifleman).level = 50;
+    ASSERT_TRUE(PlayerDataManager::Save());
+    Press(view->m_PerkButtons->Find("Rifleman"));
+    const std::string memory = Data().ToJsonText();
+    const std::string file = Engine::FileSystem::Read(PlayerDataManager::FilePath()).value_or("");
+    const std::size_t ledger = RereadLedger();
+    auto unchanged = [&](const char* what) {
+        PlayerData now = Data();
+        const PlayerData before = PlayerData::FromJsonText(memory);
+        now.totalPlayTime = before.totalPlayTime;
+        now.lastUpdatedTime = before.lastUpdatedTime;
+        EXPECT_EQ(now.ToJsonText(), memory) << what;
+        EXPECT_EQ(Engine::FileSystem::Read(PlayerDataManager::FilePath()).value_or(""), file) << what;
+        EXPECT_EQ(RereadLedger(), ledger) << what;
+        EXPECT_EQ(AccountBookManager::AccountBook().c.size() + AccountBookManager::AccountBook().g.size(), ledger) << what;
+    };
+    TestSupport::UnwritableDir locked(PlayerDataManager::FilePath().parent_path());
+
+    OpenSlot("PrimaryWeapon");
+    Cell(Equipment::Weapon_AK47);
+    Press(view->m_BuyEquipmentWithCashButton);
+    unchanged("weapon with cash");
+    EXPECT_TRUE(Logged("could not be saved"));
+    Press(view->m_BuyEquipmentWithGoldButton);
+    unchanged("weapon with gold");
+    Press(view->m_BuyEquipmentExitButton);
+    Press(view->m_SelectEquipmentExitButton);
+
+    OpenSlot("Hat");
+    Cell(Equipment::Hat_Cowboy);
+    Press(view->m_BuyEquipmentWithCashButton);
+    unchanged("hat");
+    Press(view->m_BuyEquipmentExitButton);
+    Press(view->m_SelectEquipmentExitButton);
+
+    Press(view->m_PrimaryWeaponUpgradeButton);
+    std::vector<Engine::GameObject*> live;
+    for (Engine::Transform* row : view->m_WeaponUpgradeGroupContainer->GetTransform().Children())
+        if (row->GetGameObject().ActiveSelf()) live.push_back(&row->GetGameObject());
+    ASSERT_EQ(live.size(), 6u);
+    Press(live[0]->Find("BuyUpgradeButton"));
+    // Opening the panel created the weapon's upgrade group in memory only.
+    PlayerData now = Data();
+    EXPECT_EQ(now.GetWeaponUpgradeLevel(Data().GetPerkWeaponEquipment(PerkType::Rifleman).primaryWeapon,
+                                        WeaponUpgradeType::Accuracy), 0);
+    Press(view->m_WeaponUpgradeCloseButton);
+
+    Press(view->m_TierUpButton);
+    Press(view->m_ConfirmTierUpConfirmButton);
+    AnswerDialog(true);
+    EXPECT_EQ(Data().GetPerkData(PerkType::Rifleman).tier, 0);
+    EXPECT_EQ(GlobalData::ActivePerk, &Data().GetPerkData(PerkType::Rifleman));
+}
+
+TEST_F(LoadoutScreen, TheShopPaysOneAdvertAtATimeAndOnce) {
+    Engine::AdvertService::Configure({true, 1.0f, true});
+    ShopView* shop = ShopView::Instance();
+    ASSERT_NE(shop, nullptr);
+    ShopView::SetReturningView(view);
+    ViewManager::SwitchView(shop);
+    Step(2, 0.05f);
+    const int cash = Data().cash, gold = Data().gold;
+    const std::size_t ledger = AccountBookManager::AccountBook().c.size() + AccountBookManager::AccountBook().g.size();
+    Press(shop->m_WatchAdsCashButton);
+    ASSERT_TRUE(shop->AdsPlaying());
+    Press(shop->m_WatchAdsGoldButton);  // refused while the first runs
+    Press(shop->m_WatchAdsCashButton);
+    // Watched to the end, then closed by its close button.
+    for (int i = 0; i < 100 && Engine::AdvertService::SecondsLeft() > 0; ++i) Step(1, 0.05f);
+    Engine::AdvertService::Close();
+    for (int i = 0; i < 20 && shop->AdsPlaying(); ++i) Step(1, 0.05f);
+    EXPECT_FALSE(shop->AdsPlaying());
+    EXPECT_EQ(Data().cash, cash + 100);
+    EXPECT_EQ(Data().gold, gold);
+    ASSERT_EQ(AccountBookManager::AccountBook().c.size() + AccountBookManager::AccountBook().g.size(), ledger + 1);
+    EXPECT_EQ(AccountBookManager::AccountBook().c.back().y, TransactionType::WatchAdvertisement);
+    EXPECT_EQ(Reread().cash, cash + 100);
+    if (Dialog::AlertActive()) Dialog::CloseAll();
+    Press(shop->m_ExitButton);
+    EXPECT_EQ(ViewManager::CurrentView(), view);
+}
+
+TEST_F(LoadoutScreen, SkillsSellTheNextLevelUpToTen) {
+    SkillsView* skills = SkillsView::Instance();
+    ASSERT_NE(skills, nullptr);
+    ViewManager::SwitchView(skills);
+    Step(2, 0.05f);
+    EXPECT_FALSE(skills->m_BuySkillWithCashButton->GetComponent<Engine::UI::Selectable>()->IsInteractable());
+    Press(skills->ItemOf(Skill::FastReload));
+    EXPECT_EQ(skills->SelectedSkill(), Skill::FastReload);
+    const int cash = Data().cash;
+    Press(skills->m_BuySkillWithCashButton);
+    EXPECT_EQ(Data().GetSkillLevel(Skill::FastReload), 1);
+    EXPECT_EQ(Data().cash, cash - 50);
+    EXPECT_EQ(Reread().GetSkillLevel(Skill::FastReload), 1);
+    Data().SetSkillLevel(Skill::FastReload, 9);
+    skills->SelectSkill(Skill::FastReload);
+    const int gold = Data().gold;
+    Press(skills->m_BuySkillWithGoldButton);
+    EXPECT_EQ(Data().gold, gold - 10);
+    EXPECT_EQ(Data().GetSkillLevel(Skill::FastReload), 10);
+    EXPECT_FALSE(skills->m_BuySkillWithGoldButton->GetComponent<Engine::UI::Selectable>()->IsInteractable());
+    EXPECT_EQ(Widgets::GetText(skills->ItemOf(Skill::FastReload)->Find("SkillLevel")), "(10/10)");
+    EXPECT_NE(SkillsView::GetSkillEffect(Skill::FastReload, 3, "#fff", I18N::LanguageManager::Data()).find("7.5"), std::string::npos);
+    EXPECT_NE(SkillsView::GetSkillEffect(Skill::ToughSkin, 3, "#fff", I18N::LanguageManager::Data()).find("12"), std::string::npos);
+    EXPECT_NE(SkillsView::GetSkillEffect(Skill::ReinforcedObstacle, 10, "#fff", I18N::LanguageManager::Data()).find("200"),
+              std::string::npos);
+}
+
+TEST_F(LoadoutScreen, CharacterUpgradesSellCashLevelsThenGoldOnly) {
+    CharacterUpgradeView* screen = CharacterUpgradeView::Instance();
+    ASSERT_NE(screen, nullptr);
+    ViewManager::SwitchView(screen);
+    Step(2, 0.05f);
+    Engine::GameObject* item = screen->ItemOf(CharacterUpgradeType::GlobalDamageResistance);
+    ASSERT_NE(item, nullptr);
+    const int cash = Data().cash;
+    Press(item->Find("Body/BuyCashButton"));
+    EXPECT_EQ(Data().GetCharacterUpgrade(CharacterUpgradeType::GlobalDamageResistance).Level, 1);
+    EXPECT_EQ(Data().cash, cash - 300);
+    EXPECT_EQ(Reread().GetCharacterUpgrade(CharacterUpgradeType::GlobalDamageResistance).Level, 1);
+    EXPECT_NE(screen->GetStatusText().find("(+1)"), std::string::npos);
+    // From level 8 on only gold is offered: level 9 costs 54 gold.
+    Data().GetCharacterUpgrade(CharacterUpgradeType::GlobalDamageResistance).Level = 8;
+    screen->GenerateUpgradeItems();
+    item = screen->ItemOf(CharacterUpgradeType::GlobalDamageResistance);
+    EXPECT_FALSE(item->Find("Body/BuyCashButton")->ActiveSelf());
+    const int gold = Data().gold;
+    Press(item->Find("Body/BuyGoldButton"));
+    EXPECT_EQ(Data().gold, gold - 54);
+    EXPECT_EQ(Data().GetCharacterUpgrade(CharacterUpgradeType::GlobalDamageResistance).Level, 9);
+}
+
+TEST_F(LoadoutScreen, TheSaleChecksTheOfferAgainAndSellsItOnce) {
+    ItemDiscountView* sale = ItemDiscountView::Instance();
+    ASSERT_NE(sale, nullptr);
+    sale->m_DiscountCandiates = {Equipment::Weapon_SCARL, Equipment::Weapon_AK47};  // 1050 and 1200
+    sale->SetDiscountRate(0.75f);
+    sale->UpdateView();
+    const Equipment first = sale->EquipmentForSale();
+    ASSERT_TRUE(first == Equipment::Weapon_SCARL || first == Equipment::Weapon_AK47);
+    const Equipment other = first == Equipment::Weapon_SCARL ? Equipment::Weapon_AK47 : Equipment::Weapon_SCARL;
+    EXPECT_EQ(Widgets::GetText(sale->m_DiscountedRateText), "-25%");
+    ViewManager::DisplayAsPopup(sale);
+    Step(1, 0.05f);
+    // The offered item is bought on the loadout screen meanwhile: the sale offers the other.
+    Data().AddEquipment(first);
+    const int cash = Data().cash;
+    Press(sale->m_BuyButton);
+    EXPECT_EQ(Data().cash, cash);
+    EXPECT_EQ(sale->EquipmentForSale(), other);
+    Press(sale->m_BuyButton);
+    const int price = static_cast<int>(0.75f * (other == Equipment::Weapon_AK47 ? 1200.0f : 1050.0f));
+    EXPECT_EQ(Data().cash, cash - price);
+    EXPECT_TRUE(Data().HasEquipment(other));
+    EXPECT_EQ(AccountBookManager::AccountBook().c.back().y, TransactionType::PurchaseDiscountedWeapon);
+    EXPECT_FALSE(sale->HasItemLeftToSale());
+    EXPECT_EQ(ItemDiscountView::GetGoldCost(static_cast<int>(0.75f * 2500)), 37);
+}
