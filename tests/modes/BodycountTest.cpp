@@ -18,7 +18,7 @@
 #include "engine/input/Input.h"
 #include "modes/arena/ArenaBattleLaunch.h"
 #include "modes/arena/Bodycount.h"
-#include "modes/arena/EnemySpawnDoor.h"
+#include "battle/Scenery.h"
 
 namespace {
 
@@ -145,10 +145,14 @@ TEST_F(BodycountBattle, DoorGlowCallsOutsideTheScenesPointsOrDelaysAreRefused) {
     for (const Case& c : cases) {
         for (Engine::Transform* p : units->m_SpawnPoints)
             p->GetGameObject().GetComponentInChildren<Tarvex::EnemySpawnDoor>()->HideRedGlow();
+        auto glows = [](Engine::Transform* p) {
+            auto* door = p->GetGameObject().GetComponentInChildren<Tarvex::EnemySpawnDoor>();
+            return door->m_RedGlow && door->m_RedGlow->ActiveSelf();
+        };
         mode->ShowSpawnDoorGlow(c.index, c.delay);
         bool glowing = false;
         for (Engine::Transform* p : units->m_SpawnPoints)
-            glowing = glowing || p->GetGameObject().GetComponentInChildren<Tarvex::EnemySpawnDoor>()->Glowing();
+            glowing = glowing || glows(p);
         EXPECT_EQ(glowing, c.accepted) << c.index << " " << c.delay;
     }
 }

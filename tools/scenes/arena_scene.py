@@ -20,6 +20,7 @@ EFFECTS = ["AmmoLinker", "Backblast", "BloodSplatter", "BulletTracer", "CombatPo
            "RifleCase", "ShotgunCase", "SparkPuff"]
 GRENADES = ["ThrowingExplosiveGrenade", "ThrowingStunGrenade", "ThrowingFlameGrenade", "ThrowingHealingGrenade",
             "Claymore"]
+FIELD = ["ItemBox", "MasterControlledItemBox", "AmmoBox", "FullMedikit", "Medikit", "Grenade", "Cash", "Armor"]
 GORE = ["LooseHead", "LooseArm", "LooseLeg", "GoreArm", "GoreHead", "GoreLeg", "AmputatedBloodSplatter",
         "ExplodedGoreBloodSplatter"]
 
@@ -32,6 +33,7 @@ def pools(units):
     out = [pool("Player", "battle/Player", 1, 1)]
     out += [pool(name, prefab, size, extend) for name, prefab, size, extend in units]
     out += [pool(g, g, 2, 2) for g in GRENADES]
+    out += [pool(f, "battle/field/" + f, 4, 4) for f in FIELD]
     out += [pool(e, "effects/" + e) for e in EFFECTS]
     out += [pool(g, "battle/" + g, 2, 2) for g in GORE]
     return out
@@ -95,19 +97,13 @@ def crate(name, x, y):
 
 
 def door_point(name, x, y, facing):
-    """An enemy spawn point in a steel door set into a bunker wall."""
-    return {"name": name, "position": [x, y, 0], "children": [{
-        "name": "Door", "components": [{"type": "EnemySpawnDoor", "fields": {
-            "m_Glow": {"$ref": "SpawnPoints/" + name + "/Door/Glow"}, "m_Panel": {"$ref": "SpawnPoints/" + name + "/Door/Panel"}}}],
-        "children": [
-            shape("Wall", (0, 1.6), (2.6, 3.2), "#3F4349", -1, 0),
-            shape("Lintel", (0, 2.35), (1.7, 0.3), "#2A2D31", -1, 2),
-            shape("Opening", (0, 1.05), (1.3, 2.1), "#101214", -1, 1),
-            shape("Glow", (0, 1.05), (1.6, 2.4), "#FF2A1ACC", -1, 3, active=False),
-            {"name": "Panel", "children": [shape("Leaf", (0, 1.05), (1.2, 2.05), "#69707A", -1, 4),
-                                           shape("Stripe", (0, 1.7), (1.2, 0.12), "#D9A520", -1, 5),
-                                           shape("Handle", (0.4 * facing, 1.0), (0.1, 0.25), "#22252A", -1, 5)]},
-            shape("Lamp", (0, 2.75), (0.35, 0.18), "#B23A2E", -1, 3)]}]}
+    """An enemy spawn point in a door set into a bunker wall."""
+    return {"name": name, "position": [x, y, 0], "children": [
+        shape("Wall", (0, 1.6), (2.6, 3.2), "#3F4349", -1, -2),
+        shape("Lintel", (0, 2.45), (1.9, 0.3), "#2A2D31", -1, -1),
+        shape("Lamp", (0, 2.85), (0.35, 0.18), "#B23A2E", -1, -1),
+        {"name": "Door", "template": "battle/field/SpawnDoor", "position": [0, 0, 0],
+         "rotation": [0, 0 if facing > 0 else 180, 0]}]}
 
 
 def hills():

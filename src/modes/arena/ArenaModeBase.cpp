@@ -25,7 +25,7 @@
 #include "engine/core/Transform.h"
 #include "app/DependencyController.h"
 #include "modes/arena/ArenaBattleLaunch.h"
-#include "modes/arena/EnemySpawnDoor.h"
+#include "battle/Scenery.h"
 #include "weapons/WeaponBase.h"
 
 namespace Tarvex {
