@@ -169,8 +169,8 @@ def bodycount():
               crate("CrateBankLeft", -38.6, 1.2), crate("CrateBankLeft2", -38.6, 2.2),
               crate("CrateBankRight", 38.6, 1.2), crate("CrateBankRight2", 38.6, 2.2)]
     # The sweep alternates front and back, so respawns come from both sides.
-    doors = [("Enemy0", 36.5, 1.2, -1), ("Enemy1", -36.5, 1.2, 1), ("Enemy2", 29, 0.0, -1),
-             ("Enemy3", -29, 0.0, 1)]
+    doors = [("Enemy0", 36.5, 1.2, -1), ("Enemy1", -36.5, 1.2, 1), ("Enemy2", 10.2, -0.4, -1),
+             ("Enemy3", -10.5, 0.2, 1)]
     units = [("Enemy", "battle/Enemy", 10, 5)]
     return scene("Bodycount", {}, units, profile, platforms, covers, doors, (-40, 40))
 
