@@ -3,6 +3,7 @@
 #include "app/DependencyController.h"
 #include "battle/GameModeBase.h"
 #include "battle/InGamePoolManager.h"
+#include "weapons/WeaponHooks.h"
 
 namespace Tarvex {
 
@@ -14,6 +15,7 @@ ENGINE_REGISTER(InGameDecalManager, Engine::Component) {
 
 void InGameDecalManager::Awake() {
     m_Instance = this;
+    WeaponBloodDecal().AddListener(*this, [this](Engine::Vector3 at) { CreateBloodDecal(at, Engine::Quaternion::Identity()); });
     DependencyController::SetLoaded("InGameDecalManager", DependencyType::Local);
 }
 

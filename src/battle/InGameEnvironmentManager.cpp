@@ -1,6 +1,7 @@
 #include "battle/InGameEnvironmentManager.h"
 
 #include "app/DependencyController.h"
+#include "weapons/WeaponHooks.h"
 
 namespace Tarvex {
 
@@ -10,6 +11,13 @@ ENGINE_REGISTER(InGameEnvironmentManager, Engine::Component) {}
 
 void InGameEnvironmentManager::Awake() {
     m_Instance = this;
+    // The weapons announce their noise; the watchers hear it here.
+    WeaponGunShotHeard().AddListener(*this, [this](Engine::GameObject* source) {
+        if (source) m_OnGunShotResonated.Invoke(*source);
+    });
+    WeaponExplosionHeard().AddListener(*this, [this](Engine::GameObject* source) {
+        if (source) m_OnExplosionSoundResonated.Invoke(*source);
+    });
     DependencyController::SetLoaded("InGameEnvironmentManager", DependencyType::Local);
 }
 

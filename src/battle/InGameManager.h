@@ -58,6 +58,7 @@ public:
 
     bool HasAbility(AbilityType ability) const;
     const std::vector<AbilityType>& Abilities() const { return m_Abilities; }
+    void SetAbilities(std::vector<AbilityType> abilities) { m_Abilities = std::move(abilities); }
     std::uint32_t GetShootingMask(const BaseCharacterController* unit) const;
     std::uint32_t GetHealingMask(const BaseCharacterController* unit) const;
 

@@ -5,6 +5,7 @@
 #include "app/GlobalData.h"
 #include "app/audio/AudioManager.h"
 #include "app/view/ViewManager.h"
+#include "battle/GameModeBase.h"
 #include "battle/InGameManager.h"
 #include "battle/InGameUIManager.h"
 #include "battle/InGameUnitManager.h"
@@ -49,7 +50,12 @@ Engine::Routine InGameManager::CoResetDetectPause(float time) {
 }
 
 void InGameManager::HandleEscape() {
-    if (m_DetectPause) PauseGame();
+    if (m_DetectPause) {
+        PauseGame();
+    } else if (m_Paused && !View::ViewManager::Instance()) {
+        // No pause screen in this scene to resume from: the key resumes.
+        ResumeGame();
+    }
 }
 
 void InGameManager::OnApplicationPause(bool) {

@@ -5,6 +5,7 @@
 #include "battle/CharacterUI.h"
 #include "battle/InGameManager.h"
 #include "battle/InGamePoolManager.h"
+#include "battle/ItemBox.h"
 #include "battle/Net.h"
 #include "characters/Armor.h"
 #include "characters/Health.h"
@@ -62,6 +63,8 @@ float ItemBase::DifficultyFactor() {
         default: return 1;
     }
 }
+
+void ItemBase::Awake() { IgnoreItemCollisions(); }
 
 void ItemBase::OnPooledObjectBeforeActive() {
     m_Destroyed = false;

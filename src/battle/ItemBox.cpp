@@ -10,6 +10,8 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace Tarvex {
@@ -50,6 +52,18 @@ void PopUp(Engine::GameObject& item) {
 }
 
 }  // namespace
+
+void IgnoreItemCollisions() {
+    const int item = Engine::Layers::NameToLayer("Item");
+    if (item < 0) return;
+    for (const char* other : {"Player", "Ally", "Enemy", "DeadBody", "Item", "AllyProjectile", "EnemyProjectile"}) {
+        const int layer = Engine::Layers::NameToLayer(other);
+        if (layer >= 0) Engine::Physics2D::IgnoreLayerCollision(item, layer, true);
+    }
+}
+
+void ItemBox::Awake() { IgnoreItemCollisions(); }
+void MasterControlledItemBox::Awake() { IgnoreItemCollisions(); }
 
 // ---- local box ----
 

@@ -30,6 +30,7 @@ int LoadoutStatistics::BaseHealItems(Equipment med, bool& known) {
         case Equipment::Med_Bandage: return GameSettings::ItemBandageHealItems;
         case Equipment::Med_FirstAidKitSmall: return GameSettings::ItemMedkitSmallHealItems;
         case Equipment::Med_FirstAidKit: return GameSettings::ItemMedkitHealItems;
+        case Equipment::None: return 0;  // a loadout may carry no heal item
         default:
             known = false;
             Engine::Log::Error(Engine::Str("Invalid Medkit: ", Engine::EnumName(med)));

@@ -167,8 +167,8 @@ void StealthDetector::RefreshIcon() {
                                       : (sprites ? sprites->m_StealthStatusIconLook : std::string{});
         renderer->SetSprite(!name.empty() ? name
                                           : (m_SynchronizedStealthDetectorIconType == StealthDetectorIconType::Found
-                                                 ? "Icon/StealthFound"
-                                                 : "Icon/StealthLook"));
+                                                 ? "Icon/Stealth/Found"
+                                                 : "Icon/Stealth/Look"));
     }
 }
 

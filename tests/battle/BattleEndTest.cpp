@@ -4,6 +4,7 @@
 #include "app/GameSettings.h"
 #include "app/PrefsData.h"
 #include "app/SceneLoader.h"
+#include "app/view/EscapeManager.h"
 #include "battle/BattleFlowSupport.h"
 #include "engine/net/NetworkCore.h"
 #include "online/MultiplayerManager.h"
@@ -162,17 +163,27 @@ TEST_F(BattleEndTest, PauseStopsTheWorldAndThePlayTimeAndResumeRestoresTheWorldS
     m_Manager->PauseGame();  // a second pause changes nothing
     EXPECT_TRUE(m_Manager->Paused());
     EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 0);
-    m_Manager->HandleEscape();  // the back key cannot pause again
     Step(120);
     EXPECT_NEAR(m_Manager->GetEstimatedTime(), before, 1e-9);
     m_Manager->ResumeGame();
     EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 0.5f);
     EXPECT_FALSE(m_Manager->DetectPause());
+    m_Manager->HandleEscape();  // the key that closed the pause cannot pause again at once
+    EXPECT_FALSE(m_Manager->Paused());
     Step(12);  // 0.2 s of real time
     EXPECT_TRUE(m_Manager->DetectPause());
     EXPECT_NEAR(m_Manager->GetEstimatedTime(), before + 0.2, 0.02);
     m_Manager->HandleEscape();
     EXPECT_TRUE(m_Manager->Paused());
+}
+
+TEST_F(BattleEndTest, TheBackKeyPausesTheBattle) {
+    Battle();
+    View::EscapeManager::HandleEscape();
+    EXPECT_TRUE(m_Manager->Paused());
+    m_Manager->ResumeGame();
+    View::EscapeManager::HandleEscape();  // the same key closing the pause screen does not pause again
+    EXPECT_FALSE(m_Manager->Paused());
 }
 
 TEST_F(BattleEndTest, OnlinePauseKeepsTheBattleRunning) {

@@ -7,7 +7,12 @@
 
 #include "app/GlobalData.h"
 #include "battle/BattleTestSupport.h"
+#include "battle/InGamePoolManager.h"
 #include "battle/InGameUIManager.h"
+#include "characters/Armor.h"
+#include "characters/PlayerController.h"
+#include "engine/core/Templates.h"
+#include "engine/net/NetworkView.h"
 #include "scenes/modes/TestBattleMode.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/FileSystem.h"
@@ -65,6 +70,37 @@ protected:
         std::vector<int> victims;
         for (int i = 0; i < n; ++i) victims.push_back(1000 + i);
         m_Manager->OnKilledEnemy().Invoke(attacker, 0, Tarvex::WeaponType::AssaultRifle, victims);
+    }
+
+    // A template of one object with these components (a network view first when networked).
+    static void Template(const std::string& name, Engine::Json components, bool networked = false) {
+        if (networked) components.insert(components.begin(), Engine::Json{{"type", "NetworkView"}});
+        Engine::Templates::Register(name, {{"name", name}, {"components", components}});
+    }
+    // Pools of these names, each from the template of the same name.
+    Tarvex::InGamePoolManager* Pools(const std::vector<std::string>& names) {
+        auto* p = Engine::CreateObject("Pools")->AddComponent<Tarvex::InGamePoolManager>();
+        p->m_CreateWeaponPools = false;
+        for (const std::string& n : names) p->m_PoolGroups.push_back(Tarvex::PoolGroup{n, n, 2, 2, {}});
+        Step(1);
+        return p;
+    }
+    // A soldier of `owner` (this device's by default) at a position, with
+    // health and armour; registered with the controller when it starts.
+    Tarvex::PlayerController* Soldier(Engine::Vector3 at = {}, int owner = 0, float armorMax = 500) {
+        auto* go = Engine::CreateObject("Soldier");
+        go->GetTransform().SetPosition(at);
+        go->AddComponent<Engine::NetworkView>();
+        auto* h = go->AddComponent<Tarvex::Health>();
+        h->m_ControlByMaster = false;
+        h->Initialize(50, 100);
+        auto* a = go->AddComponent<Tarvex::Armor>();
+        a->m_ControlByMaster = false;
+        a->Initialize(0, armorMax);
+        auto* soldier = go->AddComponent<Tarvex::PlayerController>();
+        if (owner) Tarvex::Net::Testing::SetOwner(*go, owner);
+        Step(1);
+        return soldier;
     }
 
     Tarvex::InGameManager* m_Manager = nullptr;

@@ -52,7 +52,7 @@ TEST_F(KillScoreTest, ScoreTable) {
 }
 
 // The soldier's object, owned by `owner`, with a view id.
-Engine::GameObject* Soldier(int owner, Health** health = nullptr) {
+Engine::GameObject* OwnedSoldier(int owner, Health** health = nullptr) {
     auto* go = Engine::CreateObject("Soldier" + std::to_string(owner));
     go->AddComponent<Engine::NetworkView>();
     auto* h = go->AddComponent<Health>();
@@ -81,7 +81,7 @@ TEST_F(KillScoreTest, APlayersKillCountsOnItsOwnProfileByWeaponClass) {
         {WeaponType::ReactiveArmor, 6, &PlayerData::killedReactiveArmor, 1},
     };
     Battle();
-    Engine::GameObject* soldier = Soldier(1);
+    Engine::GameObject* soldier = OwnedSoldier(1);
     Step(1);
     const int id = Net::ViewId(*soldier);
     for (const Case& c : cases) {
@@ -97,7 +97,7 @@ TEST_F(KillScoreTest, APlayersKillCountsOnItsOwnProfileByWeaponClass) {
 TEST_F(KillScoreTest, TheHostSendsAGuestsKillToTheGuestsDevice) {
     Battle();
     Net::Testing::SetRoom(2, 1);
-    Engine::GameObject* guestSoldier = Soldier(2);
+    Engine::GameObject* guestSoldier = OwnedSoldier(2);
     Step(1);
     m_Manager->OnKilledEnemy().Invoke(Net::ViewId(*guestSoldier), 77, WeaponType::SMG, {5, 6});
     EXPECT_EQ(m_Manager->Bodycount(), 2);
@@ -122,7 +122,7 @@ TEST_F(KillScoreTest, TheGuestCreditsKillsSentByTheHostOnly) {
     Battle();
     Net::Testing::SetRoom(2, 2);
     Health* health = nullptr;
-    Engine::GameObject* mine = Soldier(2, &health);
+    Engine::GameObject* mine = OwnedSoldier(2, &health);
     Step(1);
     auto* soldier = mine->GetComponent<PlayerController>();
     const Engine::ValueList kill{std::int32_t{0}, static_cast<std::uint8_t>(WeaponType::LMG),

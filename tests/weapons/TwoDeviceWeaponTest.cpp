@@ -130,6 +130,8 @@ protected:
         });
         EXPECT_TRUE(Pump([&] { return HostCopy(weaponTemplate)->Owner() != nullptr; }));
         HostCopy(weaponTemplate)->SetShootingMask(Mask());
+        // Let the holder's streams (position, clip) reach the host before a shot is judged.
+        Settle();
         return weapon;
     }
     WeaponBase* HostCopy(const char* weaponTemplate) {

@@ -5,6 +5,7 @@
 #include "app/art/CosmeticArt.h"
 #include "app/art/CombatArt.h"
 #include "app/art/IconArt.h"
+#include "app/art/FieldArt.h"
 #include "app/art/PickupArt.h"
 #include "app/art/PropArt.h"
 #include "app/art/SoldierArt.h"
@@ -28,6 +29,7 @@ void GameArt::Generate() {
     PropArt::Generate();
     VehicleArt::Generate();
     PickupArt::Generate();
+    FieldArt::Generate();
     IconArt::Generate();
     CombatArt::Generate();
     g_Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

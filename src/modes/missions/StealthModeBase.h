@@ -7,6 +7,7 @@
 
 namespace Tarvex {
 
+class Hidable;
 class StealthDetector;
 
 #define TARVEX_STEALTH_STATUS_VALUES(X) \
@@ -25,6 +26,9 @@ public:
     // Remote call "SwitchStealthToLoud" (from the host).
     virtual void SwitchStealthToLoud();
     int LoudCount() const { return m_LoudCount; }
+    // The local soldier hides at the spot (not once the mission is loud).
+    virtual void Hide(Hidable& spot);
+    Hidable* HidingSpot() const { return m_HidingSpot; }
 
 protected:
     virtual void OnLoud() {}
@@ -33,6 +37,7 @@ private:
     Tarvex::StealthStatus m_StealthStatus = Tarvex::StealthStatus::Stealth;
     std::vector<StealthDetector*> m_StealthEnemies;
     int m_LoudCount = 0;
+    Hidable* m_HidingSpot = nullptr;
 };
 
 }  // namespace Tarvex

@@ -1,0 +1,146 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "battle/IPooledObject.h"
+#include "battle/Interactable.h"
+#include "engine/core/EnumTable.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+
+namespace Tarvex {
+
+class StealthModeBase;
+class SpawnPoint;
+
+#define TARVEX_LOOT_TYPE_VALUES(X) \
+    X(Weapon, 0) X(Drug, 1) X(BloodSample, 2) X(AmmoBox, 10) X(Medkit, 20) X(ArmorHelmet, 30) X(ArmorVest, 31) \
+        X(Document, 100) X(Unknown, 255)
+ENGINE_ENUM(LootType, std::uint8_t, TARVEX_LOOT_TYPE_VALUES)
+#define TARVEX_TRANSITION_TYPE_VALUES(X) \
+    X(Unknown, 0) X(Entrance, 100) X(Exit, 101) X(InDoor, 110) X(StairUp, 120) X(StairDown, 121) X(Rooftop, 200)
+ENGINE_ENUM(TransitionType, std::uint8_t, TARVEX_TRANSITION_TYPE_VALUES)
+
+// A place to hide from the guards of a stealth mission.
+class Hidable : public Interactable {
+    ENGINE_COMPONENT(Hidable)
+public:
+    void Start() override;
+    std::string InteractMessage() const override;
+    void ShowHideIndicator();
+    void ShowExitIndicator();
+    Engine::Vector3 CameraPosition() const { return m_CameraPosition ? m_CameraPosition->Position() : GetTransform().Position(); }
+    Tarvex::StealthModeBase* StealthModeBase();
+
+    Engine::GameObject* m_HideIndicator = nullptr;
+    Engine::GameObject* m_ExitIndicator = nullptr;
+    Engine::Transform* m_CameraPosition = nullptr;
+
+protected:
+    void OnInteract() override;
+
+private:
+    Tarvex::StealthModeBase* m_StealthModeBase = nullptr;
+};
+
+// The switch that turns the security cameras off (the stealth mode listens).
+class DisableCCTVsInteraction : public Interactable {
+    ENGINE_COMPONENT(DisableCCTVsInteraction)
+public:
+    std::string InteractMessage() const override;
+};
+
+class Loot;
+using LootEvent = Engine::Event<Loot&>;
+
+// Something to collect; the host decides who took it.
+class Loot : public Interactable, public IPooledObject {
+    ENGINE_COMPONENT(Loot)
+public:
+    std::string InteractMessage() const override;
+    Tarvex::LootType LootType() const { return m_LootType; }
+    LootEvent& OnLooted() { return m_OnLooted; }
+    bool Destroyed() const { return m_Destroyed; }
+    // Remote call "TakeRootFromMaster", received by the host.
+    void TakeRootFromMaster();
+    void RemoveLoot();
+
+    void OnPooledObjectInstantiated() override {}
+    void OnPooledObjectBeforeActive() override { m_Destroyed = m_Looted = false; }
+    void OnPooledObjectAfterActive() override {}
+    void OnPooledObjectReturn() override { m_Destroyed = true; }
+
+    Tarvex::LootType m_LootType = Tarvex::LootType::Unknown;
+    // How far from the loot a soldier may take it.
+    float m_LootDistance = 2;
+
+protected:
+    void OnInteract() override;
+
+private:
+    LootEvent m_OnLooted;
+    bool m_Destroyed = false;
+    // Set on the host once the loot was given out.
+    bool m_Looted = false;
+};
+
+class Transition;
+using TransitionEvent = Engine::Event<Transition&>;
+
+// A door, stair or entrance that leads elsewhere (the mode listens).
+class Transition : public Interactable {
+    ENGINE_COMPONENT(Transition)
+public:
+    std::string InteractMessage() const override;
+    Engine::Vector3 Destination() const { return m_Destination ? m_Destination->Position() : GetTransform().Position(); }
+    Tarvex::TransitionType TransitionType() const { return m_TransitionType; }
+    void SetTransitionType(Tarvex::TransitionType type) { m_TransitionType = type; }
+
+    Engine::Transform* m_Destination = nullptr;
+    Tarvex::TransitionType m_TransitionType = Tarvex::TransitionType::Unknown;
+};
+
+struct MapBase;
+
+// A transition into a floor or room of a building.
+class MapTransition : public Transition {
+    ENGINE_COMPONENT(MapTransition)
+public:
+    MapBase* m_MapBase = nullptr;
+};
+
+// Where a loot of the named template appears.
+class LootSpot : public Engine::Component {
+    ENGINE_COMPONENT(LootSpot)
+public:
+    Loot* GenerateLoot();
+    std::string m_LootName;
+};
+
+// The records the building missions describe their maps with.
+struct MapBase {
+    std::string Name;
+    Engine::Vector3 EntryPoint{};
+    std::vector<SpawnPoint*> EnemySpawnPoints;
+    std::vector<LootSpot*> LootSpots;
+    bool Initialized = false;
+};
+struct MapRoom;
+struct MapFloor : MapBase {
+    MapTransition* NextTransition = nullptr;
+    std::vector<MapTransition*> RoomTransitions;
+    std::vector<MapRoom*> Rooms;
+};
+struct MapRoom : MapBase {
+    MapTransition* FloorTransition = nullptr;
+};
+namespace UI {
+class ColliderTrigger;
+}
+struct MiniBossTriggerGroup {
+    UI::ColliderTrigger* Event = nullptr;
+    Engine::Vector3 spawnPosition{};
+};
+
+}  // namespace Tarvex
