@@ -9,6 +9,7 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "modes/arena/ArenaBattleLaunch.h"
 
 int main(int argc, char** argv) {
     using namespace Tarvex;
@@ -22,6 +23,11 @@ int main(int argc, char** argv) {
     if (Engine::CommandLine::Has("--help")) {
         std::fputs(Engine::CommandLine::Usage("tarvex").c_str(), stdout);
         return 0;
+    }
+    const auto battle = Arena::BattleChoiceFromCommandLine(error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "tarvex: %s\n", error.c_str());
+        return 2;
     }
     DefineGameLayers();
 
@@ -37,6 +43,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     int status = 1;
+    if (battle) Arena::ArmCommandLineBattle(*battle);
     if (Engine::SceneManager::LoadSceneNow("Boot")) status = Engine::RunMainLoop(loop);
     Engine::Runtime::Get().Reset();
     Engine::Platform::ShutdownAll();

@@ -32,6 +32,10 @@ void ProgramOptions::Define() {
     CommandLine::Define({"--view", "NAME", "open the named menu screen or popup once the menus start", {}});
     CommandLine::Define({"--web-service", "URL", "base address of the maker's web service", {}});
     CommandLine::Define({"--verbose", "", "log debug lines too", {}});
+    CommandLine::Define({"--battle", "MODE", "boot straight into the mode's battle with the stored profile (testing aid)", {}});
+    CommandLine::Define({"--difficulty", "D", "difficulty of the --battle (Easy to Nightmare)", {}});
+    CommandLine::Define({"--length", "L", "game length of the --battle (VeryShort to Infinite)", {}});
+    CommandLine::Define({"--spawn-speed", "S", "spawn speed of the --battle (Normal, Fast, SuperFast)", {}});
     CommandLine::Define({"--autopilot", "", "a scripted player plays every battle through the input (testing aid)", {}});
     CommandLine::Define({"--test-save-loop", "", "test hook: earn 1 cash and save the profile over and over", {}});
     CommandLine::Define({"--timing", "", "print the clock at the end of the first and last frames (benchmarks)", {}});

@@ -214,9 +214,11 @@ void InGamePoolManager::Return(Engine::GameObject* go, float time) {
 }
 
 Engine::Routine InGamePoolManager::CoReturnAfterTime(Engine::GameObject* go, float time) {
+    // The object may go with its parent (a unit, a scene) while this waits.
+    const Engine::Handle<Engine::GameObject> object(go);
     co_await Engine::WaitForSeconds(time);
     m_AutoDestroyCoroutines.erase(go);
-    Return(go);
+    if (Engine::GameObject* alive = object.Get()) Return(alive);
 }
 
 void InGamePoolManager::DestroyFromNetworkAfter(Engine::GameObject* go, float time) {
@@ -226,9 +228,10 @@ void InGamePoolManager::DestroyFromNetworkAfter(Engine::GameObject* go, float ti
 }
 
 Engine::Routine InGamePoolManager::CoDestroyFromNetworkAfterTime(Engine::GameObject* go, float time) {
+    const Engine::Handle<Engine::GameObject> object(go);
     co_await Engine::WaitForSeconds(time);
     m_AutoDestroyFromNetworkCoroutines.erase(go);
-    Net::Destroy(go);
+    if (Engine::GameObject* alive = object.Get()) Net::Destroy(alive);
 }
 
 void InGamePoolManager::RemoveAutoDestroyCoroutineIfExists(Engine::GameObject* go) {

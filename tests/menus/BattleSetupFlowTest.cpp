@@ -213,10 +213,9 @@ TEST_F(BattleSetupFlow, AbilitiesAreBoughtRefundedAndTakenIntoTheBattle) {
     EXPECT_EQ(SceneLoader::LoadSceneName(), "Bodycount");
     EXPECT_TRUE(data.HasAbility(AbilityType::ExtraAmmo));
     EXPECT_TRUE(Engine::Network::OfflineMode());
-    // The battle scene is not part of this build: the loader returns to the menus.
-    for (int i = 0; i < 200 && Engine::SceneManager::ActiveSceneName() != "Start"; ++i) Step(1, 0.05f);
-    RunUntilStarted();
-    EXPECT_EQ(CurrentName(), "MainView");
+    // The loader opens the battle itself.
+    for (int i = 0; i < 200 && Engine::SceneManager::ActiveSceneName() != "Bodycount"; ++i) Step(1, 0.05f);
+    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Bodycount");
 }
 
 TEST_F(BattleSetupFlow, TheTutorialStartsFromTheModeScreen) {

@@ -1,0 +1,66 @@
+// The arena modes' supply drops at each new phase.
+#include <algorithm>
+
+#include "app/audio/AudioManager.h"
+#include "battle/InGamePoolManager.h"
+#include "battle/ItemBox.h"
+#include "characters/PlayerController.h"
+#include "engine/core/GameObject.h"
+#include "modes/arena/ArenaModeBase.h"
+#include "weapons/WeaponBase.h"
+
+namespace Tarvex {
+
+namespace {
+
+// The content-pack sidearms every weapon box may also hold.
+const std::vector<Equipment>& ContentPackSidearms() {
+    static const std::vector<Equipment> list{
+        Equipment::Weapon_M1911,    Equipment::Weapon_LugerP08, Equipment::Weapon_M1911_VWAR,
+        Equipment::Weapon_TT33,     Equipment::Weapon_C93,      Equipment::Weapon_Webley,
+        Equipment::Weapon_ColtM1873, Equipment::Weapon_FiveSeven, Equipment::Weapon_M9Desert,
+        Equipment::Weapon_C96,      Equipment::Weapon_P38,      Equipment::Weapon_BlackMambaArctic};
+    return list;
+}
+
+}  // namespace
+
+std::vector<Equipment> ArenaModeBase::SupplyWeaponList(const GameDifficultyPhase& phase) const {
+    std::vector<Equipment> list = phase.weapons;
+    const auto& sidearms = ContentPackSidearms();
+    // Once as the content pack's own, once more for every box.
+    list.insert(list.end(), sidearms.begin(), sidearms.end());
+    list.insert(list.end(), sidearms.begin(), sidearms.end());
+    return list;
+}
+
+void ArenaModeBase::DropPhaseSupplies(int p) {
+    const int ammo = GetSupplyCountBasedOnGameLength(p);
+    CreateAmmoSupplyBox(ammo, Engine::Vector3{});
+    const int boxes = GetSupplyCountBasedOnGameLength(std::max(1, p - 1));
+    Engine::Vector3 centre = GetTransform().Position();
+    if (PlayerController* soldier = PlayerController::Instance()) centre = soldier->GetTransform().Position();
+    centre.y += 20;
+    const std::vector<Equipment> weapons = SupplyWeaponList(m_Phases[p]);
+    const int chance = weapons.empty() ? 0 : 100 / static_cast<int>(weapons.size());
+    InGamePoolManager* pool = InGamePoolManager::Instance();
+    for (int i = 0; i < boxes; ++i) {
+        MasterControlledItemBox* box = CreateMasterSupplyBox(centre, 3);
+        if (!box) continue;
+        std::vector<ItemDropInfo> drops;
+        for (Equipment weapon : weapons)
+            drops.push_back({pool ? pool->GetWeaponPoolName(weapon) : std::string(), {}, static_cast<float>(chance)});
+        box->SetItemDropInfoList(std::move(drops));
+        box->OnItemDropped().AddListener(*this, [](Engine::GameObject& item) {
+            WeaponBase* weapon = item.GetComponent<WeaponBase>();
+            if (!weapon) return;
+            weapon->ForceInitialize();
+            weapon->SetRandomAttachments();
+            weapon->SyncAttachments();
+        });
+    }
+    if (ammo + boxes >= 1)
+        if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlaySoundOneShot(audio->HelicopterFlyBySound());
+}
+
+}  // namespace Tarvex
