@@ -26,6 +26,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAnimator.h"
+#include "profile/EquipmentCatalogue.h"
 #include "profile/PerkData.h"
 #include "weapons/WeaponBase.h"
 
@@ -71,6 +72,18 @@ ENGINE_REGISTER(InGameUIManager, Engine::Component) {
 }
 
 namespace {
+// The localised name of a weapon of the catalogue, else its own name.
+std::string WeaponDisplayName(const WeaponBase& weapon) {
+    if (const CatalogueEntry* entry = EquipmentCatalogue::Find(weapon.EquipmentType())) {
+        const std::string* found = nullptr;
+        I18N::LanguageSchemeEquipment::Visit(I18N::LanguageManager::Data().equipment,
+                                             [&](const char* name, const std::string& field) {
+                                                 if (!found && entry->NameKey == name) found = &field;
+                                             });
+        if (found && !found->empty()) return *found;
+    }
+    return weapon.WeaponName();
+}
 void Play(Engine::GameObject* o, const std::string& state) {
     if (o && o->GetComponent<Engine::UI::UIAnimator>()) Widgets::CrossFade(o, state, 0.01f);
 }
@@ -214,7 +227,11 @@ void InGameUIManager::UpdateStatus() {
         std::string ammo = std::to_string(w->CurrentAmmoInClip()) + " / " + std::to_string(w->CurrentAmmo());
         if (w->Reloading()) ammo += "  <color=#F2C12E>" + std::string("R") + "</color>";
         if (Text(m_AmmoText) != ammo) Widgets::SetText(m_AmmoText, ammo);
-        if (Text(m_WeaponNameText) != w->WeaponName()) Widgets::SetText(m_WeaponNameText, w->WeaponName());
+        if (w->EquipmentType() != m_WeaponNameFor || m_WeaponNameShown.empty()) {
+            m_WeaponNameFor = w->EquipmentType();
+            m_WeaponNameShown = WeaponDisplayName(*w);
+        }
+        if (Text(m_WeaponNameText) != m_WeaponNameShown) Widgets::SetText(m_WeaponNameText, m_WeaponNameShown);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/Difficulty.h"
+#include "app/Equipment.h"
 #include "app/PerkType.h"
 #include "battle/GotScoreType.h"
 #include "online/MultiplayerEnums.h"
@@ -205,6 +206,9 @@ public:
 
     // Scene data: the chat panel, closed by the back key while shown.
     Engine::GameObject* m_ChatPanel = nullptr;
+    // The weapon whose name the HUD shows, and that name in the player's language.
+    Equipment m_WeaponNameFor = Equipment::None;
+    std::string m_WeaponNameShown;
 
 private:
     Engine::Routine CoStart();
