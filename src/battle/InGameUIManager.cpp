@@ -286,15 +286,7 @@ void InGameUIManager::SetDifficultyText(Difficulty difficulty) {
                                                        {I18N::LanguageManager::Data().difficulty.difficulty, colour, name}));
 }
 
-std::string InGameUIManager::GetPerkText(PerkType perk) {
-    const auto& t = I18N::LanguageManager::Data().perk;
-    const std::string* names[] = {&t.gunslinger,   &t.juggernaut, &t.rifleman,     &t.shotgunner, &t.assaultRecon,
-                                  &t.machineGunner, &t.specialist, &t.demolition,  &t.marksman,   &t.combatSniper,
-                                  &t.pyromaniac,   &t.Technician, &t.Infiltrator,  &t.FieldMedic, &t.Support};
-    const int v = static_cast<int>(perk);
-    if (v < 0 || v > 14) throw std::runtime_error("Invalid Perk Type: " + std::string(Engine::EnumName(perk)));
-    return *names[v];
-}
+std::string InGameUIManager::GetPerkText(PerkType perk) { return I18N::LanguageManager::GetPerkName(perk); }
 
 std::string InGameUIManager::PerkLevelText(const std::string& perkName, int level, int tier) {
     const std::string lv = I18N::LanguageManager::Data().game.perkLevel;

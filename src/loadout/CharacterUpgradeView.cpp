@@ -14,6 +14,7 @@
 #include "loadout/EquipmentView.h"
 #include "loadout/LoadoutArt.h"
 #include "loadout/LoadoutTexts.h"
+#include "loadout/PurchaseDialogs.h"
 #include "loadout/ShopView.h"
 #include "menus/SetupRoute.h"
 #include "profile/PlayerDataManager.h"
@@ -200,19 +201,14 @@ void CharacterUpgradeView::Buy(T type, PurchaseCurrency currency) {
     }
     const PurchaseResult result = ProfilePurchase::Commit(ProfilePurchase::CharacterUpgradeLevel(type, currency));
     if (result == PurchaseResult::ShortOfMoney) {
-        PlayErrorSound();
-        Dialog::Confirm({currency == PurchaseCurrency::Cash ? t.common.dialogInsufficientCash : t.common.dialogInsufficientGold,
-                         t.common.dialogRedirectShopOk, t.common.dialogRedirectShopClose, [this](bool yes) {
-                             if (!yes) return;
-                             ShopView::SetReturningView(this);
-                             PlayClickSound();
-                             if (ShopView::Instance()) ViewManager::SwitchView(ShopView::Instance());
-                         }});
+        PurchaseDialogs::AskForShop(currency, [this] {
+            ShopView::SetReturningView(this);
+            if (ShopView::Instance()) ViewManager::SwitchView(ShopView::Instance());
+        });
         return;
     }
     if (result != PurchaseResult::Done) {
-        PlayErrorSound();
-        if (result == PurchaseResult::SaveFailed) Dialog::Alert({t.common.saveFailed, {}, {}});
+        PurchaseDialogs::Refused(result);
         return;
     }
     EquipmentView::NotifyBalanceChanged();

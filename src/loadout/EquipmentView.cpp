@@ -23,6 +23,7 @@
 #include "engine/ui/Selectable.h"
 #include "loadout/LoadoutLists.h"
 #include "loadout/LoadoutTexts.h"
+#include "loadout/PurchaseDialogs.h"
 #include "loadout/ShopView.h"
 #include "menus/SetupRoute.h"
 #include "menus/TopBarView.h"
@@ -645,21 +646,13 @@ void EquipmentView::Equip(Equipment item) {
 }
 
 void EquipmentView::AskForShop(PurchaseCurrency currency) {
-    PlayErrorSound();
-    const auto& c = I18N::LanguageManager::Data().common;
-    Dialog::Confirm({currency == PurchaseCurrency::Cash ? c.dialogInsufficientCash : c.dialogInsufficientGold,
-                     c.dialogRedirectShopOk, c.dialogRedirectShopClose, [this](bool yes) {
-                         if (!yes) return;
-                         PlayClickSound();
-                         if (ViewBase* shop = m_ShopView ? m_ShopView : ShopView::Instance()) ViewManager::SwitchView(shop);
-                     }});
+    PurchaseDialogs::AskForShop(currency, [this] {
+        if (ViewBase* shop = m_ShopView ? m_ShopView : ShopView::Instance()) ViewManager::SwitchView(shop);
+    });
 }
 
 void EquipmentView::AfterPurchase(PurchaseResult result, bool /*money*/) {
-    if (result == PurchaseResult::SaveFailed) {
-        PlayErrorSound();
-        Dialog::Alert({I18N::LanguageManager::Data().common.saveFailed, {}, {}});
-    }
+    if (result == PurchaseResult::SaveFailed) PurchaseDialogs::Refused(result);
 }
 
 void EquipmentView::BuyEquipment(Equipment item, PurchaseCurrency currency) {

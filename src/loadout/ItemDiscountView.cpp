@@ -15,6 +15,7 @@
 #include "loadout/EquipmentInfo.h"
 #include "loadout/EquipmentView.h"
 #include "loadout/LoadoutArt.h"
+#include "loadout/PurchaseDialogs.h"
 #include "loadout/ShopView.h"
 #include "profile/EquipmentCatalogue.h"
 #include "profile/PlayerDataManager.h"
@@ -336,24 +337,18 @@ void ItemDiscountView::BuyEquipment() {
     const bool gold = info->goldOnly;
     const int cash = GetDiscountedCost(info->cost);
     const int price = gold ? GetGoldCost(cash) : cash;
-    const auto& t = I18N::LanguageManager::Data();
     const PurchaseResult result = ProfilePurchase::Commit(ProfilePurchase::EquipmentAt(
         m_EquipmentForSale, gold ? PurchaseCurrency::Gold : PurchaseCurrency::Cash, price, TransactionType::PurchaseDiscountedWeapon));
     if (result == PurchaseResult::ShortOfMoney) {
-        PlayErrorSound();
-        Dialog::Confirm({gold ? t.common.dialogInsufficientGold : t.common.dialogInsufficientCash, t.common.dialogRedirectShopOk,
-                         t.common.dialogRedirectShopClose, [this](bool yes) {
-                             if (!yes) return;
-                             PlayClickSound();
-                             ShopView::SetReactivatePopupView(this);
-                             ViewManager::HidePopup();
-                             if (ShopView::Instance()) ViewManager::SwitchView(ShopView::Instance());
-                         }});
+        PurchaseDialogs::AskForShop(gold ? PurchaseCurrency::Gold : PurchaseCurrency::Cash, [this] {
+            ShopView::SetReactivatePopupView(this);
+            ViewManager::HidePopup();
+            if (ShopView::Instance()) ViewManager::SwitchView(ShopView::Instance());
+        });
         return;
     }
     if (result != PurchaseResult::Done) {
-        PlayErrorSound();
-        if (result == PurchaseResult::SaveFailed) Dialog::Alert({t.common.saveFailed, {}, {}});
+        PurchaseDialogs::Refused(result);
         return;
     }
     PlayPurchasedSound();

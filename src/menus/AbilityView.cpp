@@ -1,3 +1,4 @@
+#include "loadout/PurchaseDialogs.h"
 #include "menus/AbilityView.h"
 
 #include "menus/AbilityRows.h"
@@ -79,41 +80,22 @@ void AbilityView::GenerateAbilityGroups() {
 Engine::GameObject* AbilityView::Row(AbilityType type) const { return Menus::AbilityRows::Row(ListContent(), type); }
 
 
-void AbilityView::PurchaseWithCash(AbilityType type, int cost) {
-    PlayerData& data = PlayerDataManager::SavedData();
-    if (data.HasAbility(type)) return;
-    const I18N::LanguageScheme& l = I18N::LanguageManager::Data();
-    if (data.cash < cost) {
-        PlayErrorSound();
-        Dialog::Confirm({l.common.dialogInsufficientCash, l.common.dialogRedirectShopOk, l.common.dialogRedirectShopClose,
-                         [this](bool ok) {
-                             if (!ok) return;
-                             PlayClickSound();
-                             if (m_ShopView) ViewManager::SwitchView(m_ShopView);
-                         }});
-        return;
-    }
-    PlayPurchasedSound();
-    Menus::AbilityRows::Buy(ListContent(), type, cost, false, m_SpentCash);
-    TopBarView::UpdateCashAndGoldText();
-}
+void AbilityView::PurchaseWithCash(AbilityType type, int cost) { Purchase(type, cost, PurchaseCurrency::Cash); }
 
-void AbilityView::PurchaseWithGold(AbilityType type, int cost) {
+void AbilityView::PurchaseWithGold(AbilityType type, int cost) { Purchase(type, cost, PurchaseCurrency::Gold); }
+
+void AbilityView::Purchase(AbilityType type, int cost, PurchaseCurrency currency) {
     PlayerData& data = PlayerDataManager::SavedData();
     if (data.HasAbility(type)) return;
-    const I18N::LanguageScheme& l = I18N::LanguageManager::Data();
-    if (data.gold < cost) {
-        PlayErrorSound();
-        Dialog::Confirm({l.common.dialogInsufficientGold, l.common.dialogRedirectShopOk, l.common.dialogRedirectShopClose,
-                         [this](bool ok) {
-                             if (!ok) return;
-                             PlayClickSound();
-                             if (m_ShopView) ViewManager::SwitchView(m_ShopView);
-                         }});
+    const bool gold = currency == PurchaseCurrency::Gold;
+    if ((gold ? data.gold : data.cash) < cost) {
+        PurchaseDialogs::AskForShop(currency, [this] {
+            if (m_ShopView) ViewManager::SwitchView(m_ShopView);
+        });
         return;
     }
     PlayPurchasedSound();
-    Menus::AbilityRows::Buy(ListContent(), type, cost, true, m_SpentGold);
+    Menus::AbilityRows::Buy(ListContent(), type, cost, gold, gold ? m_SpentGold : m_SpentCash);
     TopBarView::UpdateCashAndGoldText();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/AbilityType.h"
 #include "menus/MenuScreen.h"
+#include "profile/ProfilePurchase.h"
 
 namespace Tarvex::View {
 
@@ -31,6 +32,7 @@ public:
     int m_SpentGold = 0;
 
 private:
+    void Purchase(AbilityType type, int cost, PurchaseCurrency currency);
     ViewBase* PreviousView() const;
 };
 

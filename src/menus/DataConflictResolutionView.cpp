@@ -59,26 +59,21 @@ void DataConflictResolutionView::SetBusy(bool busy) {
 }
 
 void DataConflictResolutionView::AskUseLocalData() {
-    if (m_Busy) return;
-    PlayClickSound();
-    Engine::Handle<DataConflictResolutionView> self(this);
-    Dialog::Confirm({Texts().AskUseLocalData, Texts().UseLocalDataYes, Texts().UseLocalDataNo, [self](bool yes) {
-                         auto* v = self.Get();
-                         if (!v) return;
-                         if (!yes) {
-                             v->PlayCancelSound();
-                             return;
-                         }
-                         v->PlayClickSound();
-                         v->UploadLocalDataToCloud();
-                     }});
+    Ask(Texts().AskUseLocalData, Texts().UseLocalDataYes, Texts().UseLocalDataNo,
+        &DataConflictResolutionView::UploadLocalDataToCloud);
 }
 
 void DataConflictResolutionView::AskUseCloudData() {
+    Ask(Texts().AskUseCloudData, Texts().UseCloudDataYes, Texts().UseCloudDataNo,
+        &DataConflictResolutionView::DownloadCloudDataToDevice);
+}
+
+void DataConflictResolutionView::Ask(const std::string& question, const std::string& yesText, const std::string& noText,
+                                     void (DataConflictResolutionView::*onYes)()) {
     if (m_Busy) return;
     PlayClickSound();
     Engine::Handle<DataConflictResolutionView> self(this);
-    Dialog::Confirm({Texts().AskUseCloudData, Texts().UseCloudDataYes, Texts().UseCloudDataNo, [self](bool yes) {
+    Dialog::Confirm({question, yesText, noText, [self, onYes](bool yes) {
                          auto* v = self.Get();
                          if (!v) return;
                          if (!yes) {
@@ -86,7 +81,7 @@ void DataConflictResolutionView::AskUseCloudData() {
                              return;
                          }
                          v->PlayClickSound();
-                         v->DownloadCloudDataToDevice();
+                         (v->*onYes)();
                      }});
 }
 

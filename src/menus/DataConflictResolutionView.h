@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "app/view/ViewBase.h"
 
 namespace Tarvex::View {
@@ -28,6 +30,9 @@ public:
 
 private:
     void SetBusy(bool busy);
+    // Asks the question; a yes runs onYes, a no plays the cancel sound.
+    void Ask(const std::string& question, const std::string& yesText, const std::string& noText,
+             void (DataConflictResolutionView::*onYes)());
     bool m_Busy = false;
 };
 

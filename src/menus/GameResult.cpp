@@ -60,27 +60,7 @@ Json Animated(Json spec) {
 }
 } // namespace
 
-std::string GameResult::GetPerkText(PerkType perkType) {
-    const auto& p = Texts().perk;
-    switch (perkType) {
-        case PerkType::Gunslinger: return p.gunslinger;
-        case PerkType::Juggernaut: return p.juggernaut;
-        case PerkType::Rifleman: return p.rifleman;
-        case PerkType::Shotgunner: return p.shotgunner;
-        case PerkType::AssaultRecon: return p.assaultRecon;
-        case PerkType::MachineGunner: return p.machineGunner;
-        case PerkType::Specialist: return p.specialist;
-        case PerkType::Demolition: return p.demolition;
-        case PerkType::Marksman: return p.marksman;
-        case PerkType::CombatSniper: return p.combatSniper;
-        case PerkType::Pyromaniac: return p.pyromaniac;
-        case PerkType::Technician: return p.Technician;
-        case PerkType::Infiltrator: return p.Infiltrator;
-        case PerkType::FieldMedic: return p.FieldMedic;
-        case PerkType::Support: return p.Support;
-    }
-    throw std::invalid_argument("Invalid Perk Type: " + std::to_string(static_cast<int>(perkType)));
-}
+std::string GameResult::GetPerkText(PerkType perkType) { return I18N::LanguageManager::GetPerkName(perkType); }
 
 std::string GameResult::GetPerkLevelText(PerkType perkType, int level, int tier) {
     if (tier <= 0) return FormatText("{0} 等级{1}", {GetPerkText(perkType), std::to_string(level)});
