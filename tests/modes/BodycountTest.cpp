@@ -14,6 +14,7 @@
 #include "profile/PlayerDataManager.h"
 #include "characters/PlayerController.h"
 #include "engine/core/Json.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "modes/arena/ArenaBattleLaunch.h"
@@ -158,6 +159,8 @@ TEST_F(BodycountBattle, DoorGlowCallsOutsideTheScenesPointsOrDelaysAreRefused) {
 }
 
 TEST_F(BodycountBattle, TheScriptedPlayerWinsEasyVeryShortSuperFastThroughTheInput) {
+    // One fixed seed, so every run plays the same battle.
+    Engine::Random::Seed(7);
     Engine::Handle<Bodycount> mode = Load();
     ASSERT_TRUE(mode);
     // Keys and mouse, as on a desktop.
