@@ -559,14 +559,17 @@ void EquipmentView::UpdateEquipmentSelectPanel() {
         if (auto* scroll = m_SelectItemScrollRect->GetComponent<Engine::UI::ScrollView>()) scroll->SetNormalizedPosition({0, 1});
 }
 
-bool EquipmentView::PressCell(Equipment item) {
+Engine::GameObject* EquipmentView::CellButton(Equipment item) const {
     for (const auto& [e, lock] : m_Cells)
-        if (e == item && lock) {
-            Engine::GameObject* button = lock->GetTransform().Parent() ? &lock->GetTransform().Parent()->GetGameObject() : nullptr;
-            Widgets::Click(button);
-            return true;
-        }
-    return false;
+        if (e == item && lock && lock->GetTransform().Parent()) return &lock->GetTransform().Parent()->GetGameObject();
+    return nullptr;
+}
+
+bool EquipmentView::PressCell(Equipment item) {
+    Engine::GameObject* button = CellButton(item);
+    if (!button) return false;
+    Widgets::Click(button);
+    return true;
 }
 
 // ---- Confirm panel ----

@@ -49,6 +49,8 @@ public:
     const std::vector<std::vector<Equipment>>& ShownGrids() const { return m_ShownGrids; }
     // Presses the cell of an item as the player would.
     bool PressCell(Equipment item);
+    // The shown cell's button of an item, or null.
+    Engine::GameObject* CellButton(Equipment item) const;
 
     // Confirm panel.
     void OpenEquipmentConfirmPanel(Equipment equipment);
