@@ -41,6 +41,7 @@ using M = EquipmentSelectMode;
 
 ENGINE_REGISTER(EquipmentView, ViewBase) {
 #define F(name) c.Field(#name, &EquipmentView::name)
+    F(m_RewardSound);
     F(m_TitleText); F(m_ExitButton); F(m_NextButton); F(m_PerkTitleText); F(m_PerkButtons); F(m_SelectedPerkImage);
     F(m_SelectedPerkInfoText); F(m_StartingEquipmentText); F(m_SecondaryWeaponPenaltyInfoText);
     F(m_EquipmentBaseContainer); F(m_Slots); F(m_SwapWeaponsButton); F(m_PrimaryWeaponUpgradeButton);

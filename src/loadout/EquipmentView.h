@@ -7,6 +7,7 @@
 #include "app/PerkType.h"
 #include "app/WeaponUpgradeType.h"
 #include "app/view/ViewBase.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "loadout/EquipmentInfo.h"
@@ -142,6 +143,8 @@ public:
     Engine::GameObject* m_ConfirmTierUpConfirmButton = nullptr;
     Engine::GameObject* m_ConfirmTierUpCancelButton = nullptr;
     Engine::GameObject* m_TierUpPanel = nullptr;
+    // The fanfare when the new tier lands (the library's tier-up reward sound unless set).
+    Engine::Audio::ClipPtr m_RewardSound;
     Engine::GameObject* m_TierUpYouAreNowText = nullptr;
     Engine::GameObject* m_TierUpPerkText = nullptr;
     Engine::GameObject* m_TierUpPerkIcon = nullptr;
@@ -177,6 +180,7 @@ private:
     void ShowTierUpPanel();
     bool CloseTierPanels();
     Engine::RoutineHandle m_CoPlayTierUpAnimation;
+
     void InitializeButtonListeners();
     Engine::GameObject* SlotButton(EquipmentSelectMode mode) const;
     void ShowSlot(EquipmentSelectMode mode, Equipment item);

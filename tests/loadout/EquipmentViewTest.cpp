@@ -18,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UIAnimator.h"
 #include "engine/storage/Prefs.h"
 #include "engine/services/AdvertService.h"
 #include "profile/AccountBookManager.h"
@@ -182,8 +183,14 @@ TEST_F(LoadoutScreen, BuyEquipFitUpgradeAndTierUpByTheButtons) {
     AnswerDialog(true);
     ASSERT_TRUE(view->m_TierUpPanel->ActiveSelf());
     EXPECT_EQ(Widgets::GetText(view->m_TierUpPerkTierText), "T0");
-    Step(80, 0.05f);  // the intro: the new tier after 3.6 s
+    auto state = [](Engine::GameObject* o) { return o->GetComponent<Engine::UI::UIAnimator>()->CurrentState(); };
+    EXPECT_EQ(state(view->m_TierUpPanel->Find("Box")), "Intro");
+    EXPECT_EQ(state(view->m_TierUpPerkIcon), "Intro");
+    Step(60, 0.05f);
+    EXPECT_EQ(Widgets::GetText(view->m_TierUpPerkTierText), "T0");
+    Step(20, 0.05f);  // the intro: the new tier after 3.6 s
     EXPECT_EQ(Widgets::GetText(view->m_TierUpPerkTierText), "T1");
+    EXPECT_EQ(state(view->m_TierUpPerkTierText), "Reveal");
     Press(view->m_TierUpAcceptButton);
     EXPECT_TRUE(view->m_EquipmentBaseContainer->ActiveSelf());
     Press(view->m_ShowTierBonusButton);
