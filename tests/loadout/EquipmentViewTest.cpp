@@ -19,6 +19,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UIAnimator.h"
+#include "characters/HumanoidRig.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "characters/CosmeticController.h"
+#include "menus/MenuPictures.h"
+#include <cmath>
 #include "engine/storage/Prefs.h"
 #include "engine/services/AdvertService.h"
 #include "profile/AccountBookManager.h"
@@ -469,4 +474,52 @@ TEST_F(LoadoutScreen, KeysMoveAVisibleFocusPressAndGoBack) {
     Engine::Input::InjectPointerUp(3, {5, 5});
     Step(1, 0.016f);
     EXPECT_EQ(EventSystem::Focused(), nullptr);
+}
+
+TEST_F(LoadoutScreen, ThePreviewHoldsEachClassAsInBattle) {
+    auto* preview = view->m_Preview->GetComponent<CharacterPreview>();
+    ASSERT_NE(preview, nullptr);
+    struct Case {
+        Equipment primary;
+        const char* pose;
+    };
+    const Case cases[] = {{Equipment::Weapon_Glock17, "IdlePistol"},  {Equipment::Weapon_AK47, "IdleRifle"},
+                          {Equipment::Weapon_CoachGun, "IdleShotgun"}, {Equipment::Weapon_RPG7, "IdleRocketLauncher"},
+                          {Equipment::Weapon_Minigun, "IdleMinigun"},  {Equipment::Weapon_M21, "IdleRifle"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pose);
+        PerkEquipment loadout = Data().GetPerkEquipment(PerkType::Rifleman);
+        loadout.Equipment.primaryWeapon = c.primary;
+        loadout.Equipment.secondaryWeapon = Equipment::Weapon_Glock17;
+        loadout.Hat = Equipment::Hat_Cowboy;
+        loadout.Back = Equipment::Back_MilitaryBackpack;
+        preview->Show(loadout, "#3A78C2");
+        Step(2, 0.05f);
+        EXPECT_EQ(preview->Pose(), c.pose);
+        HumanoidRig* rig = preview->Body();
+        ASSERT_NE(rig, nullptr);
+        // The primary's own picture in the hands, the hands on it.
+        auto* held = rig->Bone("HeldWeapon")->GetGameObject().GetComponent<Engine::Gfx::SpriteRenderer>();
+        EXPECT_TRUE(held->Enabled());
+        EXPECT_EQ(held->m_Sprite, EquipmentSprites::FullImage(c.primary));
+        const auto hand = rig->Bone("HandR")->Position(), grip = rig->Bone("GripRear")->Position();
+        EXPECT_LT(std::hypot(hand.x - grip.x, hand.y - grip.y), 0.1f);
+        // The battle's hat and back gear, the uniform in the player's colour.
+        auto* gear = rig->GetGameObject().GetComponent<CosmeticController>();
+        ASSERT_NE(gear->CosmeticHatObject(), nullptr);
+        EXPECT_TRUE(gear->CosmeticHatObject()->ActiveSelf());
+        ASSERT_NE(gear->CosmeticBackObject(), nullptr);
+        EXPECT_TRUE(gear->CosmeticBackObject()->ActiveSelf());
+        EXPECT_NEAR(rig->Tint().b, 0xC2 / 255.0f, 0.01f);
+        if (c.primary == Equipment::Weapon_AK47) {
+            TestSupport::MenuPictures::Start(m_Root / "cloud");
+            EXPECT_TRUE(TestSupport::MenuPictures::Write("LoadoutPreviewRifle.png"));
+        }
+    }
+    // A published loadout from another player that names a foreign item shows it safely.
+    PerkEquipment odd;
+    odd.Equipment.primaryWeapon = Equipment::Hat_Cowboy;
+    preview->ShowPublished(odd, "not a colour");
+    EXPECT_EQ(preview->Shown().Equipment.primaryWeapon, Equipment::Weapon_Glock17);
+    EXPECT_EQ(preview->Pose(), "IdlePistol");
 }
