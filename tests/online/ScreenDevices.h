@@ -12,6 +12,7 @@
 #include "app/view/ViewManager.h"
 #include "engine/net/Network.h"
 #include "engine/net/NetworkCore.h"
+#include "engine/storage/Prefs.h"
 #include "menus/MenuTestSupport.h"
 #include "online/MultiplayerManager.h"
 #include "online/TwoDevices.h"
@@ -49,6 +50,7 @@ protected:
 
     // Boots into the menus and opens the server list, connected.
     void OpenServerList() {
+        Engine::Prefs::SetInt("LanguageSelected", 1);
         Boot();
         As(remote, [&] {
             remote.manager = Engine::CreateObject("RemoteRoomManager")->AddComponent<Tarvex::MultiplayerManager>();

@@ -112,9 +112,9 @@ void CreateServerView::Build() {
         d->OnValueChanged.AddListener(*this, [icon](int index) { SetSprite(icon.Get(), Online::PingSprite(index * 50 + 50)); });
     }
 
-    m_ErrorText = add(Label("Error", Box{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 112}, {900, 40}}, "", 22, "#FF5A4A", "MiddleCenter", true));
-    m_ExitButton = add(Button("Exit", At(0, 0, 64 + 90, 48, 180, 64), Color::Neutral, "", 22));
-    m_CreateServerButton = add(Button("Create", At(1, 0, -64 - 140, 48, 280, 64), Color::Accent, "", 24));
+    m_ErrorText = add(Label("Error", Box{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 104}, {900, 40}}, "", 22, "#FF5A4A", "MiddleCenter", true));
+    m_ExitButton = add(Button("Exit", At(0, 0, 64, 32, 180, 64), Color::Neutral, "", 22));
+    m_CreateServerButton = add(Button("Create", At(1, 0, -64, 32, 280, 64), Color::Accent, "", 24));
     m_CreatingServerLoadingScreen = add(Panel("Creating", Fill(), "#000000C0", 0,
                                               Json::array({Panel("Card", At(0.5f, 0.5f, 0, 0, 640, 140), Color::Panel, 16,
                                                                  Json::array({Label("Text", Fill(16), "", 28, Color::Text)}))})));

@@ -31,12 +31,12 @@ void InGameAdminView::Build() {
     Engine::GameObject* card = Find(m_ViewObject, "Card");
     auto add = [card](const Json& spec) { return Menus::Kit::Build(spec, &card->GetTransform()); };
     m_TitleText = add(Label("Title", Box{{0, 1}, {1, 1}, {0.5f, 1}, {0, -18}, {-40, 52}}, "", 32, Color::Text, "MiddleCenter", true));
-    Engine::GameObject* list = add(Panel("ListBack", Box{{0, 1}, {1, 1}, {0.5f, 1}, {0, -84}, {-60, 270}}, "#10151B", 10,
+    Engine::GameObject* list = add(Panel("ListBack", Box{{0, 1}, {1, 1}, {0.5f, 1}, {0, -84}, {-60, 300}}, "#10151B", 10,
                                          Json::array({ScrollList("List", Fill(6), 6, 4)})));
     m_UsersContainer = Find(list, "List/Content");
-    m_KickButton = add(Button("Kick", At(0.5f, 0, -230, 124, 200, 60), Color::Warn, "", 22));
-    m_BanButton = add(Button("Ban", At(0.5f, 0, 0, 124, 200, 60), Color::Danger, "", 22));
-    m_ExitButton = add(Button("Exit", At(0.5f, 0, 230, 124, 200, 60), Color::Neutral, "", 22));
+    m_KickButton = add(Button("Kick", At(0.5f, 0, -230, 36, 200, 60), Color::Warn, "", 22));
+    m_BanButton = add(Button("Ban", At(0.5f, 0, 0, 36, 200, 60), Color::Danger, "", 22));
+    m_ExitButton = add(Button("Exit", At(0.5f, 0, 230, 36, 200, 60), Color::Neutral, "", 22));
 }
 
 void InGameAdminView::OnInitialized() {

@@ -112,7 +112,7 @@ void ServerListView::Build() {
     const float top = Menus::MenuScreen::TopBarHeight;
 
     m_TitleText = add(Label("Title", Box{{0, 1}, {0, 1}, {0, 1}, {64, -top - 14}, {600, 52}}, "", 36, Color::Text, "MiddleLeft", true));
-    m_ConnectedPlayersText = add(Label("ConnectedPlayers", Box{{1, 1}, {1, 1}, {1, 1}, {-250, -top - 14}, {520, 52}}, "", 21,
+    m_ConnectedPlayersText = add(Label("ConnectedPlayers", Box{{1, 1}, {1, 1}, {1, 1}, {-272, -top - 14}, {560, 52}}, "", 21,
                                        Color::Dim, "MiddleRight"));
     m_PlayerPingText = add(Node("PlayerPing", Box{{1, 1}, {1, 1}, {1, 1}, {-64, -top - 14}, {180, 52}},
                                 Json::array({Json{{"type", "Image"}, {"fields", {{"m_Color", "#00000000"}, {"m_RaycastTarget", false}}}}}),
@@ -127,15 +127,15 @@ void ServerListView::Build() {
     m_ServerListHead = add(Node("Head", Box{{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top - 80}, {ListWidth, 40}},
                                 Json::array({Json{{"type", "Image"}, {"fields", {{"m_Color", "#1B2430"}, {"m_Rounding", 8}}}}}),
                                 std::move(heads)));
-    Engine::GameObject* list = add(ScrollList("List", Box{{0.5f, 0}, {0.5f, 1}, {0.5f, 1}, {0, -top - 128}, {ListWidth, -top - 128 - 104}}, 8, 4));
+    Engine::GameObject* list = add(ScrollList("List", Box{{0.5f, 0}, {0.5f, 1}, {0.5f, 1}, {0, -top - 128}, {ListWidth, -top - 128 - 112}}, 8, 4));
     m_ServerListBody = Find(list, "Content");
 
     // The bottom bar.
-    m_ExitButton = add(Button("Exit", At(0, 0, 64 + 90, 48, 180, 64), Color::Neutral, "", 22));
-    m_RefreshButton = add(Button("Refresh", At(0, 0, 64 + 180 + 16 + 90, 48, 180, 64), "#2F6FA8", "", 22));
-    m_SwitchRegionButton = add(Button("SwitchRegion", At(0.5f, 0, 20, 48, 220, 64), "#2F6FA8", "", 22));
-    m_ReportUserButton = add(Button("ReportUser", At(0.5f, 0, 260, 48, 220, 64), Color::Warn, "", 22));
-    m_CreateServerButton = add(Button("CreateServer", At(1, 0, -64 - 130, 48, 260, 64), Color::Accent, "", 24));
+    m_ExitButton = add(Button("Exit", At(0, 0, 64, 32, 180, 64), Color::Neutral, "", 22));
+    m_RefreshButton = add(Button("Refresh", At(0, 0, 260, 32, 110, 64), "#2F6FA8", "", 22));
+    m_SwitchRegionButton = add(Button("SwitchRegion", At(0, 0, 386, 32, 230, 64), "#2F6FA8", "", 22));
+    m_ReportUserButton = add(Button("ReportUser", At(0, 0, 632, 32, 230, 64), Color::Warn, "", 22));
+    m_CreateServerButton = add(Button("CreateServer", At(1, 0, -64, 32, 280, 64), Color::Accent, "", 24));
 
     BuildRegionPanel();
     BuildReportPanel();

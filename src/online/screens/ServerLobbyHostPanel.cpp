@@ -28,7 +28,7 @@ const I18N::LanguageScheme& Texts() { return I18N::LanguageManager::Data(); }
 Box TopLeft(float x, float y, float w, float h) { return Box{{0, 1}, {0, 1}, {0, 1}, {x, -y}, {w, h}}; }
 
 Engine::GameObject* BuildPage(Engine::GameObject* card, const char* name) {
-    return Menus::Kit::Build(Node(name, Box{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -20}, {-40, -120}}), &card->GetTransform());
+    return Menus::Kit::Build(Node(name, TopLeft(20, 104, 740, 330)), &card->GetTransform());
 }
 
 void PublishBannedUsers() {
@@ -67,21 +67,21 @@ void ServerLobbyView::BuildControlPanel() {
     auto add = [card](const Json& spec) { return Menus::Kit::Build(spec, &card->GetTransform()); };
     m_ServerControlPanelPreviousButton = add(Button("Previous", TopLeft(18, 18, 64, 56), "#2F3B47", "\xE2\x97\x80", 24));
     m_ServerControlPanelNextButton = add(Button("Next", Box{{1, 1}, {1, 1}, {1, 1}, {-18, -18}, {64, 56}}, "#2F3B47", "\xE2\x96\xB6", 24));
-    m_ServerControlPanelCloseButton = add(Button("Close", At(0.5f, 0, 0, 46, 220, 58), Color::Neutral, "", 22));
-    add(Label("PageDots", Box{{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -70}, {200, 20}}, "", 16, Color::Dim));
+    m_ServerControlPanelCloseButton = add(Button("Close", At(0.5f, 0, 0, 22, 220, 58), Color::Neutral, "", 22));
+    add(Label("PageDots", Box{{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -76}, {200, 20}}, "", 14, Color::Dim));
 
     // Settings page.
     m_ServerControlServerSettingsPanel = BuildPage(card, "Settings");
     Engine::GameObject* s = m_ServerControlServerSettingsPanel;
     auto addS = [s](const Json& spec) { return Menus::Kit::Build(spec, &s->GetTransform()); };
-    m_ServerControlServerSettingsTitle = addS(Label("Title", Box{{0, 1}, {1, 1}, {0.5f, 1}, {0, 40}, {-160, 50}}, "", 30, Color::Text, "MiddleCenter", true));
-    m_ServerControlServerSettingsMaxPlayersLabel = addS(Label("MaxPlayersLabel", TopLeft(60, 50, 220, 52), "", 21, Color::Dim, "MiddleLeft", true));
-    m_ServerControlServerSettingsMaxPlayersDropdown = Online::BuildWidget(Online::ChoiceList("MaxPlayers", TopLeft(300, 50, 160, 52), 21), s);
-    m_ServerControlServerSettingsGameModeLabel = addS(Label("GameModeLabel", TopLeft(60, 122, 220, 52), "", 21, Color::Dim, "MiddleLeft", true));
-    m_ServerControlServerSettingsGameModeDropdown = Online::BuildWidget(Online::ChoiceList("GameMode", TopLeft(300, 122, 380, 52), 21), s);
-    m_ServerControlServerSettingsDifficultyLabel = addS(Label("DifficultyLabel", TopLeft(60, 194, 220, 52), "", 21, Color::Dim, "MiddleLeft", true));
-    m_ServerControlServerSettingsDifficultyDropdown = Online::BuildWidget(Online::ChoiceList("Difficulty", TopLeft(300, 194, 380, 52), 21), s);
-    m_ServerControlServerSettingsApplyButton = addS(Button("Apply", TopLeft(300, 276, 220, 58), Color::Accent, "", 22));
+    m_ServerControlServerSettingsTitle = addS(Label("Title", Box{{0, 1}, {1, 1}, {0.5f, 1}, {0, 82}, {-180, 50}}, "", 30, Color::Text, "MiddleCenter", true));
+    m_ServerControlServerSettingsMaxPlayersLabel = addS(Label("MaxPlayersLabel", TopLeft(60, 0, 220, 52), "", 21, Color::Dim, "MiddleLeft", true));
+    m_ServerControlServerSettingsMaxPlayersDropdown = Online::BuildWidget(Online::ChoiceList("MaxPlayers", TopLeft(300, 0, 160, 52), 21), s);
+    m_ServerControlServerSettingsGameModeLabel = addS(Label("GameModeLabel", TopLeft(60, 72, 220, 52), "", 21, Color::Dim, "MiddleLeft", true));
+    m_ServerControlServerSettingsGameModeDropdown = Online::BuildWidget(Online::ChoiceList("GameMode", TopLeft(300, 72, 380, 52), 21), s);
+    m_ServerControlServerSettingsDifficultyLabel = addS(Label("DifficultyLabel", TopLeft(60, 144, 220, 52), "", 21, Color::Dim, "MiddleLeft", true));
+    m_ServerControlServerSettingsDifficultyDropdown = Online::BuildWidget(Online::ChoiceList("Difficulty", TopLeft(300, 144, 380, 52), 21), s);
+    m_ServerControlServerSettingsApplyButton = addS(Button("Apply", TopLeft(300, 234, 220, 58), Color::Accent, "", 22));
     // The maximum stays two players.
     Online::SetChoices(m_ServerControlServerSettingsMaxPlayersDropdown, {"2"});
     SetInteractable(m_ServerControlServerSettingsMaxPlayersDropdown, false);
@@ -90,20 +90,20 @@ void ServerLobbyView::BuildControlPanel() {
     m_ServerControlUsersPanel = BuildPage(card, "Users");
     Engine::GameObject* u = m_ServerControlUsersPanel;
     auto addU = [u](const Json& spec) { return Menus::Kit::Build(spec, &u->GetTransform()); };
-    m_ServerControlUsersTitle = addU(Label("Title", Box{{0, 1}, {1, 1}, {0.5f, 1}, {0, 40}, {-160, 50}}, "", 30, Color::Text, "MiddleCenter", true));
-    Engine::GameObject* users = addU(Panel("ListBack", TopLeft(20, 20, 700, 250), "#10151B", 10, Json::array({ScrollList("List", Fill(6), 6, 4)})));
+    m_ServerControlUsersTitle = addU(Label("Title", Box{{0, 1}, {1, 1}, {0.5f, 1}, {0, 82}, {-180, 50}}, "", 30, Color::Text, "MiddleCenter", true));
+    Engine::GameObject* users = addU(Panel("ListBack", TopLeft(20, 0, 700, 220), "#10151B", 10, Json::array({ScrollList("List", Fill(6), 6, 4)})));
     m_ServerControlUsersContainer = Find(users, "List/Content");
-    m_ServerControlUsersKickButton = addU(Button("Kick", TopLeft(150, 290, 200, 58), Color::Warn, "", 22));
-    m_ServerControlUsersBanButton = addU(Button("Ban", TopLeft(390, 290, 200, 58), Color::Danger, "", 22));
+    m_ServerControlUsersKickButton = addU(Button("Kick", TopLeft(150, 236, 200, 58), Color::Warn, "", 22));
+    m_ServerControlUsersBanButton = addU(Button("Ban", TopLeft(390, 236, 200, 58), Color::Danger, "", 22));
 
     // Banned-users page.
     m_ServerControlBannedUsersPanel = BuildPage(card, "BannedUsers");
     Engine::GameObject* b = m_ServerControlBannedUsersPanel;
     auto addB = [b](const Json& spec) { return Menus::Kit::Build(spec, &b->GetTransform()); };
-    m_ServerControlBannedUsersTitle = addB(Label("Title", Box{{0, 1}, {1, 1}, {0.5f, 1}, {0, 40}, {-160, 50}}, "", 30, Color::Text, "MiddleCenter", true));
-    Engine::GameObject* banned = addB(Panel("ListBack", TopLeft(20, 20, 700, 250), "#10151B", 10, Json::array({ScrollList("List", Fill(6), 6, 4)})));
+    m_ServerControlBannedUsersTitle = addB(Label("Title", Box{{0, 1}, {1, 1}, {0.5f, 1}, {0, 82}, {-180, 50}}, "", 30, Color::Text, "MiddleCenter", true));
+    Engine::GameObject* banned = addB(Panel("ListBack", TopLeft(20, 0, 700, 220), "#10151B", 10, Json::array({ScrollList("List", Fill(6), 6, 4)})));
     m_ServerControlBannedUsersContainer = Find(banned, "List/Content");
-    m_ServerControlBannedUsersUnbanButton = addB(Button("Unban", TopLeft(270, 290, 200, 58), Color::Accent, "", 22));
+    m_ServerControlBannedUsersUnbanButton = addB(Button("Unban", TopLeft(270, 236, 200, 58), Color::Accent, "", 22));
     m_ServerControlPanel->SetActive(false);
 }
 

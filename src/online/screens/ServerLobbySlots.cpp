@@ -35,7 +35,7 @@ namespace {
 
 const I18N::LanguageScheme& Texts() { return I18N::LanguageManager::Data(); }
 
-constexpr float SlotWidth = 192, SlotHeight = 430;
+constexpr float SlotWidth = 192, SlotHeight = 392;
 constexpr const char* Placeholder = "#3A4654";
 
 Box TopLeft(float x, float y, float w, float h) { return Box{{0, 1}, {0, 1}, {0, 1}, {x, -y}, {w, h}}; }
@@ -69,34 +69,34 @@ Json Figure(float x, float y, float scale) {
 Json SlotSpec(int index) {
     Json container = Node("Container", Fill(), Json::array(),
                           Json::array({
-                              Panel("FigureBack", TopLeft(6, 66, SlotWidth - 12, 150), "#1A2636", 10),
-                              Figure(10, 70, 0.52f),
+                              Panel("FigureBack", TopLeft(6, 64, SlotWidth - 12, 132), "#1A2636", 10),
+                              Figure(14, 66, 0.48f),
                               Panel("HostIndicator", TopLeft(8, 8, 74, 24), Color::Gold, 6,
                                     Json::array({Label("Text", Fill(), "", 14, "#1C1400", "MiddleCenter", true)})),
                               Node("Ping", TopLeft(SlotWidth - 32, 8, 24, 24),
                                    Json::array({Json{{"type", "Image"}, {"fields", {{"m_Color", "#FFFFFF"}, {"m_PreserveAspect", true}, {"m_RaycastTarget", false}}}}}),
                                    Json::array({Label("Text", Box{{0, 0.5f}, {0, 0.5f}, {1, 0.5f}, {-4, 0}, {70, 24}}, "", 14, Color::Text, "MiddleRight")})),
                               Label("PlayerName", TopLeft(8, 34, SlotWidth - 16, 30), "", 20, Color::Text, "MiddleCenter", true),
-                              Button("OpenColorPickerButton", TopLeft(SlotWidth - 46, 72, 36, 36), "#2F3B47", "\xE2\x9C\x8E", 20),
+                              Button("OpenColorPickerButton", TopLeft(SlotWidth - 44, 68, 34, 34), "#2F3B47", "\xE2\x9C\x8E", 20),
                               Node("Perk", Fill(), Json::array(),
-                                   Json::array({Tile("Tile", 8, 224, 44, 44), Icon("Image", 10, 226, 40, 40),
-                                                Label("Text", TopLeft(58, 222, SlotWidth - 64, 48), "", 14, Color::Text, "MiddleLeft")})),
-                              Tile("PrimaryTile", 8, 276, 112, 46),
-                              Tile("SecondaryTile", 124, 276, 60, 46),
+                                   Json::array({Tile("Tile", 8, 200, 44, 44), Icon("Image", 10, 202, 40, 40),
+                                                Label("Text", TopLeft(58, 198, SlotWidth - 64, 48), "", 14, Color::Text, "MiddleLeft")})),
+                              Tile("PrimaryTile", 8, 250, 112, 44),
+                              Tile("SecondaryTile", 124, 250, 60, 44),
                               Node("Weapons", Fill(), Json::array(),
-                                   Json::array({Icon("PrimaryWeapon", 12, 279, 104, 40), Icon("SecondaryWeapon", 127, 279, 54, 40)})),
+                                   Json::array({Icon("PrimaryWeapon", 12, 252, 104, 40), Icon("SecondaryWeapon", 127, 252, 54, 40)})),
                               Node("Equipment", Fill(), Json::array(), [] {
                                   Json icons = Json::array();
                                   const char* names[] = {"Grenade", "HealItem", "Armor", "CharacterGadget1", "CharacterGadget2"};
                                   for (int i = 0; i < 5; ++i) {
-                                      icons.push_back(Tile(std::string(names[i]) + "Tile", 8 + i * 36, 330, 32, 32));
-                                      icons.push_back(Icon(names[i], 10 + i * 36, 332, 28, 28));
+                                      icons.push_back(Tile(std::string(names[i]) + "Tile", 8 + i * 36, 300, 32, 32));
+                                      icons.push_back(Icon(names[i], 10 + i * 36, 302, 28, 28));
                                   }
                                   return icons;
                               }()),
-                              Panel("Ready", TopLeft(8, SlotHeight - 50, SlotWidth - 16, 40), Color::Accent, 8,
+                              Panel("Ready", TopLeft(8, SlotHeight - 48, SlotWidth - 16, 38), Color::Accent, 8,
                                     Json::array({Label("Text", Fill(), "", 20, Color::Text, "MiddleCenter", true)})),
-                              Panel("ColorPicker", TopLeft(6, 66, SlotWidth - 12, 150), "#0B0E12F2", 10),
+                              Panel("ColorPicker", TopLeft(6, 64, SlotWidth - 12, 132), "#0B0E12F2", 10),
                           }));
     Json empty = Node("EmptyContainer", Fill(), Json::array(),
                       Json::array({Label("Plus", At(0.5f, 0.5f, 0, 30, 80, 80), "+", 64, "#3A4654", "MiddleCenter", true),
@@ -298,7 +298,7 @@ void ServerLobbyView::InitColorPicker() {
     if (!m_ColorPicker) return;
     const std::string& current = PlayerDataManager::SavedData().playerColor;
     constexpr int Columns = 6;
-    constexpr float Cell = 28, Gap = 1.2f;
+    constexpr float Cell = 25, Gap = 3.0f;
     int i = 0;
     for (std::string_view colorView : GameSettings::PlayerColors) {
         const std::string color(colorView);

@@ -57,13 +57,13 @@ void ServerLobbyView::Build() {
     m_PrivateText = h(Label("Private", Box{{0, 1}, {0, 1}, {0, 1}, {630, -34}, {160, 26}}, "", 16, Color::Dim, "MiddleRight"));
     m_ServerOptionsButton = h(Button("ServerOptions", Box{{1, 0}, {1, 0}, {1, 0}, {-10, 10}, {156, 42}}, "#2F6FA8", "", 17));
 
-    m_PlayerSlotContainer = add(Node("Slots", Box{{0, 1}, {0, 1}, {0, 1}, {32, -top - 130}, {800, 430}}));
+    m_PlayerSlotContainer = add(Node("Slots", Box{{0, 1}, {0, 1}, {0, 1}, {32, -top - 130}, {800, 392}}));
     BuildSlots(m_PlayerSlotContainer);
-    BuildChat(add(Panel("Chat", Box{{1, 1}, {1, 1}, {1, 1}, {-32, -top - 8}, {416, 552}}, Color::Panel, 14)));
+    BuildChat(add(Panel("Chat", Box{{1, 1}, {1, 1}, {1, 1}, {-32, -top - 8}, {416, 514}}, Color::Panel, 14)));
 
-    m_ExitButton = add(Button("Exit", At(0, 0, 32 + 90, 44, 180, 64), Color::Neutral, "", 22));
-    m_EquipmentButton = add(Button("Equipment", At(0, 0, 32 + 180 + 14 + 110, 44, 220, 64), "#2F6FA8", "", 22));
-    m_PlayButton = add(Button("Play", At(1, 0, -32 - 140, 44, 280, 64), Color::Accent, "", 26));
+    m_ExitButton = add(Button("Exit", At(0, 0, 32, 28, 180, 64), Color::Neutral, "", 22));
+    m_EquipmentButton = add(Button("Equipment", At(0, 0, 32 + 180 + 14, 28, 220, 64), "#2F6FA8", "", 22));
+    m_PlayButton = add(Button("Play", At(1, 0, -32, 28, 280, 64), Color::Accent, "", 26));
     BuildControlPanel();
 }
 
