@@ -362,8 +362,10 @@ void ServerListView::UpdateConnectedPlayers() {
                                               Online::Format("{0}: {1}", {l.Multiplayer.Region, Network::Region()})}));
 }
 
-void ServerListView::OnConnectedToMaster() {
-    if (Network::PlayersOnline() >= GameSettings::MaxCCU) {
+void ServerListView::OnConnectedToMaster() { HandleConnected(Network::PlayersOnline(), Network::Ping()); }
+
+void ServerListView::HandleConnected(int playersOnline, int ping) {
+    if (playersOnline >= GameSettings::MaxCCU) {
         m_KeepConnect = false;
         PlayCancelSound();
         if (m_MainView) ViewManager::SwitchView(m_MainView);
@@ -386,7 +388,6 @@ void ServerListView::OnConnectedToMaster() {
     HideLoadingScreen();
     RefreshServerList();
     UpdateConnectedPlayers();
-    const int ping = Network::Ping();
     const auto& s = Texts().ServerListView;
     const std::string warning = ping >= 150 ? s.WarningVeryHighPing : ping >= 100 ? s.WarningHighPing : std::string();
     if (!warning.empty()) {

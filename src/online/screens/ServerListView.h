@@ -53,6 +53,9 @@ public:
     void UpdateConnectedPlayers();
     // Applies one room-list update (what the service reports).
     void ApplyRoomList(const std::vector<Engine::RoomInfo>& rooms);
+    // Connected to the service's master server, with its count of players
+    // online and this client's ping.
+    void HandleConnected(int playersOnline, int ping);
     // Joining from a row, under the room's rules.
     void JoinFromRow(const std::string& name, const RoomEntry& room);
 
