@@ -4,6 +4,7 @@
 // replies.
 #include <gtest/gtest.h>
 
+#include "app/GameSettings.h"
 #include "app/PrefsData.h"
 #include "app/SceneLoader.h"
 #include "engine/gfx/text/RichText.h"
@@ -305,6 +306,53 @@ TEST_F(OnlineScreenEdges, TheChatKeepsItsNewestLinesEnterSendsAndEscapeOnlyClear
     View::ViewManager::HandleEscape();
     Step(4, 0.05f);
     EXPECT_TRUE(View::Dialog::ConfirmActive());
+}
+
+TEST_F(OnlineScreenEdges, TheLoadoutUnreadiesTheGuestAndTheColourGoesOutWhenThePickerCloses) {
+    OpenServerList();
+    ASSERT_TRUE(RemoteConnect("Alpha", {{PK::Ready, Value(true)}}));
+    As(remote, [] { Network::CreateRoom("Hosted", Room()); });
+    ASSERT_TRUE(Pump([&] { return RemoteInRoom(); }));
+    JoinRemoteRoom("Hosted");
+    auto* lobby = Lobby();
+    const int me = Network::LocalActor();
+    auto remoteSees = [&](const char* key) {
+        return As(remote, [&] {
+            const auto* p = Network::Player(me);
+            return p ? p->Properties.count(key) ? p->Properties.at(key) : Value() : Value();
+        });
+    };
+    Click(lobby->m_PlayButton);
+    ASSERT_TRUE(Pump([&] { return remoteSees(PK::Ready) == Value(true); }));
+    Click(lobby->m_EquipmentButton);
+    EXPECT_EQ(CurrentName(), "EquipmentView");
+    ASSERT_TRUE(Pump([&] { return remoteSees(PK::Ready) == Value(false); }));
+    View::ViewManager::SwitchView(lobby);
+    EXPECT_TRUE(Network::InRoom());
+    EXPECT_EQ(Widgets::GetText(Widgets::ButtonLabel(lobby->m_PlayButton)), Texts().ServerLobbyView.Ready);
+    EXPECT_FALSE(lobby->SlotOf(me)->Find("Container/Ready")->ActiveSelf());
+
+    // The colour: chosen in the picker, published when the picker closes by
+    // its button, not when the back key closes it.
+    Engine::GameObject* open = lobby->SlotOf(me)->Find("Container/OpenColorPickerButton");
+    ASSERT_TRUE(open->ActiveSelf());
+    EXPECT_FALSE(lobby->SlotOf(1)->Find("Container/OpenColorPickerButton")->ActiveSelf());
+    Click(open);
+    ASSERT_TRUE(lobby->ColorPickerShown());
+    Engine::GameObject* picker = lobby->SlotOf(me)->Find("Container/ColorPicker");
+    ASSERT_EQ(picker->GetTransform().Children().size(), GameSettings::PlayerColors.size());
+    Click(&picker->GetTransform().Children()[3]->GetGameObject());
+    const std::string chosen(GameSettings::PlayerColors[3]);
+    EXPECT_EQ(PlayerDataManager::SavedData().playerColor, chosen);
+    Click(open);
+    EXPECT_FALSE(lobby->ColorPickerShown());
+    ASSERT_TRUE(Pump([&] { return remoteSees(PK::PlayerColor) == Value(chosen); }));
+    Click(open);
+    Click(&picker->GetTransform().Children()[5]->GetGameObject());
+    View::ViewManager::HandleEscape();
+    EXPECT_FALSE(lobby->ColorPickerShown());
+    Settle(20);
+    EXPECT_EQ(remoteSees(PK::PlayerColor), Value(chosen));
 }
 
 TEST_F(OnlineScreenEdges, TheReportsRepliesAndASecondPressWhileSending) {

@@ -129,6 +129,8 @@ void ServerListView::Build() {
                                 std::move(heads)));
     Engine::GameObject* list = add(ScrollList("List", Box{{0.5f, 0}, {0.5f, 1}, {0.5f, 1}, {0, -top - 128}, {ListWidth, -top - 128 - 112}}, 8, 4));
     m_ServerListBody = Find(list, "Content");
+    m_EmptyListText = add(Label("EmptyList", At(0.5f, 0.5f, 0, 10, 800, 60), "", 24, Color::Dim, "MiddleCenter"));
+    m_EmptyListText->SetActive(false);
 
     // The bottom bar.
     m_ExitButton = add(Button("Exit", At(0, 0, 64, 32, 180, 64), Color::Neutral, "", 22));
@@ -229,7 +231,10 @@ void ServerListView::OnLanguageChanged(const I18N::LanguageScheme& l) {
     Widgets::SetText(Widgets::ButtonLabel(m_ReportUserSubmitButton), l.common.Submit);
     Widgets::SetText(Widgets::ButtonLabel(m_ReportUserCancelButton), l.common.Cancel);
     Widgets::SetText(m_ReportUserWarningText, s.ReportingWarning);
+    Widgets::SetText(m_EmptyListText, s.NoServers);
 }
+
+void ServerListView::UpdateEmptyHint() { SetActive(m_EmptyListText, m_ServerList.empty() && !(m_LoadingScreen && m_LoadingScreen->ActiveSelf())); }
 
 void ServerListView::OnShow() {
     ShopView::SetReturningView(this);
@@ -302,7 +307,10 @@ void ServerListView::ShowLoadingScreen(const std::string& text) {
     SetActive(m_LoadingScreen, true);
 }
 
-void ServerListView::HideLoadingScreen() { SetActive(m_LoadingScreen, false); }
+void ServerListView::HideLoadingScreen() {
+    SetActive(m_LoadingScreen, false);
+    UpdateEmptyHint();
+}
 
 void ServerListView::ConnectToNetwork() {
     const auto region = static_cast<Region>(PrefsData::PreferredRegion());
@@ -325,6 +333,7 @@ void ServerListView::RefreshServerList() {
     }
     m_ServerList.clear();
     Online::RemoveAllChildren(m_ServerListBody);
+    UpdateEmptyHint();
     if (Network::InLobby()) Network::LeaveLobby();
     Network::JoinLobby();
 }

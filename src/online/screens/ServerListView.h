@@ -108,6 +108,7 @@ public:
 
 private:
     void Build();
+    void UpdateEmptyHint();
     void BuildRegionPanel();
     void BuildReportPanel();
     Engine::GameObject* CreateServerItem(const std::string& name, const RoomEntry& room);
@@ -122,6 +123,7 @@ private:
     Engine::Routine CoSendReport();
 
     std::map<std::string, Engine::GameObject*> m_ServerList;
+    Engine::GameObject* m_EmptyListText = nullptr;
     bool m_KeepConnect = false;
     bool m_SwitchingRegion = false;
     Online::CallbackScope m_Callbacks;

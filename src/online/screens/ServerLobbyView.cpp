@@ -101,10 +101,21 @@ void ServerLobbyView::OnLanguageChanged(const I18N::LanguageScheme& l) {
 
 void ServerLobbyView::OnShow() {
     if (m_KeepConnect) {
-        if (m_BroadcastEquipmentUpdate) {
-            PublishLocalPlayer();
-            m_BroadcastEquipmentUpdate = false;
+        // Back from the loadout, the shop or the options: a changed loadout
+        // is published once (the flag, or a table that differs from the one
+        // the room holds).
+        bool changed = m_BroadcastEquipmentUpdate;
+        try {
+            const Engine::PropertyTable now = MultiplayerManager::CreatePlayerData();
+            for (const auto& [key, value] : now) {
+                if (key == PK::Ping) continue;
+                auto it = Network::LocalPlayerProperties().find(key);
+                if (it == Network::LocalPlayerProperties().end() || !(it->second == value)) changed = true;
+            }
+        } catch (const std::exception&) {
         }
+        if (changed) PublishLocalPlayer();
+        m_BroadcastEquipmentUpdate = false;
         for (const Engine::NetPlayer* p : Network::PlayerList()) UpdateCharacterWeapons(*p);
         return;
     }
