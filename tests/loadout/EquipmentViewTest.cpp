@@ -458,6 +458,20 @@ TEST_F(LoadoutScreen, KeysMoveAVisibleFocusPressAndGoBack) {
     EXPECT_NE(EventSystem::Focused(), cell->GetComponent<Engine::UI::Selectable>());
     Key("Left");
     EXPECT_EQ(EventSystem::Focused(), cell->GetComponent<Engine::UI::Selectable>());
+    // Down past the last row in view scrolls the list to the focused cell.
+    auto* scroll = view->m_SelectItemScrollRect->GetComponent<Engine::UI::ScrollView>();
+    const float top = scroll->NormalizedPosition().y;
+    for (int i = 0; i < 6; ++i) Key("Down");
+    EXPECT_LT(scroll->NormalizedPosition().y, top);
+    Engine::GameObject* focused = &EventSystem::Focused()->GetGameObject();
+    bool inView = false;
+    for (const auto& n : Engine::UI::Canvas::BuildNodes())
+        if (n.object == focused) inView = n.clip.Contains(n.rect.Center());
+    EXPECT_TRUE(inView);
+    TestSupport::MenuPictures::Start(m_Root / "cloud");
+    EXPECT_TRUE(TestSupport::MenuPictures::Write("LoadoutKeyFocus.png"));
+    for (int i = 0; i < 6; ++i) Key("Up");
+    EventSystem::SetFocused(cell->GetComponent<Engine::UI::Selectable>());
     Key("Return");
     ASSERT_TRUE(view->ConfirmPanelOpen());
     // Escape closes the panels one at a time, then leaves.

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/DrawUtil.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine::UI {
@@ -28,31 +29,66 @@ FocusState& F() {
 struct Candidate {
     Selectable* control;
     Rect rect;
+    ScrollView* list = nullptr;  // the list it lies in, when out of its view
+    Rect view;                   // that list's rectangle
 };
 
 bool Pressable(const Selectable* s) {
     return s->IsInteractable() && ((s->HandledEvents() & PointerClickEvent) || s->TakesFocus());
 }
 
+ScrollView* ListAbove(GameObject* object) {
+    for (GameObject* o = object ? object->Parent() : nullptr; o; o = o->Parent())
+        if (auto* list = o->GetComponent<ScrollView>(); list && list->IsActiveAndEnabled()) return list;
+    return nullptr;
+}
+
 // The usable controls a pointer at their centre would reach now, in drawing
-// order: a control under a popup, outside its list's mask or off screen is
-// not one of them.
+// order: a control under a popup or off screen is not one of them. A control
+// of a list that lies outside the list's view counts while the list itself
+// is reachable (moving the focus there scrolls it into view).
 std::vector<Candidate> Candidates(const std::vector<UINode>& nodes) {
     std::vector<Candidate> out;
     const Rect screen{0, 0, Canvas::Width, Canvas::Height};
     if (UIBehaviour* overlay = EventSystem::Overlay(); overlay && overlay->IsActiveAndEnabled()) return out;
+    auto reaches = [&](Vector2 point, UIBehaviour* target) {
+        GameObject* hit = EventSystem::Raycast(point, nodes);
+        UIBehaviour* handler = EventSystem::FindHandler(hit, PointerClickEvent);
+        if (!handler) handler = EventSystem::FindHandler(hit, PointerDownEvent);
+        return handler == target;
+    };
     for (const UINode& n : nodes) {
         auto* control = n.object->GetComponent<Selectable>();
         if (!control || !control->IsActiveAndEnabled() || !Pressable(control)) continue;
         const Vector2 centre = n.rect.Center();
-        if (!screen.Contains(centre)) continue;
-        GameObject* hit = EventSystem::Raycast(centre, nodes);
-        UIBehaviour* handler = EventSystem::FindHandler(hit, PointerClickEvent);
-        if (!handler) handler = EventSystem::FindHandler(hit, PointerDownEvent);
-        if (handler != control) continue;
-        out.push_back({control, n.rect});
+        if (screen.Contains(centre) && n.clip.Contains(centre)) {
+            if (reaches(centre, control)) out.push_back({control, n.rect});
+            continue;
+        }
+        ScrollView* list = ListAbove(n.object);
+        if (!list) continue;
+        for (const UINode& ln : nodes) {
+            if (ln.object != &list->GetGameObject()) continue;
+            const Vector2 middle = ln.rect.Center();
+            GameObject* hit = EventSystem::Raycast(middle, nodes);
+            if (screen.Contains(middle) && EventSystem::FindHandler(hit, DragEvent) == list)
+                out.push_back({control, n.rect, list, ln.rect});
+            break;
+        }
     }
     return out;
+}
+
+// Scrolls a list so that the control shows whole (with a small margin).
+void ScrollIntoView(const Candidate& c) {
+    if (!c.list) return;
+    constexpr float margin = 8;
+    float dy = 0, dx = 0;
+    if (c.rect.y < c.view.y) dy = c.view.y - c.rect.y + margin;
+    else if (c.rect.y + c.rect.h > c.view.y + c.view.h) dy = (c.view.y + c.view.h) - (c.rect.y + c.rect.h) - margin;
+    if (c.rect.x < c.view.x) dx = c.rect.x - c.view.x - margin;
+    else if (c.rect.x + c.rect.w > c.view.x + c.view.w) dx = (c.rect.x + c.rect.w) - (c.view.x + c.view.w) + margin;
+    c.list->ScrollBy({dx, dy});
 }
 
 Vector2 Centre(const Rect& r) { return r.Center(); }
@@ -139,6 +175,8 @@ void EventSystem::NavigateByKeys() {
             if (next < 0) continue;
         }
         f.focused = list[next].control;
+        ScrollIntoView(list[next]);
+        listed = false;  // the list may have moved
         if (editing && list[next].control != typing) SetSelected(nullptr);
     }
 }
