@@ -9,6 +9,7 @@
 #include "engine/ui/Selectable.h"
 #include "menus/DataRecoveryCenterView.h"
 #include "menus/MainView.h"
+#include "menus/MenuPictures.h"
 #include "menus/MenuTestSupport.h"
 #include "menus/WebService.h"
 #include "profile/AccountBookManager.h"
@@ -238,6 +239,8 @@ TEST_F(DataRecovery, AConfirmedTicketOfAnotherDeviceIsClosedAsInvalid) {
     EXPECT_EQ(Submit(v), "");
     EXPECT_EQ(v->ShownPanel(), "Rejected");
     EXPECT_EQ(Widgets::GetText(v->m_RejectedReasonText), T().RejectedReason + ":\n" + T().ReasonDeviceNotMatched);
+    TestSupport::MenuPictures::Start(m_Root / "cloud");
+    EXPECT_TRUE(TestSupport::MenuPictures::Write("DataRecoveryRejected.png"));
     EXPECT_EQ(PlayerDataManager::SavedData().cash, cashBefore);
     const auto requests = m_Server.Requests();
     ASSERT_FALSE(requests.empty());
@@ -290,6 +293,8 @@ TEST_F(DataRecovery, ARestorationIsCheckedWholeThenAppliedAndClosed) {
     EXPECT_EQ(Submit(v), "");
     ASSERT_EQ(v->ShownPanel(), "Confirmed");
     EXPECT_EQ(v->Ticket(), "T-3");
+    TestSupport::MenuPictures::Start(m_Root / "cloud");
+    EXPECT_TRUE(TestSupport::MenuPictures::Write("DataRecoveryConfirmed.png"));
     const size_t ledgerBefore = AccountBookManager::AccountBook().CashTransactions().size();
 
     Click(v->m_RestoreButton);
@@ -334,6 +339,8 @@ TEST_F(DataRecovery, TheBackKeyWaitsForARunningRequest) {
               I18N::LanguageManager::Data().XHR.Validating);
     v->OnEscaped();
     EXPECT_EQ(v->ShownPanel(), "Restoration");
+    TestSupport::MenuPictures::Start(m_Root / "cloud");
+    EXPECT_TRUE(TestSupport::MenuPictures::Write("DataRecoveryTicket.png"));
     // Nothing is sent before the wait is over.
     Step(40, 0.1f);
     EXPECT_TRUE(m_Server.Requests().empty());
