@@ -79,6 +79,7 @@ HumanoidRig* CharacterPreview::EnsureBody() {
         r->SetEnabled(false);
     }
     m_Body = body;
+    body->SetActive(IsActiveAndEnabled());
     Engine::GameObject& root = GetGameObject();
     auto* figure = root.GetComponent<PreviewFigure>();
     if (!figure) figure = root.AddComponent<PreviewFigure>();
@@ -88,6 +89,14 @@ HumanoidRig* CharacterPreview::EnsureBody() {
                              "Primary", "Arm"})
         if (Engine::GameObject* o = root.Find(part)) o->SetActive(false);
     return rig;
+}
+
+void CharacterPreview::OnEnable() {
+    if (Engine::GameObject* body = m_Body.Get()) body->SetActive(true);
+}
+
+void CharacterPreview::OnDisable() {
+    if (Engine::GameObject* body = m_Body.Get()) body->SetActive(false);
 }
 
 void CharacterPreview::OnDestroy() {

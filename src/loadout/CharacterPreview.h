@@ -28,6 +28,9 @@ public:
     // The upper-body pose the body holds, e.g. "IdleRifle".
     const std::string& Pose() const { return m_Pose; }
 
+    // The body rests (no animation) while the figure is hidden.
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
