@@ -1,10 +1,15 @@
 #include "app/audio/PooledAudioSource.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 
 namespace Tarvex {
 
 using Engine::Audio::AudioSource;
+
+namespace {
+constexpr std::int64_t ListenerSearchFrames = 15;
+}
 
 Engine::Handle<Engine::GameObject> DistanceAudioFade::m_AudioListener;
 
@@ -43,8 +48,14 @@ void DistanceAudioFade::AddMultiple(const std::vector<AudioSource*>& sources) {
 void DistanceAudioFade::Update() {
     if (m_AudioSources.empty()) return;
     if (!m_AudioListener) {
-        auto* listener = Engine::Runtime::Get().FindObjectOfType<Engine::Audio::AudioListener>();
-        if (listener) m_AudioListener = &listener->GetGameObject();
+        // A scene without a listener is searched now and then, not by every faded object each frame.
+        static std::int64_t nextSearch = 0;
+        const std::int64_t frame = Engine::Time::FrameCount();
+        if (frame >= nextSearch || frame + ListenerSearchFrames < nextSearch) {
+            nextSearch = frame + ListenerSearchFrames;
+            auto* listener = Engine::Runtime::Get().FindObjectOfType<Engine::Audio::AudioListener>();
+            if (listener) m_AudioListener = &listener->GetGameObject();
+        }
     }
     float level = 1.0f;
     if (Engine::GameObject* listener = m_AudioListener.Get()) {
