@@ -168,6 +168,22 @@ TEST_F(WeaponFeedback, TheFireLoopRunsThroughTheWeaponMixerWhileTheTriggerIsHeld
     EXPECT_TRUE(loop->IsPlaying());
 }
 
+TEST_F(WeaponFeedback, TheFireLoopFadesWithItsDistanceToTheBattleCamera) {
+    PlayerCameraController* camera = Camera();
+    camera->SetTarget(nullptr);
+    WeaponBase* minigun = Minigun();
+    HoldTrigger(*minigun, 3);
+    Engine::Audio::AudioSource* loop = Loop(*minigun);
+    ASSERT_TRUE(loop && loop->IsPlaying());
+    EXPECT_FLOAT_EQ(loop->Volume(), 1);  // the camera stands by the soldier
+    camera->GetTransform().SetPosition({30, 0, -10});
+    HoldTrigger(*minigun, 1);
+    EXPECT_NEAR(loop->Volume(), 0.5f, 1e-4f);
+    camera->GetTransform().SetPosition({80, 0, -10});
+    HoldTrigger(*minigun, 1);
+    EXPECT_FLOAT_EQ(loop->Volume(), 0);
+}
+
 TEST_F(WeaponFeedback, TheFireLoopNeverOutlivesTheWeaponInHand) {
     enum class End { PutAway, Dropped, Deactivated };
     const std::vector<std::pair<const char*, End>> cases = {

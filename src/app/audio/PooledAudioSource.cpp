@@ -48,10 +48,16 @@ void DistanceAudioFade::AddMultiple(const std::vector<AudioSource*>& sources) {
 void DistanceAudioFade::Update() {
     if (m_AudioSources.empty()) return;
     if (!m_AudioListener) {
-        // A scene without a listener is searched now and then, not by every faded object each frame.
-        static std::int64_t nextSearch = 0;
+        // Without a listener the scene is searched at most once a frame, and only when components came or
+        // went since the last search or a few frames passed, not by every faded object each frame.
+        static std::int64_t searchedFrame = -1, nextSearch = 0;
+        static std::uint64_t searchedGeneration = 0;
         const std::int64_t frame = Engine::Time::FrameCount();
-        if (frame >= nextSearch || frame + ListenerSearchFrames < nextSearch) {
+        const std::uint64_t generation = Engine::Runtime::Get().ComponentGeneration();
+        const bool due = generation != searchedGeneration || frame >= nextSearch || frame + ListenerSearchFrames < nextSearch;
+        if (due && frame != searchedFrame) {
+            searchedFrame = frame;
+            searchedGeneration = generation;
             nextSearch = frame + ListenerSearchFrames;
             auto* listener = Engine::Runtime::Get().FindObjectOfType<Engine::Audio::AudioListener>();
             if (listener) m_AudioListener = &listener->GetGameObject();
