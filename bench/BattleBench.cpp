@@ -1,10 +1,10 @@
 // Cost of one battle frame with a crowd of units walking on the ground, next
 // to the same work done by a bare Box2D program in the same run.
 //
-// The battle: units taken from the pools through the unit registry, each
-// walking back and forth around its spawn point (so the bodies stay awake
-// and bump into their neighbours) and doing a ground ray and an area
-// look-up (the hit detector's circle overlap, nearest first) every fixed
+// The battle (MovingCrowd.h, shared with the weapon benchmark): units taken
+// from the pools through the unit registry, each walking back and forth
+// around its spawn point (so the bodies stay awake and bump into their
+// neighbours) and doing a ground ray and an area look-up (the hit detector's circle overlap, nearest first) every fixed
 // step. One frame is one fixed step, at the game's steps of 0.04, 0.035 and
 // 0.03 s.
 //
