@@ -4,9 +4,9 @@
 // The battle (MovingCrowd.h, shared with the weapon benchmark): units taken
 // from the pools through the unit registry, each walking back and forth
 // around its spawn point (so the bodies stay awake and bump into their
-// neighbours) and doing a ground ray and an area look-up (the hit detector's circle overlap, nearest first) every fixed
-// step. One frame is one fixed step, at the game's steps of 0.04, 0.035 and
-// 0.03 s.
+// neighbours) and doing a ground ray and an area look-up (the hit
+// detector's circle overlap, nearest first) every fixed step. One frame is
+// one fixed step, at the game's steps of 0.04, 0.035 and 0.03 s.
 //
 // The bare program: the same bodies in a plain b2World, the same walking
 // rule, one ray and one circle overlap per body per step with the same
