@@ -6,7 +6,8 @@
 //
 // The paired benchmarks step the battle (armed or not) and the bare program
 // side by side; after the table the ratios to the bare program are printed,
-// with the cost of the fire per frame and per shot (armed minus unarmed).
+// with the cost of the fire per frame and per shot (armed minus unarmed, in
+// bare steps).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -191,9 +192,11 @@ public:
                         f.bare, f.ratio, f.shots);
         const auto armed = m_Paired.find("armed:1"), unarmed = m_Paired.find("armed:0");
         if (armed == m_Paired.end() || unarmed == m_Paired.end()) return;
-        const double fire = armed->second.battle - unarmed->second.battle;
-        std::printf("weapon fire: %.1f us a frame, %.2f us a shot (blasts included)\n", fire,
-                    armed->second.shots > 0 ? fire / armed->second.shots : 0.0);
+        // Taken from the ratios, so that a machine busier in one run than in the other counts less.
+        const double bare = (armed->second.bare + unarmed->second.bare) / 2;
+        const double fire = (armed->second.ratio - unarmed->second.ratio) * bare;
+        std::printf("weapon fire: %.1f us a frame (%.2fx bare), %.2f us a shot (blasts included)\n", fire,
+                    armed->second.ratio - unarmed->second.ratio, armed->second.shots > 0 ? fire / armed->second.shots : 0.0);
     }
 
 private:
