@@ -69,12 +69,13 @@ HumanoidRig* CharacterPreview::EnsureBody() {
     rig->m_Look = "Player";
     rig->Build();
     body->AddComponent<CosmeticController>();
-    // The secondary rides on the hip, muzzle down, behind the near leg.
+    // The secondary rides on the back of the hip, muzzle down.
     if (Engine::Transform* hips = rig->Bone("Hips")) {
         Engine::GameObject* holster = Engine::CreateObject("Holster", hips);
-        holster->GetTransform().SetLocalPosition({-0.03f, -0.06f, 0});
-        holster->GetTransform().SetLocalEulerAngles({0, 0, -75});
-        auto* r = holster->AddComponent<Engine::Gfx::SpriteRenderer>();
+        holster->GetTransform().SetLocalPosition({-0.15f, -0.04f, 0});
+        holster->GetTransform().SetLocalEulerAngles({0, 0, -105});
+        // The picture on a child, so fitting it keeps the holster's place.
+        auto* r = Engine::CreateObject("Picture", &holster->GetTransform())->AddComponent<Engine::Gfx::SpriteRenderer>();
         r->m_SortingOrder = 15;
         r->SetEnabled(false);
     }
@@ -125,7 +126,7 @@ void CharacterPreview::Show(const PerkEquipment& loadout, const std::string& col
         if (auto* r = held->GetGameObject().GetComponent<Engine::Gfx::SpriteRenderer>(); r && armed)
             FitPicture(*r, EquipmentSprites::FullImage(w.primaryWeapon), r->m_Sprite, 1.35f);
     if (Engine::Transform* holster = rig->Bone("Holster"))
-        if (auto* r = holster->GetGameObject().GetComponent<Engine::Gfx::SpriteRenderer>()) {
+        if (auto* r = holster->GetGameObject().GetComponentInChildren<Engine::Gfx::SpriteRenderer>(true)) {
             const bool shown = w.secondaryWeapon != Equipment::None;
             r->SetEnabled(shown);
             if (shown) {

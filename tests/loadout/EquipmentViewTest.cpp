@@ -516,6 +516,10 @@ TEST_F(LoadoutScreen, ThePreviewHoldsEachClassAsInBattle) {
         auto* held = rig->Bone("HeldWeapon")->GetGameObject().GetComponent<Engine::Gfx::SpriteRenderer>();
         EXPECT_TRUE(held->Enabled());
         EXPECT_EQ(held->m_Sprite, EquipmentSprites::FullImage(c.primary));
+        // The secondary on the hip.
+        auto* holster = rig->Bone("Holster")->GetGameObject().GetComponentInChildren<Engine::Gfx::SpriteRenderer>(true);
+        EXPECT_TRUE(holster->Enabled());
+        EXPECT_EQ(holster->m_Sprite, EquipmentSprites::FullImage(Equipment::Weapon_Glock17));
         const auto hand = rig->Bone("HandR")->Position(), grip = rig->Bone("GripRear")->Position();
         EXPECT_LT(std::hypot(hand.x - grip.x, hand.y - grip.y), 0.1f);
         // The battle's hat and back gear, the uniform in the player's colour.
