@@ -1,5 +1,7 @@
 #include "menus/DataRecoveryCenterView.h"
 
+#include <tuple>
+
 #include "app/i18n/LanguageManager.h"
 #include "app/ui/Widgets.h"
 #include "app/view/Dialog.h"
@@ -71,8 +73,10 @@ Engine::GameObject* DataRecoveryCenterView::BuildPanel(const std::string& name, 
                                  Panel("Rule", At(0.5f, 0.5f, 0, 204, 760, 3), "#3E9E5B80"),
                                  Button("Close", At(0.5f, 0.5f, 0, -232, 260, 64), Color::Neutral, "", 24)});
     if (withStatus) {
-        children.push_back(Label("Status", At(0.5f, 0.5f, 0, 140, 800, 64), "", 40, Color::Text, "MiddleCenter", true));
-        children.push_back(Label("Info", At(0.5f, 0.5f, 0, 44, 760, 120), "", 24, Color::Dim, "MiddleCenter"));
+        children.push_back(Panel("Badge", At(0.5f, 0.5f, 0, 146, 84, 84), Color::Neutral, 42,
+                                 Json::array({Label("Glyph", Fill(), "", 44, Color::Text, "MiddleCenter", true)})));
+        children.push_back(Label("Status", At(0.5f, 0.5f, 0, 72, 800, 56), "", 38, Color::Text, "MiddleCenter", true));
+        children.push_back(Label("Info", At(0.5f, 0.5f, 0, -20, 760, 110), "", 24, Color::Dim, "MiddleCenter"));
     }
     Engine::GameObject* panel = Menus::Kit::Build(Node(name, Fill(), Json::array(), children), &Find(m_ViewObject, "Card")->GetTransform());
     panel->SetActive(false);
@@ -105,8 +109,18 @@ void DataRecoveryCenterView::Build() {
     m_RestorationRejectedPanel = BuildPanel("Rejected", true);
     m_RejectedReasonText = Find(m_RestorationRejectedPanel, "Info");
     m_RestorationConfirmedPanel = BuildPanel("Confirmed", true);
-    m_RestoreButton = under(m_RestorationConfirmedPanel, Button("Restore", At(0.5f, 0.5f, 0, -86, 340, 82), Color::Accent, "", 30));
+    m_RestoreButton = under(m_RestorationConfirmedPanel, Button("Restore", At(0.5f, 0.5f, 0, -128, 340, 76), Color::Accent, "", 30));
     m_RestorationCompletedPanel = BuildPanel("Completed", true);
+    // Each state's mark: dots while waiting, a cross, a check.
+    const std::tuple<Engine::GameObject*, const char*, const char*> badges[] = {
+        {m_RestorationReviewingPanel, "#2B6CB0", "\xE2\x80\xA6"},
+        {m_RestorationRejectedPanel, "#B8423A", "\xE2\x9C\x95"},
+        {m_RestorationConfirmedPanel, "#3E9E5B", "\xE2\x9C\x93"},
+        {m_RestorationCompletedPanel, "#3E9E5B", "\xE2\x9C\x93"}};
+    for (const auto& [panel, color, glyph] : badges) {
+        SetColor(Find(panel, "Badge"), color);
+        Widgets::SetText(Find(panel, "Badge/Glyph"), glyph);
+    }
 
     m_LoadingSnapshot = Menus::Kit::Build(
         Panel("LoadingSnapshot", Fill(), "#000000C0", 20, Json::array({Label("Dots", At(0.5f, 0.5f, 0, 0, 300, 80), "", 56, Color::Text)})),
