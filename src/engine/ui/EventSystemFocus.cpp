@@ -186,6 +186,11 @@ void EventSystem::DrawFocus(DrawContext& ctx, const std::vector<UINode>& nodes) 
     if (!focused || !focused->IsActiveAndEnabled() || !ctx.list) return;
     for (const UINode& n : nodes) {
         if (n.object != &focused->GetGameObject()) continue;
+        // Nothing shows for a control a popup now covers.
+        GameObject* hit = EventSystem::Raycast(n.rect.Center(), nodes);
+        UIBehaviour* handler = EventSystem::FindHandler(hit, PointerClickEvent);
+        if (!handler) handler = EventSystem::FindHandler(hit, PointerDownEvent);
+        if (handler != focused) return;
         const ScreenRect r = ToScreen(n.rect);
         const float pulse = 0.75f + 0.25f * std::sin(static_cast<float>(Time::UnscaledTime()) * 6.0f);
         ctx.list->AddRect(ImVec2(r.x - 5, r.y - 5), ImVec2(r.x + r.w + 5, r.y + r.h + 5),
