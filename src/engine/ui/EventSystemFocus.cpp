@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 
 namespace Engine::UI {
 
@@ -34,7 +35,18 @@ struct Candidate {
 };
 
 bool Pressable(const Selectable* s) {
-    return s->IsInteractable() && ((s->HandledEvents() & PointerClickEvent) || s->TakesFocus());
+    if (!s->IsInteractable()) return false;
+    return (s->HandledEvents() & PointerClickEvent) || s->TakesFocus() || dynamic_cast<const Slider*>(s);
+}
+
+// Left and right move a focused slider a tenth of its range (one step for
+// whole numbers) instead of the focus.
+bool Nudge(UIBehaviour* focused, float direction) {
+    auto* slider = dynamic_cast<Slider*>(focused);
+    if (!slider || !slider->IsInteractable()) return false;
+    if (slider->WholeNumbers()) slider->SetValue(slider->Value() + direction);
+    else slider->SetNormalizedValue(slider->NormalizedValue() + 0.1f * direction);
+    return true;
 }
 
 ScrollView* ListAbove(GameObject* object) {
@@ -152,6 +164,7 @@ void EventSystem::NavigateByKeys() {
         const bool arrow = direction.x != 0 || direction.y != 0;
         if (!tab && !enter && !arrow) continue;
         if (editing && !tab) continue;
+        if (direction.y == 0 && direction.x != 0 && Nudge(f.focused.Get(), direction.x)) continue;
         if (!listed) list = Candidates(Canvas::BuildNodes()), listed = true;
         int at = -1;
         for (int i = 0; i < static_cast<int>(list.size()); ++i)

@@ -1,5 +1,6 @@
 #include "UITest.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 
 using namespace Engine;
 using namespace Engine::UI;
@@ -83,4 +84,20 @@ TEST_F(KeyFocusTest, APointerHidesTheFocusAndKeysDoNothingWhileNavigationIsOff) 
     Key("Return");
     EXPECT_EQ(FocusedName(), "");
     EXPECT_EQ(m_Clicked, "");
+}
+
+TEST_F(KeyFocusTest, LeftAndRightMoveAFocusedSlider) {
+    Load(CanvasWith(Widget("Volume", 100, 100, 400, 40, R"({"type": "Image"}, {"type": "Slider"})") + "," +
+                    Widget("Below", 100, 20, 200, 40, kButton)));
+    auto* slider = Get<Slider>("Canvas/Volume");
+    ASSERT_NE(slider, nullptr);
+    slider->SetValue(0.5f);
+    EventSystem::SetFocused(slider);
+    Key("Right");
+    EXPECT_NEAR(slider->Value(), 0.6f, 1e-4f);
+    Key("Left");
+    Key("Left");
+    EXPECT_NEAR(slider->Value(), 0.4f, 1e-4f);
+    Key("Down");  // up and down still move the focus
+    EXPECT_EQ(FocusedName(), "Below");
 }
