@@ -13,7 +13,7 @@ namespace TestSupport::Texts {
 namespace {
 
 // Languages whose file is not written yet.
-const std::set<std::string> kNotYetWritten = {"pt-pt", "tr-tr"};
+const std::set<std::string> kNotYetWritten = {"tr-tr"};
 
 const std::regex& PlaceholderPattern() {
     static const std::regex pattern(R"(\{\d+\})");
