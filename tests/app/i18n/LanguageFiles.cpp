@@ -12,8 +12,8 @@ namespace TestSupport::Texts {
 
 namespace {
 
-// Languages whose file is not written yet.
-const std::set<std::string> kNotYetWritten = {"tr-tr"};
+// Languages whose file may be absent (none: every shipped language is required).
+const std::set<std::string> kNotYetWritten = {};
 
 const std::regex& PlaceholderPattern() {
     static const std::regex pattern(R"(\{\d+\})");
