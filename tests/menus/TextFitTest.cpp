@@ -14,7 +14,11 @@
 #include "app/StartScene.h"
 #include "app/view/ViewManager.h"
 #include "menus/ViewOpener.h"
+#include "loadout/EquipmentView.h"
+#include "loadout/SkillsView.h"
+#include "engine/core/Json.h"
 #include "engine/gfx/text/Fonts.h"
+#include "engine/storage/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -49,6 +53,17 @@ protected:
         return Engine::SceneManager::ActiveSceneName() == "Start" && start && start->GameStarted();
     }
     // Each text widget with a laid-out rectangle, keyed by its object path.
+    static Fit FitOf(const Engine::UI::Text& text, const Engine::UI::RectTransform& rect) {
+        const auto& r = rect.WorldRect();
+        Engine::UI::TextSettings settings = text.Settings();
+        const float scale = rect.WorldScale().y != 0 ? rect.WorldScale().y : 1;
+        settings.fontSize *= scale;
+        const Engine::Vector2 need = Engine::UI::MeasureText(text.GetText(), settings, settings.wrap ? r.w : 0);
+        Fit fit{text.GetText(), need.x, need.y, r.w, r.h};
+        const float slack = std::max(2.0f, settings.fontSize * 0.2f);
+        fit.overflows = need.y > r.h + slack || need.x > r.w + slack;
+        return fit;
+    }
     static std::map<std::string, Fit> Measure() {
         Engine::UI::Canvas::ForceUpdateCanvases();
         Engine::UI::Fonts::EnsureBuilt();
@@ -60,18 +75,50 @@ protected:
             if (!rect) continue;
             const auto& r = rect->WorldRect();
             if (r.w <= 1 || r.h <= 1) continue;
-            Engine::UI::TextSettings settings = text->Settings();
-            const float scale = rect->WorldScale().y != 0 ? rect->WorldScale().y : 1;
-            settings.fontSize *= scale;
-            const Engine::Vector2 need = Engine::UI::MeasureText(text->GetText(), settings, settings.wrap ? r.w : 0);
-            Fit fit{text->GetText(), need.x, need.y, r.w, r.h};
-            const float slack = std::max(2.0f, settings.fontSize * 0.2f);
-            fit.overflows = need.y > r.h + slack || need.x > r.w + slack;
+            const Fit fit = FitOf(*text, *rect);
             std::string path = PathOf(text->GetGameObject());
             path += "#" + std::to_string(seen[path]++);
             out[path] = fit;
         }
         return out;
+    }
+    // The panels a selection fills: each skill's details, each item's confirm
+    // panel with its statistics block.
+    void MeasureSelections(const std::string& screen, std::map<std::string, Fit>& all) {
+        // The panel's widgets keep their rectangles; only their texts change.
+        std::vector<std::pair<std::string, Engine::UI::Text*>> panel;
+        auto keep = [&](const std::string& prefix, const std::string& under) {
+            if (panel.empty()) {
+                Engine::UI::Canvas::ForceUpdateCanvases();
+                for (Engine::UI::Text* text : Engine::Runtime::Get().FindObjectsOfType<Engine::UI::Text>()) {
+                    const std::string path = PathOf(text->GetGameObject());
+                    if (path.find(under) != std::string::npos) panel.emplace_back(path, text);
+                }
+            }
+            for (const auto& [path, text] : panel) {
+                auto* rect = text->GetGameObject().GetComponent<Engine::UI::RectTransform>();
+                if (!rect || text->GetText().empty() || rect->WorldRect().w <= 1 || rect->WorldRect().h <= 1) continue;
+                all.emplace(prefix + path, FitOf(*text, *rect));
+            }
+        };
+        if (screen == "SkillsView") {
+            auto* view = Engine::Runtime::Get().FindObjectOfType<View::SkillsView>();
+            if (!view) return;
+            for (Skill skill : Engine::AllEnumValues<Skill>()) {
+                if (skill == Skill::None) continue;
+                view->SelectSkill(skill);
+                keep(std::string(Engine::EnumName(skill)) + ": ", "DetailPanel");
+            }
+        } else if (screen == "EquipmentView") {
+            auto* view = Engine::Runtime::Get().FindObjectOfType<View::EquipmentView>();
+            if (!view) return;
+            for (Equipment item : Engine::AllEnumValues<Equipment>()) {
+                if (static_cast<int>(item) <= 0) continue;
+                view->OpenEquipmentConfirmPanel(item);
+                keep(std::string(Engine::EnumName(item)) + ": ", "Confirm");
+                view->CloseEquipmentConfirmPanel();
+            }
+        }
     }
     // The texts of every menu screen and popup, each opened in turn.
     std::map<std::string, Fit> MeasureScreens() {
@@ -86,6 +133,7 @@ protected:
             if (!Menus::ViewOpener::Open(screen)) continue;
             Step(6, 0.05f);
             for (auto& [path, fit] : Measure()) all.emplace(path, fit);
+            MeasureSelections(screen, all);
             if (Menus::ViewOpener::IsPopup(screen)) View::ViewManager::HidePopup();
             Step(2, 0.05f);
         }
@@ -117,7 +165,10 @@ TEST_F(TextFit, EveryLanguageFitsTheMenuWidgetsWhereEnglishDoes) {
         const auto language = static_cast<I18N::Language>(i);
         manager->SetLanguage(language);
         Step(2, 0.05f);
-        Engine::UI::Fonts::EnsureBuilt();  // glyphs requested by the new texts
+        // Every glyph of the language at once, so the atlas is built once.
+        const auto json = Engine::Json::parse(*Engine::Resources::LoadText(*I18N::LanguageResource(language)));
+        Engine::UI::Fonts::RequestGlyphs(json.dump());
+        Engine::UI::Fonts::EnsureBuilt();
         for (const auto& [path, fit] : MeasureScreens()) {
             if (!fit.overflows) continue;
             const auto base = english.find(path);
