@@ -223,6 +223,30 @@ void EquipmentView::InitializeButtonListeners() {
     WireTierPanels();
 }
 
+namespace {
+// The slot's caption in the game language; the weapon slots keep the scene's.
+std::string SlotCaption(const I18N::LanguageSchemeEquipmentView& e, M mode) {
+    switch (mode) {
+        case M::PrimaryWeaponGadget1:
+        case M::SecondaryWeaponGadget1: return e.weaponGadget1;
+        case M::PrimaryWeaponGadget2:
+        case M::SecondaryWeaponGadget2: return e.weaponGadget2;
+        case M::PrimaryWeaponGadget3:
+        case M::SecondaryWeaponGadget3: return e.weaponGadget3;
+        case M::PrimaryWeaponGadget4:
+        case M::SecondaryWeaponGadget4: return e.weaponGadget4;
+        case M::Armor: return e.armor;
+        case M::Med: return e.med;
+        case M::Grenade: return e.grenade;
+        case M::Hat: return e.hat;
+        case M::Back: return e.backEquipment;
+        case M::CharacterGadget1: return e.characterGadget1;
+        case M::CharacterGadget2: return e.characterGadget2;
+        default: return {};
+    }
+}
+} // namespace
+
 void EquipmentView::OnLanguageChanged(const I18N::LanguageScheme& t) {
     m_Texts = &t;
     NumberFormat::SetLanguage(static_cast<int>(I18N::LanguageManager::Language()));
@@ -246,6 +270,8 @@ void EquipmentView::OnLanguageChanged(const I18N::LanguageScheme& t) {
         if (mode == M::Hat) empty = e.noHat;
         if (mode == M::Back) empty = e.noBack;
         Widgets::SetText(Child(SlotButton(mode), "InnerBG/EmptyText"), empty);
+        if (const std::string caption = SlotCaption(e, mode); !caption.empty())
+            Widgets::SetText(Child(SlotButton(mode), "Caption"), caption);
     }
     SetButtonLabel(m_SwapWeaponsButton, e.swap);
     SetButtonLabel(m_PrimaryWeaponBlockedButton, e.notAvailableInGunGameMode);
