@@ -5,6 +5,7 @@
 // and is left out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -38,6 +39,7 @@ struct Fit {
     std::string text;
     float needW = 0, needH = 0, boxW = 0, boxH = 0;
     bool overflows = false;
+    bool brokenWord = false;  // a word wider than the box, broken inside itself
 };
 
 class TextFit : public TestSupport::ProfileTest {
@@ -62,6 +64,22 @@ protected:
         Fit fit{text.GetText(), need.x, need.y, r.w, r.h};
         const float slack = std::max(2.0f, settings.fontSize * 0.2f);
         fit.overflows = need.y > r.h + slack || need.x > r.w + slack;
+        // A word wider than the box gets broken inside itself ("Charakter-Upgra/de").
+        if (settings.wrap) {
+            Engine::UI::TextSettings single = settings;
+            single.wrap = false;
+            std::size_t start = 0;
+            const std::string& t = text.GetText();
+            while (start < t.size() && !fit.brokenWord) {
+                std::size_t end = t.find_first_of(" \n", start);
+                if (end == std::string::npos) end = t.size();
+                const std::string word = t.substr(start, end - start);
+                const bool cjk = std::any_of(word.begin(), word.end(), [](char c) { return (c & 0xE0) == 0xE0; });
+                if (!word.empty() && !cjk && Engine::UI::MeasureText(word, single, 0).x > r.w + slack)
+                    fit.overflows = fit.brokenWord = true;
+                start = end + 1;
+            }
+        }
         return fit;
     }
     static std::map<std::string, Fit> Measure() {
@@ -172,7 +190,8 @@ TEST_F(TextFit, EveryLanguageFitsTheMenuWidgetsWhereEnglishDoes) {
         for (const auto& [path, fit] : MeasureScreens()) {
             if (!fit.overflows) continue;
             const auto base = english.find(path);
-            if (base != english.end() && base->second.overflows) continue;
+            // A word broken in two is always the translation's to fix.
+            if (!fit.brokenWord && base != english.end() && base->second.overflows) continue;
             std::ostringstream line;
             line << Engine::EnumName(language) << ": " << path << " \"" << fit.text << "\" needs " << fit.needW << "x"
                  << fit.needH << " in " << fit.boxW << "x" << fit.boxH;

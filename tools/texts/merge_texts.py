@@ -13,6 +13,11 @@ assets/Texts/us-en.json, two-space indented, and the script lists every
 English key the sections lack or any key English does not have.
 
     tools/texts/merge_texts.py ko-kr build/texts/ko-kr/*.txt
+
+With --onto the language's current file is the starting point and the section
+files only add or replace texts (keys added to English later):
+
+    tools/texts/merge_texts.py --onto ko-kr tools/texts/pending/ko-kr.txt
 """
 import json
 import os
@@ -63,6 +68,16 @@ def read_sections(paths, english):
     return out, problems
 
 
+def deep_merge(base, extra):
+    result = dict(base)
+    for key, value in extra.items():
+        if isinstance(value, dict) and isinstance(result.get(key), dict):
+            result[key] = deep_merge(result[key], value)
+        else:
+            result[key] = value
+    return result
+
+
 def ordered(english, texts, prefix, problems):
     result = {}
     for key, value in english.items():
@@ -81,13 +96,21 @@ def ordered(english, texts, prefix, problems):
 
 
 def main():
-    if len(sys.argv) < 3:
+    args = sys.argv[1:]
+    onto = bool(args) and args[0] == "--onto"
+    if onto:
+        args = args[1:]
+    if len(args) < 2:
         print(__doc__)
         return 2
-    code, paths = sys.argv[1], sys.argv[2:]
+    code, paths = args[0], args[1:]
     with open(os.path.join(ROOT, "assets", "Texts", "us-en.json"), encoding="utf-8") as f:
         english = json.load(f)
     texts, problems = read_sections(paths, english)
+    if onto:
+        with open(os.path.join(ROOT, "assets", "Texts", f"{code}.json"), encoding="utf-8") as f:
+            base = json.load(f)
+        texts = deep_merge(base, texts)
     merged = ordered(english, texts, "", problems)
     target = os.path.join(ROOT, "assets", "Texts", f"{code}.json")
     temporary = target + ".tmp"
