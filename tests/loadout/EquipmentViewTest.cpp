@@ -9,6 +9,8 @@
 #include "engine/gfx/Sprites.h"
 #include "loadout/CharacterPreview.h"
 #include "loadout/EquipmentView.h"
+#include "menus/SetupRoute.h"
+#include "menus/MainView.h"
 #include "loadout/ShopView.h"
 #include "loadout/SkillsView.h"
 #include "loadout/ItemDiscountView.h"
@@ -119,6 +121,13 @@ protected:
 } // namespace
 
 TEST_F(LoadoutScreen, BuyEquipFitUpgradeAndTierUpByTheButtons) {
+    // Reached as a player reaches it: the main menu's loadout button.
+    auto* hub = dynamic_cast<View::MainView*>(Menus::SetupRoute::FindView("MainView"));
+    ASSERT_NE(hub, nullptr);
+    ViewManager::SwitchView(hub);
+    Step(2, 0.05f);
+    Press(hub->m_EquipmentsButton);
+    ASSERT_EQ(ViewManager::CurrentView(), view);
     Press(view->m_PerkButtons->Find("Rifleman"));
     EXPECT_EQ(view->SelectedPerk(), PerkType::Rifleman);
     EXPECT_EQ(GlobalData::ActivePerk, &Data().GetPerkData(PerkType::Rifleman));
