@@ -81,12 +81,7 @@ void ArenaModeBase::OnStart() {
 Engine::Routine ArenaModeBase::CoStartGame() {
     // A. The opening, on every device.
     for (const GameDifficultyPhase& phase : m_Phases) m_TotalKillToClear += GetSpawnCountWithDifficultyFactor(phase.spawnCount);
-    if (PlayerController* soldier = PlayerController::Instance()) {
-        if (WeaponBase* w = soldier->CurrentWeapon()) ApplyAmmoBonus(w);
-        if (WeaponBase* w = soldier->AltWeapon()) ApplyAmmoBonus(w);
-        if (CharacterUI* ui = soldier->CharacterUI(); ui && soldier->CurrentWeapon())
-            ui->SetAmmoText(*soldier->CurrentWeapon(), AmmoTextFormat::All);
-    }
+    ApplyOpeningAmmoBonus();
     if (InGameUIManager* ui = InGameUIManager::Instance()) {
         ui->SetObjectiveTextLocal({kEnemyLeft, m_TotalKillToClear});
         ui->ShowNotifier("000000", MissionText(), 2, false);
@@ -96,6 +91,22 @@ Engine::Routine ArenaModeBase::CoStartGame() {
 
     // B. The host's set-up.
     m_UnitSpawnPredelay = SpawnPredelayOf(GlobalData::GameSpawnSpeed);
+    ListenForLoss();
+
+    // C. The phases.
+    for (int p = 0; p < static_cast<int>(m_Phases.size()); ++p) co_await CoPhase(p);
+}
+
+void ArenaModeBase::ApplyOpeningAmmoBonus() {
+    if (PlayerController* soldier = PlayerController::Instance()) {
+        if (WeaponBase* w = soldier->CurrentWeapon()) ApplyAmmoBonus(w);
+        if (WeaponBase* w = soldier->AltWeapon()) ApplyAmmoBonus(w);
+        if (CharacterUI* ui = soldier->CharacterUI(); ui && soldier->CurrentWeapon())
+            ui->SetAmmoText(*soldier->CurrentWeapon(), AmmoTextFormat::All);
+    }
+}
+
+void ArenaModeBase::ListenForLoss() {
     if (Net::IsMultiplayer()) {
         if (InGameManager* manager = InGameManager::Instance()) {
             m_PlayerListeners = {
@@ -111,9 +122,6 @@ Engine::Routine ArenaModeBase::CoStartGame() {
             m_DeathListeners[health] = id;
         }
     }
-
-    // C. The phases.
-    for (int p = 0; p < static_cast<int>(m_Phases.size()); ++p) co_await CoPhase(p);
 }
 
 Engine::Routine ArenaModeBase::CoPhase(int p) {

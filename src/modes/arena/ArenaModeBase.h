@@ -63,6 +63,11 @@ protected:
     virtual std::string MissionText() const = 0;
 
     Engine::Routine CoStartGame();
+    // Opening: the ammunition bonus on the local soldier's two weapons.
+    void ApplyOpeningAmmoBonus();
+    // Host: the loss test's listeners (the room's player events, or the
+    // lone soldier's death).
+    void ListenForLoss();
     Engine::Routine CoPhase(int phaseIndex);
     Engine::Routine CoShowSpawnDoorGlow(int spawnIndex, float delay);
     Engine::Routine CoSpawnEnemy(int spawnIndex, GameDifficultyPhase phase);
