@@ -29,6 +29,12 @@ def centred(name, y, w, h, comps=(), children=(), active=True):
     return o
 
 
+def load_template(name):
+    import json
+    with open(os.path.join(A.ROOT, "assets", "templates", name + ".json")) as f:
+        return json.load(f)
+
+
 def with_combat_pools(scene):
     """Projectiles, grenades, mines, strikes and effects pooled by the battle's
     own list (the CombatPools component beside the pool manager)."""
@@ -92,10 +98,139 @@ def totally_random_mess():
     return s
 
 
-SCENES = {"TotallyRandomMess": totally_random_mess}
+# ---------------------------------------------------------------- shooting range
+
+def target(name, sprite, collider, offset, health_type, sprite_order=0):
+    """A standing target on the enemy layer: its picture, a collider, a
+    health of the kind its damage class needs and the hit flash."""
+    return {"name": name, "layer": "Enemy", "tag": "Shootable", "components": [
+        {"type": "NetworkView"},
+        {"type": "BoxCollider2D", "fields": {"m_Size": list(collider), "m_Offset": list(offset)}},
+        {"type": "Health", "fields": {"m_MaxValue": 100, "m_Value": 100, "m_HealthType": health_type}},
+        {"type": "HitVFX", "fields": {"m_SpriteRenderers": [ref("Sprite")]}}],
+        "children": [{"name": "Sprite", "components": [{"type": "SpriteRenderer", "fields": {
+            "m_Sprite": sprite, "m_SortingLayer": 1, "m_SortingOrder": sprite_order}}]}]}
+
+
+def humanoid_target():
+    t = copy.deepcopy(load_template("battle/DrillTarget"))
+    t["name"] = "HumanoidTarget"
+    t["tag"] = "Shootable"
+    for c in t["components"]:
+        if c["type"] == "Health":
+            c["fields"].update({"m_MaxValue": 100, "m_Value": 100})
+        if c["type"] == "Armor":
+            c["fields"].update({"m_MaxValue": 0, "m_Value": 0})
+    t["components"].append({"type": "HitVFX"})
+    return t
+
+
+def damage_history_text():
+    o = U.obj("DamageHistoryText", 0, 0, 372, 22, [U.text("", 15, "#E8EEF5", "MiddleLeft", wrap=False), U.outline()])
+    return o
+
+
+RANGE_TEMPLATES = {
+    "battle/range/PracticeTarget": lambda: target("PracticeTarget", "Range/PracticeTarget", (0.9, 0.95), (0, 1.22), 0),
+    "battle/range/HumanoidTarget": humanoid_target,
+    "battle/range/ObstacleTarget": lambda: target("ObstacleTarget", "Range/IronBox", (0.95, 0.95), (0, 0.48), 1),
+    "battle/range/VehicleTarget": lambda: target("VehicleTarget", "Vehicle/Enemy/Tank", (3.0, 1.3), (0, 0.65), 2),
+    "battle/range/DamageHistoryText": damage_history_text,
+}
+
+
+def selector(name, x, y, w):
+    """A left/right value picker: its label above, the value between arrows."""
+    return U.obj(name, x, y, w, 70, [{"type": "HorizontalSelector", "fields": {
+        "m_LabelText": ref(SETUP + "Environment/" + name + "/Label"),
+        "m_PreviousButton": ref(SETUP + "Environment/" + name + "/Previous"),
+        "m_NextButton": ref(SETUP + "Environment/" + name + "/Next"),
+        "m_DataText": ref(SETUP + "Environment/" + name + "/Value/Text")}}], [
+        U.label("Label", 0, 0, w, 26, "", 18, TEXT_DIM, "MiddleCenter", bold=True),
+        U.button("Previous", 0, 30, 44, 40, "<", "#2B3A4F", 22),
+        U.obj("Value", 50, 30, w - 100, 40, [U.image("#0B111ACC", rounding=8, raycast=False)], [
+            U.obj("Text", 0, 0, 0, 0, [U.text("", 20, "#FFFFFF", "MiddleCenter", bold=True)], anchor="full")]),
+        U.button("Next", w - 44, 30, 44, 40, ">", "#2B3A4F", 22)])
+
+
+SETUP = "RangeUI/Setup/"
+
+
+def target_row(name, y):
+    return U.obj(name + "Row", 20, y, 500, 56, [U.image("#0B111A99", rounding=8, raycast=False)], [
+        U.label("Name", 14, 4, 340, 48, "", 17, "#FFFFFF", "MiddleLeft", bold=True),
+        U.button(name, 380, 8, 108, 40, "", "#3E9E5B", 18)])
+
+
+def range_ui():
+    setup = centred("Setup", 110, 540, 470, [U.image(PANEL, rounding=14)], [
+        U.obj("Ring", 0, 0, 540, 4, [U.image(PANEL_RING, raycast=False)]),
+        U.button("TargetTab", 20, 18, 160, 40, "", "#2F6FB8", 18),
+        U.button("EnvironmentTab", 190, 18, 160, 40, "", "#2F6FB8", 18),
+        U.button("Exit", 420, 18, 100, 40, "", "#B23A3A", 18),
+        U.obj("Targets", 0, 72, 540, 300, children=[
+            target_row("Practice", 0), target_row("Humanoid", 66), target_row("Obstacle", 132),
+            target_row("Vehicle", 198)]),
+        U.obj("Environment", 0, 72, 540, 300, children=[selector("Difficulty", 120, 40, 300)], active=False),
+        U.button("Reset", 190, 400, 160, 44, "", "#C98A1E", 20),
+    ], active=False)
+    history = U.obj("History", 0, 0, 392, 190, [U.image("#0B111AB0", rounding=10, raycast=False),
+                                                {"type": "ScrollView", "fields": {"m_Content": ref("RangeUI/History/Lines")}}],
+                    [U.obj("Lines", 10, 8, 372, 0, [{"type": "LayoutGroup", "fields": {
+                        "m_Spacing": 2, "m_FitContent": True, "m_ControlChildSize": False}}])])
+    history["components"][0]["fields"].update({"m_AnchorMin": [1, 1], "m_AnchorMax": [1, 1], "m_Pivot": [1, 1],
+                                               "m_AnchoredPosition": [-16, -96]})
+    return canvas("RangeUI", 20, [
+        centred("Performance", 62, 520, 40, [U.text("", 26, "#FFFFFF", "MiddleCenter", bold=True), U.outline()]),
+        U.button("OpenSetup", 16, 200, 140, 46, "", "#2F6FB8", 20),
+        U.button("AmmoSupply", 16, 256, 140, 46, "", "#3E9E5B", 20),
+        history, setup])
+
+
+def shooting_range():
+    # A firing line on flat ground: the soldier at the left, ten targets
+    # 2.5 apart ahead (22.5 units) and room for ten vehicles 10 apart (90).
+    profile = [[-14, 1.5], [-10, 1.5], [-8, 0.0], [112, 0.0], [114, 1.5], [118, 1.5]]
+    platforms = [("Tower", -4, 2.6, 4)]
+    covers = [A.sandbags("TowerBags", -5, 2.6), A.crate("TowerCrate", -2.8, 2.6)]
+    doors = [("Enemy0", -7.4, 0.0, 1)]
+    units = [(name, "battle/range/" + name, 10, 5)
+             for name in ["PracticeTarget", "HumanoidTarget", "ObstacleTarget", "VehicleTarget"]]
+    units.append(("DamageHistoryText", "battle/range/DamageHistoryText", 100, 20))
+    r = "RangeUI/"
+    t = SETUP + "Targets/"
+    fields = {"m_PerformanceText": ref(r + "Performance"), "m_DamageHistoryScrollRect": ref(r + "History"),
+              "m_DamageHistoryContainer": ref(r + "History/Lines"), "m_SetupUI": ref(r + "Setup"),
+              "m_OpenSetupButton": ref(r + "OpenSetup"), "m_AmmoSupplyButton": ref(r + "AmmoSupply"),
+              "m_SetupExitButton": ref(SETUP + "Exit"), "m_SetTargetButton": ref(SETUP + "TargetTab"),
+              "m_SetEnvironmentButton": ref(SETUP + "EnvironmentTab"), "m_TargetContainer": ref(SETUP + "Targets"),
+              "m_EnvironmentContainer": ref(SETUP + "Environment"),
+              "m_SetPracticeTargetButton": ref(t + "PracticeRow/Practice"),
+              "m_SetHumanoidTargetButton": ref(t + "HumanoidRow/Humanoid"),
+              "m_SetObstacleTargetButton": ref(t + "ObstacleRow/Obstacle"),
+              "m_SetVehicleTargetButton": ref(t + "VehicleRow/Vehicle"),
+              "m_ResetMeasurementsButton": ref(SETUP + "Reset"),
+              "m_DifficultySelector": ref(SETUP + "Environment/Difficulty"),
+              "m_TargetSpawnPoint": ref("SpawnPoints/Targets")}
+    s = with_combat_pools(A.scene("ShootingRange", fields, units, profile, platforms, covers, doors, (-14, 118)))
+    for o in s["objects"]:
+        if o["name"] == "SpawnPoints":
+            o["children"].append({"name": "Targets", "position": [8, 0, 0]})
+    s["objects"].append(canvas("RangeUI", 20, range_ui()["children"]))
+    return s
+
+
+SCENES = {"TotallyRandomMess": totally_random_mess, "ShootingRange": shooting_range}
 
 
 def main(names):
+    if not names:
+        for name, make in RANGE_TEMPLATES.items():
+            path = os.path.join(A.ROOT, "assets", "templates", name + ".json")
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            U.dump(make(), path + ".tmp")
+            os.replace(path + ".tmp", path)
+            print("wrote", os.path.relpath(path, A.ROOT))
     for name in names or SCENES:
         path = os.path.join(A.ROOT, "assets", "scenes", name + ".json")
         tmp = path + ".tmp"
