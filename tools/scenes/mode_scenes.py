@@ -220,7 +220,132 @@ def shooting_range():
     return s
 
 
-SCENES = {"TotallyRandomMess": totally_random_mess, "ShootingRange": shooting_range}
+# ---------------------------------------------------------------- tutorial
+
+TUT = "TutorialCanvas/"
+
+
+def tip_label(name, y):
+    return U.label(name, 20, y, 580, 30, "", 17, "#FFE27A", "MiddleCenter")
+
+
+def instruction(name, variants=(), text=None, tip=None):
+    """A banner at the top: its text (or one text per control variant) and a tip."""
+    kids = []
+    if text:
+        kids.append(U.label(text, 20, 14, 580, 56, "", 22, "#FFFFFF", "MiddleCenter", bold=True))
+    for variant, vtext in variants:
+        kids.append(U.obj(variant, 0, 0, 620, 70, children=[
+            U.label(vtext, 20, 14, 580, 56, "", 22, "#FFFFFF", "MiddleCenter", bold=True)]))
+    if tip:
+        kids.append(tip_label(tip, 74))
+    return centred(name, 130, 620, 112 if tip else 84, [U.image(PANEL, rounding=12, raycast=False)],
+                   [U.obj("Ring", 0, 0, 620, 4, [U.image(PANEL_RING, raycast=False)])] + kids, active=False)
+
+
+def information(name, text, close):
+    """A card in the middle of the screen with a close button."""
+    return centred(name, 190, 560, 220, [U.image(PANEL, rounding=14)], [
+        U.obj("Ring", 0, 0, 560, 4, [U.image(PANEL_RING, raycast=False)]),
+        U.obj("Icon", 24, 24, 44, 44, [U.image("#E5B84A", rounding=22, raycast=False)], [
+            U.obj("Mark", 0, 0, 0, 0, [U.text("!", 28, "#121A26", "MiddleCenter", bold=True)], anchor="full")]),
+        U.label(text, 84, 20, 452, 120, "", 22, "#FFFFFF", "MiddleLeft", bold=True),
+        U.button(close, 200, 156, 160, 46, "", "#3E9E5B", 20)], active=False)
+
+
+def tutorial_canvas():
+    return canvas("TutorialCanvas", 20, [
+        instruction("MovementTutorial", [("MovementButtonTutorial", "MovementButtonText"),
+                                         ("MovementJoystickTutorial", "MovementJoystickText")], tip="MovementTip"),
+        information("EnemySpawnTutorial", "Text", "Close"),
+        instruction("FireTutorial", [("FireTwoButtonsTutorial", "TwoButtonsText"), ("FireSingleButtonTutorial", "SingleButtonText"),
+                                     ("FireJoystickTutorial", "JoystickText")], tip="FireControlTip"),
+        information("PickupWeaponTutorial", "Text", "Close"),
+        instruction("PickupWeaponInstruction", text="Text"),
+        instruction("SwapWeaponTutorial", text="Text"),
+        instruction("SprintTutorial", text="Text"),
+        instruction("CrouchTutorial", [("CrouchButtonTutorial", "ButtonText"), ("CrouchJoystickTutorial", "JoystickText")],
+                    tip="CrouchTip"),
+        information("CrouchDetailTutorial", "Text", "Close"),
+        information("LeapingTutorial", "Text", "Close"),
+        instruction("LeapingInstruction", [("LeapingInstructionButton", "ButtonText"),
+                                           ("LeapingInstructionJoystick", "JoystickText")]),
+        instruction("ReloadTutorial", text="Text"),
+        information("GrenadeTutorial", "Text", "Close"),
+        instruction("GrenadeInstruction", text="Text"),
+        instruction("GrenadeThrowTutorial", text="Text"),
+        information("MedikitTutorial", "Text", "Close"),
+        instruction("MedikitInstruction", text="Text"),
+    ])
+
+
+def trigger(name, x, height=6):
+    return {"name": name, "layer": "Trigger", "position": [x, 0, 0], "components": [
+        {"type": "BoxCollider2D", "fields": {"m_IsTrigger": True, "m_Size": [1, height], "m_Offset": [0, height / 2]}},
+        {"type": "ColliderTrigger"}], "children": [
+        A.shape("Marker", (0, 0.05), (0.9, 0.1), "#E5B84A", 0, 4), A.shape("Post", (0, 0.7), (0.08, 1.3), "#E5B84A", 0, 4),
+        A.polygon("Flag", (0, 1.3), [[0, 0], [0.55, -0.16], [0, -0.32]], "#E5B84A", 0, 4)]}
+
+
+def tutorial():
+    # A course from left to right: the soldier starts by the left wall,
+    # walks to the first flag (movement), on to the second (fire), and the
+    # practice enemies come out of two doors just ahead.
+    profile = [[-26, 1.2], [-9, 1.2], [-7.5, 0.0], [20, 0.0], [22, 0.5], [26, 0.5], [28, 0.0], [44, 0.0],
+               [46, 1.2], [50, 1.2]]
+    platforms = [("StepLow", 9, 2.1, 3.5), ("StepHigh", 13, 3.4, 3)]
+    covers = [A.sandbags("CoverLedge", 13.6, 3.4), A.crate("CrateLedge", 8.2, 2.1)]
+    doors = [("Enemy0", 34, 0.0, -1), ("Enemy1", 39, 0.0, -1)]
+    units = [("Enemy", "battle/Enemy", 4, 2)]
+    fields = {"m_MovementTrigger": ref("Triggers/MovementTrigger"),
+              "m_EnemySpawnTrigger": ref("Triggers/EnemySpawnTrigger"), "m_TutorialCanvas": ref("TutorialCanvas")}
+
+    def bind(field, path):
+        fields[field] = ref(TUT + path)
+    for panel in ["MovementTutorial", "EnemySpawnTutorial", "FireTutorial", "PickupWeaponTutorial",
+                  "PickupWeaponInstruction", "SwapWeaponTutorial", "SprintTutorial", "CrouchTutorial",
+                  "CrouchDetailTutorial", "LeapingTutorial", "LeapingInstruction", "ReloadTutorial", "GrenadeTutorial",
+                  "GrenadeInstruction", "GrenadeThrowTutorial", "MedikitTutorial", "MedikitInstruction"]:
+        bind("m_" + panel, panel)
+    for info in ["EnemySpawnTutorial", "PickupWeaponTutorial", "CrouchDetailTutorial", "LeapingTutorial",
+                 "GrenadeTutorial", "MedikitTutorial"]:
+        bind("m_" + info + "Text", info + "/Text")
+        bind("m_" + info + "CloseButton", info + "/Close")
+    for panel in ["PickupWeaponInstruction", "SwapWeaponTutorial", "SprintTutorial", "ReloadTutorial",
+                  "GrenadeInstruction", "GrenadeThrowTutorial", "MedikitInstruction"]:
+        bind("m_" + panel + "Text", panel + "/Text")
+    bind("m_MovementButtonTutorial", "MovementTutorial/MovementButtonTutorial")
+    bind("m_MovementJoystickTutorial", "MovementTutorial/MovementJoystickTutorial")
+    bind("m_MovementTutorialButtonText", "MovementTutorial/MovementButtonTutorial/MovementButtonText")
+    bind("m_MovementTutorialJoystickText", "MovementTutorial/MovementJoystickTutorial/MovementJoystickText")
+    bind("m_MovementTipText", "MovementTutorial/MovementTip")
+    for v, t in [("FireTwoButtonsTutorial", "TwoButtonsText"), ("FireSingleButtonTutorial", "SingleButtonText"),
+                 ("FireJoystickTutorial", "JoystickText")]:
+        bind("m_" + v, "FireTutorial/" + v)
+        bind("m_" + v + "Text", "FireTutorial/" + v + "/" + t)
+    bind("m_FireControlTipText", "FireTutorial/FireControlTip")
+    for v, t, field in [("CrouchButtonTutorial", "ButtonText", "m_CrouchButtonTutorialText"),
+                        ("CrouchJoystickTutorial", "JoystickText", "m_CrouchJoystickTutorialText")]:
+        bind("m_" + v, "CrouchTutorial/" + v)
+        bind(field, "CrouchTutorial/" + v + "/" + t)
+    bind("m_CrouchTipText", "CrouchTutorial/CrouchTip")
+    for v, t in [("LeapingInstructionButton", "ButtonText"), ("LeapingInstructionJoystick", "JoystickText")]:
+        bind("m_" + v, "LeapingInstruction/" + v)
+        bind("m_" + v + "Text", "LeapingInstruction/" + v + "/" + t)
+    s = with_combat_pools(A.scene("Tutorial", fields, units, profile, platforms, covers, doors, (-26, 50)))
+    for o in s["objects"]:
+        if o["name"] == "SpawnPoints":
+            for p in o["children"]:
+                if p["name"] == "Player0":
+                    p["position"] = [-4, 0.1, 0]
+                if p["name"] == "Player1":
+                    p["position"] = [-5.5, 0.1, 0]
+    s["objects"].append({"name": "Triggers", "children": [trigger("MovementTrigger", 5), trigger("EnemySpawnTrigger", 18)]})
+    s["objects"].append(tutorial_canvas())
+    return s
+
+
+SCENES = {"TotallyRandomMess": totally_random_mess, "ShootingRange": shooting_range, "Tutorial": tutorial}
 
 
 def main(names):
