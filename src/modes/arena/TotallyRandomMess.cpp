@@ -235,11 +235,23 @@ Engine::Routine TotallyRandomMess::CoStartGame() {
 }
 
 Engine::Routine TotallyRandomMess::CoWave(int wave) {
-    m_Wave = wave;
     UndoLastWave();
     const TRMMutation enemy = GetRandomEnemyMutation();
     const TRMMutation rule1 = GetRandomRuleMutation();
     const TRMMutation rule2 = DrawSecondRule(rule1);
+    co_await CoRunWave(wave, enemy, rule1, rule2);
+}
+
+void TotallyRandomMess::StartWave(int wave, TRMMutation enemy, TRMMutation rule1, TRMMutation rule2) {
+    if (!Net::IsHost() || wave < 0 || !IsValidDraw(enemy, rule1, rule2, Net::IsMultiplayer())) return;
+    UndoLastWave();
+    if (m_UnitSpawnData.empty()) m_UnitSpawnData = CreateUnitSpawnData();
+    if (m_UnitSpawnPredelay == 0) m_UnitSpawnPredelay = SpawnPredelayOf(GlobalData::GameSpawnSpeed);
+    StartRoutine(CoRunWave(wave, enemy, rule1, rule2));
+}
+
+Engine::Routine TotallyRandomMess::CoRunWave(int wave, TRMMutation enemy, TRMMutation rule1, TRMMutation rule2) {
+    m_Wave = wave;
     Net::Call(*this, "SyncRules", Net::Target::All,
               {static_cast<std::uint8_t>(enemy), static_cast<std::uint8_t>(rule1), static_cast<std::uint8_t>(rule2)});
     co_await Wait(m_SlotMachineWait);

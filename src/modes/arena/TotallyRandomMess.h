@@ -70,6 +70,9 @@ public:
     // Host, before each draw: ends what the last wave's rules left running
     // (the host's mega heal, the air support, the gunship, the rockets).
     void UndoLastWave();
+    // Host: runs one wave with the given draw (its slot machine, supplies
+    // and spawns), as the wave loop does after its own draw.
+    void StartWave(int wave, TRMMutation enemy, TRMMutation rule1, TRMMutation rule2);
 
     TRMMutation EnemyMutation() const { return m_EnemyMutation; }
     TRMMutation RuleMutation1() const { return m_RuleMutation1; }
@@ -119,6 +122,7 @@ protected:
 private:
     Engine::Routine CoStartGame();
     Engine::Routine CoWave(int wave);
+    Engine::Routine CoRunWave(int wave, TRMMutation enemy, TRMMutation rule1, TRMMutation rule2);
     Engine::Routine CoSpawnEnemy(int spawnIndex, TRMUnitSpawnData data, int wave);
     Engine::Routine CoRunSlotMachine();
     Engine::Routine CoRunSlot(TRMMutation chosen, const std::vector<TRMMutation>* faces, Engine::GameObject* icon,
