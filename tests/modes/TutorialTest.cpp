@@ -88,9 +88,12 @@ protected:
         if (step == "movement" || step == "fire") {
             want.insert("D");
         } else if (step == "pick-up") {
-            if (Tarvex::InGameUIManager* ui = Tarvex::InGameUIManager::Instance(); ui && ui->Visible(ui->SwitchWeaponButton()))
+            // To the nearest weapon lying free on the ground, then pick it up.
+            Tarvex::WeaponBase* w = FreeWeapon(soldier->GetTransform().Position());
+            Tarvex::InGameUIManager* ui = Tarvex::InGameUIManager::Instance();
+            if (w && std::fabs(w->GetTransform().Position().x - me) < 1.2f && ui && ui->Visible(ui->SwitchWeaponButton()))
                 Tap("F");
-            else if (Tarvex::WeaponBase* w = FreeWeapon())
+            else if (w)
                 walkTo(w->GetTransform().Position().x);
         } else if (step == "swap") {
             Tap("Q");
@@ -112,10 +115,14 @@ protected:
             Tap("H");
         }
     }
-    static Tarvex::WeaponBase* FreeWeapon() {
-        for (auto* w : Engine::Runtime::Get().FindObjectsOfType<Tarvex::WeaponBase>())
-            if (!w->Owner()) return w;
-        return nullptr;
+    static Tarvex::WeaponBase* FreeWeapon(Engine::Vector3 from) {
+        Tarvex::WeaponBase* best = nullptr;
+        for (auto* w : Engine::Runtime::Get().FindObjectsOfType<Tarvex::WeaponBase>()) {
+            const Engine::Vector3 p = w->GetTransform().Position();
+            if (w->Owner() || p.y > 4 || std::fabs(p.x) > 60) continue;
+            if (!best || std::fabs(p.x - from.x) < std::fabs(best->GetTransform().Position().x - from.x)) best = w;
+        }
+        return best;
     }
     static Tarvex::ItemBase* GrenadeOnTheGround() {
         for (auto* item : Engine::Runtime::Get().FindObjectsOfType<Tarvex::ItemBase>())
