@@ -274,6 +274,7 @@ TEST_F(MachineTest, GunshipBobsAboveThePlayerHoversCloseAndRetreatsWhenItsAmmuni
     Step(2, 0.02f);
     auto* ship = Spawn<AerialVehicleCharacterController>("AllyLightGunship", -12, 4);
     ASSERT_NE(ship, nullptr);
+    ship->m_HoverVerticalThreshold = 7;
     Dummy(40, false);
     Step(3, 0.02f);
     // Far from the player it drifts toward it and tilts; close by it levels out.

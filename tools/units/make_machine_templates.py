@@ -38,12 +38,13 @@ def team_art(team, part):
     return ("Machine/Enemy/" if team == ENEMY else "Machine/Ally/") + part
 
 
-def base_components(team, size, offset, health, armor, absorption, mass, gravity=1.0):
+def base_components(team, size, offset, health, armor, absorption, mass, gravity=1.0, health_type=2):
     return [
         {"type": "NetworkView"},
         {"type": "Rigidbody2D", "fields": {"m_FreezeRotation": True, "m_Mass": mass, "m_GravityScale": gravity}},
         {"type": "BoxCollider2D", "fields": {"m_Size": list(size), "m_Offset": list(offset), "m_Friction": 0}},
-        {"type": "Health", "fields": {"m_MaxValue": health, "m_Value": health, "m_Armor": {"$ref": ""}}},
+        {"type": "Health", "fields": {"m_MaxValue": health, "m_Value": health, "m_Armor": {"$ref": ""},
+                                      "m_BloodType": 1, "m_HealthType": health_type}},
         {"type": "Armor", "fields": {"m_MaxValue": armor, "m_Value": armor, "m_AbsorptionRate": absorption}},
         {"type": "SyncTransform"},
     ]
@@ -146,14 +147,15 @@ def gunship():
         sprite("Rotor", "Machine/Rotor", (-0.3, 0.9), order=-89, children=[]),
         gun((1.55, -0.45), "Machine/HeavyMachineGun", (1.2, 0), -88, scale=None)])
     body["children"][1]["components"].append({"type": "RotorBlade"})
-    comps = base_components(team, (4.2, 1.2), (0.4, 0), 2500, 600, 0.6, 2000, gravity=0)
+    body["scale"] = [0.8, 0.8, 1]
+    comps = base_components(team, (3.4, 1.0), (0.3, 0), 2500, 600, 0.6, 2000, gravity=0)
     comps.append({"type": "AerialVehicleCharacterController", "fields": {
         "m_UnitTeam": team, "m_MeshRoot": {"$ref": "Body"}, "m_RotateRoot": {"$ref": "Body"},
         "m_Gun": {"$ref": "Body/Gun"}, "m_WeaponPosition": {"$ref": "Body/Gun/WeaponPosition"},
         "m_ShootPoint": {"$ref": "Body/Gun/ShootPoint"}, "m_VehicleWeapon": EQUIP["LightGunship"],
         "m_MoveSpeed": 0.25, "m_FloatSpeed": 0.15, "m_AttackDistance": 10, "m_PredelayTimeToAttack": 0.5,
         "m_GunRotatingSpeed": 3, "m_MaxRotateAngle": 5, "m_MaxBackRotateAngle": -12,
-        "m_HoverHorizontalThreshold": 5, "m_HoverVerticalThreshold": 7, "m_ReturnYPosition": 20,
+        "m_HoverHorizontalThreshold": 5, "m_HoverVerticalThreshold": 6, "m_ReturnYPosition": 20,
         "m_AimHeight": 0.9}})
     return name, {"name": name, "layer": "Ally", "tag": "Shootable", "components": comps,
                   "children": [body, character_ui(1.6)]}
@@ -176,7 +178,7 @@ def emplaced(name, team, base_art, gun_art, gun_pos, muzzle, weapon, health, arm
 
 
 def barricade(name, team):
-    comps = base_components(team, (1.7, 1.5), (0, 0.75), 4000, 0, 0, 5000)
+    comps = base_components(team, (1.7, 1.5), (0, 0.75), 4000, 0, 0, 5000, health_type=1)
     comps[1]["fields"]["m_BodyType"] = 2
     comps.append({"type": "ObstacleCharacterController", "fields": {"m_UnitTeam": team}})
     return name, {"name": name, "layer": "Enemy" if team == ENEMY else "Ally", "tag": "Shootable",
