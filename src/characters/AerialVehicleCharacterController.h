@@ -48,6 +48,8 @@ public:
 protected:
     bool SkipsUnit(const BaseCharacterController& /*unit*/) const override { return false; }
     bool Mirrored() const override { return false; }
+    // The gunship leaves when its ammunition is spent.
+    bool LimitedAmmunition() const override { return true; }
     void OnReinitialize() override;
     void OnEmbeddedWeapon(WeaponBase& weapon) override;
 

@@ -136,6 +136,8 @@ WeaponBase* MachineCharacterController::GenerateEmbeddedWeapon() {
     if (m_HideWeaponSprites)
         for (auto* r : weapon->GetGameObject().GetComponentsInChildren<Engine::Gfx::SpriteRenderer>(true))
             r->SetEnabled(false);
+    // Machines of the battle never run dry, unless their kind says otherwise.
+    if (!LimitedAmmunition()) weapon->SetCurrentAmmo(INT_MAX);
     OnEmbeddedWeapon(*weapon);
     return weapon;
 }

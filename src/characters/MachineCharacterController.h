@@ -87,6 +87,7 @@ protected:
     // Hooks of the kinds of machine.
     virtual bool SkipsUnit(const BaseCharacterController& unit) const;
     virtual bool Mirrored() const { return true; }
+    virtual bool LimitedAmmunition() const { return false; }
     virtual void OnMachineStart() {}
     virtual void OnEmbeddedWeapon(WeaponBase& /*weapon*/) {}
     // Explosions of a destroyed machine on one device.

@@ -10,6 +10,8 @@ import os
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "templates", "battle")
 
 ENEMY, ALLY = 1, 0
+# A dropped machine lands on ground, platforms and cover alike.
+LANDING_MASK = (1 << 8) | (1 << 9) | (1 << 10) | (1 << 11) | (1 << 21)
 EQUIP = {"SentryGun": 1700, "SAMTurret": 1701, "HMGV": 1703, "IFV": 1704, "LightGunship": 1705, "MBT": 1706,
          "Technical": 1707}
 
@@ -113,7 +115,8 @@ def ground_vehicle(kind, team):
                       gun(f["gun_pos"], gun_art, f["muzzle"], f["gun_order"], extra)]
     comps = base_components(team, f["size"], f["offset"], f["health"], f["armor"], f["absorption"], f["mass"])
     comps.append({"type": "CharacterMovementController",
-                  "fields": {"m_GroundCheck": {"$ref": "GroundCheck"}, "m_MovementSmoothing": 0.25}})
+                  "fields": {"m_GroundCheck": {"$ref": "GroundCheck"}, "m_MovementSmoothing": 0.25,
+                             "m_WhatIsGround": LANDING_MASK}})
     fields = {
         "m_UnitTeam": team, "m_MeshRoot": {"$ref": "Mesh"}, "m_Gun": {"$ref": "Mesh/Gun"},
         "m_WeaponPosition": {"$ref": "Mesh/Gun/WeaponPosition"}, "m_ShootPoint": {"$ref": "Mesh/Gun/ShootPoint"},
@@ -155,7 +158,7 @@ def gunship():
         "m_ShootPoint": {"$ref": "Body/Gun/ShootPoint"}, "m_VehicleWeapon": EQUIP["LightGunship"],
         "m_MoveSpeed": 0.25, "m_FloatSpeed": 0.15, "m_AttackDistance": 10, "m_PredelayTimeToAttack": 0.5,
         "m_GunRotatingSpeed": 3, "m_MaxRotateAngle": 5, "m_MaxBackRotateAngle": -12,
-        "m_HoverHorizontalThreshold": 5, "m_HoverVerticalThreshold": 6, "m_ReturnYPosition": 20,
+        "m_HoverHorizontalThreshold": 5, "m_HoverVerticalThreshold": 4.8, "m_ReturnYPosition": 20,
         "m_AimHeight": 0.9}})
     return name, {"name": name, "layer": "Ally", "tag": "Shootable", "components": comps,
                   "children": [body, character_ui(1.6)]}
@@ -168,6 +171,7 @@ def emplaced(name, team, base_art, gun_art, gun_pos, muzzle, weapon, health, arm
         "m_UnitTeam": team, "m_MeshRoot": {"$ref": "Mesh"}, "m_Gun": {"$ref": "Mesh/Gun"},
         "m_WeaponPosition": {"$ref": "Mesh/Gun/WeaponPosition"}, "m_ShootPoint": {"$ref": "Mesh/Gun/ShootPoint"},
         "m_ParachuteAnimator": {"$ref": "Parachute"}, "m_GroundCheck": {"$ref": "GroundCheck"},
+        "m_WhatIsGround": LANDING_MASK,
         "m_VehicleWeapon": EQUIP[weapon], "m_AttackDistance": attack, "m_PredelayTimeToAttack": predelay,
         "m_CanAttackAerial": aerial, "m_GunRotatingSpeed": gun_speed, "m_AimHeight": 1.2}})
     mesh = node("Mesh", children=[sprite("Base", team_art(team, base_art), order=-90),
