@@ -157,9 +157,14 @@ TEST_F(TotallyRandomMessBattle, TheRulesApplyAndUndoOverTenWavesOnWhateverTheSol
     EXPECT_FALSE(mode->RainingRocketsRunning());
     EXPECT_FLOAT_EQ(soldier->AltWeapon()->Range(), 7.5f);
 
-    // 9. and 10. Rules that leave the soldier as it is: everything at its own values.
-    Draw(*mode, M::Enemy_BigGameHunters, M::Rule_Invisibility, M::Rule_Bombardment);
+    // 9. An allied gunship for the wave; 10. the next draw sends it away.
+    // Neither touches the soldier: everything is back at its own values.
+    Draw(*mode, M::Enemy_BigGameHunters, M::Rule_AirSupport, M::Rule_Bombardment);
+    Engine::Handle<Engine::GameObject> gunship(mode->AllyGunship());
+    ASSERT_TRUE(gunship);
+    EXPECT_FLOAT_EQ(gunship.Get()->GetComponent<Tarvex::Health>()->MaxValue(), 1000);
     Draw(*mode, M::Enemy_ZombieHorde, M::Rule_Bombardment, M::Rule_OnTheMoon);
+    EXPECT_EQ(mode->AllyGunship(), nullptr);
     EXPECT_FLOAT_EQ(soldier->CurrentWeapon()->Damage(), current.damage);
     EXPECT_FLOAT_EQ(soldier->CurrentWeapon()->Range(), current.range);
     EXPECT_FLOAT_EQ(soldier->AltWeapon()->Range(), alt.range);

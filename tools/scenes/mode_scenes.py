@@ -86,7 +86,7 @@ def totally_random_mess():
     doors = [("Enemy0", 44.5, 0.8, -1), ("Enemy1", -44.5, 0.8, 1), ("Enemy2", 36, 0.0, -1),
              ("Enemy3", -36, 0.0, 1), ("Enemy4", 10.5, 0.0, -1), ("Enemy5", -10.5, 0.0, 1)]
     units = [("Enemy", "battle/Enemy", 10, 5), ("EnemyZombie", "battle/EnemyZombie", 30, 10),
-             ("EnemyTerminator", "battle/EnemyTerminator", 4, 2)]
+             ("EnemyTerminator", "battle/EnemyTerminator", 4, 2), ("AllyLightGunship", "battle/AllyLightGunship", 1, 1)]
     m = "UI/SlotMachine/"
     fields = {"m_RollingText": ref(m + "RollingText"), "m_SlotMachine": ref("UI/SlotMachine"),
               "m_EnemyMutationIcon": ref(m + "EnemyReel/Icon"), "m_EnemyMutationText": ref(m + "EnemyReel/Name"),

@@ -17,6 +17,7 @@
 #include "characters/BaseCharacterController.h"
 #include "characters/Health.h"
 #include "characters/HumanoidAIController.h"
+#include "characters/MachineCharacterController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -268,6 +269,8 @@ void ShootingRange::SpawnTargets() {
         if (auto* ai = target->GetComponent<HumanoidAIController>()) {
             ai->GenerateWeapon(Equipment::Weapon_Glock17);
             ai->OnWeaponDropped().AddListener(*this, [](WeaponBase& weapon) { weapon.DestroyImmediate(); });
+        } else if (auto* machine = dynamic_cast<MachineCharacterController*>(target->GetComponent<BaseCharacterController>())) {
+            machine->GenerateEmbeddedWeapon();
         }
         Health* hp = target->GetComponent<Health>();
         if (!hp) throw std::runtime_error("Target doesn't have Health");

@@ -306,7 +306,22 @@ Engine::Routine TotallyRandomMess::CoSpawnEnemy(int spawnIndex, TRMUnitSpawnData
     Net::Call(*this, "ShowSpawnDoorGlow", Net::Target::All, {std::int32_t{spawnIndex}, m_UnitSpawnPredelay});
     co_await Wait(m_UnitSpawnPredelay);
     InGameUnitManager* units = InGameUnitManager::Instance();
-    Engine::GameObject* unit = (units && !IsGameOver()) ? units->SpawnEnemy(data.SpawnKey, units->GetSpawnPointByIndex(spawnIndex)) : nullptr;
+    const float speed = GetSpeedWithDifficultyFactor(data.MoveSpeed);
+    UnitPlan plan;
+    plan.templateName = data.SpawnKey;
+    plan.hp = GetHPWithDifficultyFactor(data.Health);
+    plan.armor = ArmorSetting::UpToHundred;
+    plan.armorValue = GetAPWithDifficultyFactor(data.Armor);
+    plan.color = data.UnitColor;
+    plan.speed = speed;
+    plan.setAttackDistance = false;
+    plan.predelayToAttack = data.PredelayTimeToAttack;
+    plan.weapons = data.Weapons;
+    plan.destroyDroppedWeapon = true;
+    plan.headGear = data.CosmeticHat;
+    plan.backGear = data.CosmeticBack;
+    Engine::GameObject* unit =
+        (units && !IsGameOver()) ? SpawnFromPlan(plan, units->GetSpawnPointByIndex(spawnIndex), false) : nullptr;
     if (!unit) {
         // Never on the field, so nothing to wait for.
         --m_Spawned;
@@ -314,26 +329,16 @@ Engine::Routine TotallyRandomMess::CoSpawnEnemy(int spawnIndex, TRMUnitSpawnData
         CountWaveUnitGone(-1 - wave);
         co_return;
     }
-    if (Health* health = unit->GetComponent<Health>()) {
-        health->Initialize(GetHPWithDifficultyFactor(data.Health));
-        auto id = std::make_shared<int>(0);
-        *id = health->OnDead().AddListener(*this, [this, id, wave](Health& h, int attacker, Weapon::DamageType, float) {
-            h.OnDead().RemoveListener(*id);
-            HandleWaveUnitDead(h, attacker, wave);
-        });
-    }
-    if (Armor* armor = unit->GetComponent<Armor>()) armor->Initialize(GetAPWithDifficultyFactor(data.Armor), 100);
-    if (auto* vfx = unit->GetComponent<HitVFX>()) vfx->SetOriginalSpriteColor(data.UnitColor);
-    const float speed = GetSpeedWithDifficultyFactor(data.MoveSpeed);
-    PrepareUnit(*unit, {speed, data.Weapons, data.CosmeticHat, data.CosmeticBack, true});
-    if (auto* attacker = dynamic_cast<IAttackable*>(unit->GetComponent<BaseCharacterController>())) {
+    // The wave's own count instead of the skeleton's kill total.
+    if (Health* health = unit->GetComponent<Health>())
+        ListenToDeath(*health, [this, wave](Health& h) { HandleWaveUnitDead(h, 0, wave); });
+    if (auto* attacker = dynamic_cast<IAttackable*>(unit->GetComponent<BaseCharacterController>()))
         attacker->SetAttackDistance(data.AttackDistance);
-        attacker->SetPredelayTimeToAttack(data.PredelayTimeToAttack);
-    }
     ApplyEnemyRules(*unit, speed);
 }
 
-void TotallyRandomMess::HandleWaveUnitDead(Health&, int, int wave) {
+void TotallyRandomMess::HandleWaveUnitDead(Health& health, int, int wave) {
+    StopListening(health);
     ++m_Killed;
     CountWaveUnitGone(wave);
 }

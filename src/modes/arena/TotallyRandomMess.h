@@ -152,7 +152,6 @@ private:
     TRMMutation m_RuleMutation2 = TRMMutation::Unknown;
     std::map<TRMMutation, TRMUnitSpawnData> m_UnitSpawnData;
     int m_Spawned = 0;
-    int m_SpawnCount = 0;
     int m_ClearedWaves = 0;
     int m_Wave = -1;
     int m_RuleSteps = 0;

@@ -4,6 +4,7 @@
 
 #include "battle/InGameManager.h"
 #include "battle/Net.h"
+#include "characters/AerialVehicleCharacterController.h"
 #include "characters/AutoHeal.h"
 #include "characters/BaseCharacterController.h"
 #include "characters/Health.h"
@@ -30,13 +31,6 @@ constexpr float kZeroingRange = 7.5f;
 constexpr float kMegaHealAmount = 20;
 constexpr float kMegaHealInterval = 0.1f;
 
-// Calls a method by name on the first component of the object that has it.
-bool CallOnObject(Engine::GameObject& object, const std::string& method) {
-    for (const auto& component : object.Components())
-        if (component && component->CallMethod(method)) return true;
-    return false;
-}
-
 AutoHeal* AddMegaHeal(Engine::GameObject& object) {
     auto* heal = object.AddComponent<AutoHeal>();
     heal->SetHealAmount(kMegaHealAmount);
@@ -62,8 +56,12 @@ void TotallyRandomMess::UndoLastWave() {
     RemovePlayerMegaHeal();
     if (m_CloseAirSupportCoroutine) StopRoutine(m_CloseAirSupportCoroutine);
     m_CloseAirSupportCoroutine = {};
-    if (Engine::GameObject* gunship = m_AllyGunship.Get())
-        if (!CallOnObject(*gunship, "Retreat")) Net::Destroy(gunship);
+    if (Engine::GameObject* gunship = m_AllyGunship.Get()) {
+        if (auto* aircraft = gunship->GetComponent<AerialVehicleCharacterController>())
+            aircraft->Retreat();
+        else
+            Net::Destroy(gunship);
+    }
     m_AllyGunship = {};
     if (m_RainingRocketsCoroutine) StopRoutine(m_RainingRocketsCoroutine);
     m_RainingRocketsCoroutine = {};
@@ -205,8 +203,8 @@ Engine::GameObject* TotallyRandomMess::SpawnAllyLightGunship() {
         attacker->SetAttackDistance(GetAttackDistanceWithDifficultyFactor(15));
         attacker->SetPredelayTimeToAttack(GetPredelayTimeToAttackWithDifficultyFactor(0.5f));
     }
-    CallOnObject(*gunship, "GenerateEmbeddedWeapon");
-    if (auto* weapon = gunship->GetComponentInChildren<WeaponBase>()) weapon->SetDamage(35);
+    if (auto* machine = dynamic_cast<MachineCharacterController*>(controller))
+        if (WeaponBase* weapon = machine->GenerateEmbeddedWeapon()) weapon->SetDamage(35);
     return gunship;
 }
 
