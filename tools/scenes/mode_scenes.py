@@ -59,16 +59,17 @@ def ref(path):
 
 def slot_machine():
     reels = []
-    for i, (reel, x) in enumerate([("EnemyReel", 24), ("Rule1Reel", 232), ("Rule2Reel", 440)]):
-        reels.append(U.obj(reel, x, 58, 196, 190, [U.image("#0B111ACC", rounding=10, raycast=False)], [
-            U.obj("Icon", 43, 10, 110, 110, [U.image("#FFFFFF", "Icon/Mutation/Blank", raycast=False, aspect=True)]),
-            U.obj("Name", 6, 128, 184, 56, [U.text("", 19, "#FFFFFF", "MiddleCenter", bold=True), U.outline()]),
+    for reel, x in [("EnemyReel", 18), ("Rule1Reel", 211), ("Rule2Reel", 404)]:
+        reels.append(U.obj(reel, x, 52, 178, 168, [U.image("#0B111ACC", rounding=10, raycast=False)], [
+            U.obj("Icon", 41, 8, 96, 96, [U.image("#FFFFFF", "Icon/Mutation/Blank", raycast=False, aspect=True)]),
+            U.obj("Name", 4, 110, 170, 52, [U.text("", 18, "#FFFFFF", "MiddleCenter", bold=True), U.outline()]),
         ]))
-    reels.insert(1, U.obj("Divider1", 222, 70, 2, 166, [U.image("#E5B84A66", raycast=False)]))
-    reels.insert(3, U.obj("Divider2", 430, 70, 2, 166, [U.image("#E5B84A66", raycast=False)]))
-    return centred("SlotMachine", 156, 660, 268, [U.image(PANEL, rounding=14, raycast=False)], [
-        U.obj("Ring", 0, 0, 660, 4, [U.image(PANEL_RING, raycast=False)]),
-        U.obj("RollingText", 0, 12, 660, 40, [U.text("", 26, "#FFE27A", "MiddleCenter", bold=True), U.outline()]),
+    reels.insert(1, U.obj("Divider1", 203, 64, 2, 144, [U.image("#E5B84A66", raycast=False)]))
+    reels.insert(3, U.obj("Divider2", 396, 64, 2, 144, [U.image("#E5B84A66", raycast=False)]))
+    # Below the objective, above the soldier's head.
+    return centred("SlotMachine", 84, 600, 232, [U.image(PANEL, rounding=14, raycast=False)], [
+        U.obj("Ring", 0, 0, 600, 4, [U.image(PANEL_RING, raycast=False)]),
+        U.obj("RollingText", 0, 10, 600, 36, [U.text("", 24, "#FFE27A", "MiddleCenter", bold=True), U.outline()]),
     ] + reels, active=False)
 
 
@@ -288,14 +289,14 @@ def trigger(name, x, height=6):
 
 
 def tutorial():
-    # A course from left to right: the soldier starts by the left wall,
-    # walks to the first flag (movement), on to the second (fire), and the
-    # practice enemies come out of two doors just ahead.
+    # A course from left to right: the soldier walks to the first flag
+    # (movement), on to the second (fire), and the practice enemies come out
+    # of the two doors just ahead, in sight from the start.
     profile = [[-26, 1.2], [-9, 1.2], [-7.5, 0.0], [20, 0.0], [22, 0.5], [26, 0.5], [28, 0.0], [44, 0.0],
                [46, 1.2], [50, 1.2]]
-    platforms = [("StepLow", 9, 2.1, 3.5), ("StepHigh", 13, 3.4, 3)]
-    covers = [A.sandbags("CoverLedge", 13.6, 3.4), A.crate("CrateLedge", 8.2, 2.1)]
-    doors = [("Enemy0", 34, 0.0, -1), ("Enemy1", 39, 0.0, -1)]
+    platforms = [("StepLow", -1, 2.1, 3.5), ("StepHigh", 27, 2.3, 3)]
+    covers = [A.sandbags("CoverLedge", -1.6, 2.1), A.crate("CrateLedge", 27.6, 2.3)]
+    doors = [("Enemy0", 14, 0.0, -1), ("Enemy1", 18.5, 0.0, -1)]
     units = [("Enemy", "battle/Enemy", 4, 2)]
     fields = {"m_MovementTrigger": ref("Triggers/MovementTrigger"),
               "m_EnemySpawnTrigger": ref("Triggers/EnemySpawnTrigger"), "m_TutorialCanvas": ref("TutorialCanvas")}
@@ -337,10 +338,10 @@ def tutorial():
         if o["name"] == "SpawnPoints":
             for p in o["children"]:
                 if p["name"] == "Player0":
-                    p["position"] = [-4, 0.1, 0]
+                    p["position"] = [4, 0.1, 0]
                 if p["name"] == "Player1":
-                    p["position"] = [-5.5, 0.1, 0]
-    s["objects"].append({"name": "Triggers", "children": [trigger("MovementTrigger", 5), trigger("EnemySpawnTrigger", 18)]})
+                    p["position"] = [2.5, 0.1, 0]
+    s["objects"].append({"name": "Triggers", "children": [trigger("MovementTrigger", 7.5), trigger("EnemySpawnTrigger", 11.5)]})
     s["objects"].append(tutorial_canvas())
     return s
 
