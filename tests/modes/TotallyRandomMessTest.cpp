@@ -4,6 +4,10 @@
 #include <set>
 
 #include "battle/InGameManager.h"
+#include "battle/InGameUnitManager.h"
+#include "characters/BaseCharacterController.h"
+#include "characters/UnitInterfaces.h"
+#include "weapons/HitVFX.h"
 #include "characters/AutoHeal.h"
 #include "characters/Health.h"
 #include "characters/PlayerController.h"
@@ -266,6 +270,47 @@ TEST_F(TotallyRandomMessBattle, TheSoldiersDeathAfterAKillEndsTheBattleInTheResu
     EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "GameResult");
     ASSERT_NE(Tarvex::GlobalData::GameResultData, nullptr);
     EXPECT_GE(Tarvex::GlobalData::GameResultData->kills, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TotallyRandomMessBattle, EnemiesKeepTheRulesTheySpawnedUnder) {
+    TotallyRandomMess* mode = Load();
+    ASSERT_NE(mode, nullptr);
+    mode->StopAllRoutines();
+    Tarvex::PlayerController::Instance()->Health()->SetDamageFactor(0);
+    auto* units = Tarvex::InGameUnitManager::Instance();
+    auto stepUntilSpawned = [&](int count) {
+        for (int i = 0; i < 30 * 20 && static_cast<int>(units->SpawnedEnemies().size()) < count; ++i) Step(1, 1.0f / 30.0f);
+    };
+    // Invisible and ten times as fast.
+    mode->StartWave(0, M::Enemy_Classic, M::Rule_Invisibility, M::Rule_GottaGoFast);
+    stepUntilSpawned(1);
+    ASSERT_FALSE(units->SpawnedEnemies().empty());
+    Tarvex::BaseCharacterController* first = units->SpawnedEnemies().front();
+    const float speed = Tarvex::GameModeBase::GetSpeedWithDifficultyFactor(0.3f);
+    EXPECT_FLOAT_EQ(dynamic_cast<Tarvex::IMovable*>(first)->MoveSpeed(), speed * 10);
+    if (auto* vfx = first->GetGameObject().GetComponent<Tarvex::HitVFX>()) EXPECT_EQ(vfx->OriginalSpriteColor().a, 0);
+    // The next wave regenerates; the first unit keeps its speed and stays unseen.
+    mode->StartWave(1, M::Enemy_Soldiers, M::Rule_MegaHeal, M::Rule_Bombardment);
+    const std::size_t before = units->SpawnedEnemies().size();
+    stepUntilSpawned(static_cast<int>(before) + 1);
+    Tarvex::BaseCharacterController* later = units->SpawnedEnemies().back();
+    ASSERT_NE(later, first);
+    EXPECT_NE(later->GetGameObject().GetComponent<Tarvex::AutoHeal>(), nullptr);
+    EXPECT_EQ(first->GetGameObject().GetComponent<Tarvex::AutoHeal>(), nullptr);
+    EXPECT_FLOAT_EQ(dynamic_cast<Tarvex::IMovable*>(first)->MoveSpeed(), speed * 10);
+    EXPECT_FLOAT_EQ(dynamic_cast<Tarvex::IMovable*>(later)->MoveSpeed(), speed);
+    // Its death takes the regeneration with it and bursts a grenade.
+    Tarvex::Health* health = later->GetGameObject().GetComponent<Tarvex::Health>();
+    const int killed = mode->Kills();
+    health->TakeDamage(0, 0, 1e9f, 0, 0, 0);
+    ASSERT_TRUE(health->Dead());
+    Step(2, 1.0f / 30.0f);
+    EXPECT_EQ(mode->Kills(), killed + 1);
+    EXPECT_EQ(later->GetGameObject().GetComponent<Tarvex::AutoHeal>(), nullptr);
 }
 
 }  // namespace
