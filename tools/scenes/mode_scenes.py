@@ -37,7 +37,12 @@ def load_template(name):
 
 def with_combat_pools(scene):
     """Projectiles, grenades, mines, strikes and effects pooled by the battle's
-    own list (the CombatPools component beside the pool manager)."""
+    own list (the CombatPools component beside the pool manager); the camera
+    hears the battle (the distance fades of weapons and sounds measure from
+    its listener)."""
+    for o in scene["objects"]:
+        if o["name"] == "Main Camera":
+            o["components"].append({"type": "AudioListener"})
     managers = scene["objects"][0]
     comps = managers["components"]
     i = next(k for k, c in enumerate(comps) if c["type"] == "InGamePoolManager")
