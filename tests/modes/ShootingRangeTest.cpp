@@ -108,11 +108,13 @@ TEST_F(ShootingRangeBattle, FiresAtEachKindTotalsTheHitsChangesTheDifficultyAndL
         EXPECT_EQ(range->Targets()[0]->GetGameObject().Name(), kind.name);
         EXPECT_EQ(range->AccumulatedDamage(), 0);
         EXPECT_EQ(range->DamageHistoryLines(), 0);
+        EXPECT_FALSE(range->m_DamageHistoryScrollRect->ActiveSelf());
         Watch(*range);
         FireAt(*range->Targets()[0], 3);
         EXPECT_GT(m_Hits, 0) << kind.name;
         EXPECT_NEAR(range->AccumulatedDamage(), m_Sum, 1e-3 * m_Sum) << kind.name;
         EXPECT_EQ(range->DamageHistoryLines(), std::min(m_Hits, ShootingRange::MaxDamageHistoryLines));
+        EXPECT_TRUE(range->m_DamageHistoryScrollRect->ActiveSelf());
         const std::string row(kind.name, std::string(kind.name).find(' ') + 1);
         EXPECT_NE(range->LastDamageHistoryLine().find("[" + row), std::string::npos)
             << range->LastDamageHistoryLine();

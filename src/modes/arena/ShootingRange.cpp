@@ -349,6 +349,8 @@ void ShootingRange::AddDamageHistory(const std::string& text) {
     }
     Engine::GameObject* line = pool->Get("DamageHistoryText");
     if (!line) return;
+    // The history shows once it has something to show.
+    if (m_DamageHistoryScrollRect) m_DamageHistoryScrollRect->SetActive(true);
     m_DamageHistoryTexts.push_back(line);
     UI::Widgets::SetText(line, text);
     if (m_DamageHistoryContainer) {
@@ -363,6 +365,7 @@ void ShootingRange::ClearDamageHistory() {
     if (InGamePoolManager* pool = InGamePoolManager::Instance())
         for (Engine::GameObject* line : m_DamageHistoryTexts) pool->Return(line);
     m_DamageHistoryTexts.clear();
+    if (m_DamageHistoryScrollRect) m_DamageHistoryScrollRect->SetActive(false);
 }
 
 Engine::Routine ShootingRange::CoScrollDamageHistory() {
