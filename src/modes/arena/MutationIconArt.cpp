@@ -50,13 +50,16 @@ void Bomb(Canvas& g, Vector2 c, float r) {
     g.Erase(Shape::Circle({c.x - r * 0.35f, c.y - r * 0.35f}, r * 0.2f));
 }
 
+// A missile falling nose first toward `tip`, with a trail behind it.
 void Rocket(Canvas& g, Vector2 tip, float angleDeg, float len) {
     const float a = angleDeg * Engine::Deg2Rad;
     const Vector2 d{std::cos(a), std::sin(a)}, n{-d.y, d.x};
-    const Vector2 tail = tip - d * len;
-    g.Fill(Shape::Capsule(tip - d * 6, tail, 6), kGlyph);
-    g.Fill(Poly({tail + n * 12, tail - n * 12, tail + d * 12}), kGlyph);
-    g.Fill(Shape::Circle(tail - d * 7, 4), kGlyph);
+    const Vector2 neck = tip - d * 12, tail = tip - d * len;
+    g.Fill(Poly({tip, neck + n * 7, neck - n * 7}), kGlyph);
+    g.Fill(Shape::Capsule(neck, tail + d * 4, 7), kGlyph);
+    g.Fill(Poly({tail + d * 10 + n * 7, tail + n * 14, tail + d * 2 + n * 6}), kGlyph);
+    g.Fill(Poly({tail + d * 10 - n * 7, tail - n * 14, tail + d * 2 - n * 6}), kGlyph);
+    for (int i = 1; i <= 2; ++i) g.Fill(Shape::Circle(tail - d * (7.0f * i), 4.5f - 1.2f * i), kGlyph);
 }
 
 void Plane(Canvas& g, Vector2 c, float s) {
@@ -251,9 +254,9 @@ Glyph GlyphOf(TRMMutation m) {
         };
     case M::Rule_RainingRockets:
         return [](Canvas& g) {
-            Rocket(g, {28, 92}, 100, 40);
-            Rocket(g, {58, 74}, 100, 40);
-            Rocket(g, {86, 94}, 100, 40);
+            Rocket(g, {22, 94}, 100, 46);
+            Rocket(g, {52, 70}, 100, 46);
+            Rocket(g, {82, 96}, 100, 46);
         };
     default: break;
     }
