@@ -68,6 +68,9 @@ void InGameManager::HandleDestructedObstacle(int, int, WeaponType, const std::ve
 }
 
 void InGameManager::HandleEnemyBodyAmputated(const std::string&) {
+    // Every device plays the death; the host counts it once, its pop-up
+    // and counters reach the others.
+    if (!Net::IsHost()) return;
     ShowScore(static_cast<std::uint8_t>(GotScoreType::Brutal), 5);
     SetScore(SafeAdd(m_Score, 5));
 }
