@@ -702,6 +702,30 @@ void InGameUIManager::UpdateMultiplayerControlTexts() {
     const auto& m = I18N::LanguageManager::Data().Multiplayer;
     Widgets::SetPlaceholder(m_ChatMessageInputField, m.Chat.ChatMessage);
     Widgets::SetText(Widgets::ButtonLabel(m_SendChatMessageButton), m.Chat.Send);
+    for (QuickMessageType type : QuickMessageButtonTypes())
+        Widgets::SetText(Widgets::ButtonLabel(QuickMessageButton(type)), GetQuickMessageText(static_cast<int>(type)));
+}
+
+const std::vector<QuickMessageType>& InGameUIManager::QuickMessageButtonTypes() {
+    using Q = QuickMessageType;
+    static const std::vector<Q> types{Q::FollowMe, Q::HoldHere, Q::NeedHelp, Q::Affirmative, Q::Negative, Q::Thanks};
+    return types;
+}
+
+Engine::GameObject* InGameUIManager::QuickMessageButton(QuickMessageType type) const {
+    if (!m_QuickMessageContainer) return nullptr;
+    // The panel's buttons are named after their message.
+    return m_QuickMessageContainer->Find(std::string(Engine::EnumName(type)));
+}
+
+Engine::GameObject* InGameUIManager::CreateAbilityIcon() {
+    if (!m_AbilityList) return nullptr;
+    Engine::GameObject* icon = Engine::CreateObject("AbilityIcon", &m_AbilityList->GetTransform());
+    auto* rect = icon->AddComponent<Engine::UI::RectTransform>();
+    rect->SetSizeDelta({34, 34});
+    auto* image = icon->AddComponent<Engine::UI::Image>();
+    image->SetRaycastTarget(false);
+    return icon;
 }
 
 void InGameUIManager::HideMultiplayerControls() {

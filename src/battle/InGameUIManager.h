@@ -113,6 +113,11 @@ public:
     void CreateSystemChatMessage(const std::string& message);
     void UpdateMultiplayerControlTexts();
     void HideMultiplayerControls();
+    // The quick-message panel's six buttons, in their order, and each one.
+    static const std::vector<QuickMessageType>& QuickMessageButtonTypes();
+    Engine::GameObject* QuickMessageButton(QuickMessageType type) const;
+    // One icon under the ability list (none without a list).
+    Engine::GameObject* CreateAbilityIcon();
     static constexpr std::size_t MaxChatLines = 100;
 
     // Read back (tests and tools).
