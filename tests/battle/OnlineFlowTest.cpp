@@ -1,5 +1,7 @@
 // The battle flow between two devices through the room server.
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/GameLayers.h"
@@ -133,6 +135,114 @@ TEST_F(OnlineFlow, TheHostLeavingEndsTheGuestsBattleOnce) {
     EXPECT_EQ(MultiplayerManager::ForceDisconnectedReason(), ForceDisconnectedReason::HostLeft);
     EXPECT_TRUE(MultiplayerManager::GameOver());
     EXPECT_FALSE(As(guest, [] { return Engine::Network::InRoom(); }));
+}
+
+}  // namespace
+
+namespace {
+
+// The guest's soldier through the room server: killed on its own device,
+// it lies dead on both, comes back after the respawn time, untouchable for
+// five seconds; the host's copy follows its facing; forged calls are refused.
+class OnlineSoldier : public OnlineFlow {
+protected:
+    void SetUp() override {
+        OnlineFlow::SetUp();
+        for (const std::string& n : PlayerController::StartDependencies())
+            DependencyController::SetLoaded(n, DependencyType::Local);
+    }
+    PlayerController* Soldier(Engine::GameObject* o) { return o ? o->GetComponent<PlayerController>() : nullptr; }
+    // Seconds of game time, both devices servicing their links. The world
+    // runs ten times faster than the clock, so the state streams (paced on
+    // the clock) stay within the server's message rate.
+    void Run(float seconds) {
+        Engine::Time::SetTimeScale(10);
+        for (float t = 0; t < seconds - 1e-3f; t += 0.5f) {
+            Step(1, 0.05f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        Engine::Time::SetTimeScale(1);
+    }
+};
+
+TEST_F(OnlineSoldier, TheGuestRespawnsAfterThirtySecondsUntouchableForFiveAndTheHostsCopyFollows) {
+    Battle();
+    PlayerController* own = Soldier(GuestSoldierOn(guest));
+    PlayerController* copy = Soldier(GuestSoldierOn(host));
+    ASSERT_TRUE(own && copy);
+    // Both must outlive the waits: a battle that ended would take them.
+    const Engine::Handle<PlayerController> ownAlive(own), copyAlive(copy);
+    const auto still = [&] { return ownAlive.Get() && copyAlive.Get(); };
+    ASSERT_TRUE(As(guest, [&] { return own->IsOwner(); }));
+    ASSERT_FALSE(As(host, [&] { return copy->IsOwner(); }));
+    ASSERT_TRUE(Pump([&] { return own->DependenciesLoaded(); }));
+
+    // Facing: the owner's turn reaches the copy.
+    As(guest, [&] {
+        own->SetFlipped(true);
+        own->SyncAnimations();
+    });
+    ASSERT_TRUE(Pump([&] { return copy->Flipped(); }));
+
+    // A forged turn from the host is refused on the owner's device.
+    As(host, [&] { Net::Call(*copy, "SetFlipped", Net::Target::Others, {false}); });
+    Settle(120);
+    EXPECT_TRUE(own->Flipped());
+
+    // The host settles deadly hits; they are applied on the owner's device.
+    // The first is caught by the reality backup device (5 s untouchable).
+    const auto deadlyHit = [&] {
+        As(host, [&] {
+            copy->Health()->TakeDamage(-1, -1, 1e6f, static_cast<std::uint8_t>(Weapon::DamageType::Bullet), 3, 0);
+        });
+    };
+    deadlyHit();
+    ASSERT_TRUE(Pump([&] { return own->RealityBackupDeviceUsed(); }));
+    EXPECT_FALSE(own->Dead());
+    Run(5.5f);
+    ASSERT_TRUE(still());
+    deadlyHit();
+    ASSERT_TRUE(Pump([&] { return own->Dead() && copy->Dead(); }, 600));
+    Run(29);
+    ASSERT_TRUE(still());
+    EXPECT_TRUE(own->Dead());
+    Run(1.5f);
+    ASSERT_TRUE(still());
+    ASSERT_FALSE(own->Dead());
+    EXPECT_EQ(own->Health()->Value(), own->Health()->MaxValue());
+    EXPECT_TRUE(own->Invulnerable());
+    EXPECT_TRUE(own->Controllable());
+    ASSERT_TRUE(Pump([&] { return !copy->Dead(); }));
+    Run(3);
+    ASSERT_TRUE(still());
+    EXPECT_TRUE(own->Invulnerable());
+    Run(2.5f);
+    ASSERT_TRUE(still());
+    EXPECT_FALSE(own->Invulnerable());
+}
+
+TEST_F(OnlineSoldier, TheHostRefusesTheGuestsForgedRequests) {
+    Battle();
+    PlayerController* own = Soldier(GuestSoldierOn(guest));
+    PlayerController* copy = Soldier(GuestSoldierOn(host));
+    ASSERT_TRUE(own && copy);
+    const int id = As(guest, [&] { return Net::ViewId(own->GetGameObject()); });
+    const int kills = PlayerDataManager::SavedData().killedSMG;
+    m_Logged.clear();
+    As(guest, [&] {
+        // A sentry for a soldier whose player published no Technician perk.
+        Net::Call(*own, "CreateSentryGunFromMaster", Net::Target::Host, {id, 1000.0f, 99999.0f, 9999.0f, 99});
+        // Kill credits only the host may send.
+        Net::Call(*own, "ProcessKill", Net::Target::All,
+                  {std::int32_t{0}, static_cast<std::uint8_t>(WeaponType::SMG), std::vector<std::int32_t>{1, 2, 3}});
+        // An ammunition box for someone else's soldier.
+        Net::Call(*own, "DeployAmmoBox", Net::Target::Host, {id + 1});
+    });
+    Settle(200);
+    EXPECT_TRUE(Logged("CreateSentryGunFromMaster refused: not a Technician"));
+    EXPECT_TRUE(Logged("DeployAmmoBox refused"));
+    EXPECT_EQ(PlayerDataManager::SavedData().killedSMG, kills);
+    EXPECT_EQ(copy->SentryGun(), nullptr);
 }
 
 }  // namespace
