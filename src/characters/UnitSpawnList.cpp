@@ -11,6 +11,8 @@
 #include "characters/Health.h"
 #include "characters/HumanoidFollowingCharacterController.h"
 #include "characters/PlayerController.h"
+#include "characters/StationaryVehicleCharacterController.h"
+#include "characters/VehicleCharacterController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -50,6 +52,12 @@ void UnitSpawnList::SpawnRecord(const UnitSpawnRecord& record) {
     if (record.armor > 0)
         if (auto* armor = go->GetComponent<Armor>()) armor->Initialize(record.armor);
     ++m_Spawned;
+    if (auto* machine = go->GetComponent<MachineCharacterController>(); machine && !machine->CurrentWeapon())
+        machine->GenerateEmbeddedWeapon();
+    if (record.airDrop) {
+        if (auto* vehicle = go->GetComponent<VehicleCharacterController>()) vehicle->SetAirDrop();
+        else if (auto* gun = go->GetComponent<StationaryVehicleCharacterController>()) gun->SetAirDrop();
+    }
     if (auto* follower = go->GetComponent<HumanoidFollowingCharacterController>())
         if (PlayerController* soldier = PlayerController::Instance()) {
             follower->SetFollowingTarget(&soldier->GetTransform());

@@ -10,7 +10,7 @@ namespace Tarvex {
 
 // One unit a scene brings into the battle: the pool name, where, when
 // (seconds after the battle started) and, for followers, the x offset from
-// the player's soldier they keep.
+// the player's soldier they keep; machines can come on a parachute.
 struct UnitSpawnRecord {
     std::string unit;
     Engine::Vector3 position{};
@@ -19,6 +19,8 @@ struct UnitSpawnRecord {
     // Health and armour of this unit (0: the registry's default).
     float health = 0;
     float armor = 0;
+    // Machines only: falls in on a parachute from where it spawns.
+    bool airDrop = false;
 };
 
 inline void from_json(const Engine::Json& j, UnitSpawnRecord& r) {
@@ -28,6 +30,7 @@ inline void from_json(const Engine::Json& j, UnitSpawnRecord& r) {
     r.followOffset = j.value("followOffset", 0.0f);
     r.health = j.value("health", 0.0f);
     r.armor = j.value("armor", 0.0f);
+    r.airDrop = j.value("airDrop", false);
 }
 
 // A scene's list of computer-controlled units, spawned on the host through
