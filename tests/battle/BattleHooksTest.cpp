@@ -11,6 +11,9 @@
 #include "characters/HumanoidBaseController.h"
 #include "engine/physics/Collider2D.h"
 #include "characters/HumanoidFollowingCharacterController.h"
+#include "characters/MachineCharacterController.h"
+#include "characters/PlayerController.h"
+#include "engine/core/Templates.h"
 #include "engine/core/SceneManager.h"
 #include "weapons/HitVFX.h"
 #include "weapons/WeaponBase.h"
@@ -26,10 +29,10 @@ class BattleHooksTest : public BattleTestSupport::BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        ActivatePerk(PerkData{PerkType::Rifleman, 1});
+        ActivatePerk(Perk());
         GlobalData::Difficulty = Difficulty::Extreme;
         Engine::Json pools = Engine::Json::array();
-        for (const char* name : {"Enemy", "AllyFollowing", "Player", "GoreArm", "GoreHead", "GoreLeg", "LooseArm",
+        for (const char* name : {"Enemy", "AllyFollowing", "GoreArm", "GoreHead", "GoreLeg", "LooseArm",
                                  "LooseHead", "LooseLeg", "AmputatedBloodSplatter", "ExplodedGoreBloodSplatter"})
             pools.push_back({{"name", name}, {"targetPrefab", std::string("battle/") + name}, {"defaultSize", 2},
                              {"extendSize", 2}});
@@ -54,6 +57,7 @@ protected:
         mode = static_cast<BattleTestSupport::IdleMode*>(GameModeBase::Instance());
         ASSERT_NE(mode, nullptr);
     }
+    virtual PerkData Perk() const { return PerkData{PerkType::Rifleman, 1}; }
     HumanoidBaseController* Enemy(float x) {
         Engine::GameObject* go = InGameUnitManager::Instance()->SpawnEnemy("Enemy", Engine::Vector3{x, 0.1f, 0});
         Step(2, 0.02f);
@@ -137,6 +141,50 @@ TEST_F(BattleHooksTest, AFollowerIsScaledArmedDressedAndNeverLeavesItsWeaponBehi
     Step(10, 0.02f);
     // Dropped and destroyed at once: no weapon lies free on the field.
     EXPECT_FALSE(held.Get() && held->Owner() == nullptr && held->GetGameObject().ActiveInHierarchy());
+}
+
+// A Technician of level 10, tier 3 on the same field.
+class SentryTest : public BattleHooksTest {
+protected:
+    PerkData Perk() const override { return PerkData{PerkType::Technician, 10, 0, 3}; }
+};
+
+TEST_F(SentryTest, TheTechniciansSentryFightsForItAndItsKillsCountOnItsProfile) {
+    Engine::GameObject* go = Engine::Templates::Instantiate("battle/Player", {{-2, 0.1f, 0}});
+    PlayerController* soldier = go->GetComponent<PlayerController>();
+    for (int i = 0; i < 10 && !soldier->DependenciesLoaded(); ++i) Step(1, 0.02f);
+    ASSERT_TRUE(soldier->DependenciesLoaded());
+    soldier->HandleSentryGun();
+    Step(3, 0.02f);
+    BaseCharacterController* sentry = soldier->SentryGun();
+    ASSERT_NE(sentry, nullptr);
+    EXPECT_TRUE(soldier->SentryDeployed());
+    EXPECT_FLOAT_EQ(sentry->Health()->MaxValue(), 1200);
+    auto* gun = sentry->GetGameObject().GetComponent<MachineCharacterController>();
+    ASSERT_NE(gun, nullptr);
+    EXPECT_FLOAT_EQ(gun->AttackDistance(), 15);
+    ASSERT_NE(gun->CurrentWeapon(), nullptr);
+    EXPECT_NEAR(gun->CurrentWeapon()->m_Damage, 14.95f, 1e-3f);
+    EXPECT_EQ(gun->CurrentWeapon()->Penetration(), 1);
+
+    // An enemy walks into its reach: the sentry's kill is the soldier's player's.
+    const int before = PlayerDataManager::SavedData().killedSentryGun;
+    HumanoidBaseController* enemy = Enemy(9);
+    enemy->Health()->Initialize(60, 60);
+    for (int i = 0; i < 500 && !enemy->Health()->Dead(); ++i) Step(1, 0.02f);
+    ASSERT_TRUE(enemy->Health()->Dead());
+    Step(2, 0.02f);
+    EXPECT_EQ(manager->Bodycount(), 1);
+    EXPECT_EQ(PlayerDataManager::SavedData().killedSentryGun, before + 1);
+
+    // Taken back once the button's lock is over: gone from the field.
+    Engine::Handle<BaseCharacterController> deployed = sentry;
+    soldier->GetTransform().SetPosition(sentry->GetTransform().Position());
+    Step(110, 0.02f);
+    soldier->HandleSentryGun();
+    Step(2, 0.02f);
+    EXPECT_FALSE(soldier->SentryDeployed());
+    EXPECT_TRUE(!deployed.Get() || !deployed->GetGameObject().ActiveInHierarchy());
 }
 
 }  // namespace
