@@ -7,6 +7,8 @@
 #include "app/GameLayers.h"
 #include "app/SceneLoader.h"
 #include "battle/InGameManager.h"
+#include "battle/InGamePoolManager.h"
+#include "battle/Interactables.h"
 #include "battle/Net.h"
 #include "scenes/modes/TestBattleMode.h"
 #include "characters/Health.h"
@@ -15,6 +17,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/net/NetworkPool.h"
+#include "engine/net/NetworkView.h"
 #include "engine/physics/Physics2D.h"
 #include "online/TwoDevices.h"
 
@@ -79,6 +82,7 @@ protected:
         for (Device* d : {&host, &guest})
             As(*d, [&] {
                 auto* mode = Engine::CreateObject("Mode")->AddComponent<TestBattleMode>();
+                (d == &host ? m_HostMode : m_GuestMode) = mode;
                 mode->m_EnemyCount = 0;
                 mode->m_PlayerSpawnPoints = m_Points;
                 (d == &host ? m_HostManager : m_GuestManager) =
@@ -101,6 +105,8 @@ protected:
     KeepingPool m_HostPool, m_GuestPool;
     InGameManager* m_HostManager = nullptr;
     InGameManager* m_GuestManager = nullptr;
+    TestBattleMode* m_HostMode = nullptr;
+    TestBattleMode* m_GuestMode = nullptr;
 };
 
 TEST_F(OnlineFlow, AKillByTheGuestsSoldierReachesTheGuestsDevice) {
@@ -243,6 +249,70 @@ TEST_F(OnlineSoldier, TheHostRefusesTheGuestsForgedRequests) {
     EXPECT_TRUE(Logged("DeployAmmoBox refused"));
     EXPECT_EQ(PlayerDataManager::SavedData().killedSMG, kills);
     EXPECT_EQ(copy->SentryGun(), nullptr);
+}
+
+// The host's supply drop reaches both devices; each drops the boxes for its own soldier.
+TEST_F(OnlineSoldier, AnAirDropOfThreeDropsFiveBoxesOnEachDevice) {
+    auto* pools = Engine::CreateObject("Pools")->AddComponent<InGamePoolManager>();
+    pools->m_CreateWeaponPools = false;
+    pools->m_PoolGroups.push_back(PoolGroup{"ItemBox", "battle/field/ItemBox", 4, 4, {}});
+    Battle();
+    const auto boxes = [&] {
+        int n = 0;
+        if (const PoolGroup* g = pools->FindPoolGroup("ItemBox"))
+            for (Engine::GameObject* o : g->objectList) n += o && o->ActiveSelf() ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(boxes(), 0);
+    // Each device's mode is the scene's one object of that view, as scene data would place it.
+    for (Device* d : {&host, &guest})
+        As(*d, [&] {
+            Engine::GameObject& mode = (d == &host ? m_HostMode : m_GuestMode)->GetGameObject();
+            auto* view = mode.GetComponent<Engine::NetworkView>();
+            if (!view) view = mode.AddComponent<Engine::NetworkView>();
+            ASSERT_TRUE(view->SetViewId(950));
+        });
+    // The guest may not order one.
+    // Far above the field, so no soldier opens them while they are counted.
+    const Engine::Vector3 sky{300, 80, 0};
+    As(guest, [&] { m_GuestMode->CreateAmmoSupplyBox(3, sky); });
+    Settle(60);
+    EXPECT_EQ(boxes(), 0);
+    As(host, [&] { m_HostMode->CreateAmmoSupplyBox(3, sky); });
+    ASSERT_TRUE(Pump([&] { return boxes() >= 10; }, 600));
+    Settle(30);
+    EXPECT_EQ(boxes(), 10);
+}
+
+// Both players press the same document at once: the host gives it out once
+// and it goes from both devices.
+TEST_F(OnlineSoldier, ALootPressedByBothPlayersIsTakenOnce) {
+    Engine::Templates::Register(
+        "Document", {{"name", "Document"},
+                     {"components", Engine::Json::array({{{"type", "NetworkView"}},
+                                                         {{"type", "Loot"}, {"fields", {{"m_LootType", 100}}}}})}});
+    Battle();
+    Loot* onHost = As(host, [] {
+        Engine::GameObject* go = Net::Instantiate("Document", {0.5f, 0, 0}, Engine::Quaternion::Identity());
+        return go ? go->GetComponent<Loot>() : nullptr;
+    });
+    ASSERT_NE(onHost, nullptr);
+    Loot* onGuest = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        for (auto& h : m_GuestPool.made)
+            if (h.Get() && h.Get()->GetComponent<Loot>()) onGuest = h.Get()->GetComponent<Loot>();
+        return onGuest != nullptr;
+    }));
+    Settle();
+    int looted = 0;
+    onHost->OnLooted().AddListener([&](Loot&) { ++looted; });
+    const Engine::Handle<Engine::GameObject> hostLoot(&onHost->GetGameObject()), guestCopy(&onGuest->GetGameObject());
+    As(guest, [&] { onGuest->Interact(); });
+    As(host, [&] { onHost->Interact(); });
+    Settle(200);
+    EXPECT_EQ(looted, 1);
+    EXPECT_TRUE(!hostLoot.Get() || !hostLoot->ActiveSelf());
+    EXPECT_TRUE(!guestCopy.Get() || !guestCopy->ActiveSelf());
 }
 
 }  // namespace
