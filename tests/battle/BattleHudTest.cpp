@@ -266,3 +266,36 @@ TEST_F(BattleHudTest, ChatKeysAndQuickMessageButtonsInARoom) {
 }
 
 }  // namespace
+
+namespace {
+
+// Score pop-ups and objective lines raised on the host are shown on the
+// other devices too; a guest's own stay on the guest; only the host's arrive.
+TEST_F(BattleHudTest, TheHostsPopUpsAndObjectiveLinesReachTheOthers) {
+    Net::Testing::SetRoom(2, 1);
+    ui->ShowGotScore(GotScoreType::MultiKill, 10);
+    ui->SetObjectiveText({13, 4});
+    const auto count = [](const char* method) {
+        int n = 0;
+        for (const auto& c : Net::Testing::Sent())
+            if (c.method == method && c.target == Net::Target::Others) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("ShowGotScoreText"), 1);
+    EXPECT_EQ(count("SetObjectiveTextLocal"), 1);
+    EXPECT_EQ(ui->ObjectiveText(), InGameUIManager::GetObjectiveText({13, 4}));
+
+    Net::Testing::SetRoom(3, 2);
+    ui->ShowGotScore(GotScoreType::Killed, 10);
+    EXPECT_EQ(count("ShowGotScoreText"), 0);
+    const Engine::ValueList captured{Engine::Value(static_cast<std::uint8_t>(GotScoreType::Captured)),
+                                     Engine::Value(std::int32_t{50})};
+    EXPECT_FALSE(Net::Testing::Deliver(*ui, "ShowGotScoreText", 3, captured));
+    EXPECT_FALSE(Net::Testing::Deliver(*ui, "SetObjectiveTextLocal", 3, {Engine::Value(std::vector<std::int32_t>{0, 99})}));
+    EXPECT_TRUE(Net::Testing::Deliver(*ui, "ShowGotScoreText", 1, captured));
+    Step(90, 1.0f / 60);
+    EXPECT_NE(ui->GotScoreText().find("50"), std::string::npos) << ui->GotScoreText();
+    EXPECT_EQ(count("ShowGotScoreText"), 0);  // a received one is not sent on
+}
+
+}  // namespace
