@@ -246,9 +246,17 @@ void PlayerController::UpdateCosmetics() {
         hat = static_cast<Equipment>(owner->Property<int>("Hat").value_or(0));
         back = static_cast<Equipment>(owner->Property<int>("Back").value_or(0));
     }
-    cosmetics->SetHeadGear(hat);
-    cosmetics->SetBackGear(back);
-    cosmetics->UpdateCosmetics();
+    if (IsOwner()) {
+        cosmetics->SetHeadGear(hat);
+        cosmetics->SetBackGear(back);
+        cosmetics->UpdateCosmetics();
+        return;
+    }
+    // Every device dresses its copy from the published properties itself
+    // (a copy may not send the owner's calls).
+    cosmetics->SetHeadGearInternal(static_cast<int>(hat));
+    cosmetics->SetBackGearInternal(static_cast<int>(back));
+    cosmetics->UpdateCosmeticsInternal();
 }
 
 void PlayerController::UpdatePlayerColor() {

@@ -1,5 +1,6 @@
 // The battle flow between two devices through the room server.
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "scenes/modes/TestBattleMode.h"
 #include "characters/Health.h"
 #include "characters/PlayerController.h"
+#include "characters/CosmeticController.h"
+#include "characters/HumanoidRig.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -70,9 +73,11 @@ protected:
         Engine::Layers::Clear();
     }
     // Both in the room, each with its battle controller and mode started.
-    void Battle() {
+    // beforeJoin runs once both are connected (a lobby's player properties).
+    void Battle(const std::function<void()>& beforeJoin = {}) {
         ASSERT_TRUE(Connect(host, "Alpha"));
         ASSERT_TRUE(Connect(guest, "Bravo"));
+        if (beforeJoin) beforeJoin();
         As(host, [] { Engine::Network::CreateRoom("Battle", {}); });
         ASSERT_TRUE(Pump([&] { return InRoom(host); }));
         As(guest, [] { Engine::Network::JoinRoom("Battle"); });
@@ -313,6 +318,45 @@ TEST_F(OnlineSoldier, ALootPressedByBothPlayersIsTakenOnce) {
     EXPECT_EQ(looted, 1);
     EXPECT_TRUE(!hostLoot.Get() || !hostLoot->ActiveSelf());
     EXPECT_TRUE(!guestCopy.Get() || !guestCopy->ActiveSelf());
+}
+
+// The real soldier: the host's copy of the guest wears the gear and colour
+// the guest published, and mirrors its facing.
+TEST_F(OnlineSoldier, TheCopyWearsWhatItsPlayerPublished) {
+    const Engine::Json* soldier = Engine::Templates::Find("battle/Player");
+    ASSERT_NE(soldier, nullptr);
+    Engine::Templates::Register("Player", *soldier);
+    Battle();
+    As(guest, [] {
+        Engine::Network::SetLocalPlayerProperties({{"Hat", std::int32_t{static_cast<int>(Equipment::Hat_Cowboy)}},
+                                                   {"Back", std::int32_t{0}},
+                                                   {"PlayerColor", std::string("FF8000")}});
+    });
+    ASSERT_TRUE(Pump([&] {
+        return As(host, [] {
+            const Engine::NetPlayer* p = Engine::Network::Player(2);
+            return p && p->Property<int>("Hat").has_value();
+        });
+    }));
+    PlayerController* copy = Soldier(GuestSoldierOn(host));
+    PlayerController* own = Soldier(GuestSoldierOn(guest));
+    ASSERT_TRUE(copy && own);
+    // Frames run outside both devices' clients here, so the binding's look at
+    // the room is repeated as the host's device.
+    As(host, [&] {
+        copy->UpdateCosmetics();
+        copy->UpdatePlayerColor();
+    });
+    ASSERT_NE(copy->CosmeticController(), nullptr);
+    EXPECT_EQ(copy->CosmeticController()->CosmeticHat(), Equipment::Hat_Cowboy);
+    ASSERT_NE(copy->Rig(), nullptr);
+    EXPECT_NEAR(copy->Rig()->Tint().r, 1.0f, 0.01f);
+    EXPECT_NEAR(copy->Rig()->Tint().b, 0.0f, 0.01f);
+    As(guest, [&] {
+        own->SetFlipped(true);
+        own->SyncAnimations();
+    });
+    ASSERT_TRUE(Pump([&] { return copy->Flipped(); }, 600));
 }
 
 }  // namespace
