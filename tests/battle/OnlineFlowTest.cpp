@@ -9,6 +9,8 @@
 #include "app/SceneLoader.h"
 #include "battle/InGameManager.h"
 #include "battle/InGamePoolManager.h"
+#include "battle/InGameUnitManager.h"
+#include "app/PrefabManager.h"
 #include "battle/Interactables.h"
 #include "battle/Net.h"
 #include "scenes/modes/TestBattleMode.h"
@@ -357,6 +359,53 @@ TEST_F(OnlineSoldier, TheCopyWearsWhatItsPlayerPublished) {
         own->SyncAnimations();
     });
     ASSERT_TRUE(Pump([&] { return copy->Flipped(); }, 600));
+}
+
+// A guest's Technician asks for its sentry: the host builds it from the
+// guest's published perk and hands it to the guest's device.
+TEST_F(OnlineSoldier, TheHostBuildsTheGuestTechniciansSentryFromItsPublishedPerk) {
+    for (const char* name : {"battle/AllySentryGun", "weapons/WeaponSentryGun"}) {
+        const Engine::Json* spec = Engine::Templates::Find(name);
+        ASSERT_NE(spec, nullptr) << name;
+        Engine::Templates::Register(std::string(name).substr(std::string(name).find('/') + 1), *spec);
+    }
+    Engine::GameObject* managers = Engine::CreateObject("Managers");
+    managers->SetActive(false);
+    managers->AddComponent<PrefabManager>();
+    managers->AddComponent<InGamePoolManager>();
+    managers->AddComponent<InGameUnitManager>();
+    managers->SetActive(true);
+    PerkData technician{PerkType::Technician, 10, 0, 3};
+    GlobalData::ActivePerk = &technician;
+    Battle();
+    As(guest, [] {
+        Engine::Network::SetLocalPlayerProperties({{"PerkType", std::int32_t{static_cast<int>(PerkType::Technician)}},
+                                                   {"PerkLevel", std::int32_t{10}},
+                                                   {"PerkTier", std::int32_t{3}}});
+    });
+    ASSERT_TRUE(Pump([&] {
+        return As(host, [] {
+            const Engine::NetPlayer* p = Engine::Network::Player(2);
+            return p && p->Property<int>("PerkTier").has_value();
+        });
+    }));
+    PlayerController* own = Soldier(GuestSoldierOn(guest));
+    PlayerController* copy = Soldier(GuestSoldierOn(host));
+    ASSERT_TRUE(own && copy);
+    As(guest, [&] { own->HandleSentryGun(); });
+    EXPECT_TRUE(own->SentryDeployed());
+    ASSERT_TRUE(Pump([&] { return own->SentryGun() != nullptr; }, 600));
+    ASSERT_NE(copy->SentryGun(), nullptr);
+    EXPECT_FLOAT_EQ(copy->SentryGun()->Health()->MaxValue(), 1200);
+    // A second one while the first stands is refused, and the button stays usable.
+    m_Logged.clear();
+    As(guest, [&] {
+        Net::Call(*own, "CreateSentryGunFromMaster", Net::Target::Host,
+                  {Net::ViewId(own->GetGameObject()), 1000.0f, 1200.0f, 15.0f, 1});
+    });
+    Settle(120);
+    EXPECT_TRUE(Logged("a sentry already stands"));
+    GlobalData::ActivePerk = nullptr;
 }
 
 }  // namespace
