@@ -247,6 +247,8 @@ void InGameManager::DisplayAbilities() {
         o->SetActive(false);
         Engine::Destroy(o);
     }
+    // The list and its backing show only when the battle has abilities.
+    list->SetActive(!m_Abilities.empty());
     const SpriteManager* sprites = SpriteManager::Instance();
     for (AbilityType ability : m_Abilities) {
         Engine::GameObject* icon = ui->CreateAbilityIcon();

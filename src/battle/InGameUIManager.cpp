@@ -73,17 +73,6 @@ ENGINE_REGISTER(InGameUIManager, Engine::Component) {
 
 namespace {
 // The localised name of a weapon of the catalogue, else its own name.
-std::string WeaponDisplayName(const WeaponBase& weapon) {
-    if (const CatalogueEntry* entry = EquipmentCatalogue::Find(weapon.EquipmentType())) {
-        const std::string* found = nullptr;
-        I18N::LanguageSchemeEquipment::Visit(I18N::LanguageManager::Data().equipment,
-                                             [&](const char* name, const std::string& field) {
-                                                 if (!found && entry->NameKey == name) found = &field;
-                                             });
-        if (found && !found->empty()) return *found;
-    }
-    return weapon.WeaponName();
-}
 void Play(Engine::GameObject* o, const std::string& state) {
     if (o && o->GetComponent<Engine::UI::UIAnimator>()) Widgets::CrossFade(o, state, 0.01f);
 }
@@ -448,6 +437,18 @@ std::string InGameUIManager::GetScoreText(std::uint8_t type) {
     }
     Engine::Log::Error(Engine::Str("Unknown Score Type: ", static_cast<int>(type)));
     return "Unknown";
+}
+
+std::string InGameUIManager::WeaponDisplayName(const WeaponBase& weapon) {
+    if (const CatalogueEntry* entry = EquipmentCatalogue::Find(weapon.EquipmentType())) {
+        const std::string* found = nullptr;
+        I18N::LanguageSchemeEquipment::Visit(I18N::LanguageManager::Data().equipment,
+                                             [&](const char* name, const std::string& field) {
+                                                 if (!found && entry->NameKey == name) found = &field;
+                                             });
+        if (found && !found->empty()) return *found;
+    }
+    return weapon.WeaponName();
 }
 
 void InGameUIManager::ShowGotScore(GotScoreType type, int score) {

@@ -196,9 +196,11 @@ TEST_F(BattleHudTest, ControllerShowsThePerkTheAbilitiesAndBindsThePauseButton) 
         return sprites;
     };
     EXPECT_TRUE(icons().empty());
+    EXPECT_FALSE(ui->Visible(ui->m_AbilityList));
     manager->SetAbilities({AbilityType::ExtraAmmo, AbilityType::BackupPlan});
     manager->DisplayAbilities();
     EXPECT_EQ(icons(), (std::vector<std::string>{"Icon/AbilityInGame/ExtraAmmo", "Icon/AbilityInGame/BackupPlan"}));
+    EXPECT_TRUE(ui->Visible(ui->m_AbilityList));
     manager->SetAbilities({AbilityType::ReactiveArmor});
     manager->DisplayAbilities();
     Step(1);
