@@ -14,6 +14,8 @@
 #include "characters/MachineCharacterController.h"
 #include "characters/PlayerController.h"
 #include "engine/core/Templates.h"
+#include "engine/input/Input.h"
+#include "battle/InGameInputManager.h"
 #include "engine/core/SceneManager.h"
 #include "weapons/HitVFX.h"
 #include "weapons/WeaponBase.h"
@@ -147,6 +149,26 @@ TEST_F(BattleHooksTest, AFollowerIsScaledArmedDressedAndNeverLeavesItsWeaponBehi
 class SentryTest : public BattleHooksTest {
 protected:
     PerkData Perk() const override { return PerkData{PerkType::Technician, 10, 0, 3}; }
+    void SetUp() override {
+        BattleHooksTest::SetUp();
+        Engine::Input::Reset();
+        Engine::Input::Attach();
+        input = Engine::CreateObject("Input")->AddComponent<InGameInputManager>();
+        Step(2, 0.02f);
+        input->SetEmulatePCInput(true);
+    }
+    void TearDown() override {
+        Engine::Input::Reset();
+        BattleHooksTest::TearDown();
+    }
+    // The perk-ability key.
+    void PressV() {
+        Engine::Input::InjectKeyDown("V");
+        Step(1, 0.02f);
+        Engine::Input::InjectKeyUp("V");
+        Step(1, 0.02f);
+    }
+    InGameInputManager* input = nullptr;
 };
 
 TEST_F(SentryTest, TheTechniciansSentryFightsForItAndItsKillsCountOnItsProfile) {
@@ -154,8 +176,8 @@ TEST_F(SentryTest, TheTechniciansSentryFightsForItAndItsKillsCountOnItsProfile) 
     PlayerController* soldier = go->GetComponent<PlayerController>();
     for (int i = 0; i < 10 && !soldier->DependenciesLoaded(); ++i) Step(1, 0.02f);
     ASSERT_TRUE(soldier->DependenciesLoaded());
-    soldier->HandleSentryGun();
-    Step(3, 0.02f);
+    PressV();
+    Step(2, 0.02f);
     BaseCharacterController* sentry = soldier->SentryGun();
     ASSERT_NE(sentry, nullptr);
     EXPECT_TRUE(soldier->SentryDeployed());
@@ -181,8 +203,7 @@ TEST_F(SentryTest, TheTechniciansSentryFightsForItAndItsKillsCountOnItsProfile) 
     Engine::Handle<BaseCharacterController> deployed = sentry;
     soldier->GetTransform().SetPosition(sentry->GetTransform().Position());
     Step(110, 0.02f);
-    soldier->HandleSentryGun();
-    Step(2, 0.02f);
+    PressV();
     EXPECT_FALSE(soldier->SentryDeployed());
     EXPECT_TRUE(!deployed.Get() || !deployed->GetGameObject().ActiveInHierarchy());
 }
