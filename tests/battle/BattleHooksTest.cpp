@@ -6,6 +6,7 @@
 #include "battle/InGamePoolManager.h"
 #include "battle/InGameUIManager.h"
 #include "battle/InGameUnitManager.h"
+#include "battle/ItemBox.h"
 #include "battle/SpawnRecords.h"
 #include "characters/CosmeticController.h"
 #include "characters/HumanoidBaseController.h"
@@ -206,6 +207,38 @@ TEST_F(SentryTest, TheTechniciansSentryFightsForItAndItsKillsCountOnItsProfile) 
     PressV();
     EXPECT_FALSE(soldier->SentryDeployed());
     EXPECT_TRUE(!deployed.Get() || !deployed->GetGameObject().ActiveInHierarchy());
+}
+
+// A Support at the top level throws an ammunition box with the key; it
+// refills the soldier's reserve once it can be picked up.
+class SupportTest : public SentryTest {
+protected:
+    PerkData Perk() const override { return PerkData{PerkType::Support, 50, 0, 5}; }
+};
+
+TEST_F(SupportTest, TheAmmunitionBoxThrownWithTheKeyRefillsTheSoldier) {
+    Engine::GameObject* go = Engine::Templates::Instantiate("battle/Player", {{-2, 0.1f, 0}});
+    PlayerController* soldier = go->GetComponent<PlayerController>();
+    for (int i = 0; i < 10 && !soldier->DependenciesLoaded(); ++i) Step(1, 0.02f);
+    ASSERT_TRUE(soldier->DependenciesLoaded());
+    Engine::GameObject* w = Engine::Templates::Instantiate("weapons/WeaponAK47");
+    ASSERT_NE(w, nullptr);
+    WeaponBase* rifle = w->GetComponent<WeaponBase>();
+    rifle->ForceInitialize();
+    soldier->PickupWeapon(rifle);
+    rifle->SetCurrentAmmo(0);
+    const int boxes = soldier->SupportAmmoBoxHave();
+    ASSERT_EQ(boxes, 6);
+    PressV();
+    EXPECT_EQ(soldier->SupportAmmoBoxHave(), boxes - 1);
+    // It flies off the way the soldier faces, lands and is walked over.
+    for (int i = 0; i < 200 && rifle->CurrentAmmo() == 0; ++i) {
+        Step(1, 0.02f);
+        if (i == 60)
+            for (SupportAmmoBox* box : Engine::Runtime::Get().FindObjectsOfType<SupportAmmoBox>())
+                soldier->GetTransform().SetPosition(box->GetTransform().Position());
+    }
+    EXPECT_GT(rifle->CurrentAmmo(), 0);
 }
 
 }  // namespace
