@@ -21,6 +21,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/gfx/text/Fonts.h"
+#include "engine/gfx/text/TextLayout.h"
 #include "loadout/LoadoutLists.h"
 #include "loadout/LoadoutTexts.h"
 #include "loadout/PurchaseDialogs.h"
@@ -245,6 +248,26 @@ std::string SlotCaption(const I18N::LanguageSchemeEquipmentView& e, M mode) {
         default: return {};
     }
 }
+// A slot caption on one line: the font steps down until the text fits.
+void FitCaption(Engine::GameObject* label, const std::string& caption) {
+    Widgets::SetText(label, caption);
+    auto* text = label ? label->GetComponent<Engine::UI::Text>() : nullptr;
+    auto* rect = label ? label->GetComponent<Engine::UI::RectTransform>() : nullptr;
+    if (!text || !rect) return;
+    constexpr float kDesignSize = 12, kSmallest = 9;
+    Engine::UI::Fonts::RequestGlyphs(caption);
+    Engine::UI::Fonts::EnsureBuilt();
+    float size = kDesignSize;
+    if (Engine::UI::Fonts::IsBuilt()) {
+        Engine::UI::TextSettings settings = text->Settings();
+        for (; size > kSmallest; size -= 1) {
+            settings.fontSize = size;
+            if (Engine::UI::MeasureText(caption, settings, 0).x <= rect->SizeDelta().x) break;
+        }
+    }
+    text->SetFontSize(size);
+}
+
 } // namespace
 
 void EquipmentView::OnLanguageChanged(const I18N::LanguageScheme& t) {
@@ -271,7 +294,7 @@ void EquipmentView::OnLanguageChanged(const I18N::LanguageScheme& t) {
         if (mode == M::Back) empty = e.noBack;
         Widgets::SetText(Child(SlotButton(mode), "InnerBG/EmptyText"), empty);
         if (const std::string caption = SlotCaption(e, mode); !caption.empty())
-            Widgets::SetText(Child(SlotButton(mode), "Caption"), caption);
+            FitCaption(Child(SlotButton(mode), "Caption"), caption);
     }
     SetButtonLabel(m_SwapWeaponsButton, e.swap);
     SetButtonLabel(m_PrimaryWeaponBlockedButton, e.notAvailableInGunGameMode);
