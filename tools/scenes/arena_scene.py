@@ -72,7 +72,8 @@ def ground(profile, depth=-8.0):
 
 
 def platform(name, x, y, width):
-    """A ledge to stand on: a solid slab drawn with its posts."""
+    """A ledge to stand on: a solid slab drawn with its posts. Units walking
+    below catch on a slab lower than 2.4 above their ground."""
     return {"name": name, "layer": "Ground", "position": [x, y, 0],
             "components": [{"type": "EdgeCollider2D",
                             "fields": {"m_Points": [[-width / 2, 0], [width / 2, 0]]}}],
@@ -178,15 +179,15 @@ def bodycount():
 
 def onslaught():
     # Every phase waits for its wipe, so the field has no pit or ledge an
-    # enemy could be left on: gentle ground, doors at ground level, and the
-    # platforms are the players' alone (the enemies walk the ground below).
+    # enemy could be left on: gentle ground, doors at ground level, and every
+    # platform high enough for a unit to walk under.
     profile = [[-36, 0.6], [-31, 0.6], [-28, 0.0], [-8, 0.0], [-6, 0.3], [-3.5, 0.3], [-2, 0.0], [12, 0.0],
                [14, -0.3], [17, -0.3], [19, 0.0], [28, 0.0], [31, 0.6], [36, 0.6]]
-    platforms = [("LedgeLeft", -18, 1.7, 5), ("TowerLeft", -12, 3.3, 3), ("Catwalk", 4, 2.7, 6),
-                 ("LedgeRight", 21, 1.7, 5), ("TowerRight", 25.5, 3.3, 3)]
-    covers = [sandbags("SandbagsLedgeLeft", -19.2, 1.7), sandbags("SandbagsLedgeRight", 22.2, 1.7),
+    platforms = [("LedgeLeft", -18, 2.5, 5), ("TowerLeft", -12, 3.9, 3), ("Catwalk", 4, 2.7, 6),
+                 ("LedgeRight", 21, 2.5, 5), ("TowerRight", 25.5, 3.9, 3)]
+    covers = [sandbags("SandbagsLedgeLeft", -19.2, 2.5), sandbags("SandbagsLedgeRight", 22.2, 2.5),
               sandbags("SandbagsCatwalkLeft", 1.8, 2.7), sandbags("SandbagsCatwalkRight", 6.2, 2.7),
-              crate("CrateTowerLeft", -12.6, 3.3), crate("CrateTowerRight", 26.1, 3.3),
+              crate("CrateTowerLeft", -12.6, 3.9), crate("CrateTowerRight", 26.1, 3.9),
               crate("CrateWallLeft", -35.2, 0.6), crate("CrateWallRight", 35.2, 0.6)]
     doors = [("Enemy0", 33.5, 0.6, -1), ("Enemy1", -33.5, 0.6, 1), ("Enemy2", 10.0, 0.0, -1),
              ("Enemy3", -10.5, 0.0, 1)]
@@ -196,28 +197,28 @@ def onslaught():
 
 
 def zombie_lanes(mode_type, sky, hill_colors, door_x):
-    """Wide flat lanes to kite a horde along, with ledges to jump up on and
-    drop back from when the dead close in."""
-    profile = [[-56, 0.8], [-51, 0.8], [-48, 0.0], [-20, 0.0], [-17, 0.25], [-13, 0.25], [-10, 0.0], [22, 0.0],
-               [25, 0.25], [29, 0.25], [32, 0.0], [48, 0.0], [51, 0.8], [56, 0.8]]
-    platforms = [("LedgeFarLeft", -36, 1.6, 6), ("RoofLeft", -28, 3.0, 4), ("LedgeMid", -4, 1.8, 7),
-                 ("RoofMid", 7, 3.2, 5), ("LedgeFarRight", 38, 1.6, 6), ("RoofRight", 44, 3.0, 4)]
-    covers = [crate("CrateRoofLeft", -29.3, 3.0), crate("CrateRoofRight", 45.3, 3.0),
-              crate("CrateWallLeft", -55.2, 0.8), crate("CrateWallLeft2", -55.2, 1.8),
-              crate("CrateWallRight", 55.2, 0.8), crate("CrateWallRight2", 55.2, 1.8),
-              sandbags("SandbagsLedgeMid", -6.4, 1.8), sandbags("SandbagsRoofMid", 8.6, 3.2)]
+    """Wide flat lanes to kite a horde along, with slabs overhead for shade
+    and cover and low banks at the ends."""
+    profile = [[-42, 0.8], [-37, 0.8], [-34, 0.0], [-20, 0.0], [-17, 0.25], [-13, 0.25], [-10, 0.0], [16, 0.0],
+               [19, 0.25], [23, 0.25], [26, 0.0], [34, 0.0], [37, 0.8], [42, 0.8]]
+    platforms = [("LedgeFarLeft", -26, 2.6, 6), ("RoofLeft", -19, 4.0, 4), ("LedgeMid", -4, 2.6, 7),
+                 ("RoofMid", 7, 4.0, 5), ("LedgeFarRight", 26, 2.6, 6), ("RoofRight", 31, 4.0, 4)]
+    covers = [crate("CrateRoofLeft", -20.3, 4.0), crate("CrateRoofRight", 32.3, 4.0),
+              crate("CrateWallLeft", -41.2, 0.8), crate("CrateWallLeft2", -41.2, 1.8),
+              crate("CrateWallRight", 41.2, 0.8), crate("CrateWallRight2", 41.2, 1.8),
+              sandbags("SandbagsLedgeMid", -6.4, 2.6), sandbags("SandbagsRoofMid", 8.6, 4.0)]
     doors = [("Enemy0", door_x[0], 0.8, -1), ("Enemy1", door_x[1], 0.8, 1), ("Enemy2", door_x[2], 0.0, -1),
              ("Enemy3", door_x[3], 0.0, 1)]
     units = [("EnemyZombie", "battle/EnemyZombie", 16, 8)]
-    return scene(mode_type, {}, units, profile, platforms, covers, doors, (-56, 56), sky=sky, hill_colors=hill_colors)
+    return scene(mode_type, {}, units, profile, platforms, covers, doors, (-42, 42), sky=sky, hill_colors=hill_colors)
 
 
 def zombie_invasion():
-    return zombie_lanes("ZombieInvasion", "#8C9A8E", ("#7F8E84", "#66776A"), (53.5, -53.5, 10.5, -40.5))
+    return zombie_lanes("ZombieInvasion", "#8C9A8E", ("#7F8E84", "#66776A"), (39.5, -39.5, 10.5, -28.0))
 
 
 def zombie_gun_game():
-    return zombie_lanes("ZombieGunGame", "#6E7B96", ("#5F6C88", "#4F5C70"), (53.5, -53.5, 40.5, -10.5))
+    return zombie_lanes("ZombieGunGame", "#6E7B96", ("#5F6C88", "#4F5C70"), (39.5, -39.5, 29.0, -10.5))
 
 
 def gun_game():
@@ -227,11 +228,11 @@ def gun_game():
     # from.
     profile = [[-44, 0.8], [-39, 0.8], [-36, 0.0], [-6, 0.0], [-4.5, 0.2], [6, 0.2], [7.5, 0.0], [20, 0.0],
                [24, 1.4], [34, 1.4], [36, 0.6], [44, 0.6]]
-    platforms = [("BlockFloor", 0.5, 1.9, 7), ("BlockRoof", 0.5, 3.6, 4.5), ("LaneLedge", -24, 1.7, 4),
-                 ("BankTower", 29, 3.3, 4)]
-    covers = [sandbags("SandbagsBlockLeft", -2.4, 1.9), sandbags("SandbagsBlockRight", 3.4, 1.9),
-              crate("CrateRoof", 0.5, 3.6), sandbags("SandbagsLane", -24.4, 1.7),
-              sandbags("SandbagsBank", 30.0, 3.3), crate("CrateBankWall", 43.2, 0.6), crate("CrateLaneWall", -43.2, 0.8),
+    platforms = [("BlockFloor", 0.5, 2.7, 7), ("BlockRoof", 0.5, 4.3, 4.5), ("LaneLedge", -24, 2.5, 4),
+                 ("BankTower", 29, 4.1, 4)]
+    covers = [sandbags("SandbagsBlockLeft", -2.4, 2.7), sandbags("SandbagsBlockRight", 3.4, 2.7),
+              crate("CrateRoof", 0.5, 4.3), sandbags("SandbagsLane", -24.4, 2.5),
+              sandbags("SandbagsBank", 30.0, 4.1), crate("CrateBankWall", 43.2, 0.6), crate("CrateLaneWall", -43.2, 0.8),
               crate("CrateLaneWall2", -43.2, 1.8)]
     doors = [("Enemy0", 40.5, 0.6, -1), ("Enemy1", -41.0, 0.8, 1), ("Enemy2", 10.5, 0.0, -1),
              ("Enemy3", -10.5, 0.0, 1)]
@@ -285,10 +286,10 @@ def termination():
     # its arrow shows; ordinary enemies keep coming from doors on both sides.
     profile = [[-46, 0.8], [-41, 0.8], [-38, 0.0], [-10, 0.0], [-8, 0.35], [-4, 0.35], [-2.5, 0.0], [26, 0.0],
                [29, 0.5], [46, 0.5]]
-    platforms = [("LedgeLeft", -22, 1.7, 5), ("PerchLeft", -16, 3.2, 3), ("Catwalk", 6, 2.6, 6),
-                 ("Gantry", 18, 3.4, 4)]
-    covers = [sandbags("SandbagsLedgeLeft", -23.2, 1.7), sandbags("SandbagsCatwalk", 4.0, 2.6),
-              sandbags("SandbagsCatwalk2", 8.0, 2.6), crate("CratePerch", -16.6, 3.2), crate("CrateGantry", 18.8, 3.4),
+    platforms = [("LedgeLeft", -22, 2.5, 5), ("PerchLeft", -16, 3.9, 3), ("Catwalk", 6, 2.6, 6),
+                 ("Gantry", 18, 3.9, 4)]
+    covers = [sandbags("SandbagsLedgeLeft", -23.2, 2.5), sandbags("SandbagsCatwalk", 4.0, 2.6),
+              sandbags("SandbagsCatwalk2", 8.0, 2.6), crate("CratePerch", -16.6, 3.9), crate("CrateGantry", 18.8, 3.9),
               crate("CrateWallLeft", -45.2, 0.8), crate("CrateWallLeft2", -45.2, 1.8), crate("CrateWallRight", 45.2, 0.5)]
     doors = [("Enemy0", 42.5, 0.5, -1), ("Enemy1", -43.0, 0.8, 1), ("Enemy2", 10.5, 0.0, -1),
              ("Enemy3", -10.5, 0.0, 1)]
