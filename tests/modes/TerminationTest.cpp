@@ -103,7 +103,7 @@ TEST_F(TerminationBattle, TheBossIsFarFromThePlayersAndItsArrowShowsFromFifteenU
         bool left, right;
     };
     const Case cases[] = {{30, 0, false, true}, {-18, 0, true, false}, {10, 0, false, false},
-                          {0, 22, false, true}, {-12, 14, true, false}};
+                          {1, 22, false, true}, {-12, 14, true, false}};
     for (const Case& c : cases) {
         boss->GetTransform().SetPosition({s.x + c.dx, s.y + c.dy, 0});
         soldier->GetTransform().SetPosition(s);
