@@ -25,6 +25,9 @@ GORE = ["LooseHead", "LooseArm", "LooseLeg", "GoreArm", "GoreHead", "GoreLeg", "
         "ExplodedGoreBloodSplatter"]
 
 
+MODE_VIEW_ID = 900
+
+
 def pool(name, prefab, size=4, extend=4):
     return {"name": name, "targetPrefab": prefab, "defaultSize": size, "extendSize": extend}
 
@@ -134,7 +137,10 @@ def scene(mode_type, mode_fields, units, ground_profile, platforms, covers, door
             {"type": "InGameUnitManager", "fields": {"m_SpawnPoints": spawn_refs,
                                                       "m_EnemyDefaultTargetPoint": {"$ref": "SpawnPoints/Player0"}}}]},
         {"name": "HUD", "template": "battle/HUD"},
-        {"name": "Mode", "components": [{"type": mode_type, "fields": dict(
+        # The mode's remote calls need one view id on every device: a room id,
+        # below every device's own range.
+        {"name": "Mode", "components": [{"type": "NetworkView", "fields": {"m_ViewId": MODE_VIEW_ID}},
+                                        {"type": mode_type, "fields": dict(
             {"m_PlayerSpawnPoints": [{"$ref": "SpawnPoints/Player0"}, {"$ref": "SpawnPoints/Player1"}]},
             **mode_fields)}]},
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 3, -10], "components": [
