@@ -3,6 +3,7 @@
 #include "app/DependencyController.h"
 #include "app/GlobalData.h"
 #include "battle/BattleTestSupport.h"
+#include "battle/NetTesting.h"
 #include "battle/InGamePoolManager.h"
 #include "battle/InGameUnitManager.h"
 #include "battle/Net.h"
@@ -354,6 +355,48 @@ TEST_F(MachineTest, FacingIsSentOnlyWhenItChangesAndStreamsRejectBadAngles) {
     gun->Teleport({50, 0, 0});
     EXPECT_TRUE(Logged("Teleport is not supported"));
     EXPECT_NEAR(X(*gun), 0, 1e-4f);
+}
+
+// Another device of the room: the machines only mirror what the host sends,
+// and only the host may send it.
+TEST_F(MachineTest, OnAGuestMachinesMirrorTheHostsFacingStreamsDropsAndDeaths) {
+    Net::Testing::SetRoom(2, 2);
+    auto* car = Spawn<VehicleCharacterController>("EnemyHMGV", 0);
+    auto* gun = Spawn<StationaryVehicleCharacterController>("AllySAMTurret", -8);
+    auto* wall = Spawn<ObstacleCharacterController>("AllyBarricade", 8);
+    ASSERT_TRUE(car && gun && wall);
+    Dummy(-20, true);
+    Step(60, 0.02f);
+    // No AI here: no weapon, no driving, a body the network moves.
+    EXPECT_EQ(car->CurrentWeapon(), nullptr);
+    EXPECT_NEAR(X(*car), 0, 0.01f);
+    EXPECT_TRUE(car->Rigidbody()->IsKinematic());
+    EXPECT_FALSE(car->TrackTarget());
+    // Facing, drops and deaths come from the host alone.
+    EXPECT_FALSE(Net::Testing::Deliver(*car, "SyncFlip", 2, {true}));
+    EXPECT_FALSE(car->SynchronizedFlip());
+    EXPECT_TRUE(Net::Testing::Deliver(*car, "SyncFlip", 1, {true}));
+    Step(1, 0.02f);
+    EXPECT_TRUE(car->m_MeshRoot->Rotation().FacesLeft());
+    EXPECT_TRUE(Net::Testing::Deliver(*car, "SyncAirDrop", 1, {}));
+    EXPECT_EQ(car->m_ParachuteAnimator->State(), "Deploy");
+    EXPECT_TRUE(Net::Testing::Deliver(*car, "SyncGrounded", 1, {}));
+    EXPECT_EQ(car->m_ParachuteAnimator->State(), "Fold");
+    // The stream turns the wheels and the gun.
+    Engine::ValueList stream{true, 30.0f};
+    Engine::NetworkStreamReader reader(stream);
+    car->OnStreamRead(reader);
+    Step(50, 0.02f);
+    EXPECT_GT(car->CurrentWheelRotatingSpeed(), 0);
+    EXPECT_NEAR(car->m_Gun->LocalRotation().EulerAngles().z, 30, 1);
+    // Deaths: hidden on this device at once.
+    for (Engine::Component* unit : std::initializer_list<Engine::Component*>{car, gun, wall}) {
+        EXPECT_FALSE(Net::Testing::Deliver(*unit, "SyncDead", 2, {}));
+        EXPECT_TRUE(unit->GetGameObject().GetComponentInChildren<Engine::Gfx::SpriteRenderer>()->Enabled());
+        EXPECT_TRUE(Net::Testing::Deliver(*unit, "SyncDead", 1, {}));
+        for (auto* r : unit->GetGameObject().GetComponentsInChildren<Engine::Gfx::SpriteRenderer>(true))
+            if (!r->GetGameObject().GetComponentInParent<WeaponBase>()) EXPECT_FALSE(r->Enabled());
+    }
 }
 
 }  // namespace
