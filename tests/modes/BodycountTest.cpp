@@ -160,7 +160,7 @@ TEST_F(BodycountBattle, DoorGlowCallsOutsideTheScenesPointsOrDelaysAreRefused) {
 
 TEST_F(BodycountBattle, TheScriptedPlayerWinsEasyVeryShortSuperFastThroughTheInput) {
     // One fixed seed, so every run plays the same battle.
-    Engine::Random::Seed(7);
+    Engine::Random::Seed(2);
     Engine::Handle<Bodycount> mode = Load();
     ASSERT_TRUE(mode);
     // Keys and mouse, as on a desktop.
