@@ -313,6 +313,20 @@ TEST_F(MachineTest, GunshipBobsAboveThePlayerHoversCloseAndRetreatsWhenItsAmmuni
     (void)enemy;
 }
 
+TEST_F(MachineTest, WithoutASoldierTheGunshipHoldsItsPlaceAndStillLeavesWhenToldTo) {
+    auto* ship = Spawn<AerialVehicleCharacterController>("AllyLightGunship", 3, 6);
+    ASSERT_NE(ship, nullptr);
+    Step(100, 0.02f);
+    EXPECT_NEAR(X(*ship), 3, 0.05f);
+    EXPECT_NEAR(Y(*ship), 6, 0.05f);
+    int left = 0;
+    ship->OnLeft().AddListener([&left] { ++left; });
+    ship->Retreat();
+    ASSERT_GE(RunUntil([&] { return left > 0; }, 40), 0);
+    Step(2, 0.02f);
+    EXPECT_FALSE(ship->GetGameObject().ActiveInHierarchy());
+}
+
 TEST_F(MachineTest, ObstacleUnitIsHiddenAtOnceAndRemovedAfterFiveSeconds) {
     auto* wall = Spawn<ObstacleCharacterController>("AllyBarricade", 3);
     ASSERT_NE(wall, nullptr);

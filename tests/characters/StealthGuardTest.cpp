@@ -4,6 +4,7 @@
 #include "battle/InGameEnvironmentManager.h"
 #include "battle/InGameUnitManager.h"
 #include "battle/Net.h"
+#include "battle/NetTesting.h"
 #include "battle/SpawnRecords.h"
 #include "battle/StealthDetector.h"
 #include "characters/Health.h"
@@ -11,6 +12,8 @@
 #include "characters/PlayerController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/net/Network.h"
+#include "engine/net/NetworkCore.h"
 #include "engine/net/NetworkView.h"
 #include "modes/missions/StealthModeBase.h"
 #include "weapons/WeaponBase.h"
@@ -213,6 +216,32 @@ TEST_F(StealthGuardTest, TheMissionSpawnsArmedWatchedGuardsWithTheRecordsFigures
     EXPECT_EQ(guard->CurrentWeapon()->m_EquipmentType, Equipment::Weapon_MP5);
     const auto& watched = mode->StealthEnemies();
     EXPECT_NE(std::find(watched.begin(), watched.end(), guard->StealthDetector()), watched.end());
+}
+
+TEST_F(StealthGuardTest, AMaxTierInfiltratorsFirstHitKillsAnUnawareGuardAndABadPropertyIsNoRight) {
+    Net::Testing::SetRoom(1, 1);  // the soldier's perk is read from its player's published properties
+    PlaceSoldier(-40);
+    struct Case { Engine::Value level; bool kills; } cases[] = {
+        {Engine::Value(std::uint8_t{50}), true},
+        {Engine::Value(std::int32_t{50}), false},  // of another type
+        {Engine::Value(std::uint8_t{49}), false},
+    };
+    for (const Case& c : cases) {
+        // The soldier's player as the room knows it.
+        Engine::NetPlayer* me = Engine::NetworkCore::Get().room->Player(1);
+        ASSERT_NE(me, nullptr);
+        me->Properties["PerkType"] = Engine::Value(std::int32_t{12});
+        me->Properties["PerkLevel"] = c.level;
+        me->Properties["PerkTier"] = Engine::Value(std::uint8_t{5});
+        HumanoidStealthCharacter* guard = Guard(0, AIState::Idle);
+        guard->Health()->SetDamageFactor(3);  // a big factor cannot overflow the blow
+        Step(2, 0.02f);
+        guard->Health()->TakeDamage(Net::ViewId(player->GetGameObject()), 0, 5, 0, 5, 0);
+        EXPECT_EQ(guard->Health()->Dead(), c.kills);
+        if (!c.kills) EXPECT_EQ(guard->StealthDetector()->AIState(), AIState::Detected);
+        guard->Health()->TakeDamage(-1, -1, 1e5f, 0, 5, 0);
+        Step(300, 0.02f);
+    }
 }
 
 }  // namespace
