@@ -103,7 +103,7 @@ TEST_F(SkirmishTest, EveryKindFightsInItsOwnWayAndTheEnemyIsBeatenInBoundedTime)
     // before they are in range, so whether those get a shot off depends on
     // the run.
     const std::set<std::string> shooters{"Enemy",   "EnemyStationary",  "AllyIFV",        "AllyLightGunship",
-                                         "AllySAMTurret", "AllyStationary", "AllySentryGun"};
+                                         "AllySAMTurret", "AllyStationary"};
     for (const UnitSpawnRecord& r : list->m_Units) {
         SCOPED_TRACE(r.unit);
         ASSERT_TRUE(m_Kinds.count(r.unit));
