@@ -1,13 +1,17 @@
 # Every module is an OBJECT library, so that each of its object files (and
 # the class registrations they hold) lands in every program that links it.
 #
-# tarvex_module(NAME DIRS dir... [DEPS module...] [LIBS target...])
+# tarvex_module(NAME DIRS dir... [EXCLUDE dir...] [DEPS module...] [LIBS target...])
+# EXCLUDE leaves out sub-folders of DIRS that belong to another module.
 function(tarvex_module name)
-  cmake_parse_arguments(M "" "" "DIRS;DEPS;LIBS" ${ARGN})
+  cmake_parse_arguments(M "" "" "DIRS;EXCLUDE;DEPS;LIBS" ${ARGN})
   set(sources)
   foreach(dir ${M_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
+  endforeach()
+  foreach(dir ${M_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/")
   endforeach()
   if(NOT sources)
     set(stub ${CMAKE_BINARY_DIR}/stubs/${name}.cpp)

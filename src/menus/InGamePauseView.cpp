@@ -63,7 +63,7 @@ void InGamePauseView::OnInitialized() {
     m_Instance = this;
     Build();
     if (!m_OptionsView) m_OptionsView = Menus::SetupRoute::FindView("InGameOptionsView");
-    if (!m_AdminView) m_AdminView = Menus::SetupRoute::FindView("AdminView");
+    if (!m_AdminView) m_AdminView = Menus::SetupRoute::FindView("InGameAdminView");
     Widgets::OnClick(m_ResumeButton, *this, [this] { ResumeGame(); });
     Widgets::OnClick(m_OptionsButton, *this, [this] { SwitchToOptionsView(); });
     Widgets::OnClick(m_ExitButton, *this, [this] { ExitGame(); });

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "app/DependencyController.h"
+#include "app/GameLength.h"
+#include "app/GameSpawnSpeed.h"
 #include "app/GlobalData.h"
 #include "app/SceneLoader.h"
 #include "engine/core/ClassRegistry.h"
@@ -13,6 +15,7 @@
 #include "engine/net/Network.h"
 #include "engine/net/NetworkView.h"
 #include "online/MultiplayerEventCode.h"
+#include "online/OnlineModes.h"
 
 namespace Tarvex {
 
@@ -154,6 +157,8 @@ void MultiplayerManager::SyncGame(GameMode gameMode, Difficulty difficulty) {
     Network::RaiseEvent(MultiplayerEventCode::SyncGame,
                         {static_cast<std::int32_t>(gameMode), static_cast<std::int32_t>(difficulty)},
                         Engine::EventTarget::Others);
+    // The host's own scene load that follows is for this mode.
+    if (IsOnlineMode(gameMode)) S().m_SyncedGameMode = gameMode;
     CreateMultiplayerGameHistory();
 }
 
@@ -234,8 +239,13 @@ void MultiplayerManager::HandleSyncGame(const ValueList& content, int sender) {
     const auto difficulty = static_cast<Difficulty>(*content[1].As<std::int32_t>());
     if (!Engine::IsDefinedEnum(mode) || !Engine::IsDefinedEnum(difficulty))
         return DropEvent("SyncGame", sender, "unknown mode or difficulty");
+    if (!IsOnlineMode(mode)) return DropEvent("SyncGame", sender, "not a mode of online play");
     GlobalData::GameMode = mode;
     GlobalData::Difficulty = difficulty;
+    // The match runs as the host set it up, whatever this device's menus last chose.
+    GlobalData::GameLength = GameLength::Standard;
+    GlobalData::GameSpawnSpeed = GameSpawnSpeed::Normal;
+    S().m_SyncedGameMode = mode;
     CreateMultiplayerGameHistory();
 }
 
@@ -243,14 +253,23 @@ void MultiplayerManager::HandleLoadScene(const ValueList& content, int sender) {
     if (!FromHost("LoadScene", sender)) return;
     if (!Shaped<std::string>(content)) return DropEvent("LoadScene", sender, "wrong contents");
     const std::string& scene = *content[0].As<std::string>();
+    // Only the battle scene of the match the host just set up.
+    const auto& mode = S().m_SyncedGameMode;
+    if (!mode || scene != GlobalData::GetSceneNameByGameMode(*mode))
+        return DropEvent("LoadScene", sender, "not the scene of the match's mode");
     if (!Engine::SceneManager::Exists(scene)) return DropEvent("LoadScene", sender, "no such scene");
+    S().m_SyncedGameMode.reset();
     SceneLoader::LoadScene(scene);
 }
 
 void MultiplayerManager::HandleSetPlayerID(const ValueList& content, int sender) {
     if (!FromHost("SetPlayerID", sender)) return;
     if (!Shaped<std::int32_t>(content)) return DropEvent("SetPlayerID", sender, "wrong contents");
-    S().m_PlayerID = *content[0].As<std::int32_t>();
+    const std::int32_t id = *content[0].As<std::int32_t>();
+    // The id picks a spawn point: one per place in the room.
+    const int size = static_cast<int>(Network::PlayerList().size());
+    if (id < 0 || id >= size) return DropEvent("SetPlayerID", sender, "outside the room's places");
+    S().m_PlayerID = id;
 }
 
 void MultiplayerManager::HandleSyncInGameManagerViewID(const ValueList& content, int sender) {
@@ -309,6 +328,7 @@ void MultiplayerManager::ResetState() {
     state.m_PlayerName.clear();
     state.m_PlayerID = 0;
     state.m_ReadyToPlay = false;
+    state.m_SyncedGameMode.reset();
     state.m_ForceDisconnected = false;
     state.m_ForceDisconnectedReason = ForceDisconnectedReason::HostLeft;
     state.m_GameOver = false;

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "app/Difficulty.h"
@@ -36,6 +37,8 @@ public:
         bool m_ForceDisconnected = false;
         Tarvex::ForceDisconnectedReason m_ForceDisconnectedReason = Tarvex::ForceDisconnectedReason::HostLeft;
         bool m_GameOver = false;
+        // The mode the host's last match settings named (a scene load must be its scene).
+        std::optional<Tarvex::GameMode> m_SyncedGameMode;
         // Readiness reports of players still in the room; per actor, so the
         // reports of a player who leaves stop counting.
         int m_InGameReadyPlayers = 0;

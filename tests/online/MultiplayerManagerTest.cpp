@@ -196,7 +196,7 @@ TEST_F(RoomManager, ASceneLoadNamesAKnownScene) {
     FakeOnlineRoom(2);
     Event(1, Code::LoadScene, {std::string("../../etc/passwd")});
     Step();
-    EXPECT_TRUE(Logged("no such scene"));
+    EXPECT_TRUE(Logged("not the scene of the match's mode"));
     EXPECT_TRUE(SceneLoader::LoadSceneName().empty() || SceneLoader::LoadSceneName() != "../../etc/passwd");
 }
 

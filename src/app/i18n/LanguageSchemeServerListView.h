@@ -27,6 +27,7 @@ struct LanguageSchemeServerListView {
     std::string ReportingSuccess;
     std::string WarningHighPing;
     std::string WarningVeryHighPing;
+    std::string NoServers;
 
     // Calls visit(name, field) for every field of self, in declaration order.
     template <class Self, class Visitor>
@@ -53,6 +54,7 @@ struct LanguageSchemeServerListView {
         visit("ReportingSuccess", self.ReportingSuccess);
         visit("WarningHighPing", self.WarningHighPing);
         visit("WarningVeryHighPing", self.WarningVeryHighPing);
+        visit("NoServers", self.NoServers);
     }
 };
 

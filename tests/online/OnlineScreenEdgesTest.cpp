@@ -1,0 +1,404 @@
+// The online screens at their edges: the player limit and ping warnings,
+// region switches, ping limits, the creation form, a host change, peer
+// values the game does not know, the chat's keys and cap, and the report's
+// replies.
+#include <gtest/gtest.h>
+
+#include "app/GameSettings.h"
+#include "app/PrefsData.h"
+#include "app/SceneLoader.h"
+#include "engine/gfx/text/RichText.h"
+#include "engine/input/Input.h"
+#include "engine/net/WebClient.h"
+#include "engine/ui/InputField.h"
+#include "online/RoomPropertyKeys.h"
+#include "online/ScreenDevices.h"
+#include "profile/DeviceLogManager.h"
+#include "profile/PlayerDataManager.h"
+#include "support/HttpStandIn.h"
+
+using namespace Tarvex;
+using Engine::Network;
+using Engine::Value;
+using UI::Widgets;
+namespace RK = RoomPropertyKeys;
+namespace PK = PlayerPropertyKeys;
+
+namespace OnlineTest {
+namespace {
+
+Engine::RoomOptions Room(std::int32_t mode = 2, std::int32_t difficulty = 1) {
+    Engine::RoomOptions o;
+    o.MaxPlayers = 2;
+    o.Properties = {{RK::IsPrivate, Value(false)},      {RK::Password, Value(std::string())},
+                    {RK::MaxPlayers, Value(std::uint8_t{2})}, {RK::Players, Value(std::uint8_t{0})},
+                    {RK::Ping, Value(std::int32_t{10})},  {RK::GameMode, Value(mode)},
+                    {RK::Difficulty, Value(difficulty)},  {RK::HasPingLimit, Value(false)},
+                    {RK::PingLimit, Value(std::int32_t{100})}, {RK::MOTD, Value(std::string())},
+                    {RK::BannedUsers, Value(std::string())}};
+    o.ListedKeys = {RK::IsPrivate, RK::Password, RK::MaxPlayers, RK::Players,   RK::Ping,
+                    RK::GameMode,  RK::Difficulty, RK::HasPingLimit, RK::PingLimit, RK::BannedUsers};
+    return o;
+}
+
+class OnlineScreenEdges : public ScreenDevicesTest {
+protected:
+    // The screen device joins the remote player's public room.
+    void JoinRemoteRoom(const std::string& name) {
+        ASSERT_TRUE(Pump([&] { return Row(name) != nullptr; }));
+        Click(Row(name));
+        ASSERT_TRUE(Pump([&] { return CurrentName() == "ServerLobbyView" && Network::InRoom(); }));
+    }
+    // The screen device hosts a room made through the creation screen.
+    void HostRoom(const std::string& name) {
+        Click(List()->m_CreateServerButton);
+        Widgets::SetText(Creation()->m_ServerNameInputField, name);
+        Click(Creation()->m_CreateServerButton);
+        ASSERT_TRUE(Pump([&] { return CurrentName() == "ServerLobbyView" && Network::InRoom(); }));
+    }
+};
+
+TEST_F(OnlineScreenEdges, ThePlayerLimitAndThePingWarnings) {
+    OpenServerList();
+    struct Case {
+        int players, ping;
+        bool backToMenu;
+        std::string alert;
+    };
+    const auto& s = Texts().ServerListView;
+    const Case cases[] = {{499, 20, false, ""},
+                          {499, 99, false, ""},
+                          {499, 100, false, s.WarningHighPing},
+                          {499, 149, false, s.WarningHighPing},
+                          {499, 150, false, s.WarningVeryHighPing},
+                          {500, 20, true, Texts().Multiplayer.Message.MaxCCUReached}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.players) + " players, ping " + std::to_string(c.ping));
+        if (CurrentName() != "ServerListView") {
+            View::ViewManager::SwitchView(List());
+            ASSERT_TRUE(Pump([] { return Network::IsConnectedAndReady(); }));
+        }
+        List()->HandleConnected(c.players, c.ping);
+        EXPECT_EQ(AlertText(), c.alert);
+        if (View::Dialog::AlertActive()) CloseAlert();
+        EXPECT_EQ(CurrentName(), c.backToMenu ? "MainView" : "ServerListView");
+        if (c.backToMenu) EXPECT_FALSE(Network::IsConnected());
+    }
+}
+
+TEST_F(OnlineScreenEdges, ARegionSwitchReconnectsWithoutTheDisconnectAlert) {
+    OpenServerList();
+    auto* list = List();
+    PrefsData::SetPreferredRegion(0);
+    Click(list->m_SwitchRegionButton);
+    ASSERT_TRUE(list->m_RegionControlPanel->ActiveSelf());
+    EXPECT_EQ(Online::Choice(list->m_RegionControlRegionsDropdown), 0);
+    Online::SetChoice(list->m_RegionControlRegionsDropdown, 1);  // the USA: "us"
+    Click(list->m_RegionControlApplyButton);
+    EXPECT_FALSE(list->m_RegionControlPanel->ActiveSelf());
+    EXPECT_EQ(PrefsData::PreferredRegion(), 1);
+    ASSERT_TRUE(Pump([] { return !Network::IsConnected(); }));
+    ASSERT_TRUE(Pump([] { return Network::IsConnectedAndReady() && Network::InLobby(); }));
+    EXPECT_EQ(Network::Region(), "us");
+    EXPECT_FALSE(View::Dialog::AlertActive());
+    EXPECT_EQ(CurrentName(), "ServerListView");
+    // Cancel leaves the choice.
+    Click(list->m_SwitchRegionButton);
+    Online::SetChoice(list->m_RegionControlRegionsDropdown, 4);
+    Click(list->m_RegionControlCancelButton);
+    EXPECT_EQ(PrefsData::PreferredRegion(), 1);
+}
+
+TEST_F(OnlineScreenEdges, APingLimitRefusesOneMillisecondOverAndNeverAPrivateRoom) {
+    OpenServerList();
+    auto* list = List();
+    const int ping = Network::Ping();
+    View::ServerListView::RoomEntry room;
+    room.hasPingLimit = true;
+    room.pingLimit = ping - 1;
+    list->JoinFromRow("Fast", room);
+    EXPECT_EQ(AlertText(), Online::Format(Texts().Multiplayer.Message.AutoKickedPing, {std::to_string(ping - 1)}));
+    CloseAlert();
+    EXPECT_NE(MultiplayerManager::ServerName(), "Fast");
+    room.pingLimit = ping;  // equal may join
+    list->JoinFromRow("Fast", room);
+    EXPECT_EQ(MultiplayerManager::ServerName(), "Fast");
+    ASSERT_TRUE(Pump([] { return View::Dialog::AlertActive(); }));  // no such room
+    EXPECT_EQ(AlertText(), Texts().Multiplayer.Message.InvalidServer);
+    CloseAlert();
+    room.isPrivate = true;
+    room.pingLimit = ping - 1;  // the password prompt, not the limit
+    list->JoinFromRow("Private", room);
+    Step(4, 0.05f);
+    EXPECT_TRUE(View::Dialog::PromptActive());
+    EXPECT_FALSE(View::Dialog::AlertActive());
+}
+
+TEST_F(OnlineScreenEdges, TheCreationFormChecksItsFieldsAndResetsOnEveryVisit) {
+    OpenServerList();
+    Click(List()->m_CreateServerButton);
+    auto* form = Creation();
+    const auto& t = Texts().CreateServerView;
+    struct Case {
+        std::string name;
+        bool isPrivate;
+        std::string password;
+        std::string error;
+    };
+    const Case cases[] = {{"", true, "", t.ServerNameRequired}, {"Room", true, "", t.PrivatePasswordRequired}, {"", false, "pw", t.ServerNameRequired}};
+    for (const Case& c : cases) {
+        Click(form->m_AdvancedServerSettingsButton);  // a refusal shows the general page
+        Widgets::SetText(form->m_ServerNameInputField, c.name);
+        Online::SetSwitch(form->m_PrivateServerToggle, c.isPrivate);
+        Widgets::SetText(form->m_PrivateServerPasswordInputField, c.password);
+        Click(form->m_CreateServerButton);
+        EXPECT_TRUE(form->m_ErrorText->ActiveSelf());
+        EXPECT_EQ(Widgets::GetText(form->m_ErrorText), c.error);
+        EXPECT_TRUE(form->m_GeneralServerSettingsForm->ActiveSelf());
+        EXPECT_FALSE(form->m_AdvancedServerSettingsForm->ActiveSelf());
+        EXPECT_FALSE(Network::InRoom());
+    }
+    // What a valid form writes: the first ping-limit choice is 50 and goes
+    // along with the switch off; an empty ban list is "".
+    Widgets::SetText(form->m_ServerNameInputField, "Room");
+    Online::SetSwitch(form->m_PrivateServerToggle, false);
+    Online::SetChoice(form->m_GameModeDropdown, 13);
+    const auto options = form->RoomOptionsOfForm();
+    EXPECT_EQ(Engine::PropertyAs<std::int32_t>(options.Properties, RK::PingLimit), 50);
+    EXPECT_EQ(Engine::PropertyAs<bool>(options.Properties, RK::HasPingLimit), false);
+    EXPECT_EQ(Engine::PropertyAs<std::string>(options.Properties, RK::BannedUsers), "");
+    EXPECT_EQ(Engine::PropertyAs<std::string>(options.Properties, RK::Password), "pw");  // as typed, switch off
+    EXPECT_EQ(Engine::PropertyAs<std::int32_t>(options.Properties, RK::GameMode), static_cast<std::int32_t>(GameMode::ZombieInvasion));
+    EXPECT_EQ(options.ListedKeys.size(), 10u);
+    EXPECT_THROW(View::CreateServerView::GetGameMode(20), std::out_of_range);
+    EXPECT_THROW(View::CreateServerView::GetMaxPlayers(1), std::out_of_range);
+    // Back and in again: every field as new.
+    Click(form->m_ExitButton);
+    Click(List()->m_CreateServerButton);
+    EXPECT_EQ(Online::FieldText(form->m_ServerNameInputField), "");
+    EXPECT_EQ(Online::Choice(form->m_GameModeDropdown), 0);
+    EXPECT_EQ(Online::Choice(form->m_DifficultyDropdown), 1);
+    EXPECT_FALSE(Online::SwitchOn(form->m_PrivateServerToggle));
+    EXPECT_FALSE(form->m_ErrorText->ActiveSelf());
+}
+
+TEST_F(OnlineScreenEdges, WhenTheHostLeavesTheGuestBecomesHostAndCannotStartAlone) {
+    OpenServerList();
+    ASSERT_TRUE(RemoteConnect("Alpha", {{PK::Ready, Value(true)}}));
+    As(remote, [] { Network::CreateRoom("Hosted", Room()); });
+    ASSERT_TRUE(Pump([&] { return RemoteInRoom(); }));
+    JoinRemoteRoom("Hosted");
+    auto* lobby = Lobby();
+    ASSERT_TRUE(Pump([&] { return lobby->SlotOf(1) != nullptr; }));
+    As(remote, [] { Network::LeaveRoom(); });
+    ASSERT_TRUE(Pump([&] { return lobby->SlotOf(1) == nullptr && Network::IsHost(); }));
+    Settle(10);
+    Engine::GameObject* mine = lobby->SlotOf(Network::LocalActor());
+    ASSERT_NE(mine, nullptr);
+    EXPECT_TRUE(mine->Find("Container/HostIndicator")->ActiveSelf());
+    EXPECT_FALSE(lobby->m_ServerOptionsButton->ActiveSelf());  // until the lobby is set up again
+    Click(lobby->m_PlayButton);
+    EXPECT_EQ(AlertText(), Texts().ServerLobbyView.NeedMorePlayers);
+    CloseAlert();
+}
+
+TEST_F(OnlineScreenEdges, PeerValuesTheGameDoesNotKnowDrawPlaceholders) {
+    OpenServerList();
+    ASSERT_TRUE(RemoteConnect("<b>Odd</b>", {{PK::PerkType, Value(std::int32_t{99})},
+                                              {PK::PerkLevel, Value(std::int32_t{7})},  // not a byte
+                                              {PK::PrimaryWeapon, Value(std::int32_t{999999})},
+                                              {PK::SecondaryWeapon, Value(std::string("Glock"))},
+                                              {PK::PlayerColor, Value(std::string("zzz"))},
+                                              {PK::Ping, Value(std::int32_t{-5})},
+                                              {PK::Ready, Value(std::string("yes"))}}));
+    // A room whose mode and difficulty are not the game's.
+    As(remote, [] { Network::CreateRoom("Strange", Room(10000, 9)); });
+    ASSERT_TRUE(Pump([] { return Row("Strange") != nullptr; }));
+    EXPECT_EQ(Text(Row("Strange"), "GameMode"), "Unknown");
+    EXPECT_NE(Text(Row("Strange"), "Difficulty").find("Unknown"), std::string::npos);
+    EXPECT_TRUE(Logged("Invalid Difficulty"));
+    JoinRemoteRoom("Strange");
+    auto* lobby = Lobby();
+    ASSERT_TRUE(Pump([&] { return lobby->SlotOf(1) != nullptr; }));
+    Engine::GameObject* slot = lobby->SlotOf(1)->Find("Container");
+    EXPECT_EQ(Text(slot, "PlayerName"), Engine::UI::EscapeRichText("<b>Odd</b>"));
+    EXPECT_EQ(Text(slot, "Ping/Text"), "-");
+    EXPECT_EQ(Text(slot, "Perk/Text").substr(0, 2), "?\n");
+    EXPECT_FALSE(slot->Find("Ready")->ActiveSelf());
+    EXPECT_NE(Widgets::GetText(lobby->m_GameModeText).find("Unknown"), std::string::npos);
+    // The lobby goes on working.
+    As(remote, [] { MultiplayerManager::SendChatMessage(MessageType::User, "still here"); });
+    ASSERT_TRUE(Pump([&] {
+        for (const auto& l : lobby->ChatLines())
+            if (l.find("still here") != std::string::npos) return true;
+        return false;
+    }));
+}
+
+TEST_F(OnlineScreenEdges, AHostCannotStartARoomOfAModeTheGameDoesNotPlay) {
+    OpenServerList();
+    HostRoom("Mine");
+    ASSERT_TRUE(RemoteConnect("Bravo", {{PK::Ready, Value(true)}}));
+    As(remote, [] { Network::JoinRoom("Mine"); });
+    ASSERT_TRUE(Pump([&] { return RemoteInRoom() && Lobby()->IsAllPlayersReady(); }));
+    Network::SetRoomProperties({{RK::GameMode, Value(std::int32_t{10000})}});
+    ASSERT_TRUE(Pump([] {
+        return Engine::PropertyAs<std::int32_t>(Network::CurrentRoom()->Properties, RK::GameMode) == 10000;
+    }));
+    Click(Lobby()->m_PlayButton);
+    Settle(10);
+    EXPECT_TRUE(Logged("was not started"));
+    EXPECT_TRUE(Network::CurrentRoom()->IsOpen);
+    EXPECT_TRUE(SceneLoader::LoadSceneName().empty() || SceneLoader::LoadSceneName() == "Start");
+}
+
+TEST_F(OnlineScreenEdges, ABanOfAnIdThisGameDoesNotMakeClosesButWritesNothing) {
+    OpenServerList();
+    HostRoom("Mine");
+    ASSERT_TRUE(RemoteConnect("Spoof", {{PK::DeviceUID, Value(std::string("x|y,z"))}}));
+    As(remote, [] { Network::JoinRoom("Mine"); });
+    auto* lobby = Lobby();
+    ASSERT_TRUE(Pump([&] { return RemoteInRoom() && Network::PlayerList().size() == 2; }));
+    Click(lobby->m_ServerOptionsButton);
+    Click(lobby->m_ServerControlPanelNextButton);
+    ASSERT_EQ(lobby->m_ServerControlUsersContainer->GetTransform().Children().size(), 1u);
+    Click(&lobby->m_ServerControlUsersContainer->GetTransform().Children()[0]->GetGameObject());
+    Click(lobby->m_ServerControlUsersBanButton);
+    AnswerConfirm(true);
+    ASSERT_TRUE(Pump([&] { return !RemoteInRoom() && View::Dialog::AlertActive(); }));
+    EXPECT_EQ(AlertText(), Texts().ServerLobbyView.PlayerBanned);
+    EXPECT_TRUE(PlayerDataManager::SavedData().BannedUsers.empty());
+    EXPECT_TRUE(Logged("A ban was not recorded"));
+}
+
+TEST_F(OnlineScreenEdges, TheChatKeepsItsNewestLinesEnterSendsAndEscapeOnlyClears) {
+    OpenServerList();
+    HostRoom("Mine");
+    auto* lobby = Lobby();
+    for (int i = 0; i < 130; ++i) lobby->AddChatLine(MessageType::User, "Me", "line " + std::to_string(i));
+    EXPECT_EQ(lobby->ChatLineCount(), View::ServerLobbyView::MaxChatLines);
+    EXPECT_NE(lobby->ChatLines().front().find("line 30"), std::string::npos);
+    EXPECT_NE(lobby->ChatLines().back().find("line 129"), std::string::npos);
+
+    // Enter sends what was typed; the line shows when the service sends it back.
+    auto* field = lobby->m_ChatMessageInputField->GetComponent<Engine::UI::InputField>();
+    Engine::Input::Attach();
+    field->ActivateInputField();
+    Step(1, 0.02f);
+    field->Type("over Enter");
+    Engine::Input::InjectKeyDown("return");
+    Step(1, 0.02f);
+
+    Engine::Input::InjectKeyUp("return");
+    ASSERT_TRUE(Pump([&] { return lobby->ChatLines().back().find("over Enter") != std::string::npos; }));
+    EXPECT_EQ(Online::FieldText(lobby->m_ChatMessageInputField), "");
+
+    // Escape while typing clears the input and asks nothing.
+    field->ActivateInputField();
+    Step(1, 0.02f);
+    field->Type("half a thought");
+    Step(1, 0.02f);
+    View::ViewManager::HandleEscape();
+    Step(4, 0.05f);
+    EXPECT_EQ(Online::FieldText(lobby->m_ChatMessageInputField), "");
+    EXPECT_FALSE(View::Dialog::ConfirmActive());
+    // Without the input, Escape asks whether to leave.
+    View::ViewManager::HandleEscape();
+    Step(4, 0.05f);
+    EXPECT_TRUE(View::Dialog::ConfirmActive());
+}
+
+TEST_F(OnlineScreenEdges, TheLoadoutUnreadiesTheGuestAndTheColourGoesOutWhenThePickerCloses) {
+    OpenServerList();
+    ASSERT_TRUE(RemoteConnect("Alpha", {{PK::Ready, Value(true)}}));
+    As(remote, [] { Network::CreateRoom("Hosted", Room()); });
+    ASSERT_TRUE(Pump([&] { return RemoteInRoom(); }));
+    JoinRemoteRoom("Hosted");
+    auto* lobby = Lobby();
+    const int me = Network::LocalActor();
+    auto remoteSees = [&](const char* key) {
+        return As(remote, [&] {
+            const auto* p = Network::Player(me);
+            return p ? p->Properties.count(key) ? p->Properties.at(key) : Value() : Value();
+        });
+    };
+    Click(lobby->m_PlayButton);
+    ASSERT_TRUE(Pump([&] { return remoteSees(PK::Ready) == Value(true); }));
+    Click(lobby->m_EquipmentButton);
+    EXPECT_EQ(CurrentName(), "EquipmentView");
+    ASSERT_TRUE(Pump([&] { return remoteSees(PK::Ready) == Value(false); }));
+    View::ViewManager::SwitchView(lobby);
+    EXPECT_TRUE(Network::InRoom());
+    EXPECT_EQ(Widgets::GetText(Widgets::ButtonLabel(lobby->m_PlayButton)), Texts().ServerLobbyView.Ready);
+    EXPECT_FALSE(lobby->SlotOf(me)->Find("Container/Ready")->ActiveSelf());
+
+    // The colour: chosen in the picker, published when the picker closes by
+    // its button, not when the back key closes it.
+    Engine::GameObject* open = lobby->SlotOf(me)->Find("Container/OpenColorPickerButton");
+    ASSERT_TRUE(open->ActiveSelf());
+    EXPECT_FALSE(lobby->SlotOf(1)->Find("Container/OpenColorPickerButton")->ActiveSelf());
+    Click(open);
+    ASSERT_TRUE(lobby->ColorPickerShown());
+    Engine::GameObject* picker = lobby->SlotOf(me)->Find("Container/ColorPicker");
+    ASSERT_EQ(picker->GetTransform().Children().size(), GameSettings::PlayerColors.size());
+    Click(&picker->GetTransform().Children()[3]->GetGameObject());
+    const std::string chosen(GameSettings::PlayerColors[3]);
+    EXPECT_EQ(PlayerDataManager::SavedData().playerColor, chosen);
+    Click(open);
+    EXPECT_FALSE(lobby->ColorPickerShown());
+    ASSERT_TRUE(Pump([&] { return remoteSees(PK::PlayerColor) == Value(chosen); }));
+    Click(open);
+    Click(&picker->GetTransform().Children()[5]->GetGameObject());
+    View::ViewManager::HandleEscape();
+    EXPECT_FALSE(lobby->ColorPickerShown());
+    Settle(20);
+    EXPECT_EQ(remoteSees(PK::PlayerColor), Value(chosen));
+}
+
+TEST_F(OnlineScreenEdges, TheReportsRepliesAndASecondPressWhileSending) {
+    TestSupport::HttpStandIn web;
+    ASSERT_TRUE(Engine::WebClient::SetBaseUrl(web.BaseUrl()));
+    MultiplayerGameHistory met;
+    met.ServerName = "Room";
+    met.GameMode = GameMode::Bodycount;
+    met.PlayedUsers.push_back({"id", "Zed", "", "0123456789abcdef0123456789abcdef", PerkType::Rifleman, 0, 1});
+    DeviceLogManager::AddNewMultiplayerGameHistory(met);
+    OpenServerList();
+    auto* list = List();
+    const auto& x = Texts().XHR;
+    struct Case {
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {{201, x.UnknownError}, {503, x.UnknownError}, {502, x.ServerOffline}, {400, x.BadRequest}, {401, x.AuthError}};
+    Click(list->m_ReportUserButton);
+    Click(&list->m_ReportUserButtonContainer->GetTransform().Children()[0]->GetGameObject());
+    list->m_ReportWaitSeconds = 0.5f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        web.Script("POST /report/public", {c.status, "nope"});
+        const std::size_t before = web.Requests().size();
+        Click(list->m_ReportUserSubmitButton);
+        AnswerConfirm(true);
+        ASSERT_TRUE(list->ReportingInProgress());
+        Click(list->m_ReportUserSubmitButton);  // while waiting: only the error sound
+        Step(4, 0.05f);
+        EXPECT_FALSE(View::Dialog::ConfirmActive());
+        ASSERT_TRUE(Pump([&] { return !list->ReportingInProgress(); }));
+        EXPECT_EQ(web.Requests().size(), before + 1);
+        EXPECT_EQ(AlertText(), c.message);
+        CloseAlert();
+        EXPECT_TRUE(list->m_ReportUserPanel->ActiveSelf());  // kept open, the choice kept
+    }
+    // No service at all: offline.
+    web.Stop();
+    Click(list->m_ReportUserSubmitButton);
+    AnswerConfirm(true);
+    ASSERT_TRUE(Pump([&] { return !list->ReportingInProgress(); }, 6000));
+    EXPECT_EQ(AlertText(), x.ServerOffline);
+    CloseAlert();
+    Engine::WebClient::ClearBaseUrl();
+}
+
+} // namespace
+} // namespace OnlineTest

@@ -1,0 +1,151 @@
+#pragma once
+// The game's own menus on this process's network client (the "screen"
+// device, driven by clicks on its real screens) and a second device in the
+// same process (driven through the network layer), both playing through a
+// room server on a loopback port.
+#include <chrono>
+#include <thread>
+
+#include "app/i18n/LanguageManager.h"
+#include "app/ui/Widgets.h"
+#include "app/view/Dialog.h"
+#include "app/view/ViewManager.h"
+#include "engine/net/Network.h"
+#include "engine/net/NetworkCore.h"
+#include "engine/storage/Prefs.h"
+#include "menus/MenuTestSupport.h"
+#include "online/MultiplayerManager.h"
+#include "online/TwoDevices.h"
+#include "online/screens/CreateServerView.h"
+#include "online/screens/ServerListView.h"
+#include "online/screens/ServerLobbyView.h"
+
+namespace OnlineTest {
+
+class ScreenDevicesTest : public TestSupport::MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        Engine::Network::Reset();
+        Tarvex::MultiplayerManager::ResetState();
+        m_Server = std::make_unique<RoomServerThread>();
+        ASSERT_NE(m_Server->Port(), 0);
+        Engine::ServerSettings servers;
+        servers.Set("us", "127.0.0.1", m_Server->Port());
+        Engine::Network::SetServers(servers);
+        As(remote, [&] { Engine::Network::SetServers(servers); });
+    }
+    void TearDown() override {
+        As(remote, [] {
+            Engine::Network::Reset();
+            Tarvex::MultiplayerManager::ResetState();
+        });
+        Engine::Network::Reset();
+        Tarvex::MultiplayerManager::ResetState();
+        m_Server.reset();
+        Engine::NetworkCore::Use(nullptr);
+        Tarvex::MultiplayerManager::UseState(nullptr);
+        MenuTest::TearDown();
+    }
+
+    // Boots into the menus and opens the server list, connected.
+    void OpenServerList() {
+        Engine::Prefs::SetInt("LanguageSelected", 1);
+        Boot();
+        As(remote, [&] {
+            remote.manager = Engine::CreateObject("RemoteRoomManager")->AddComponent<Tarvex::MultiplayerManager>();
+        });
+        ASSERT_NE(List(), nullptr);
+        Tarvex::View::ViewManager::SwitchView(List());
+        ASSERT_TRUE(Pump([&] { return Engine::Network::IsConnectedAndReady() && Engine::Network::InLobby(); }));
+    }
+
+    template <class F>
+    static auto As(Device& d, F&& fn) -> decltype(fn()) {
+        struct Scope {
+            Engine::NetworkCore* core = &Engine::NetworkCore::Get();
+            Tarvex::MultiplayerManager::State* state = &Tarvex::MultiplayerManager::S();
+            explicit Scope(Device& d) {
+                Engine::NetworkCore::Use(&d.core);
+                Tarvex::MultiplayerManager::UseState(&d.state);
+            }
+            ~Scope() {
+                Engine::NetworkCore::Use(core);
+                Tarvex::MultiplayerManager::UseState(state);
+            }
+        } scope(d);
+        return fn();
+    }
+    static bool Pump(const std::function<bool()>& done, int maxFrames = 3000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            Step(1, 0.02f);
+            std::this_thread::sleep_for(std::chrono::microseconds(400));
+        }
+        return done();
+    }
+    static void Settle(int frames = 40) {
+        for (int i = 0; i < frames; ++i) {
+            Step(1, 0.02f);
+            std::this_thread::sleep_for(std::chrono::microseconds(400));
+        }
+    }
+
+    // The remote device: connected, with a published property table.
+    bool RemoteConnect(const std::string& nick, Engine::PropertyTable properties) {
+        As(remote, [&] {
+            Engine::Network::SetNickName(nick);
+            Tarvex::MultiplayerManager::SetPlayerName(nick);
+            Engine::Network::SetLocalPlayerProperties(properties);
+            Engine::Network::Connect("us");
+        });
+        return Pump([&] { return As(remote, [] { return Engine::Network::IsConnectedAndReady(); }); });
+    }
+    bool RemoteInRoom() {
+        return As(remote, [] { return Engine::Network::InRoom(); });
+    }
+
+    // The screens.
+    template <class T>
+    static T* Screen() {
+        auto* views = Tarvex::View::ViewManager::Instance();
+        if (!views) return nullptr;
+        for (auto* v : views->Views())
+            if (auto* t = dynamic_cast<T*>(v)) return t;
+        return nullptr;
+    }
+    static Tarvex::View::ServerListView* List() { return Screen<Tarvex::View::ServerListView>(); }
+    static Tarvex::View::CreateServerView* Creation() { return Screen<Tarvex::View::CreateServerView>(); }
+    static Tarvex::View::ServerLobbyView* Lobby() { return Screen<Tarvex::View::ServerLobbyView>(); }
+
+    // Dialogs: what the open alert says, and answering them.
+    static std::string AlertText() {
+        Step(4, 0.05f);
+        auto* dialog = Tarvex::View::Dialog::Instance();
+        if (!dialog || !Tarvex::View::Dialog::AlertActive()) return {};
+        return Tarvex::UI::Widgets::GetText(dialog->m_AlertText);
+    }
+    static void AnswerPrompt(const std::string& text) {
+        Step(4, 0.05f);
+        auto* dialog = Tarvex::View::Dialog::Instance();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(Tarvex::View::Dialog::PromptActive());
+        Tarvex::UI::Widgets::SetText(dialog->m_PromptInputField, text);
+        Click(dialog->m_PromptOkButton);
+    }
+    static const Tarvex::I18N::LanguageScheme& Texts() { return Tarvex::I18N::LanguageManager::Data(); }
+    // The row of a listed room.
+    static Engine::GameObject* Row(const std::string& room) {
+        auto& rows = List()->ServerList();
+        auto it = rows.find(room);
+        return it == rows.end() ? nullptr : it->second;
+    }
+    static std::string Text(Engine::GameObject* root, const std::string& path) {
+        return Tarvex::UI::Widgets::GetText(root ? root->Find(path) : nullptr);
+    }
+
+    Device remote;
+    std::unique_ptr<RoomServerThread> m_Server;
+};
+
+} // namespace OnlineTest
