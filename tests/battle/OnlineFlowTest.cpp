@@ -18,6 +18,7 @@
 #include "characters/PlayerController.h"
 #include "characters/CosmeticController.h"
 #include "characters/HumanoidRig.h"
+#include "characters/HumanoidAnimationController.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -323,8 +324,8 @@ TEST_F(OnlineSoldier, ALootPressedByBothPlayersIsTakenOnce) {
 }
 
 // The real soldier: the host's copy of the guest wears the gear and colour
-// the guest published, and mirrors its facing.
-TEST_F(OnlineSoldier, TheCopyWearsWhatItsPlayerPublished) {
+// the guest published, and mirrors its facing and its leaps.
+TEST_F(OnlineSoldier, TheCopyWearsWhatItsPlayerPublishedAndMirrorsItsMoves) {
     const Engine::Json* soldier = Engine::Templates::Find("battle/Player");
     ASSERT_NE(soldier, nullptr);
     Engine::Templates::Register("Player", *soldier);
@@ -359,6 +360,11 @@ TEST_F(OnlineSoldier, TheCopyWearsWhatItsPlayerPublished) {
         own->SyncAnimations();
     });
     ASSERT_TRUE(Pump([&] { return copy->Flipped(); }, 600));
+    // The owner's leap plays on the copy too.
+    ASSERT_TRUE(copy->HumanoidAnimationController() && own->HumanoidAnimationController());
+    EXPECT_FALSE(copy->HumanoidAnimationController()->PlayingLeaping());
+    As(guest, [&] { own->HumanoidAnimationController()->PlayLeapingAnimation(nullptr); });
+    ASSERT_TRUE(Pump([&] { return copy->HumanoidAnimationController()->PlayingLeaping(); }, 600));
 }
 
 // A guest's Technician asks for its sentry: the host builds it from the

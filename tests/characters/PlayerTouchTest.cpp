@@ -152,4 +152,21 @@ TEST_F(PlayerTouchTest, WithTheStickCrouchOnPullingDownCrouchesAndTheGrenadeStic
     EXPECT_EQ(soldier->Grenades().size(), 1u);
 }
 
+// The perk button is a finger press too: a Support's press asks for a box
+// (this field has no pool for boxes, so the refusal gives it back).
+TEST_F(PlayerTouchTest, ThePerkButtonAsksForASupportsBox) {
+    ActivatePerk(PerkData{PerkType::Support, 50, 0, 5});
+    soldier->UpdateSupportFeatures();
+    ui->ShowPerkAbilityButton(true);
+    ui->SetPerkAbilityButton(PerkType::Support);
+    Step(2);
+    Engine::UI::Canvas::ForceUpdateCanvases();
+    ASSERT_TRUE(ui->Visible(ui->UsePerkAbilityButton()));
+    const int boxes = soldier->SupportAmmoBoxHave();
+    m_Logged.clear();
+    Tap(7, ui->UsePerkAbilityButton());
+    EXPECT_TRUE(Logged("DeployAmmoBox refused"));
+    EXPECT_EQ(soldier->SupportAmmoBoxHave(), boxes);
+}
+
 }  // namespace
