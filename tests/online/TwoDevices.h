@@ -17,6 +17,7 @@
 #include "engine/net/NetworkCore.h"
 #include "online/MultiplayerManager.h"
 #include "profile/PlayerDataManager.h"
+#include "support/PumpUntil.h"
 #include "support/RuntimeTest.h"
 
 namespace OnlineTest {
@@ -109,12 +110,7 @@ protected:
     }
     // Steps frames (both devices service their links) until done holds.
     static bool Pump(const std::function<bool()>& done, int maxFrames = 4000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        return done();
+        return Testing::PumpUntil(done, [] { Step(); }, maxFrames, std::chrono::microseconds(500));
     }
     // A few more frames so that nothing else is on its way.
     static void Settle(int frames = 60) {
