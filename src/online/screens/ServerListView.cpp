@@ -378,10 +378,7 @@ void ServerListView::HandleConnected(int playersOnline, int ping) {
         m_KeepConnect = false;
         PlayCancelSound();
         if (m_MainView) ViewManager::SwitchView(m_MainView);
-        Engine::Handle<ServerListView> self(this);
-        Dialog::Alert({Texts().Multiplayer.Message.MaxCCUReached, "", [self] {
-                           if (auto* v = self.Get()) v->PlayCancelSound();
-                       }});
+        Alert(Texts().Multiplayer.Message.MaxCCUReached);
         return;
     }
     const std::string name = SocialManager::Authenticated() && !Engine::GamesService::UserName().empty()
@@ -546,11 +543,6 @@ void ServerListView::OnJoinRoomFailed(Engine::RoomError error, const std::string
                    }});
 }
 
-void ServerListView::Alert(const std::string& message) {
-    Engine::Handle<ServerListView> self(this);
-    Dialog::Alert({message, "", [self] {
-                       if (auto* v = self.Get()) v->PlayCancelSound();
-                   }});
-}
+void ServerListView::Alert(const std::string& message) { Online::Alert(*this, message); }
 
 } // namespace Tarvex::View

@@ -120,10 +120,7 @@ void ServerLobbyView::OnShow() {
         return;
     }
     if (!Network::IsConnected() || !Network::InRoom() || Network::OfflineMode()) {
-        Engine::Handle<ServerLobbyView> self(this);
-        Dialog::Alert({Texts().Multiplayer.Message.InvalidServer, "", [self] {
-                           if (auto* v = self.Get()) v->PlayClickSound();
-                       }});
+        Alert(Texts().Multiplayer.Message.InvalidServer, true);
         PlayErrorSound();
         m_KeepConnect = false;
         PlayCancelSound();
@@ -343,10 +340,7 @@ void ServerLobbyView::OnDisconnected(Engine::DisconnectCause cause) {
 }
 
 void ServerLobbyView::Alert(const std::string& message, bool clickOnClose) {
-    Engine::Handle<ServerLobbyView> self(this);
-    Dialog::Alert({message, "", [self, clickOnClose] {
-                       if (auto* v = self.Get()) clickOnClose ? v->PlayClickSound() : v->PlayCancelSound();
-                   }});
+    Online::Alert(*this, message, clickOnClose ? Online::CloseSound::Click : Online::CloseSound::Cancel);
 }
 
 } // namespace Tarvex::View
