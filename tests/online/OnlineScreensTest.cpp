@@ -171,7 +171,15 @@ TEST_F(OnlineScreens, TheGuestFindsJoinsChatsReadiesAndIsKickedBannedAndLetBackI
     GlobalData::GameLength = GameLength::VeryShort;
     Click(Lobby()->m_PlayButton);
     As(remote, [] { MultiplayerManager::StartMatch(GameMode::Bodycount, Difficulty::Hard); });
-    ASSERT_TRUE(Pump([] { return SceneLoader::LoadSceneName() == "Bodycount"; }));
+    // (The remote host's own load writes the shared loader too; the guest's
+    // handlers are seen by what only they write.)
+    ASSERT_TRUE(Pump([] {
+        return GlobalData::GameLength == GameLength::Standard && MultiplayerManager::PlayerID() == 1 &&
+               !DeviceLogManager::DeviceLog().MultiplayerGameHistory.empty();
+    }));
+    Settle(10);
+    EXPECT_EQ(SceneLoader::LoadSceneName(), "Bodycount");
+    EXPECT_FALSE(Logged("LoadScene from player"));
     EXPECT_EQ(GlobalData::GameMode, GameMode::Bodycount);
     EXPECT_EQ(GlobalData::Difficulty, Difficulty::Hard);
     EXPECT_EQ(GlobalData::GameLength, GameLength::Standard);
@@ -225,8 +233,10 @@ TEST_F(OnlineScreens, TheHostCreatesAPrivateRoomRunsItsPanelAndStartsTheMatch) {
     As(remote, [] { MultiplayerManager::SendChatMessage(MessageType::User, "ready when you are <b>boss</b>"); });
     Widgets::SetText(lobby->m_ChatMessageInputField, "two minutes");
     Click(lobby->m_ChatMessageSendButton);
-    ASSERT_TRUE(Pump([&] { return AnyLineSeen(lobby->ChatLines(), "two minutes"); }));
-    EXPECT_TRUE(AnyLineSeen(lobby->ChatLines(), "Bravo: ready when you are <b>boss</b>"));
+    ASSERT_TRUE(Pump([&] {
+        return AnyLineSeen(lobby->ChatLines(), "two minutes") &&
+               AnyLineSeen(lobby->ChatLines(), "Bravo: ready when you are <b>boss</b>");
+    }));
     Settle(10);
     EXPECT_TRUE(TestSupport::MenuPictures::Write("OnlineLobby.png"));
 
@@ -289,6 +299,7 @@ TEST_F(OnlineScreens, TheHostCreatesAPrivateRoomRunsItsPanelAndStartsTheMatch) {
     CloseAlert();
     const std::vector<std::string> banned = {"Bravo|" + RemoteUid};
     EXPECT_EQ(PlayerDataManager::SavedData().BannedUsers, banned);
+    Settle();  // the room's new ban list reaches the server
     refusal = Engine::RoomError::None;
     As(remote, [] { Network::JoinRoom("Night Ops", "hunter2"); });
     ASSERT_TRUE(Pump([&] { return refusal != Engine::RoomError::None; }));
