@@ -330,7 +330,8 @@ TEST_F(OnlineScreenEdges, TheLoadoutUnreadiesTheGuestAndTheColourGoesOutWhenTheP
     View::ViewManager::SwitchView(lobby);
     EXPECT_TRUE(Network::InRoom());
     EXPECT_EQ(Widgets::GetText(Widgets::ButtonLabel(lobby->m_PlayButton)), Texts().ServerLobbyView.Ready);
-    EXPECT_FALSE(lobby->SlotOf(me)->Find("Container/Ready")->ActiveSelf());
+    ASSERT_TRUE(Pump([&] { return !lobby->SlotOf(me)->Find("Container/Ready")->ActiveSelf(); }));
+    Settle(20);  // the echoes of both publications are in
 
     // The colour: chosen in the picker, published when the picker closes by
     // its button, not when the back key closes it.

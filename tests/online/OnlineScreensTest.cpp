@@ -129,8 +129,12 @@ TEST_F(OnlineScreens, TheGuestFindsJoinsChatsReadiesAndIsKickedBannedAndLetBackI
     Widgets::SetText(lobby->m_ChatMessageInputField, "hello <i>there</i>");
     Click(lobby->m_ChatMessageSendButton);
     As(remote, [] { MultiplayerManager::SendChatMessage(MessageType::User, "<color=red>red?</color>"); });
-    ASSERT_TRUE(Pump([&] { return !m_RemoteChat.empty() && AnyLineSeen(lobby->ChatLines(), "<color=red>red?</color>"); }));
-    EXPECT_EQ(m_RemoteChat[0].text, "hello <i>there</i>");
+    auto remoteGot = [&](const std::string& text) {
+        for (const auto& c : m_RemoteChat)
+            if (c.text == text) return true;
+        return false;
+    };
+    ASSERT_TRUE(Pump([&] { return remoteGot("hello <i>there</i>") && AnyLineSeen(lobby->ChatLines(), "<color=red>red?</color>"); }));
     const std::string mine = MultiplayerManager::PlayerName() + ": hello <i>there</i>";
     ASSERT_TRUE(Pump([&] { return AnyLineSeen(lobby->ChatLines(), mine); }));
 
@@ -190,6 +194,20 @@ TEST_F(OnlineScreens, TheGuestFindsJoinsChatsReadiesAndIsKickedBannedAndLetBackI
     ASSERT_EQ(history.back().PlayedUsers.size(), 1u);
     EXPECT_EQ(history.back().PlayedUsers[0].DisplayName, "Alpha");
     EXPECT_EQ(history.back().PlayedUsers[0].Email, "");
+
+    // The battle loads; at its end the guest is unready and the menu scene
+    // opens the lobby again for the room still joined.
+    ASSERT_TRUE(Pump([] { return Engine::SceneManager::ActiveSceneName() == "Bodycount"; }, 4000));
+    MultiplayerManager::SetReadyToPlay(false);
+    SceneLoader::LoadScene("Start");
+    ASSERT_TRUE(Pump([] { return Engine::SceneManager::ActiveSceneName() == "Start" && CurrentName() == "ServerLobbyView"; }, 4000));
+    auto* back = Lobby();
+    ASSERT_TRUE(Network::InRoom());
+    ASSERT_TRUE(Pump([&] { return back->SlotOf(1) && back->SlotOf(Network::LocalActor()); }));
+    EXPECT_EQ(Widgets::GetText(Widgets::ButtonLabel(back->m_PlayButton)), Texts().ServerLobbyView.Ready);
+    const int meNow = Network::LocalActor();
+    ASSERT_TRUE(Pump([&] { return As(remote, [meNow] { return Network::Player(meNow)->Property<bool>(PK::Ready) == false; }); }));
+    EXPECT_FALSE(AnyLineSeen(back->ChatLines(), "red?"));  // a new lobby, a new chat
 }
 
 TEST_F(OnlineScreens, TheHostCreatesAPrivateRoomRunsItsPanelAndStartsTheMatch) {
@@ -340,6 +358,15 @@ TEST_F(OnlineScreens, TheHostCreatesAPrivateRoomRunsItsPanelAndStartsTheMatch) {
     EXPECT_EQ(GlobalData::GameLength, GameLength::Standard);
     EXPECT_FALSE(Network::CurrentRoom()->IsOpen);
     EXPECT_EQ(As(remote, [] { return MultiplayerManager::PlayerID(); }), 1);
+
+    // After the battle the host's lobby opens the room again and is ready.
+    ASSERT_TRUE(Pump([] { return Engine::SceneManager::ActiveSceneName() == "Bodycount"; }, 4000));
+    SceneLoader::LoadScene("Start");
+    ASSERT_TRUE(Pump([] { return Engine::SceneManager::ActiveSceneName() == "Start" && CurrentName() == "ServerLobbyView"; }, 4000));
+    ASSERT_TRUE(Pump([] { return Network::CurrentRoom() && Network::CurrentRoom()->IsOpen; }));
+    EXPECT_TRUE(MultiplayerManager::ReadyToPlay());
+    EXPECT_TRUE(Lobby()->m_ServerOptionsButton->ActiveSelf());
+    EXPECT_EQ(Widgets::GetText(Widgets::ButtonLabel(Lobby()->m_PlayButton)), Texts().ServerLobbyView.Play);
 }
 
 // The list with rooms of every kind, the report panel and its report, and

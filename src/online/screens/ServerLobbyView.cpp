@@ -151,6 +151,9 @@ void ServerLobbyView::SetUpForRoom() {
         SetActive(m_ServerOptionsButton, true);
     } else {
         SetActive(m_ServerOptionsButton, false);
+        // The room must not keep a readiness from before (a battle's end
+        // leaves the guest unready): the host starts only on a fresh one.
+        PublishLocalPlayer();
         if (const auto* host = Network::Player(Network::HostActor())) {
             const int ping = host->Property<std::int32_t>(PK::Ping).value_or(0);
             const auto& s = Texts().ServerLobbyView;
