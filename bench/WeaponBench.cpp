@@ -1,32 +1,43 @@
-// Cost of weapon fire in a 200-unit battle: 60 rifles whose rays pass through
-// up to three units, 20 eight-pellet shotguns and ten 20-target blasts a
-// second, each shot settled on this device (single play: it is the host).
-// The same battle without weapons runs alongside as the baseline.
+// Cost of weapon fire in the 200-unit moving battle (the crowd of
+// MovingCrowd.h, walking and querying every step): 60 rifles whose rays pass
+// through up to three units, 20 eight-pellet shotguns and ten 20-target
+// blasts a second, each shot settled on this device (single play: it is the
+// host). The same crowd unarmed, and the bare Box2D program, run alongside.
+//
+// The paired benchmarks step the battle (armed or not) and the bare program
+// side by side; after the table the ratios to the bare program are printed,
+// with the cost of the fire per frame and per shot (armed minus unarmed, in
+// bare steps).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
 
-#include "app/DependencyController.h"
-#include "app/GameLayers.h"
-#include "battle/InGamePoolManager.h"
+#include "MovingCrowd.h"
+#include "battle/InGameUnitManager.h"
+#include "characters/BaseCharacterController.h"
 #include "characters/ConstructCharacterController.h"
 #include "characters/Health.h"
 #include "characters/PlayerController.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/net/Network.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/Physics2D.h"
 #include "weapons/Projectile.h"
 #include "weapons/WeaponBase.h"
 
 namespace {
 
+using namespace MovingCrowd;
+
 constexpr int Units = 200, Rifles = 60, Shotguns = 20, BlastsPerSecond = 10;
-constexpr float Step = 0.02f;
+constexpr std::int64_t StepMs = 40;
+
+int g_Shots = 0, g_Hits = 0, g_Blasts = 0;
 
 // Holds the trigger of its unit's weapon every frame; the locks pace it.
 class BenchGunner : public Engine::Component {
@@ -42,7 +53,7 @@ public:
 };
 ENGINE_REGISTER(BenchGunner, Engine::Component) {}
 
-// Sets off a blast among the units at a fixed rate.
+// Sets off a blast among the walking units at a fixed rate.
 class BenchBlaster : public Engine::Component {
     ENGINE_COMPONENT(BenchBlaster)
 public:
@@ -50,18 +61,17 @@ public:
         m_Clock += Engine::Time::DeltaTime();
         while (m_Clock >= 1.0f / BlastsPerSecond) {
             m_Clock -= 1.0f / BlastsPerSecond;
-            const float x = static_cast<float>((m_Next++ * 37) % Units) * 2 - Units;
+            const float x = SpawnX((m_Next++ * 37) % Units, Units);
             Engine::GameObject* o = Engine::Network::Instantiate("BenchShell", {x, 1, 0}, Engine::Quaternion::Identity());
             if (auto* shell = o ? o->GetComponent<Tarvex::Weapon::ExplosiveProjectile>() : nullptr) {
                 shell->SetPenetrationCount(20);
                 shell->SetExplosionRadius(22);
                 shell->SetDamage(1);
                 shell->DestroyProjectile();
-                ++blasts;
+                ++g_Blasts;
             }
         }
     }
-    int blasts = 0;
 
 private:
     float m_Clock = 0;
@@ -80,46 +90,22 @@ Engine::Json WeaponTemplate(int type, float damage, int pellets, int penetration
             {"children", Engine::Json::array({{{"name", "Sprite"}, {"children", Engine::Json::array({{{"name", "Collider"}}})}}})}};
 }
 
-int g_Shots = 0;
-
-void BuildBattle(bool armed) {
-    Engine::Log::SetConsole(false);
-    Engine::Runtime::Get().Reset();
-    Engine::Physics2D::ResetSettings();
-    Engine::Network::Reset();
-    Tarvex::DependencyController::Clear();
-    Engine::Layers::Clear();
-    Tarvex::DefineGameLayers();
-    Engine::Time::Reset();
-    Engine::Time::State().simulatedRealtime = true;
-    Engine::Time::SetFixedDeltaTime(Step);
-    g_Shots = 0;
-
-    auto* ground = Engine::CreateObject("Ground");
-    ground->SetLayer(Engine::Layers::NameToLayer("Ground"));
-    ground->GetTransform().SetPosition({0, -0.5f, 0});
-    ground->AddComponent<Engine::BoxCollider2D>()->SetSize({Units * 2 + 40.0f, 1});
+// The moving crowd, never dying; armed, with the gunners among them and the blasts.
+void BuildBattle(bool armed, float step) {
     Engine::Templates::Register("BenchShell", {{"components", Engine::Json::array({{{"type", "NetworkView"}},
                                                                                    {{"type", "ExplosiveProjectile"}}})}});
-    auto* managers = Engine::CreateObject("Managers");
-    auto* pools = managers->AddComponent<Tarvex::InGamePoolManager>();
-    pools->m_CreateWeaponPools = false;
-    pools->m_PoolGroups = {Tarvex::PoolGroup{"BenchShell", "BenchShell", 4, 4, {}}};
-
-    // The local soldier, and the crowd: shootable, never dying.
+    Engine::GameObject* managers = BuildCrowd(Units, step, {Tarvex::PoolGroup{"BenchShell", "BenchShell", 4, 4, {}}});
+    g_Shots = g_Hits = g_Blasts = 0;
+    for (Tarvex::BaseCharacterController* unit : Tarvex::InGameUnitManager::Instance()->SpawnedEnemies())
+        if (Tarvex::Health* h = unit->Health()) h->Initialize(1e9f);
+    // Weapons step only in a battle with a local soldier; it stands well above the crowd.
+    for (const std::string& name : Tarvex::PlayerController::StartDependencies())
+        Tarvex::DependencyController::SetLoaded(name, Tarvex::DependencyType::Global);
     auto* local = Engine::CreateObject("Local");
     local->GetTransform().SetPosition({0, 50, 0});
     local->AddComponent<Tarvex::PlayerController>();
-    const std::uint32_t enemies = Engine::Layers::GetMask({"Enemy"});
-    for (int i = 0; i < Units; ++i) {
-        auto* u = Engine::CreateObject("Unit");
-        u->SetLayer(Engine::Layers::NameToLayer("Enemy"));
-        u->SetTag("Shootable");
-        u->GetTransform().SetPosition({static_cast<float>(i) * 2 - Units, 0, 0});
-        u->AddComponent<Engine::BoxCollider2D>()->SetSize({0.8f, 1.8f});
-        u->AddComponent<Tarvex::Health>()->Initialize(1e9f);
-    }
     if (armed) {
+        const std::uint32_t enemies = Engine::Layers::GetMask({"Enemy"});
         Engine::Templates::Register("BenchRifle", WeaponTemplate(61, 30, 1, 2, 0.1f));
         Engine::Templates::Register("BenchShotgun", WeaponTemplate(41, 12, 8, 0, 0.8f));
         for (int i = 0; i < Rifles + Shotguns; ++i) {
@@ -132,29 +118,103 @@ void BuildBattle(bool armed) {
             unit->PickupWeapon(weapon);
             weapon->SetShootingMask(enemies);
             weapon->OnFire().AddListener([](Tarvex::WeaponBase&) { ++g_Shots; });
+            weapon->OnHit().AddListener([](Tarvex::WeaponBase&, float) { ++g_Hits; });
             go->AddComponent<BenchGunner>()->unit = unit;
         }
         managers->AddComponent<BenchBlaster>();
     }
-    for (int i = 0; i < 30; ++i) Engine::Runtime::Get().Frame(Step);  // settle
+    SettleCrowd(step);
+    if (!Tarvex::PlayerController::Instance()) Engine::Log::Error("WeaponBench: the local soldier never started");
 }
 
 void Run(benchmark::State& state, bool armed) {
-    BuildBattle(armed);
-    const int shotsBefore = g_Shots;
-    for (auto _ : state) Engine::Runtime::Get().Frame(Step);
+    BuildBattle(armed, StepSeconds(StepMs));
+    const int shots = g_Shots, hits = g_Hits, blasts = g_Blasts;
+    for (auto _ : state) Engine::Runtime::Get().Frame(StepSeconds(StepMs));
     const double frames = static_cast<double>(state.iterations());
-    state.counters["shots/frame"] = static_cast<double>(g_Shots - shotsBefore) / frames;
+    state.counters["shots/frame"] = static_cast<double>(g_Shots - shots) / frames;
+    state.counters["hits/frame"] = static_cast<double>(g_Hits - hits) / frames;
+    state.counters["blasts/frame"] = static_cast<double>(g_Blasts - blasts) / frames;
     state.counters["frames/s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
-    Engine::Runtime::Get().Reset();
-    Engine::Network::Reset();
+    TearDown();
 }
 
-void BM_BattleFrameUnarmed(benchmark::State& state) { Run(state, false); }
-void BM_BattleFrameWithWeaponFire(benchmark::State& state) { Run(state, true); }
-BENCHMARK(BM_BattleFrameUnarmed)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BattleFrameWithWeaponFire)->Unit(benchmark::kMicrosecond);
+void BM_CrowdUnarmed(benchmark::State& state) { Run(state, false); }
+void BM_CrowdUnderFire(benchmark::State& state) { Run(state, true); }
+
+void BM_BareBox2D(benchmark::State& state) {
+    BareCrowd bare(Units, StepSeconds(StepMs));
+    for (auto _ : state) bare.Step();
+    benchmark::DoNotOptimize(bare.found);
+}
+
+// The battle (arg 1: armed) and the bare program step for step.
+void BM_Paired(benchmark::State& state) {
+    const bool armed = state.range(0) != 0;
+    const float step = StepSeconds(StepMs);
+    BuildBattle(armed, step);
+    BareCrowd bare(Units, step);
+    const int shots = g_Shots;
+    StepPaired(state, step, bare);
+    const double n = static_cast<double>(state.iterations());
+    state.counters["shots/frame"] = static_cast<double>(g_Shots - shots) / n;
+    TearDown();
+}
+
+BENCHMARK(BM_BareBox2D)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdUnarmed)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdUnderFire)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Paired)->Arg(0)->Arg(1)->ArgName("armed")->Unit(benchmark::kMicrosecond);
+
+// Prints the table as usual, then the paired runs' ratios and the fire's cost.
+class FireReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.error_occurred || r.run_name.function_name != "BM_Paired") continue;
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type == Run::RT_Aggregate && !median) continue;
+            if (r.run_type != Run::RT_Aggregate && m_Paired.count(r.run_name.args) && m_HasMedian) continue;
+            m_HasMedian = m_HasMedian || median;
+            m_Paired[r.run_name.args] = {r.counters.at("battle_us").value, r.counters.at("bare_us").value,
+                                         r.counters.at("ratio").value, r.counters.at("shots/frame").value};
+        }
+    }
+
+    void Print() const {
+        if (m_Paired.empty()) return;
+        std::printf("\n%d moving units / bare Box2D, step for step (CPU time per %lld ms step):\n", Units,
+                    static_cast<long long>(StepMs));
+        std::printf("%-12s %11s %11s %8s %12s\n", "battle", "battle us", "bare us", "ratio", "shots/frame");
+        for (const auto& [args, f] : m_Paired)
+            std::printf("%-12s %11.1f %11.1f %7.2fx %12.2f\n", args == "armed:1" ? "under fire" : "unarmed", f.battle,
+                        f.bare, f.ratio, f.shots);
+        const auto armed = m_Paired.find("armed:1"), unarmed = m_Paired.find("armed:0");
+        if (armed == m_Paired.end() || unarmed == m_Paired.end()) return;
+        // Taken from the ratios, so that a machine busier in one run than in the other counts less.
+        const double bare = (armed->second.bare + unarmed->second.bare) / 2;
+        const double fire = (armed->second.ratio - unarmed->second.ratio) * bare;
+        std::printf("weapon fire: %.1f us a frame (%.2fx bare), %.2f us a shot (blasts included)\n", fire,
+                    armed->second.ratio - unarmed->second.ratio, armed->second.shots > 0 ? fire / armed->second.shots : 0.0);
+    }
+
+private:
+    struct Figures {
+        double battle = 0, bare = 0, ratio = 0, shots = 0;
+    };
+    std::map<std::string, Figures> m_Paired;
+    bool m_HasMedian = false;
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    FireReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.Print();
+    benchmark::Shutdown();
+    return 0;
+}

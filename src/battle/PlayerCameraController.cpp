@@ -6,6 +6,7 @@
 #include "app/DependencyController.h"
 #include "characters/CharacterMovementController.h"
 #include "characters/PlayerController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -30,6 +31,8 @@ void PlayerCameraController::Awake() {
     m_Instance = this;
     m_Camera = GetGameObject().GetComponent<Engine::Gfx::Camera>();
     if (!m_Camera) m_Camera = GetGameObject().AddComponent<Engine::Gfx::Camera>();
+    // The battle camera hears the world: distant shots and blasts fade by their distance to it.
+    if (!GetGameObject().GetComponent<Engine::Audio::AudioListener>()) GetGameObject().AddComponent<Engine::Audio::AudioListener>();
     if (m_OrthographicSize > 0) m_Camera->m_OrthographicSize = m_OrthographicSize;
     DependencyController::SetLoaded("PlayerCameraController", DependencyType::Local);
 }

@@ -9,6 +9,7 @@
 #include "battle/Net.h"
 #include "characters/BaseCharacterController.h"
 #include "characters/PlayerController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -199,6 +200,8 @@ const WeaponBase& WeaponBase::Outermost() const {
 Engine::GameObject* WeaponBase::Owner() const { return Outermost().m_Owner.Get(); }
 
 void WeaponBase::SetOwner(Engine::GameObject* owner) {
+    // Dropped or handed on: nothing keeps firing in the old hands.
+    if (owner != m_Owner.Get()) StopContinuousFireHere();
     m_Owner = owner;
     m_OwnerController = owner ? owner->GetComponent<BaseCharacterController>() : nullptr;
 }
@@ -412,6 +415,7 @@ void WeaponBase::DestroyImmediate() {
     }
     RemoveAllListeners();
     m_CoQueueDestroy = {};
+    StopContinuousFireHere();
     Net::Destroy(&GetGameObject());
 }
 
@@ -488,6 +492,7 @@ void WeaponBase::Update() {
 }
 
 void WeaponBase::OnDisable() {
+    if (Engine::Audio::AudioSource* loop = m_LoopFireAudioSource.Get()) loop->Stop();
     if (Engine::GameObject* vfx = m_ContinuousFireVFX.Get()) Engine::Destroy(vfx);
     m_ContinuousFireVFX = nullptr;
     m_ContinousFiring = false;
@@ -511,6 +516,7 @@ void WeaponBase::OnPooledObjectReturn() {
     }
     CancelDestroy();
     StopReload();
+    StopContinuousFireHere();
     SetOwner(nullptr);
     m_ParentWeapon = nullptr;
     m_SubWeapon = nullptr;

@@ -197,6 +197,8 @@ public:
     void CreateImpact(Engine::Vector2 position, bool spark);
     void HandleContinuousFire();
     void HandleContinuousFireSound();
+    // Stops the looped fire sound and the continuous effect on this device only.
+    void StopContinuousFireHere();
     void StartContinuousFireVFX();
     void StopContinuousFireVFX();
     void StartContinuousFireSound();

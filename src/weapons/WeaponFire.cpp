@@ -318,7 +318,7 @@ bool WeaponBase::CheckHit(const Engine::RaycastHit2D& hit, float damage, Engine:
         const bool bleeds = h->BloodType() == BloodType::Blood;
         if (isNew && bleeds) m_TotalHitPositions.push_back(hit.point);
         if (auto* humanoid = h->GetGameObject().GetComponent<HumanoidBaseController>())
-            WeaponBodyHit().Invoke(*humanoid, hit.collider, shootDirection);
+            humanoid->OnBodyBit().Invoke(*humanoid, hit.collider, shootDirection);
         m_LastHitPosition = {hit.point.x, hit.point.y, 0};
         m_LastHitBleeds = bleeds;
         m_LastHitSpark = !bleeds;

@@ -2,11 +2,6 @@
 
 namespace Tarvex {
 
-Engine::Event<HumanoidBaseController&, Engine::Collider2D*, Engine::Vector3>& WeaponBodyHit() {
-    static Engine::Event<HumanoidBaseController&, Engine::Collider2D*, Engine::Vector3> event;
-    return event;
-}
-
 Engine::Event<Engine::GameObject*>& WeaponGunShotHeard() {
     static Engine::Event<Engine::GameObject*> event;
     return event;

@@ -29,9 +29,6 @@ namespace Tarvex {
 class BaseCharacterController;
 class HumanoidBaseController;
 
-// A weapon ray booked a hit on a humanoid (the unit, the collider hit, the
-// shot's direction): the unit remembers the part and the direction.
-Engine::Event<HumanoidBaseController&, Engine::Collider2D*, Engine::Vector3>& WeaponBodyHit();
 // The unit's last hit was a bleeding-edge hit (read by the Marksman privilege);
 // the units install the test.
 inline std::function<bool(const BaseCharacterController&)> BleedingEdgeHitTest;

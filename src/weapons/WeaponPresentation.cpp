@@ -10,6 +10,7 @@
 #include "battle/Net.h"
 #include "characters/PlayerController.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -269,6 +270,9 @@ Engine::Audio::AudioSource* WeaponBase::LoopFireAudioSource() {
             source->SetClip(Engine::Audio::ClipLibrary::Get(m_FireSounds.front()));
         source->SetLoop(true);
         source->m_PlayOnAwake = false;
+        // The loop goes through the same mixer as the weapon's single shots.
+        const PooledAudioSource* pooled = AudioSource();
+        source->SetOutput(Engine::Audio::AudioMixer::Get(pooled ? pooled->m_AudioMixerGroup : "SFX").FindGroup("Master"));
         if (auto* fade = GetGameObject().GetComponent<DistanceAudioFade>()) fade->Add(source);
         m_LoopFireAudioSource = source;
     }
@@ -300,6 +304,13 @@ void WeaponBase::HandleContinuousFireSound() {
         loop->Stop();
         Net::Call(*this, "StopContinuousFireSound", Net::Target::Others);
     }
+}
+
+void WeaponBase::StopContinuousFireHere() {
+    if (Engine::Audio::AudioSource* loop = m_LoopFireAudioSource.Get(); loop && loop->IsPlaying()) loop->Stop();
+    if (m_ContinousFiring)
+        if (Engine::Gfx::ParticleSystem* p = ContinuousFireVFX()) p->Stop();
+    m_ContinousFiring = false;
 }
 
 void WeaponBase::StartContinuousFireVFX() {
@@ -337,6 +348,8 @@ void WeaponBase::SetRenderForegroundOrder() {
 }
 
 void WeaponBase::SetRenderBackgroundOrder() {
+    // Put away on the back: its loop and flame stop with it.
+    StopContinuousFireHere();
     Engine::Gfx::SpriteRenderer* sprite = m_SpriteRenderer.Get();
     if (!sprite) return;
     sprite->m_SortingOrder = m_BackgroundWeaponSpriteOrder;

@@ -1,10 +1,15 @@
 #include "app/audio/PooledAudioSource.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 
 namespace Tarvex {
 
 using Engine::Audio::AudioSource;
+
+namespace {
+constexpr std::int64_t ListenerSearchFrames = 15;
+}
 
 Engine::Handle<Engine::GameObject> DistanceAudioFade::m_AudioListener;
 
@@ -43,8 +48,20 @@ void DistanceAudioFade::AddMultiple(const std::vector<AudioSource*>& sources) {
 void DistanceAudioFade::Update() {
     if (m_AudioSources.empty()) return;
     if (!m_AudioListener) {
-        auto* listener = Engine::Runtime::Get().FindObjectOfType<Engine::Audio::AudioListener>();
-        if (listener) m_AudioListener = &listener->GetGameObject();
+        // Without a listener the scene is searched at most once a frame, and only when components came or
+        // went since the last search or a few frames passed, not by every faded object each frame.
+        static std::int64_t searchedFrame = -1, nextSearch = 0;
+        static std::uint64_t searchedGeneration = 0;
+        const std::int64_t frame = Engine::Time::FrameCount();
+        const std::uint64_t generation = Engine::Runtime::Get().ComponentGeneration();
+        const bool due = generation != searchedGeneration || frame >= nextSearch || frame + ListenerSearchFrames < nextSearch;
+        if (due && frame != searchedFrame) {
+            searchedFrame = frame;
+            searchedGeneration = generation;
+            nextSearch = frame + ListenerSearchFrames;
+            auto* listener = Engine::Runtime::Get().FindObjectOfType<Engine::Audio::AudioListener>();
+            if (listener) m_AudioListener = &listener->GetGameObject();
+        }
     }
     float level = 1.0f;
     if (Engine::GameObject* listener = m_AudioListener.Get()) {

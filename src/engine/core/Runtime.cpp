@@ -140,19 +140,15 @@ void Runtime::RunPendingStarts() {
     if (m_PendingStart.empty()) return;
     auto pending = std::move(m_PendingStart);
     m_PendingStart.clear();
-    std::vector<Component*> keep;
     for (Component* c : pending) {
         if (c->m_Started || c->m_Destroyed) continue;
-        if (!c->IsActiveAndEnabled()) {
-            keep.push_back(c);
-            continue;
-        }
+        // Switched off meanwhile: activating or enabling it asks for its start again, so inactive pooled
+        // objects do not wait here, checked every step.
+        if (!c->IsActiveAndEnabled()) continue;
         c->m_Started = true;
         Guard("Start", c, [c] { c->Start(); });
     }
-    // Starts requested while these ran go after the kept ones.
-    keep.insert(keep.end(), m_PendingStart.begin(), m_PendingStart.end());
-    m_PendingStart = std::move(keep);
+    // Starts requested while these ran wait for the next call; each component once.
     std::sort(m_PendingStart.begin(), m_PendingStart.end());
     m_PendingStart.erase(std::unique(m_PendingStart.begin(), m_PendingStart.end()), m_PendingStart.end());
 }

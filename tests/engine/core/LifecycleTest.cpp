@@ -85,6 +85,24 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoUpdateAndStartsWhenEnabled) {
     EXPECT_EQ(CountOf("c:Update"), 1);
 }
 
+TEST_F(LifecycleTest, ComponentSwitchedOffBeforeItsStartStartsOnceWhenBackOn) {
+    // A pooled object: made active, put away before the frame's starts, taken out much later.
+    Probe* p = Make("pooled");
+    p->GetGameObject().SetActive(false);
+    Step(5);
+    EXPECT_EQ(CountOf("pooled:Start"), 0);
+    p->GetGameObject().SetActive(true);
+    p->GetGameObject().SetActive(false);
+    p->GetGameObject().SetActive(true);
+    Step(3);
+    EXPECT_EQ(CountOf("pooled:Start"), 1);
+    EXPECT_EQ(CountOf("pooled:Update"), 3);
+    p->GetGameObject().SetActive(false);
+    p->GetGameObject().SetActive(true);
+    Step();
+    EXPECT_EQ(CountOf("pooled:Start"), 1);
+}
+
 TEST_F(LifecycleTest, FixedStepsFollowGameTimeAndStopAtTimeScaleZero) {
     Engine::Time::SetFixedDeltaTime(0.02f);
     Make("f");
