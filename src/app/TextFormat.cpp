@@ -22,6 +22,16 @@ Separators& Seps() {
     return s;
 }
 
+// By I18N::Language value: "." and "," for Turkish, German, Spanish and
+// Portuguese, a no-break space and "," for Russian, else "," and ".".
+Separators SeparatorsOf(int language) {
+    switch (language) {
+        case 2: case 7: case 8: case 9: return {".", ","};
+        case 5: return {"\xC2\xA0", ","};
+        default: return {",", "."};
+    }
+}
+
 std::string NonFinite(double value) {
     if (std::isnan(value)) return "NaN";
     return value > 0 ? "∞" : "-∞";
@@ -39,15 +49,15 @@ std::string GeneralDigits(double value, int digits) {
     return text;
 }
 
-std::string GroupDigits(std::string digits) {
+std::string GroupDigits(std::string digits, const std::string& group) {
     // digits: optional '-' then decimal digits.
     const std::size_t start = (!digits.empty() && digits[0] == '-') ? 1 : 0;
     std::string out;
     const std::size_t n = digits.size() - start;
-    out.reserve(digits.size() + n / 3 * Seps().Group.size());
+    out.reserve(digits.size() + n / 3 * group.size());
     out.append(digits, 0, start);
     for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += Seps().Group;
+        if (i > 0 && (n - i) % 3 == 0) out += group;
         out += digits[start + i];
     }
     return out;
@@ -78,7 +88,11 @@ double NumberFormat::RoundHalfEven(double value, int decimals) {
     return std::nearbyint(value * scale) / scale;
 }
 
-std::string NumberFormat::Grouped(std::int64_t value) { return GroupDigits(std::to_string(value)); }
+std::string NumberFormat::Grouped(std::int64_t value) { return GroupDigits(std::to_string(value), Seps().Group); }
+
+std::string NumberFormat::Grouped(std::int64_t value, int language) {
+    return GroupDigits(std::to_string(value), SeparatorsOf(language).Group);
+}
 
 std::string NumberFormat::Grouped(double value) {
     if (!std::isfinite(value)) return NonFinite(value);
@@ -105,11 +119,8 @@ void NumberFormat::SetSeparators(std::string group, std::string decimal) {
     Seps().Decimal = std::move(decimal);
 }
 void NumberFormat::SetLanguage(int language) {
-    switch (language) {
-        case 2: case 7: case 8: case 9: return SetSeparators(".", ",");  // Turkish, German, Spanish, Portuguese
-        case 5: return SetSeparators("\xC2\xA0", ",");                     // Russian
-        default: return SetSeparators(",", ".");
-    }
+    Separators s = SeparatorsOf(language);
+    SetSeparators(std::move(s.Group), std::move(s.Decimal));
 }
 
 const std::string& NumberFormat::GroupSeparator() { return Seps().Group; }

@@ -21,6 +21,8 @@ public:
     // is rounded half to even first.
     static std::string Grouped(double value);
     static std::string Grouped(std::int64_t value);
+    // Grouped with the separator of a given language (an I18N::Language value).
+    static std::string Grouped(std::int64_t value, int language);
     // Fixed decimals ("F2"), halves to the even digit, with the language's decimal mark.
     static std::string Fixed(double value, int decimals);
     // Rounds half to even (banker's rounding).

@@ -41,6 +41,7 @@ using M = EquipmentSelectMode;
 
 ENGINE_REGISTER(EquipmentView, ViewBase) {
 #define F(name) c.Field(#name, &EquipmentView::name)
+    F(m_RewardSound);
     F(m_TitleText); F(m_ExitButton); F(m_NextButton); F(m_PerkTitleText); F(m_PerkButtons); F(m_SelectedPerkImage);
     F(m_SelectedPerkInfoText); F(m_StartingEquipmentText); F(m_SecondaryWeaponPenaltyInfoText);
     F(m_EquipmentBaseContainer); F(m_Slots); F(m_SwapWeaponsButton); F(m_PrimaryWeaponUpgradeButton);
@@ -559,14 +560,17 @@ void EquipmentView::UpdateEquipmentSelectPanel() {
         if (auto* scroll = m_SelectItemScrollRect->GetComponent<Engine::UI::ScrollView>()) scroll->SetNormalizedPosition({0, 1});
 }
 
-bool EquipmentView::PressCell(Equipment item) {
+Engine::GameObject* EquipmentView::CellButton(Equipment item) const {
     for (const auto& [e, lock] : m_Cells)
-        if (e == item && lock) {
-            Engine::GameObject* button = lock->GetTransform().Parent() ? &lock->GetTransform().Parent()->GetGameObject() : nullptr;
-            Widgets::Click(button);
-            return true;
-        }
-    return false;
+        if (e == item && lock && lock->GetTransform().Parent()) return &lock->GetTransform().Parent()->GetGameObject();
+    return nullptr;
+}
+
+bool EquipmentView::PressCell(Equipment item) {
+    Engine::GameObject* button = CellButton(item);
+    if (!button) return false;
+    Widgets::Click(button);
+    return true;
 }
 
 // ---- Confirm panel ----

@@ -7,6 +7,7 @@
 #include "app/PerkType.h"
 #include "app/WeaponUpgradeType.h"
 #include "app/view/ViewBase.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "loadout/EquipmentInfo.h"
@@ -49,6 +50,8 @@ public:
     const std::vector<std::vector<Equipment>>& ShownGrids() const { return m_ShownGrids; }
     // Presses the cell of an item as the player would.
     bool PressCell(Equipment item);
+    // The shown cell's button of an item, or null.
+    Engine::GameObject* CellButton(Equipment item) const;
 
     // Confirm panel.
     void OpenEquipmentConfirmPanel(Equipment equipment);
@@ -140,6 +143,8 @@ public:
     Engine::GameObject* m_ConfirmTierUpConfirmButton = nullptr;
     Engine::GameObject* m_ConfirmTierUpCancelButton = nullptr;
     Engine::GameObject* m_TierUpPanel = nullptr;
+    // The fanfare when the new tier lands (the library's tier-up reward sound unless set).
+    Engine::Audio::ClipPtr m_RewardSound;
     Engine::GameObject* m_TierUpYouAreNowText = nullptr;
     Engine::GameObject* m_TierUpPerkText = nullptr;
     Engine::GameObject* m_TierUpPerkIcon = nullptr;
@@ -175,6 +180,7 @@ private:
     void ShowTierUpPanel();
     bool CloseTierPanels();
     Engine::RoutineHandle m_CoPlayTierUpAnimation;
+
     void InitializeButtonListeners();
     Engine::GameObject* SlotButton(EquipmentSelectMode mode) const;
     void ShowSlot(EquipmentSelectMode mode, Equipment item);

@@ -9,7 +9,9 @@
 #include "app/i18n/LanguageManager.h"
 #include "app/ui/Widgets.h"
 #include "app/view/Dialog.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UIAnimator.h"
 #include "loadout/EquipmentView.h"
 #include "loadout/LoadoutTexts.h"
 #include "profile/PlayerDataManager.h"
@@ -201,13 +203,27 @@ void EquipmentView::ShowTierUpPanel() {
     m_CoPlayTierUpAnimation = StartRoutine(CoPlayTierUpAnimation());
 }
 
+namespace {
+void PlayState(Engine::GameObject* widget, const char* state) {
+    if (auto* animator = widget ? widget->GetComponent<Engine::UI::UIAnimator>() : nullptr) animator->Play(state);
+}
+} // namespace
+
 Engine::Routine EquipmentView::CoPlayTierUpAnimation() {
     const int tier = Perk(m_SelectedPerk).tier;
     Widgets::SetText(m_TierUpPerkTierText, TextFormat::Format("T{0}", {tier - 1}));
     SetShown(m_TierUpPanel, true);
+    // The box pops in, the class icon grows out of a flash...
+    PlayState(m_TierUpPanel ? m_TierUpPanel->Find("Box") : nullptr, "Intro");
+    PlayState(m_TierUpPanel ? m_TierUpPanel->Find("Box/Burst") : nullptr, "Flash");
+    PlayState(m_TierUpPerkIcon, "Intro");
     co_await Engine::WaitForSeconds(3.6f);
+    // ...and the new tier lands on the old one with a ring of light.
     Widgets::SetText(m_TierUpPerkTierText, TextFormat::Format("T{0}", {tier}));
-    if (auto* audio = AudioManager::Instance()) AudioManager::PlaySound(audio->PurchasedSound());
+    PlayState(m_TierUpPerkTierText, "Reveal");
+    PlayState(m_TierUpPanel ? m_TierUpPanel->Find("Box/Burst") : nullptr, "Ring");
+    if (!m_RewardSound) m_RewardSound = Engine::Audio::ClipLibrary::Get("TierUpRewardSound");
+    AudioManager::PlaySound(m_RewardSound);
     co_await Engine::WaitForSeconds(1.0f);
     m_CoPlayTierUpAnimation = {};
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/Equipment.h"
+#include "app/StartScene.h"
 #include "app/view/ViewBase.h"
 
 namespace Tarvex::View {
@@ -9,7 +10,7 @@ namespace Tarvex::View {
 // The limited-sale popup: one item the player does not own yet at a random discount,
 // for cash or, for a gold-only item, for gold. The offer is checked again when bought:
 // an item owned meanwhile gives way to another candidate, or the popup closes.
-class ItemDiscountView : public ViewBase {
+class ItemDiscountView : public ViewBase, public ILimitedSaleOffer {
     ENGINE_COMPONENT(ItemDiscountView)
 public:
     static ItemDiscountView* Instance() { return m_Instance; }
@@ -23,7 +24,7 @@ public:
     void OnEscaped() override;
     void OnLanguageChanged(const I18N::LanguageScheme& locale) override;
 
-    bool HasItemLeftToSale() const;
+    bool HasItemLeftToSale() const override;
     Equipment GetEquipmentForSale() const;
     int GetDiscountedCost(int cost) const;
     static int GetGoldCost(int cash);

@@ -507,13 +507,7 @@ void MainView::ShowLoadingIndicator(const std::string& message) {
 
 void MainView::HideLoadingIndicator() { SetActive(m_LoadingIndicator, false); }
 
-void MainView::ShowErrorMessage(const std::string& message) {
-    Engine::Handle<MainView> self(this);
-    Dialog::Alert({message, "", [self] {
-                       if (auto* v = self.Get()) v->PlayCancelSound();
-                   }});
-    PlayErrorSound();
-}
+void MainView::ShowErrorMessage(const std::string& message) { Menus::ShowErrorAlert(*this, message); }
 
 void MainView::CheckAppUpdateAvailability() {
     if (!m_UpdatedChecked) {

@@ -88,6 +88,17 @@ Json Button(const std::string& name, const Box& box, const std::string& color, c
                 std::move(kids));
 }
 
+Json TextField(const std::string& name, const Box& box, float fontSize, int limit) {
+    return Node(name, box,
+                Json::array({Json{{"type", "Image"}, {"fields", {{"m_Color", "#0E1114"}, {"m_Rounding", 10}, {"m_RaycastTarget", true}}}},
+                             Json{{"type", "InputField"},
+                                  {"fields",
+                                   {{"m_FontSize", fontSize},
+                                    {"m_TextColor", "#FFFFFF"},
+                                    {"m_PlaceholderColor", "#7D8A96"},
+                                    {"m_CharacterLimit", limit}}}}}));
+}
+
 Json ChoiceCard(const std::string& name, const Box& box, const std::string& picture, const std::string& accent,
                 bool lockable) {
     const bool hasPicture = !picture.empty();

@@ -59,6 +59,8 @@ Json Picture(const std::string& name, const Box& box, const std::string& sprite,
 // A rounded button with its label in a child "Label".
 Json Button(const std::string& name, const Box& box, const std::string& color, const std::string& label,
             float fontSize = 24, Json children = Json::array());
+// A one-line text field on a dark rounded box, holding at most limit characters.
+Json TextField(const std::string& name, const Box& box, float fontSize, int limit);
 // A choice card: a button with children "Title", "Description", an optional
 // "Picture", and a "Lock" overlay (hidden) holding a child "Text".
 Json ChoiceCard(const std::string& name, const Box& box, const std::string& picture, const std::string& accent,

@@ -1,6 +1,7 @@
 #include "menus/MenuScreen.h"
 
 #include "app/ui/Widgets.h"
+#include "app/view/Dialog.h"
 #include "engine/ui/ScrollView.h"
 #include "menus/MenuKit.h"
 
@@ -12,6 +13,14 @@ ENGINE_REGISTER(MenuScreen, View::ViewBase) {
     c.Field("m_TitleText", &MenuScreen::m_TitleText);
     c.Field("m_ExitButton", &MenuScreen::m_ExitButton);
     c.Field("m_ScrollRect", &MenuScreen::m_ScrollRect);
+}
+
+void ShowErrorAlert(View::ViewBase& view, const std::string& message) {
+    Engine::Handle<View::ViewBase> self(&view);
+    View::Dialog::Alert({message, "", [self] {
+                             if (auto* v = self.Get()) v->PlayCancelSound();
+                         }});
+    view.PlayErrorSound();
 }
 
 std::string FormatText(std::string format, std::initializer_list<std::string> values) {

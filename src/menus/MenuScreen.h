@@ -44,6 +44,9 @@ protected:
     void OnLanguageChanged(const I18N::LanguageScheme&) override {}
 };
 
+// An alert with the error sound whose closing plays the view's cancel sound.
+void ShowErrorAlert(View::ViewBase& view, const std::string& message);
+
 // "{0}", "{1}", ... of a format replaced by the values in order.
 std::string FormatText(std::string format, std::initializer_list<std::string> values);
 

@@ -6,6 +6,7 @@
 #include "app/i18n/LanguageManager.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "menus/ReplyJson.h"
 #include "profile/CloudDataManager.h"
 #include "profile/EncipheredFile.h"
 #include "profile/PlayerDataManager.h"
@@ -16,32 +17,8 @@ using Engine::Json;
 
 namespace {
 constexpr int kMaxMoney = 100000000;
-
-std::optional<Json> Object(const std::string& text) {
-    Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return std::nullopt;
-    return j;
-}
-
-// A present key must hold the kind asked for; a missing one keeps the default.
-template <class T>
-bool Read(const Json& j, const char* key, T& out) {
-    if (!j.contains(key) || j[key].is_null()) return true;
-    const Json& v = j[key];
-    if constexpr (std::is_same_v<T, bool>) {
-        if (!v.is_boolean()) return false;
-        out = v.get<bool>();
-    } else if constexpr (std::is_same_v<T, int>) {
-        if (!v.is_number_integer()) return false;
-        const auto n = v.get<long long>();
-        if (n < INT_MIN || n > INT_MAX) return false;
-        out = static_cast<int>(n);
-    } else {
-        if (!v.is_string()) return false;
-        out = v.get<std::string>();
-    }
-    return true;
-}
+using ReplyJson::Object;
+using ReplyJson::Read;
 } // namespace
 
 std::optional<BlacklistReply> BlacklistReply::Parse(const std::string& text) {

@@ -42,15 +42,7 @@ void RewardCodeView::Build() {
     auto add = [this](const Json& spec) { return Menus::Kit::Build(spec, &m_ViewObject->GetTransform()); };
     add(Panel("Card", At(0.5f, 0.5f, 0, 0, 700, 380), Color::Panel, 20));
     m_EnterTheCodeText = add(Label("Title", At(0.5f, 0.5f, 0, 130, 620, 56), "", 34, Color::Text, "MiddleCenter", true));
-    Json field = Node("Code", At(0.5f, 0.5f, 0, 50, 560, 64),
-                      Json::array({Json{{"type", "Image"}, {"fields", {{"m_Color", "#0E1114"}, {"m_Rounding", 10}, {"m_RaycastTarget", true}}}},
-                                   Json{{"type", "InputField"},
-                                        {"fields",
-                                         {{"m_FontSize", 28},
-                                          {"m_TextColor", "#FFFFFF"},
-                                          {"m_PlaceholderColor", "#7D8A96"},
-                                          {"m_CharacterLimit", static_cast<int>(PromotionCode::MaxLength)}}}}}));
-    m_CodeInputField = add(field);
+    m_CodeInputField = add(TextField("Code", At(0.5f, 0.5f, 0, 50, 560, 64), 28, static_cast<int>(PromotionCode::MaxLength)));
     m_OutputText = add(Label("Output", At(0.5f, 0.5f, 0, -24, 640, 56), "", 22, Color::Text, "MiddleCenter", true));
     m_SubmitButton = add(Button("Submit", At(0.5f, 0.5f, -130, -124, 230, 62), Color::Accent, "", 24));
     m_ExitButton = add(Button("Close", At(0.5f, 0.5f, 130, -124, 230, 62), Color::Neutral, "", 24));

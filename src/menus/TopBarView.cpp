@@ -1,5 +1,6 @@
 #include "menus/TopBarView.h"
 
+#include "app/TextFormat.h"
 #include "app/i18n/LanguageManager.h"
 #include "app/ui/Widgets.h"
 #include "app/view/Toast.h"
@@ -39,25 +40,7 @@ void TopBarView::OnDestroy() {
 
 std::string TopBarView::FormatN0(long long value, I18N::Language language) {
     // Grouping by the game's language, never the machine's locale.
-    std::string separator = ",";
-    switch (language) {
-        case I18N::Language::Russian: separator = "\xC2\xA0"; break;  // no-break space
-        case I18N::Language::German:
-        case I18N::Language::Spanish:
-        case I18N::Language::Portuguese:
-        case I18N::Language::Turkish: separator = "."; break;
-        default: break;
-    }
-    const bool negative = value < 0;
-    unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value) : value;
-    std::string digits = std::to_string(magnitude);
-    std::string out;
-    const int n = static_cast<int>(digits.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += separator;
-        out += digits[i];
-    }
-    return negative ? "-" + out : out;
+    return NumberFormat::Grouped(static_cast<std::int64_t>(value), static_cast<int>(language));
 }
 
 std::string TopBarView::ShortUserId(const std::string& id) {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "menus/DataRestoration.h"
 #include "online/MultiplayerManager.h"
 
 namespace Tarvex::Menus {
@@ -87,6 +88,41 @@ std::shared_ptr<Engine::WebCall> WebService::RewardCode(const std::string& code)
                                                                   {"deviceModel", DeviceModel()},
                                                                   {"deviceType", DeviceType()},
                                                                   {"operatingSystem", OperatingSystem()}});
+}
+
+Engine::WebFields WebService::RestorationAccountFields() {
+    return {{"deviceModel", WebService::DeviceModel()},
+            {"deviceType", WebService::DeviceType()},
+            {"deviceUID", WebService::DeviceUID()},
+            {"userName", DataRestoration::UserName()},
+            {"userEmail", DataRestoration::UserEmail()},
+            {"userId", DataRestoration::UserId()},
+            {"operatingSystem", WebService::OperatingSystem()},
+            {"gameId", WebService::GameId}};
+}
+
+Engine::WebFields WebService::RestorationSnapshotForm(const std::string& snapshot, const std::string& savedData) {
+    Engine::WebFields form = RestorationAccountFields();
+    form.push_back({"snapshot", snapshot});
+    form.push_back({"savedData", savedData});
+    return form;
+}
+
+std::shared_ptr<Engine::WebCall> WebService::RestorationState(const std::string& ticket) {
+    return WebClient::Get({"restoration", "public", ticket});
+}
+
+std::shared_ptr<Engine::WebCall> WebService::RestorationSnapshotUpload(const std::string& ticket, const std::string& snapshot,
+                                                                       const std::string& savedData) {
+    return WebClient::PostForm({"restoration", "public", ticket}, RestorationSnapshotForm(snapshot, savedData));
+}
+
+std::shared_ptr<Engine::WebCall> WebService::RestorationClose(const std::string& ticket) {
+    return WebClient::PostForm({"restoration", "public", "close", ticket}, {});
+}
+
+std::shared_ptr<Engine::WebCall> WebService::RestorationInvalidClose(const std::string& ticket) {
+    return WebClient::PostForm({"restoration", "public", "close", ticket}, RestorationAccountFields(), {{"invalid", "true"}});
 }
 
 } // namespace Tarvex::Menus

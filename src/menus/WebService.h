@@ -38,6 +38,18 @@ public:
                                                                 const std::string& txList);
     static std::shared_ptr<Engine::WebCall> InvestigationClose(const std::string& userId);
     static std::shared_ptr<Engine::WebCall> RewardCode(const std::string& code);
+
+    // The device and account fields of the restoration forms.
+    static Engine::WebFields RestorationAccountFields();
+    // The snapshot upload's form: the account fields, then both profiles as
+    // plain JSON text.
+    static Engine::WebFields RestorationSnapshotForm(const std::string& snapshot, const std::string& savedData);
+    // The restoration ticket calls; each names the ticket as one path segment.
+    static std::shared_ptr<Engine::WebCall> RestorationState(const std::string& ticket);
+    static std::shared_ptr<Engine::WebCall> RestorationSnapshotUpload(const std::string& ticket, const std::string& snapshot,
+                                                                      const std::string& savedData);
+    static std::shared_ptr<Engine::WebCall> RestorationClose(const std::string& ticket);
+    static std::shared_ptr<Engine::WebCall> RestorationInvalidClose(const std::string& ticket);
 };
 
 } // namespace Tarvex::Menus

@@ -14,6 +14,17 @@
 #include "loadout/CharacterUpgradeView.h"
 #include "app/i18n/LanguageManager.h"
 #include "engine/ui/Selectable.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UIAnimator.h"
+#include "characters/HumanoidRig.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "characters/CosmeticController.h"
+#include "menus/MenuPictures.h"
+#include <cmath>
+#include "engine/storage/Prefs.h"
 #include "engine/services/AdvertService.h"
 #include "profile/AccountBookManager.h"
 #include "profile/EncipheredFile.h"
@@ -32,9 +43,18 @@ class LoadoutScreen : public TestSupport::ProfileTest {
 protected:
     void SetUp() override {
         ProfileTest::SetUp();
+        Engine::Input::Reset();
+        Engine::Input::Attach();
+        Engine::UI::EventSystem::Attach();
+        Engine::UI::EventSystem::Reset();
+        // The language is chosen: no first-run picker over the screens.
+        Engine::Prefs::SetInt("LanguageSelected", 1);
         ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Boot"));
         for (int i = 0; i < 400 && !Started(); ++i) Step(1, 0.05f);
         ASSERT_TRUE(Started());
+        // The day's reward calendar is claimed: nothing lies over the screens.
+        if (auto* popup = ViewManager::Instance()->PopupView(); popup && popup->ClassName() == "DailyRewardView")
+            ViewManager::HidePopup();
         view = EquipmentView::Instance();
         ASSERT_NE(view, nullptr);
         Data().cash = 5000;
@@ -73,6 +93,24 @@ protected:
         ASSERT_TRUE(Dialog::ConfirmActive());
         Dialog::Instance()->CloseConfirm(yes);
         Step(2, 0.05f);
+    }
+    // An item not owned whose cell shows inside the list now.
+    Equipment VisibleUnownedCell() const {
+        const auto nodes = Engine::UI::Canvas::BuildNodes();
+        for (const auto& grid : view->ShownGrids())
+            for (Equipment item : grid) {
+                if (Data().HasEquipment(item)) continue;
+                Engine::GameObject* cell = view->CellButton(item);
+                for (const auto& n : nodes)
+                    if (n.object == cell && n.clip.Contains(n.rect.Center()) && n.rect.Center().y > 60) return item;
+            }
+        return Equipment::None;
+    }
+    static void Key(const char* name) {
+        Engine::Input::InjectKeyDown(name);
+        Step(1, 0.05f);
+        Engine::Input::InjectKeyUp(name);
+        Step(1, 0.05f);
     }
     EquipmentView* view = nullptr;
 };
@@ -150,8 +188,14 @@ TEST_F(LoadoutScreen, BuyEquipFitUpgradeAndTierUpByTheButtons) {
     AnswerDialog(true);
     ASSERT_TRUE(view->m_TierUpPanel->ActiveSelf());
     EXPECT_EQ(Widgets::GetText(view->m_TierUpPerkTierText), "T0");
-    Step(80, 0.05f);  // the intro: the new tier after 3.6 s
+    auto state = [](Engine::GameObject* o) { return o->GetComponent<Engine::UI::UIAnimator>()->CurrentState(); };
+    EXPECT_EQ(state(view->m_TierUpPanel->Find("Box")), "Intro");
+    EXPECT_EQ(state(view->m_TierUpPerkIcon), "Intro");
+    Step(60, 0.05f);
+    EXPECT_EQ(Widgets::GetText(view->m_TierUpPerkTierText), "T0");
+    Step(20, 0.05f);  // the intro: the new tier after 3.6 s
     EXPECT_EQ(Widgets::GetText(view->m_TierUpPerkTierText), "T1");
+    EXPECT_EQ(state(view->m_TierUpPerkTierText), "Reveal");
     Press(view->m_TierUpAcceptButton);
     EXPECT_TRUE(view->m_EquipmentBaseContainer->ActiveSelf());
     Press(view->m_ShowTierBonusButton);
@@ -326,4 +370,174 @@ TEST_F(LoadoutScreen, TheSaleChecksTheOfferAgainAndSellsItOnce) {
     EXPECT_EQ(AccountBookManager::AccountBook().c.back().y, TransactionType::PurchaseDiscountedWeapon);
     EXPECT_FALSE(sale->HasItemLeftToSale());
     EXPECT_EQ(ItemDiscountView::GetGoldCost(static_cast<int>(0.75f * 2500)), 37);
+}
+
+namespace {
+// Where a widget sits on the logical screen (y down), as pointers see it.
+Engine::Vector2 ScreenCentre(Engine::GameObject* widget) {
+    for (const auto& node : Engine::UI::Canvas::BuildNodes())
+        if (node.object == widget) return {node.rect.x + node.rect.w * 0.5f, Engine::UI::Canvas::Height - (node.rect.y + node.rect.h * 0.5f)};
+    ADD_FAILURE() << "not drawn: " << (widget ? widget->Name() : "null");
+    return {};
+}
+} // namespace
+
+TEST_F(LoadoutScreen, ADragThatStartsOnACellScrollsAndNeverOpensOrBuys) {
+    OpenSlot("PrimaryWeapon");
+    ASSERT_TRUE(view->SelectPanelOpen());
+    const Equipment item = VisibleUnownedCell();
+    ASSERT_NE(item, Equipment::None);
+    Engine::GameObject* cell = view->CellButton(item);
+    const Engine::Vector2 start = ScreenCentre(cell);
+    auto* scroll = view->m_SelectItemScrollRect->GetComponent<Engine::UI::ScrollView>();
+    ASSERT_NE(scroll, nullptr);
+    const float before = scroll->NormalizedPosition().y;
+    const int cash = Data().cash;
+    // Up the screen in steps, the way a finger scrolls the list.
+    Engine::Input::InjectPointerDown(3, start);
+    Step(1, 0.016f);
+    for (int i = 1; i <= 8; ++i) {
+        Engine::Input::InjectPointerMove(3, {start.x, start.y - 12.0f * i});
+        Step(1, 0.016f);
+    }
+    Engine::Input::InjectPointerUp(3, {start.x, start.y - 96});
+    Step(3, 0.016f);
+    EXPECT_FALSE(view->ConfirmPanelOpen());
+    EXPECT_EQ(Data().cash, cash);
+    EXPECT_FALSE(Data().HasEquipment(item));
+    EXPECT_NE(scroll->NormalizedPosition().y, before);
+    // A drag that comes back to where it began is still no tap.
+    const Engine::Vector2 again = ScreenCentre(cell);
+    Engine::Input::InjectPointerDown(3, again);
+    Step(1, 0.016f);
+    Engine::Input::InjectPointerMove(3, {again.x + 30, again.y});
+    Step(1, 0.016f);
+    Engine::Input::InjectPointerMove(3, again);
+    Step(1, 0.016f);
+    Engine::Input::InjectPointerUp(3, again);
+    Step(2, 0.016f);
+    EXPECT_FALSE(view->ConfirmPanelOpen());
+    // A plain tap on the same cell opens it, and only that.
+    Engine::Input::InjectPointerDown(3, again);
+    Step(1, 0.016f);
+    Engine::Input::InjectPointerUp(3, again);
+    Step(2, 0.016f);
+    EXPECT_TRUE(view->ConfirmPanelOpen());
+    EXPECT_EQ(Data().cash, cash);
+}
+
+TEST_F(LoadoutScreen, KeysMoveAVisibleFocusPressAndGoBack) {
+    using Engine::UI::EventSystem;
+    EXPECT_EQ(EventSystem::Focused(), nullptr);
+    Key("Tab");
+    ASSERT_NE(EventSystem::Focused(), nullptr);
+    // Tab steps on; Shift+Tab steps back to where it was.
+    auto* first = EventSystem::Focused();
+    Key("Tab");
+    EXPECT_NE(EventSystem::Focused(), first);
+    Engine::Input::InjectKeyDown("LeftShift");
+    Key("Tab");
+    Engine::Input::InjectKeyUp("LeftShift");
+    EXPECT_EQ(EventSystem::Focused(), first);
+
+    // Enter on a slot opens its list; an arrow moves into the cells.
+    Engine::GameObject* slot = view->m_Slots->Find("PrimaryWeapon");
+    EventSystem::SetFocused(slot->GetComponent<Engine::UI::Selectable>());
+    Key("Return");
+    ASSERT_TRUE(view->SelectPanelOpen());
+    EXPECT_NE(EventSystem::Focused(), nullptr);
+    // The slot under the list is no longer reachable by the keys.
+    for (int i = 0; i < 40; ++i) {
+        Key("Tab");
+        ASSERT_NE(&EventSystem::Focused()->GetGameObject(), slot);
+    }
+    Engine::GameObject* cell = view->CellButton(VisibleUnownedCell());
+    ASSERT_NE(cell, nullptr);
+    EventSystem::SetFocused(cell->GetComponent<Engine::UI::Selectable>());
+    Key("Right");
+    EXPECT_NE(EventSystem::Focused(), cell->GetComponent<Engine::UI::Selectable>());
+    Key("Left");
+    EXPECT_EQ(EventSystem::Focused(), cell->GetComponent<Engine::UI::Selectable>());
+    // Down past the last row in view scrolls the list to the focused cell.
+    auto* scroll = view->m_SelectItemScrollRect->GetComponent<Engine::UI::ScrollView>();
+    const float top = scroll->NormalizedPosition().y;
+    for (int i = 0; i < 6; ++i) Key("Down");
+    EXPECT_LT(scroll->NormalizedPosition().y, top);
+    Engine::GameObject* focused = &EventSystem::Focused()->GetGameObject();
+    bool inView = false;
+    for (const auto& n : Engine::UI::Canvas::BuildNodes())
+        if (n.object == focused) inView = n.clip.Contains(n.rect.Center());
+    EXPECT_TRUE(inView);
+    TestSupport::MenuPictures::Start(m_Root / "cloud");
+    EXPECT_TRUE(TestSupport::MenuPictures::Write("LoadoutKeyFocus.png"));
+    for (int i = 0; i < 6; ++i) Key("Up");
+    EventSystem::SetFocused(cell->GetComponent<Engine::UI::Selectable>());
+    Key("Return");
+    ASSERT_TRUE(view->ConfirmPanelOpen());
+    // Escape closes the panels one at a time, then leaves.
+    Key("Escape");
+    EXPECT_FALSE(view->ConfirmPanelOpen());
+    EXPECT_TRUE(view->SelectPanelOpen());
+    Key("Escape");
+    EXPECT_FALSE(view->SelectPanelOpen());
+    // A pointer press hides the focus again.
+    Key("Tab");
+    ASSERT_NE(EventSystem::Focused(), nullptr);
+    Engine::Input::InjectPointerDown(3, {5, 5});
+    Step(1, 0.016f);
+    Engine::Input::InjectPointerUp(3, {5, 5});
+    Step(1, 0.016f);
+    EXPECT_EQ(EventSystem::Focused(), nullptr);
+}
+
+TEST_F(LoadoutScreen, ThePreviewHoldsEachClassAsInBattle) {
+    auto* preview = view->m_Preview->GetComponent<CharacterPreview>();
+    ASSERT_NE(preview, nullptr);
+    struct Case {
+        Equipment primary;
+        const char* pose;
+    };
+    const Case cases[] = {{Equipment::Weapon_Glock17, "IdlePistol"},  {Equipment::Weapon_AK47, "IdleRifle"},
+                          {Equipment::Weapon_CoachGun, "IdleShotgun"}, {Equipment::Weapon_RPG7, "IdleRocketLauncher"},
+                          {Equipment::Weapon_Minigun, "IdleMinigun"},  {Equipment::Weapon_M21, "IdleRifle"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pose);
+        PerkEquipment loadout = Data().GetPerkEquipment(PerkType::Rifleman);
+        loadout.Equipment.primaryWeapon = c.primary;
+        loadout.Equipment.secondaryWeapon = Equipment::Weapon_Glock17;
+        loadout.Hat = Equipment::Hat_Cowboy;
+        loadout.Back = Equipment::Back_MilitaryBackpack;
+        preview->Show(loadout, "#3A78C2");
+        Step(2, 0.05f);
+        EXPECT_EQ(preview->Pose(), c.pose);
+        HumanoidRig* rig = preview->Body();
+        ASSERT_NE(rig, nullptr);
+        // The primary's own picture in the hands, the hands on it.
+        auto* held = rig->Bone("HeldWeapon")->GetGameObject().GetComponent<Engine::Gfx::SpriteRenderer>();
+        EXPECT_TRUE(held->Enabled());
+        EXPECT_EQ(held->m_Sprite, EquipmentSprites::FullImage(c.primary));
+        // The secondary on the hip.
+        auto* holster = rig->Bone("Holster")->GetGameObject().GetComponentInChildren<Engine::Gfx::SpriteRenderer>(true);
+        EXPECT_TRUE(holster->Enabled());
+        EXPECT_EQ(holster->m_Sprite, EquipmentSprites::FullImage(Equipment::Weapon_Glock17));
+        const auto hand = rig->Bone("HandR")->Position(), grip = rig->Bone("GripRear")->Position();
+        EXPECT_LT(std::hypot(hand.x - grip.x, hand.y - grip.y), 0.1f);
+        // The battle's hat and back gear, the uniform in the player's colour.
+        auto* gear = rig->GetGameObject().GetComponent<CosmeticController>();
+        ASSERT_NE(gear->CosmeticHatObject(), nullptr);
+        EXPECT_TRUE(gear->CosmeticHatObject()->ActiveSelf());
+        ASSERT_NE(gear->CosmeticBackObject(), nullptr);
+        EXPECT_TRUE(gear->CosmeticBackObject()->ActiveSelf());
+        EXPECT_NEAR(rig->Tint().b, 0xC2 / 255.0f, 0.01f);
+        if (c.primary == Equipment::Weapon_AK47) {
+            TestSupport::MenuPictures::Start(m_Root / "cloud");
+            EXPECT_TRUE(TestSupport::MenuPictures::Write("LoadoutPreviewRifle.png"));
+        }
+    }
+    // A published loadout from another player that names a foreign item shows it safely.
+    PerkEquipment odd;
+    odd.Equipment.primaryWeapon = Equipment::Hat_Cowboy;
+    preview->ShowPublished(odd, "not a colour");
+    EXPECT_EQ(preview->Shown().Equipment.primaryWeapon, Equipment::Weapon_Glock17);
+    EXPECT_EQ(preview->Pose(), "IdlePistol");
 }

@@ -105,21 +105,43 @@ TEST_F(MenuOptions, ACheatedProfileNeverSeesTheOptions) {
     EXPECT_EQ(CurrentName(), "MainView");
 }
 
-TEST_F(MenuOptions, EveryHubButtonOpensItsScreenOrSaysItIsComing) {
+TEST_F(MenuOptions, EveryHubAndTopBarButtonOpensItsScreen) {
     Boot();
     auto* hub = Current<View::MainView>();
     ASSERT_NE(hub, nullptr);
     Click(hub->m_PlayButton);
     EXPECT_EQ(CurrentName(), "GameModeView");
     ViewManager::SwitchView(hub);
-    for (Engine::GameObject* b : {hub->m_SkillsButton, hub->m_EquipmentsButton, hub->m_CharacterUpgradeButton,
-                                  hub->m_DailyMissionsButton, hub->m_ShareButton, hub->m_RewardCodeButton}) {
-        Click(b);
+    // Each hub and top-bar button opens its screen (or popup over the hub).
+    struct Case {
+        Engine::GameObject* button;
+        const char* screen;
+        bool popup;
+    };
+    auto* bar = View::TopBarView::Instance();
+    ASSERT_NE(bar, nullptr);
+    const Case cases[] = {{hub->m_SkillsButton, "SkillsView", false},
+                          {hub->m_EquipmentsButton, "EquipmentView", false},
+                          {hub->m_CharacterUpgradeButton, "CharacterUpgradeView", false},
+                          {hub->m_DailyMissionsButton, "DailyMissionsView", false},
+                          {hub->m_ShareButton, "ShareView", true},
+                          {hub->m_RewardCodeButton, "RewardCodeView", true},
+                          {hub->m_DataRecoveryCenterButton, "DataRecoveryCenterView", false},
+                          {bar->m_ShopButton, "ShopView", false},
+                          {bar->m_OptionsButton, "OptionsView", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        Click(c.button);
+        // The recovery centre asks for the e-mail permission first.
+        Step(4, 0.05f);
+        if (View::Dialog::ConfirmActive()) AnswerConfirm(true);
+        Step(4, 0.05f);
+        auto* popup = ViewManager::Instance()->PopupView();
+        EXPECT_EQ(c.popup ? (popup ? popup->ClassName() : "") : CurrentName(), c.screen);
+        ViewManager::HidePopup();
         ViewManager::SwitchView(hub);
     }
-    ViewManager::HidePopup();  // the reward-code popup stays open over the hub otherwise
     EXPECT_EQ(CurrentName(), "MainView");
-    ViewManager::HidePopup();  // the reward-code popup
     // The colour picker stores the choice at once.
     Click(hub->m_ToggleColorPickerButton);
     EXPECT_TRUE(hub->m_ColorPicker->ActiveSelf());

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/DependencyController.h"
+#include "app/GameSettings.h"
+#include "app/PrefsData.h"
+#include "engine/storage/Prefs.h"
 #include "app/StartScene.h"
 #include "app/audio/AudioManager.h"
 #include "app/ui/Widgets.h"
@@ -110,4 +113,16 @@ TEST_F(ShippedStartScene, ComingBackToStartKeepsOneOfEachManager) {
     ASSERT_NE(hub, nullptr);
     ASSERT_NE(View::TopBarView::Instance(), nullptr);
     EXPECT_EQ(Widgets::GetText(View::TopBarView::Instance()->m_CashText), "1,250");
+}
+
+TEST_F(ShippedStartScene, TheLimitedSaleOpensAfterEnoughRewardedBattles) {
+    Engine::Prefs::SetInt("LanguageSelected", 1);
+    PrefsData::SetLimitedSaleCount(GameSettings::LimitedSaleCheck);
+    Boot();
+    auto* views = View::ViewManager::Instance();
+    ASSERT_NE(views, nullptr);
+    ASSERT_NE(views->PopupView(), nullptr);
+    EXPECT_EQ(views->PopupView()->ClassName(), "ItemDiscountView");
+    EXPECT_EQ(PrefsData::LimitedSaleCount(), 0);
+    EXPECT_EQ(View::ViewManager::CurrentView()->ClassName(), "MainView");
 }

@@ -135,14 +135,29 @@ tier_confirm = modal("ConfirmTierUpPanel", 760, 560, [
     button("ConfirmButton", 60, 484, 420, 56, "", "#D9A520", 20),
     button("CancelButton", 500, 484, 200, 56, "Close", "#52607A", 20),
 ])
+def animator(states, initial="Show"):
+    return {"type": "UIAnimator", "fields": {"m_States": states, "m_InitialState": initial}}
+
+# The tier-up intro: the box pops in, the class icon grows out of a flash,
+# and after 3.6 s the new tier lands on the old one with a ring of light.
+TIER_INTRO = [{"name": "Show"}, {"name": "Intro", "fromAlpha": 0, "fromScale": 0.6, "duration": 0.45}]
 tier_result = modal("TierUpPanel", 620, 480, [
+    obj("Burst", 160, 5, 300, 300, [image("#56FFCF", rounding=150, raycast=False),
+                                   animator([{"name": "Hide", "alpha": 0, "duration": 0},
+                                             {"name": "Flash", "fromAlpha": 0.8, "fromScale": 0.3, "alpha": 0, "scale": 1.0, "duration": 1.1},
+                                             {"name": "Ring", "fromAlpha": 0.9, "fromScale": 0.5, "alpha": 0, "scale": 1.6, "duration": 0.8}], "Hide")]),
     label("YouAreNow", 24, 24, 572, 40, "", 26, "#FFFFFF", "MiddleCenter", bold=True),
-    obj("PerkIcon", 235, 80, 150, 150, [image("#FFFFFF", raycast=False, aspect=True)]),
-    label("PerkTier", 24, 236, 572, 60, "", 48, "#56FFCF", "MiddleCenter", bold=True),
+    obj("PerkIcon", 235, 80, 150, 150, [image("#FFFFFF", raycast=False, aspect=True),
+                                        animator([{"name": "Show"},
+                                                  {"name": "Intro", "fromAlpha": 0, "fromScale": 0.15, "duration": 1.4, "shake": 6, "shakeTime": 0.6}])]),
+    obj("PerkTier", 24, 236, 572, 60, [text("", 48, "#56FFCF", "MiddleCenter", True),
+                                       animator([{"name": "Show"},
+                                                 {"name": "Reveal", "fromAlpha": 0, "fromScale": 2.6, "duration": 0.35, "shake": 10, "shakeTime": 0.5}])]),
     label("PerkText", 24, 300, 572, 36, "", 22, "#FFFFFF", "MiddleCenter"),
     label("Bonus", 24, 340, 572, 40, "", 20, "#FFFFFF", "MiddleCenter"),
     button("AcceptButton", 210, 404, 200, 52, "Close", "#3E9E5B", 20),
 ])
+tier_result["children"][0]["components"].append(animator(TIER_INTRO))
 tier_explain = modal("TierExplanationPanel", 760, 600, [
     label("Title", 140, 24, 500, 40, "", 28, "#FFFFFF", "MiddleLeft", bold=True),
     obj("PerkIcon", 24, 16, 100, 100, [image("#FFFFFF", raycast=False, aspect=True)]),

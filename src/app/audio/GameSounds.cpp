@@ -157,6 +157,7 @@ const std::vector<Role>& Roles() {
         {"ThrowGrenadeSound", 1, [](int) { return Whoosh(0.35f, 1500); }},
         {"MissionCompletedSound", 1, [](int) { return Blips({60, 64, 67, 72, 76, 79, 84}, 0.09f, W::Square, 0.4f); }},
         {"NextPhaseSound", 1, [](int) { return Blips({67, 72, 79}, 0.1f, W::Square, 0.4f); }},
+        {"TierUpRewardSound", 1, [](int) { return Blips({67, 74, 79, 86, 91, 98}, 0.075f, W::Sine); }},
         {"UnlockSound", 1, [](int) { return Blips({72, 79, 84, 91}, 0.08f, W::Triangle); }},
         {"CapturedSound", 1, [](int) { return Blips({64, 69, 76}, 0.12f, W::Square, 0.4f); }},
         {"WaveStartSound", 1, [](int) { return Sweep(W::Saw, 220, 440, 0.9f, 0.4f); }},

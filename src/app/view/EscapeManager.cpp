@@ -13,6 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Tarvex::View {
 
@@ -84,6 +85,11 @@ void EscapeManager::OnDestroy() { ForgetPersistentInstance(m_Instance, *this); }
 
 void EscapeManager::Update() {
     if (m_Instance != this) return;
+    // The keys move the screens' focus except while the battle has them.
+    const BattleEscape* battle = LiveBattle();
+    ViewManager* views = ViewManager::Instance();
+    const bool playing = battle && battle->IsBattleRunning && battle->IsBattleRunning() && !(views && views->DetectPause());
+    Engine::UI::EventSystem::SetKeyNavigation(!playing);
     const bool pressed = State().backKey ? State().backKey() : Engine::Input::BackPressed();
     if (pressed) HandleEscape();
 }

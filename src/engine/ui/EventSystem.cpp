@@ -61,7 +61,8 @@ void PointerDown(int id, Vector2 point, const std::vector<UINode>& nodes) {
         if (!press) press = EventSystem::FindHandler(hit, PointerClickEvent);
         drag = EventSystem::FindHandler(hit, DragEvent);
     }
-    // Keyboard focus follows the press.
+    // Keyboard focus follows the press; the key focus is hidden.
+    EventSystem::SetFocused(nullptr);
     EventSystem::SetSelected(press && press->TakesFocus() ? press : nullptr);
     p.press = press;
     p.drag = drag;
@@ -135,6 +136,7 @@ void EventSystem::Reset() {
     s.pointers.clear();
     s.selected.Reset();
     s.overlay.Reset();
+    SetFocused(nullptr);
 }
 
 GameObject* EventSystem::Raycast(Vector2 point, const std::vector<UINode>& nodes) {
@@ -202,6 +204,7 @@ void EventSystem::Process() {
             }
         }
     }
+    NavigateByKeys();
     if (UIBehaviour* selected = s.selected.Get()) {
         if (Usable(selected)) selected->UpdateSelected();
         else SetSelected(nullptr);

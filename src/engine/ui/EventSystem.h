@@ -18,6 +18,12 @@ namespace Engine::UI {
 // units starts a drag on the drag handler (a scroll view around a button
 // takes the drag, and the button then gets its release and no click).
 // While an overlay is set (an open list), every press goes to it.
+//
+// Keys move a visible focus while key navigation is on: Tab and Shift+Tab
+// step through the usable controls a pointer could reach now (in drawing
+// order), the arrow keys go to the nearest one in their direction, and
+// Enter presses the focused one as a click would. A pointer press hides
+// the focus again.
 class EventSystem {
 public:
     static constexpr float DragThreshold = 10;
@@ -41,6 +47,17 @@ public:
     // The control with keyboard focus.
     static UIBehaviour* Selected();
     static void SetSelected(UIBehaviour* control);
+    // The control the keys move and press, if any.
+    static UIBehaviour* Focused();
+    static void SetFocused(UIBehaviour* control);
+    // Whether keys move the focus (off during play, where the arrows steer).
+    static void SetKeyNavigation(bool on);
+    static bool KeyNavigation();
+    // Draws the focus ring around the focused control.
+    static void DrawFocus(DrawContext& ctx, const std::vector<UINode>& nodes);
+    // This frame's navigation keys (part of Process).
+    static void NavigateByKeys();
+
     static UIBehaviour* Overlay();
     static void SetOverlay(UIBehaviour* overlay);
 };

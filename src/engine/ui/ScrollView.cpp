@@ -84,6 +84,14 @@ void ScrollView::SetNormalizedPosition(Vector2 p) {
 void ScrollView::SetVerticalNormalizedPosition(float v) { SetNormalizedPosition({NormalizedPosition().x, v}); }
 void ScrollView::SetHorizontalNormalizedPosition(float h) { SetNormalizedPosition({h, NormalizedPosition().y}); }
 
+void ScrollView::ScrollBy(Vector2 delta) {
+    const auto* own = GetGameObject().GetComponent<RectTransform>();
+    const Vector2 scale = own ? own->WorldScale() : Vector2{1, 1};
+    const Vector2 off = Offset();
+    SetOffset({off.x + delta.x / (scale.x != 0 ? scale.x : 1), off.y + delta.y / (scale.y != 0 ? scale.y : 1)});
+    Canvas::ForceUpdateCanvases();
+}
+
 void ScrollView::OnBeginDrag(const PointerEventData&) { m_DragStartOffset = Offset(); }
 
 void ScrollView::OnDrag(const PointerEventData& e) {

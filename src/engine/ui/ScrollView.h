@@ -28,6 +28,9 @@ public:
     void SetVerticalNormalizedPosition(float v);
     float HorizontalNormalizedPosition() { return NormalizedPosition().x; }
     void SetHorizontalNormalizedPosition(float h);
+    // Moves the content by canvas units (positive y shows what lies below,
+    // positive x what lies right), never beyond its ends.
+    void ScrollBy(Vector2 canvasDelta);
 
     void Awake() override;
 

@@ -14,7 +14,8 @@ void UIRenderer::Draw(ImDrawList& list) {
     WorldText::DrawAll(list);
     DrawContext ctx;
     ctx.list = &list;
-    for (const UINode& node : Canvas::BuildNodes()) {
+    const std::vector<UINode> nodes = Canvas::BuildNodes();
+    for (const UINode& node : nodes) {
         if (node.alpha <= 0.002f || node.clip.w <= 0 || node.clip.h <= 0) continue;
         const ScreenRect clip = ToScreen(node.clip);
         list.PushClipRect(ImVec2(clip.x, clip.y), ImVec2(clip.x + clip.w, clip.y + clip.h), true);
@@ -23,6 +24,7 @@ void UIRenderer::Draw(ImDrawList& list) {
         list.PopClipRect();
     }
     if (UIBehaviour* overlay = EventSystem::Overlay(); overlay && overlay->IsActiveAndEnabled()) overlay->DrawOverlay(ctx);
+    EventSystem::DrawFocus(ctx, nodes);
 }
 
 } // namespace Engine::UI

@@ -1,0 +1,354 @@
+#include <gtest/gtest.h>
+
+#include "app/i18n/LanguageManager.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/net/WebClient.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
+#include "menus/DataRecoveryCenterView.h"
+#include "menus/MainView.h"
+#include "menus/MenuPictures.h"
+#include "menus/MenuTestSupport.h"
+#include "menus/WebService.h"
+#include "profile/AccountBookManager.h"
+#include "profile/CloudDataManager.h"
+#include "profile/EquipmentCatalogue.h"
+#include "profile/PlayerDataManager.h"
+#include "profile/social/SocialManager.h"
+#include "support/HttpStandIn.h"
+
+using namespace Tarvex;
+using Engine::Json;
+using Engine::WebClient;
+using TestSupport::HttpStandIn;
+using View::DataRecoveryCenterView;
+using UI::Widgets;
+
+namespace {
+
+class DataRecovery : public TestSupport::MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        Engine::Input::Reset();
+        Engine::Input::Attach();
+        Engine::UI::EventSystem::Attach();
+        Engine::UI::EventSystem::Reset();
+        ASSERT_TRUE(WebClient::SetBaseUrl(m_Server.BaseUrl()));
+    }
+    void TearDown() override {
+        WebClient::Reset();
+        WebClient::ClearBaseUrl();
+        MenuTest::TearDown();
+    }
+    // Opens the centre from the hub, granting the e-mail permission when asked.
+    DataRecoveryCenterView* Open() {
+        Engine::Prefs::SetInt("LanguageSelected", 1);
+        Boot();
+        auto* hub = Current<View::MainView>();
+        if (!hub) return nullptr;
+        Click(hub->m_DataRecoveryCenterButton);
+        if (View::Dialog::ConfirmActive() || (Step(4, 0.05f), View::Dialog::ConfirmActive())) AnswerConfirm(true);
+        Step(6, 0.05f);
+        auto* view = Current<DataRecoveryCenterView>();
+        if (view) view->m_WaitSeconds = 0;
+        return view;
+    }
+    void MakeSnapshot(DataRecoveryCenterView* v) {
+        Click(v->m_CreateSnapshotButton);
+        Step(10, 0.05f);
+        View::Dialog::CloseAll();
+        Step(2, 0.05f);
+        ASSERT_TRUE(v->HasSnapshot());
+    }
+    void EnterTicket(DataRecoveryCenterView* v, const std::string& ticket) {
+        if (v->ShownPanel() != "Restoration") {
+            Click(v->m_RestorationButton);
+            ASSERT_EQ(v->ShownPanel(), "Restoration");
+        }
+        Widgets::SetText(v->m_RestorationPanelInputField, ticket);
+    }
+    // Submits and runs the ticket request to its end; the alert shown, if any.
+    std::string Submit(DataRecoveryCenterView* v) {
+        Click(v->m_RestorationPanelSubmitButton);
+        for (int i = 0; i < 2000 && (v->IsValidatingTicket() || v->IsClosingTicket()); ++i) {
+            WebClient::WaitForActivity(5);
+            Step(1, 0.02f);
+        }
+        EXPECT_FALSE(v->IsValidatingTicket());
+        EXPECT_TRUE(v->m_RestorationPanelSubmitButton->GetComponent<Engine::UI::Selectable>()->Interactable());
+        EXPECT_TRUE(v->m_RestorationPanelInputField->GetComponent<Engine::UI::InputField>()->Interactable());
+        Step(6, 0.02f);
+        std::string shown = View::Dialog::AlertActive() ? Widgets::GetText(View::Dialog::Instance()->m_AlertText) : "";
+        View::Dialog::CloseAll();
+        Step(2, 0.02f);
+        return shown;
+    }
+    void RunClose(DataRecoveryCenterView* v) {
+        for (int i = 0; i < 2000 && v->IsClosingTicket(); ++i) {
+            WebClient::WaitForActivity(5);
+            Step(1, 0.02f);
+        }
+    }
+    static std::string Reply(int status, const Json& extra = Json::object()) {
+        Json j = {{"status", status},
+                  {"deviceModel", Menus::WebService::DeviceModel()},
+                  {"deviceType", Menus::WebService::DeviceType()},
+                  {"deviceUID", Menus::WebService::DeviceUID()},
+                  {"userId", SocialManager::UserId()},
+                  {"userEmail", SocialManager::GetUserEmail()},
+                  {"userName", DataRestoration::UserName()},
+                  {"operatingSystem", Menus::WebService::OperatingSystem()}};
+        for (auto& [k, val] : extra.items()) j[k] = val;
+        return j.dump();
+    }
+    // An item the catalogue sells that the profile does not own.
+    static Equipment UnownedItem() {
+        for (const auto& e : EquipmentCatalogue::Entries())
+            if (!EquipmentCatalogue::IsFree(e) && !PlayerDataManager::SavedData().HasEquipment(e.Equipment)) return e.Equipment;
+        return Equipment::None;
+    }
+    static const I18N::LanguageSchemeDataRecoveryView& T() { return I18N::LanguageManager::Data().DataRecoveryView; }
+    HttpStandIn m_Server;
+};
+
+} // namespace
+
+TEST_F(DataRecovery, WithoutASnapshotTheTicketEntryStaysShut) {
+    DataRecoveryCenterView* v = Open();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->ShownPanel(), "Main");
+    EXPECT_FALSE(v->HasSnapshot());
+    EXPECT_NE(Widgets::GetText(v->m_SnapshotText).find("#FF000F"), std::string::npos);
+    EXPECT_NE(Widgets::GetText(v->m_SnapshotText).find(T().NoSnapshotFound), std::string::npos);
+    Click(v->m_RestorationButton);
+    Step(4, 0.05f);
+    EXPECT_EQ(v->ShownPanel(), "Main");
+    ASSERT_TRUE(View::Dialog::AlertActive());
+    EXPECT_EQ(Widgets::GetText(View::Dialog::Instance()->m_AlertText), T().NeedSnapshot);
+    View::Dialog::CloseAll();
+    Step(2, 0.05f);
+
+    // A snapshot made here is found at once; the back key leaves for the hub.
+    MakeSnapshot(v);
+    EXPECT_NE(Widgets::GetText(v->m_SnapshotText).find(T().SnapshotFound), std::string::npos);
+    Engine::Input::InjectKeyDown("Escape");
+    Step(1, 0.05f);
+    Engine::Input::InjectKeyUp("Escape");
+    Step(1, 0.05f);
+    EXPECT_EQ(CurrentName(), "MainView");
+}
+
+TEST_F(DataRecovery, TicketStatesLeadToTheirPanels) {
+    DataRecoveryCenterView* v = Open();
+    ASSERT_NE(v, nullptr);
+    MakeSnapshot(v);
+    const auto& x = I18N::LanguageManager::Data().XHR;
+    // An empty field asks for the ticket and sends nothing.
+    EnterTicket(v, "");
+    EXPECT_EQ(Submit(v), T().AskEnterTicket);
+    EXPECT_TRUE(m_Server.Requests().empty());
+
+    const std::string path = "GET /restoration/public/T-1";
+    struct Case {
+        int status;
+        std::string body;
+        std::string alert;
+        std::string panel;
+        std::string reasonText;
+    };
+    const Case cases[] = {
+        {400, "", T().InvalidTicket, "Restoration", ""},
+        {401, "", x.AuthError, "Restoration", ""},
+        {500, "", x.ServerOffline, "Restoration", ""},
+        {404, "", x.UnknownError, "Restoration", ""},
+        {200, "not json", x.FormatError, "Restoration", ""},
+        {200, Reply(9), x.UnknownError, "Restoration", ""},
+        {200, Reply(1), "", "Reviewing", ""},
+        {200, Reply(2, {{"rejectedReason", 5}}), "", "Rejected", T().ReasonExpired},
+        {200, Reply(2, {{"rejectedReason", 42}}), "", "Rejected", T().ReasonUnknown},
+        {200, Reply(4), "", "Completed", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        SCOPED_TRACE(c.body);
+        m_Server.Script(path, {c.status, c.body, {{"Status", "HTTP/1.1 200 OK"}}});
+        EnterTicket(v, "T-1");
+        EXPECT_EQ(Submit(v), c.alert);
+        EXPECT_EQ(v->ShownPanel(), c.panel);
+        if (!c.reasonText.empty())
+            EXPECT_EQ(Widgets::GetText(v->m_RejectedReasonText), T().RejectedReason + ":\n" + c.reasonText);
+        if (c.panel != "Restoration") {
+            // The back button leads to the main panel again.
+            v->BackToMainPanel();
+            EXPECT_EQ(v->ShownPanel(), "Main");
+        }
+    }
+}
+
+TEST_F(DataRecovery, AWaitingTicketUploadsTheSnapshotAndTheProfile) {
+    DataRecoveryCenterView* v = Open();
+    ASSERT_NE(v, nullptr);
+    MakeSnapshot(v);
+    const size_t firstLine = m_Lines.size();  // what the centre logs from here on
+    // A ticket with path characters stays one segment.
+    const std::string ticket = "../x?invalid=true#";
+    const std::string encoded = "/restoration/public/%2E%2E%2Fx%3Finvalid%3Dtrue%23";
+    m_Server.Script("GET " + encoded, {200, Reply(0), {}});
+    EnterTicket(v, ticket);
+    // The stand-in turns away forms of this size (413): an unknown error,
+    // and the ticket entry stays usable.
+    EXPECT_EQ(Submit(v), I18N::LanguageManager::Data().XHR.UnknownError);
+    EXPECT_EQ(v->ShownPanel(), "Restoration");
+    const auto requests = m_Server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests.back().target, encoded);
+
+    // The form: device and account fields, then both profiles as plain JSON.
+    const auto form = Menus::WebService::RestorationSnapshotForm("{\"a\":1}", PlayerDataManager::SavedData().ToJsonText());
+    std::vector<std::string> names;
+    for (const auto& [name, value] : form) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"deviceModel", "deviceType", "deviceUID", "userName", "userEmail", "userId",
+                                               "operatingSystem", "gameId", "snapshot", "savedData"}));
+    EXPECT_EQ(form[1].second, "Desktop");
+    EXPECT_EQ(form[2].second, Menus::WebService::DeviceUID());
+    EXPECT_EQ(form[7].second, "tarvexiv");
+    EXPECT_EQ(form[8].second, "{\"a\":1}");
+    EXPECT_TRUE(Json::parse(form[9].second, nullptr, false).is_object());
+    // Neither the ticket nor the account reaches the log.
+    ASSERT_GT(m_Lines.size(), firstLine);
+    for (size_t i = firstLine; i < m_Lines.size(); ++i) {
+        const std::string& line = m_Lines[i];
+        EXPECT_EQ(line.find("invalid=true"), std::string::npos) << line;
+        if (!SocialManager::UserId().empty()) EXPECT_EQ(line.find(SocialManager::UserId()), std::string::npos) << line;
+        if (!SocialManager::GetUserEmail().empty()) EXPECT_EQ(line.find(SocialManager::GetUserEmail()), std::string::npos) << line;
+    }
+}
+
+TEST_F(DataRecovery, AConfirmedTicketOfAnotherDeviceIsClosedAsInvalid) {
+    DataRecoveryCenterView* v = Open();
+    ASSERT_NE(v, nullptr);
+    MakeSnapshot(v);
+    const int cashBefore = PlayerDataManager::SavedData().cash;
+    m_Server.Script("GET /restoration/public/T-2",
+                    {200, Reply(3, {{"deviceUID", "another-device"}, {"restorationData", R"({"cash":900})"}}), {}});
+    m_Server.Script("POST /restoration/public/close/T-2", {200, "", {}});
+    EnterTicket(v, "T-2");
+    EXPECT_EQ(Submit(v), "");
+    EXPECT_EQ(v->ShownPanel(), "Rejected");
+    EXPECT_EQ(Widgets::GetText(v->m_RejectedReasonText), T().RejectedReason + ":\n" + T().ReasonDeviceNotMatched);
+    TestSupport::MenuPictures::Start(m_Root / "cloud");
+    EXPECT_TRUE(TestSupport::MenuPictures::Write("DataRecoveryRejected.png"));
+    EXPECT_EQ(PlayerDataManager::SavedData().cash, cashBefore);
+    const auto requests = m_Server.Requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().target, "/restoration/public/close/T-2?invalid=true");
+    EXPECT_NE(requests.back().body.find("deviceUID="), std::string::npos);
+    EXPECT_EQ(requests.back().body.find("snapshot="), std::string::npos);
+}
+
+TEST_F(DataRecovery, ARestorationIsCheckedWholeThenAppliedAndClosed) {
+    DataRecoveryCenterView* v = Open();
+    ASSERT_NE(v, nullptr);
+    MakeSnapshot(v);
+    PlayerData& data = PlayerDataManager::SavedData();
+    data.cash = 40;
+    data.gold = 7;
+    PlayerDataManager::Save();
+    const Equipment item = UnownedItem();
+    ASSERT_NE(item, Equipment::None);
+    const int itemId = static_cast<int>(item);
+
+    // Any value out of range leaves everything as it was.
+    const char* bad[] = {
+        R"({"cash":500,"skills":[{"skill":10,"level":11}]})",
+        R"({"cash":500,"skills":[{"skill":77,"level":1}]})",
+        R"({"cash":100000001})",
+        R"({"cash":500,"perks":[{"perkType":1,"level":51,"tier":0}]})",
+        R"({"cash":500,"ownedEquipment":[123456]})",
+        R"({"cash":500,"weaponUpgrades":[{"e":0,"u":[{"t":1,"l":2}]}]})",
+        "not json",
+    };
+    for (const char* restorationData : bad) {
+        SCOPED_TRACE(restorationData);
+        m_Server.Script("GET /restoration/public/T-3", {200, Reply(3, {{"restorationData", restorationData}}), {}});
+        EnterTicket(v, "T-3");
+        EXPECT_EQ(Submit(v), I18N::LanguageManager::Data().XHR.FormatError);
+        EXPECT_EQ(v->ShownPanel(), "Restoration");
+        EXPECT_EQ(PlayerDataManager::SavedData().cash, 40);
+    }
+
+    const Json restoration = {{"cash", 500},
+                              {"gold", 0},
+                              {"skills", Json::array({Json{{"skill", 10}, {"level", 4}}})},
+                              {"perks", Json::array({Json{{"perkType", 1}, {"level", 12}, {"tier", 2}}})},
+                              {"characterUpgrades", Json::array({Json{{"upgradeType", 1}, {"level", 3}}})},
+                              {"ownedEquipment", Json::array({itemId})},
+                              {"ownedDLC", Json::array({1, 2})}};
+    m_Server.Script("GET /restoration/public/T-3", {200, Reply(3, {{"restorationData", restoration.dump()}}), {}});
+    m_Server.Script("POST /restoration/public/close/T-3", {200, "", {}});
+    EnterTicket(v, "T-3");
+    EXPECT_EQ(Submit(v), "");
+    ASSERT_EQ(v->ShownPanel(), "Confirmed");
+    EXPECT_EQ(v->Ticket(), "T-3");
+    TestSupport::MenuPictures::Start(m_Root / "cloud");
+    EXPECT_TRUE(TestSupport::MenuPictures::Write("DataRecoveryConfirmed.png"));
+    const size_t ledgerBefore = AccountBookManager::AccountBook().CashTransactions().size();
+
+    Click(v->m_RestoreButton);
+    EXPECT_FALSE(Menus::Kit::Interactable(v->m_RestoreButton));
+    Click(v->m_RestoreButton);  // a second press while the close runs does nothing
+    RunClose(v);
+    Step(4, 0.02f);
+    EXPECT_EQ(v->ShownPanel(), "Completed");
+
+    const PlayerData& now = PlayerDataManager::SavedData();
+    EXPECT_EQ(now.cash, 500);
+    EXPECT_EQ(now.gold, 7);  // 0 leaves the balance alone
+    EXPECT_TRUE(now.HasEquipment(item));
+    EXPECT_EQ(AccountBookManager::AccountBook().CashTransactions().size(), ledgerBefore + 1);
+    // The file holds what memory holds.
+    ASSERT_TRUE(PlayerDataManager::Load());
+    const PlayerData& reread = PlayerDataManager::SavedData();
+    EXPECT_EQ(reread.cash, 500);
+    EXPECT_TRUE(reread.HasEquipment(item));
+    int skill = -1;
+    for (const auto& s : reread.skills)
+        if (s.skill == Skill::HardBullet) skill = s.level;
+    EXPECT_EQ(skill, 4);
+    const auto requests = m_Server.Requests();
+    int closes = 0;
+    for (const auto& r : requests)
+        if (r.target == "/restoration/public/close/T-3") ++closes;
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(DataRecovery, TheBackKeyWaitsForARunningRequest) {
+    DataRecoveryCenterView* v = Open();
+    ASSERT_NE(v, nullptr);
+    MakeSnapshot(v);
+    v->m_WaitSeconds = 5;
+    m_Server.Script("GET /restoration/public/T-4", {200, Reply(1), {}});
+    EnterTicket(v, "T-4");
+    Click(v->m_RestorationPanelSubmitButton);
+    EXPECT_TRUE(v->IsValidatingTicket());
+    EXPECT_FALSE(Menus::Kit::Interactable(v->m_RestorationPanelSubmitButton));
+    EXPECT_EQ(Widgets::GetText(Widgets::ButtonLabel(v->m_RestorationPanelSubmitButton)),
+              I18N::LanguageManager::Data().XHR.Validating);
+    v->OnEscaped();
+    EXPECT_EQ(v->ShownPanel(), "Restoration");
+    TestSupport::MenuPictures::Start(m_Root / "cloud");
+    EXPECT_TRUE(TestSupport::MenuPictures::Write("DataRecoveryTicket.png"));
+    // Nothing is sent before the wait is over.
+    Step(40, 0.1f);
+    EXPECT_TRUE(m_Server.Requests().empty());
+    for (int i = 0; i < 2000 && v->IsValidatingTicket(); ++i) {
+        WebClient::WaitForActivity(5);
+        Step(1, 0.05f);
+    }
+    EXPECT_EQ(v->ShownPanel(), "Reviewing");
+    v->OnEscaped();
+    EXPECT_EQ(v->ShownPanel(), "Main");
+}
