@@ -2,7 +2,9 @@
 // their animated bodies and real weapons) choosing the nearest enemy,
 // walking, backing off and firing each frame, against the same 200 bodies
 // standing with their decisions switched off, and the same soldiers
-// thinking and walking without weapons.
+// thinking and walking without weapons; then the 200 fighting soldiers with
+// 20 vehicles of four kinds among them, choosing targets, driving, turning
+// their guns and firing.
 #include <benchmark/benchmark.h>
 
 #include "app/DependencyController.h"
@@ -12,6 +14,7 @@
 #include "battle/Net.h"
 #include "characters/Health.h"
 #include "characters/HumanoidCharacterController.h"
+#include "characters/VehicleCharacterController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -25,9 +28,10 @@
 namespace {
 
 constexpr int Soldiers = 200;
+constexpr int Vehicles = 20;
 constexpr float Step = 0.02f;
 
-void BuildBattle(bool thinking, bool armed) {
+void BuildBattle(bool thinking, bool armed, int vehicles = 0) {
     using namespace Tarvex;
     Engine::Log::SetConsole(false);
     Engine::Runtime::Get().Reset();
@@ -42,9 +46,12 @@ void BuildBattle(bool thinking, bool armed) {
     Engine::Time::SetFixedDeltaTime(Step);
     GlobalData::Difficulty = Difficulty::Normal;
     Engine::Json pools = Engine::Json::array();
-    for (const char* name : {"Enemy", "Ally", "Player"})
+    for (const char* name : {"Enemy", "Ally", "Player", "EnemyTechnical", "EnemyHMGV", "AllyHMGV", "EnemyIFV",
+                             "AllyIFV", "EnemyMBT", "AllyMBT"})
         pools.push_back({{"name", name}, {"targetPrefab", std::string("battle/") + name}, {"defaultSize", 8},
                          {"extendSize", 8}});
+    for (const char* name : {"ProjectileGrenade", "ProjectileRocket"})
+        pools.push_back({{"name", name}, {"targetPrefab", name}, {"defaultSize", 16}, {"extendSize", 16}});
     Engine::SceneManager::Register("AIBench", Engine::Json{{"objects", Engine::Json::array({
         {{"name", "Managers"}, {"components", Engine::Json::array({
             {{"type", "PrefabManager"}}, {{"type", "InGameManager"}},
@@ -70,13 +77,26 @@ void BuildBattle(bool thinking, bool armed) {
         soldier->Health()->Initialize(1e9f, 1e9f);
         if (!armed) soldier->m_Equipment = Equipment::None;
     }
+    // Vehicles face each other in pairs 16 apart, among the soldiers.
+    const char* kinds[][2] = {{"AllyHMGV", "EnemyTechnical"}, {"AllyHMGV", "EnemyHMGV"}, {"AllyIFV", "EnemyIFV"},
+                              {"AllyMBT", "EnemyMBT"}};
+    for (int i = 0; i < vehicles; ++i) {
+        const bool ally = i % 2 == 0;
+        const Engine::Vector3 at{static_cast<float>(i / 2) * 30.0f + 15 + (ally ? 0.0f : 16.0f), 0.1f, 0};
+        const char* kind = kinds[(i / 2) % 4][ally ? 0 : 1];
+        Engine::GameObject* go = ally ? units->SpawnAlly(kind, at) : units->SpawnEnemy(kind, at);
+        if (auto* vehicle = go ? go->GetComponent<VehicleCharacterController>() : nullptr) {
+            vehicle->Health()->Initialize(1e9f, 1e9f);
+            if (!armed) vehicle->m_VehicleWeapon = Equipment::None;
+        }
+    }
     for (int i = 0; i < 10; ++i) Engine::Runtime::Get().Frame(Step);
     if (!thinking)
         for (auto* s : Engine::Runtime::Get().FindObjectsOfType<HumanoidCharacterController>()) s->SetTrackTarget(false);
 }
 
-void Run(benchmark::State& state, bool thinking, bool armed) {
-    BuildBattle(thinking, armed);
+void Run(benchmark::State& state, bool thinking, bool armed, int vehicles = 0) {
+    BuildBattle(thinking, armed, vehicles);
     for (auto _ : state) Engine::Runtime::Get().Frame(Step);
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     Engine::Runtime::Get().Reset();
@@ -86,9 +106,13 @@ void Run(benchmark::State& state, bool thinking, bool armed) {
 void BM_SoldiersStanding(benchmark::State& state) { Run(state, false, false); }
 void BM_SoldiersThinkingUnarmed(benchmark::State& state) { Run(state, true, false); }
 void BM_SoldiersThinkingAndFighting(benchmark::State& state) { Run(state, true, true); }
+void BM_SoldiersAndVehiclesThinkingUnarmed(benchmark::State& state) { Run(state, true, false, Vehicles); }
+void BM_SoldiersAndVehiclesFighting(benchmark::State& state) { Run(state, true, true, Vehicles); }
 BENCHMARK(BM_SoldiersStanding)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SoldiersThinkingUnarmed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SoldiersThinkingAndFighting)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SoldiersAndVehiclesThinkingUnarmed)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SoldiersAndVehiclesFighting)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/GameSettings.h"
 #include "app/GlobalData.h"
@@ -80,7 +81,10 @@ void Health::SetDamageFactor(float factor) {
 }
 
 float Health::GetDamageWithFactors(float amount, DamageType type) const {
+    // A finite hit times a finite factor saturates rather than overflows, so
+    // the largest hit still kills.
     float a = m_DamageFactor * amount;
+    if (!Finite(a) && Finite(amount) && Finite(m_DamageFactor)) a = std::numeric_limits<float>::max();
     if (m_HealthParameterFunction) a = m_HealthParameterFunction(a, type);
     return a;
 }

@@ -162,7 +162,7 @@ void HumanoidAIController::ChooseTarget() {
     BaseCharacterController* best = nullptr;
     float bestDistance = 0;
     for (BaseCharacterController* unit : units->GetSpawnedUnits(other)) {
-        if (!unit || unit == this || !unit->GetGameObject().ActiveInHierarchy()) continue;
+        if (!unit || unit == this || !unit->GetGameObject().ActiveInHierarchy() || SkipsTarget(*unit)) continue;
         Tarvex::Health* health = unit->Health();
         if (!health || health->Dead()) continue;
         const float d = GetDistance(unit->GetTransform().Position());
@@ -216,7 +216,7 @@ void HumanoidAIController::Update() {
         }
         if (!TargetAlive()) return;
         m_TimeForReadyAttack += Engine::Time::DeltaTime();
-        if (m_TimeForReadyAttack >= m_PredelayTimeToAttack) FireCurrentWeapon();
+        if (m_TimeForReadyAttack >= AttackPredelay()) FireCurrentWeapon();
     }
 }
 

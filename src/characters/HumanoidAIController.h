@@ -86,6 +86,10 @@ protected:
         return "Weapon is initialized after owner is dead, so don't set the owner";
     }
     virtual void OnAIReady() {}
+    // Units the target choice passes over.
+    virtual bool SkipsTarget(const BaseCharacterController& /*unit*/) const { return false; }
+    // Seconds within range before the first shot.
+    virtual float AttackPredelay() const { return m_PredelayTimeToAttack; }
 
     // Nearest living unit of the other team (or the side's default point).
     void ChooseTarget();

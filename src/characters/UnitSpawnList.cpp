@@ -9,10 +9,16 @@
 #include "characters/Armor.h"
 #include "characters/BaseCharacterController.h"
 #include "characters/Health.h"
+#include "characters/HumanoidAIController.h"
 #include "characters/HumanoidFollowingCharacterController.h"
+#include "characters/HumanoidRig.h"
+#include "characters/UnitInterfaces.h"
 #include "characters/PlayerController.h"
+#include "characters/StationaryVehicleCharacterController.h"
+#include "characters/VehicleCharacterController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "weapons/WeaponBase.h"
 
 namespace Tarvex {
 
@@ -50,11 +56,42 @@ void UnitSpawnList::SpawnRecord(const UnitSpawnRecord& record) {
     if (record.armor > 0)
         if (auto* armor = go->GetComponent<Armor>()) armor->Initialize(record.armor);
     ++m_Spawned;
+    if (auto* machine = go->GetComponent<MachineCharacterController>(); machine && !machine->CurrentWeapon())
+        machine->GenerateEmbeddedWeapon();
+    ApplyDesign(record, *go);
+    if (record.airDrop) {
+        if (auto* vehicle = go->GetComponent<VehicleCharacterController>()) vehicle->SetAirDrop();
+        else if (auto* gun = go->GetComponent<StationaryVehicleCharacterController>()) gun->SetAirDrop();
+    }
     if (auto* follower = go->GetComponent<HumanoidFollowingCharacterController>())
         if (PlayerController* soldier = PlayerController::Instance()) {
             follower->SetFollowingTarget(&soldier->GetTransform());
             follower->SetPositionOffset(record.followOffset);
         }
+}
+
+void UnitSpawnList::ApplyDesign(const UnitSpawnRecord& record, Engine::GameObject& go) {
+    auto* ai = go.GetComponent<HumanoidAIController>();
+    if (ai && record.weapon != Equipment::None) ai->GenerateWeapon(record.weapon);
+    else if (ai && record.weaponDamage > 0 && !ai->CurrentWeapon() && ai->m_Equipment != Equipment::None)
+        ai->GenerateWeapon(ai->m_Equipment);
+    if (ai && record.tint != Engine::Color{1, 1, 1, 1})
+        if (HumanoidRig* rig = ai->Rig()) rig->SetTint(record.tint);
+    if (record.scale > 0)
+        if (auto* scalable = dynamic_cast<IScalable*>(go.GetComponent<BaseCharacterController>())) scalable->Scale(record.scale);
+    if (record.moveSpeed > 0)
+        if (auto* movable = dynamic_cast<IMovable*>(go.GetComponent<BaseCharacterController>()))
+            movable->SetMoveSpeed(record.moveSpeed);
+    if (auto* attacker = dynamic_cast<IAttackable*>(go.GetComponent<BaseCharacterController>())) {
+        if (record.attackDistance > 0) attacker->SetAttackDistance(record.attackDistance);
+        if (record.predelay > 0) attacker->SetPredelayTimeToAttack(record.predelay);
+    }
+    if (record.weaponDamage > 0)
+        if (WeaponBase* weapon = go.GetComponent<BaseCharacterController>()->CurrentWeapon())
+            weapon->SetDamage(record.weaponDamage);
+    if (record.stumbleResistance >= 0)
+        if (auto* stumbler = dynamic_cast<IStumbler*>(go.GetComponent<BaseCharacterController>()))
+            stumbler->SetStumbleResistance(record.stumbleResistance);
 }
 
 }  // namespace Tarvex

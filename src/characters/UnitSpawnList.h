@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "app/Equipment.h"
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Json.h"
 #include "engine/core/Math.h"
@@ -10,7 +12,7 @@ namespace Tarvex {
 
 // One unit a scene brings into the battle: the pool name, where, when
 // (seconds after the battle started) and, for followers, the x offset from
-// the player's soldier they keep.
+// the player's soldier they keep; machines can come on a parachute.
 struct UnitSpawnRecord {
     std::string unit;
     Engine::Vector3 position{};
@@ -19,6 +21,18 @@ struct UnitSpawnRecord {
     // Health and armour of this unit (0: the registry's default).
     float health = 0;
     float armor = 0;
+    // Machines only: falls in on a parachute from where it spawns.
+    bool airDrop = false;
+    // The designs a mode makes of a kind (0, none or white: the template's).
+    Equipment weapon = Equipment::None;
+    float scale = 0;
+    Engine::Color tint{1, 1, 1, 1};
+    float moveSpeed = 0;
+    float attackDistance = 0;
+    float predelay = 0;
+    int stumbleResistance = -1;
+    // Damage of one shot of its weapon.
+    float weaponDamage = 0;
 };
 
 inline void from_json(const Engine::Json& j, UnitSpawnRecord& r) {
@@ -28,6 +42,15 @@ inline void from_json(const Engine::Json& j, UnitSpawnRecord& r) {
     r.followOffset = j.value("followOffset", 0.0f);
     r.health = j.value("health", 0.0f);
     r.armor = j.value("armor", 0.0f);
+    r.airDrop = j.value("airDrop", false);
+    if (j.contains("weapon")) j.at("weapon").get_to(r.weapon);
+    r.scale = j.value("scale", 0.0f);
+    if (j.contains("tint")) j.at("tint").get_to(r.tint);
+    r.moveSpeed = j.value("moveSpeed", 0.0f);
+    r.attackDistance = j.value("attackDistance", 0.0f);
+    r.predelay = j.value("predelay", 0.0f);
+    r.stumbleResistance = j.value("stumbleResistance", -1);
+    r.weaponDamage = j.value("weaponDamage", 0.0f);
 }
 
 // A scene's list of computer-controlled units, spawned on the host through
@@ -44,6 +67,7 @@ public:
 private:
     Engine::Routine CoSpawn();
     void SpawnRecord(const UnitSpawnRecord& record);
+    static void ApplyDesign(const UnitSpawnRecord& record, Engine::GameObject& go);
     int m_Spawned = 0;
 };
 

@@ -27,5 +27,6 @@ bool HasPrivilege(int actorNumber, PerkType perk) {
 
 bool HasFieldMedicPrivilege(int actorNumber) { return HasPrivilege(actorNumber, PerkType::FieldMedic); }
 bool HasSupportPrivilege(int actorNumber) { return HasPrivilege(actorNumber, PerkType::Support); }
+bool HasInfiltratorPrivilege(int actorNumber) { return HasPrivilege(actorNumber, PerkType::Infiltrator); }
 
 }  // namespace Tarvex

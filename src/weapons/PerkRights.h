@@ -6,5 +6,6 @@ namespace Tarvex {
 // level and tier. Properties that are missing or of another type give no right.
 bool HasFieldMedicPrivilege(int actorNumber);
 bool HasSupportPrivilege(int actorNumber);
+bool HasInfiltratorPrivilege(int actorNumber);
 
 }  // namespace Tarvex

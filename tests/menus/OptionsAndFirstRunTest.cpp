@@ -6,6 +6,7 @@
 #include "app/i18n/LanguageManager.h"
 #include "app/settings/GameSettingManager.h"
 #include "app/ui/HorizontalSelector.h"
+#include "battle/InGameManager.h"
 #include "engine/net/Network.h"
 #include "engine/storage/Prefs.h"
 #include "menus/LanguageSelectView.h"
@@ -42,10 +43,16 @@ TEST_F(MenuOptions, FirstRunPicksALanguageThenPlaysTheTutorialOffline) {
     EXPECT_EQ(GlobalData::Difficulty, Difficulty::Easy);
     EXPECT_EQ(SceneLoader::LoadSceneName(), "Tutorial");
     EXPECT_TRUE(Engine::Network::OfflineMode());
-    // The tutorial scene is not in this build: back at the menus the picker stays away.
+    // The tutorial opens; leaving it (the pause screen's exit) returns to the
+    // menus, where the picker stays away.
+    for (int i = 0; i < 200 && Engine::SceneManager::ActiveSceneName() != "Tutorial"; ++i) Step(1, 0.05f);
+    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Tutorial");
+    for (int i = 0; i < 40 && !InGameManager::Instance(); ++i) Step(1, 0.05f);
+    if (InGameManager* battle = InGameManager::Instance()) battle->GameOver();
     for (int i = 0; i < 200 && Engine::SceneManager::ActiveSceneName() != "Start"; ++i) Step(1, 0.05f);
     RunUntilStarted();
     picker = dynamic_cast<View::LanguageSelectView*>(Menus::SetupRoute::FindView("LanguageSelectView"));
+    ASSERT_NE(picker, nullptr);
     EXPECT_FALSE(picker->ViewObject()->ActiveInHierarchy());
 }
 

@@ -7,6 +7,7 @@
 #include "app/DependencyController.h"
 #include "app/GlobalData.h"
 #include "battle/BattleTestSupport.h"
+#include "modes/ArenaBattleTest.h"
 #include "battle/InGameManager.h"
 #include "battle/InGameInputManager.h"
 #include "battle/InGameUnitManager.h"
@@ -70,46 +71,9 @@ TEST(BodycountTable, TheBattleReportIsOneJsonLine) {
               R"({"mode":"Bodycount","outcome":"clear","kills":42,"score":1234,"playSeconds":181.5,"frames":5445})");
 }
 
-// The authored scene, loaded as the game loads it, with a test profile
-// whose loadout can win and stand-ins for the menus' scenes.
-class BodycountBattle : public BattleTestSupport::BattleTest {
+class BodycountBattle : public ArenaTest::ArenaBattle {
 protected:
-    void SetUp() override {
-        BattleTest::SetUp();
-        Engine::Input::Reset();
-        Engine::Input::Attach();
-        // The menus' scenes as stand-ins; the loading scene is the game's own.
-        for (const char* name : {"Start", "GameResult"})
-            Engine::SceneManager::Register(name, Engine::Json::parse(R"({"objects": [{"name": "Screen"}]})"));
-        // A fresh profile: its rifleman's loadout wins an easy battle.
-        Tarvex::PlayerDataManager::SetSavedData(Tarvex::PlayerDataManager::CreateNewPlayerData());
-        ActivatePerk(Tarvex::PlayerDataManager::CreatePerkData(Tarvex::PerkType::Rifleman));
-        Tarvex::GlobalData::GameMode = Tarvex::GameMode::Bodycount;
-        Tarvex::GlobalData::Difficulty = Difficulty::Easy;
-        Tarvex::GlobalData::GameLength = GameLength::VeryShort;
-        Tarvex::GlobalData::GameSpawnSpeed = Tarvex::GameSpawnSpeed::SuperFast;
-    }
-    void TearDown() override {
-        Engine::Input::Reset();
-        BattleTest::TearDown();
-    }
-    // The run-long managers of the boot scene count as started; the
-    // battle's own come from the scene.
-    static void RegisterRunManagers() {
-        const std::set<std::string> scene{"InGameManager",   "InGameUIManager",    "InGameInputManager",
-                                          "InGamePoolManager", "InGameUnitManager", "InGameLayoutManager",
-                                          "PlayerController", "GameModeBase"};
-        for (const auto* list : {&Tarvex::InGameManager::StartDependencies(), &Tarvex::PlayerController::StartDependencies(),
-                                 &Tarvex::GameModeBase::StartDependencies()})
-            for (const std::string& name : *list)
-                if (!scene.count(name)) Tarvex::DependencyController::SetLoaded(name, Tarvex::DependencyType::Global);
-    }
-    Bodycount* Load() {
-        RegisterRunManagers();
-        EXPECT_TRUE(Engine::SceneManager::LoadSceneNow("Bodycount"));
-        Step(2);
-        return Engine::Runtime::Get().FindObjectOfType<Bodycount>();
-    }
+    Bodycount* Load() { return ArenaBattle::Load<Bodycount>(Tarvex::GameMode::Bodycount); }
 };
 
 TEST_F(BodycountBattle, TheSceneHasDoorsOnBothSidesInTheSweepOrderAndTwoPlayerPoints) {
@@ -161,34 +125,24 @@ TEST_F(BodycountBattle, DoorGlowCallsOutsideTheScenesPointsOrDelaysAreRefused) {
 TEST_F(BodycountBattle, TheScriptedPlayerWinsEasyVeryShortSuperFastThroughTheInput) {
     // One fixed seed, so every run plays the same battle.
     Engine::Random::Seed(7);
-    Engine::Handle<Bodycount> mode = Load();
+    Engine::Handle<Tarvex::ArenaModeBase> mode = Load();
     ASSERT_TRUE(mode);
-    // Keys and mouse, as on a desktop.
-    if (auto* input = Engine::Runtime::Get().FindObjectOfType<Tarvex::InGameInputManager>()) input->SetEmulatePCInput(true);
-    Engine::CreateObject("Player")->AddComponent<Tarvex::ScriptedPlayer>();
-    const int total = 38;  // 3, 3, 5, 7, 10, 10
-    int kills = 0, totalToClear = 0, phase = -1;
-    bool clear = false;
-    for (int frame = 0; frame < 30 * 400; ++frame) {
-        const std::string& scene = Engine::SceneManager::ActiveSceneName();
-        if (scene == "GameResult" || scene == "Start") break;
-        if (Bodycount* m = mode.Get()) {
-            kills = m->Kills();
-            totalToClear = m->TotalKillToClear();
-            phase = m->CurrentPhase();
-            clear = m->Clear();
-        }
-        Step(1, 1.0f / 30.0f);
-    }
-    ASSERT_EQ(Engine::SceneManager::ActiveSceneName(), "GameResult")
-        << Engine::SceneManager::ActiveSceneName() << " kills " << kills << "/" << totalToClear << " phase " << phase << " clear " << clear;
-    EXPECT_TRUE(clear);
-    EXPECT_EQ(totalToClear, total);
-    EXPECT_EQ(kills, total);
-    EXPECT_EQ(phase, 5);
-    ASSERT_NE(Tarvex::GlobalData::GameResultData, nullptr);
-    EXPECT_EQ(Tarvex::GlobalData::GameResultData->kills, total);
-    EXPECT_EQ(Tarvex::GlobalData::GameResultData->gameMode, Tarvex::GameMode::Bodycount);
+    AddScriptedPlayer();
+    const ArenaTest::Outcome o = Play(mode, 400);
+    ExpectResult(o, Tarvex::GameMode::Bodycount, true);
+    EXPECT_EQ(o.totalToClear, 38);  // 3, 3, 5, 7, 10, 10
+    EXPECT_EQ(o.kills, 38);
+    EXPECT_EQ(o.phase, 5);
+}
+
+TEST_F(BodycountBattle, TheScriptedPlayerDiesAfterAKillAndTheBattleEndsInTheResult) {
+    Engine::Random::Seed(7);
+    Engine::Handle<Tarvex::ArenaModeBase> mode = Load();
+    ASSERT_TRUE(mode);
+    const ArenaTest::Outcome o = PlayToLoss(mode, 300);
+    ExpectResult(o, Tarvex::GameMode::Bodycount, false);
+    EXPECT_GE(o.kills, 1);
+    EXPECT_LT(o.kills, o.totalToClear);
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ def door_point(name, x, y, facing):
          "rotation": [0, 0 if facing > 0 else 180, 0]}]}
 
 
-def hills():
+def hills(far="#A9CBE0", near="#8DB7A0"):
     def hill(name, x, y, w, h, color, order):
         pts = []
         for i in range(25):
@@ -115,12 +115,13 @@ def hills():
             pts.append([round(-w / 2 + w * t, 3), round(-h + h * 2 * math.sin(math.pi * t) ** 0.8, 3)])
         return polygon(name, (x, y), pts, color, -3, order)
     return {"name": "Scenery", "children": [
-        hill("FarHill0", -34, 3.0, 40, 3.5, "#A9CBE0", 0), hill("FarHill1", 4, 4.0, 46, 4.0, "#A9CBE0", 0),
-        hill("FarHill2", 40, 2.5, 40, 3.0, "#A9CBE0", 0), hill("NearHill0", -20, 1.5, 30, 2.2, "#8DB7A0", 1),
-        hill("NearHill1", 16, 1.8, 34, 2.6, "#8DB7A0", 1)]}
+        hill("FarHill0", -34, 3.0, 40, 3.5, far, 0), hill("FarHill1", 4, 4.0, 46, 4.0, far, 0),
+        hill("FarHill2", 40, 2.5, 40, 3.0, far, 0), hill("NearHill0", -20, 1.5, 30, 2.2, near, 1),
+        hill("NearHill1", 16, 1.8, 34, 2.6, near, 1)]}
 
 
-def scene(mode_type, mode_fields, units, ground_profile, platforms, covers, doors, world):
+def scene(mode_type, mode_fields, units, ground_profile, platforms, covers, doors, world, sky="#8EC5E8",
+          extra_points=(), extra_objects=(), hill_colors=("#A9CBE0", "#8DB7A0")):
     left, right = world
     spawn_refs = [{"$ref": "SpawnPoints/" + d[0]} for d in doors]
     objects = [
@@ -136,9 +137,9 @@ def scene(mode_type, mode_fields, units, ground_profile, platforms, covers, door
             {"m_PlayerSpawnPoints": [{"$ref": "SpawnPoints/Player0"}, {"$ref": "SpawnPoints/Player1"}]},
             **mode_fields)}]},
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 3, -10], "components": [
-            {"type": "Camera", "fields": {"m_OrthographicSize": 6.2, "m_BackgroundColor": "#8EC5E8"}},
+            {"type": "Camera", "fields": {"m_OrthographicSize": 6.2, "m_BackgroundColor": sky}},
             {"type": "PlayerCameraController", "fields": {"m_OrthographicSize": 6.2}}]},
-        hills(),
+        hills(*hill_colors),
         ground(ground_profile),
         {"name": "Platforms", "children": [platform(*p) for p in platforms]},
         {"name": "Cover", "children": covers},
@@ -150,8 +151,8 @@ def scene(mode_type, mode_fields, units, ground_profile, platforms, covers, door
                 {"type": "KillVolume"}]}]},
         {"name": "SpawnPoints", "children": [
             {"name": "Player0", "position": [0, 0.1, 0]}, {"name": "Player1", "position": [-1.5, 0.1, 0]}] +
-            [door_point(*d) for d in doors]},
-    ]
+            [door_point(*d) for d in doors] + list(extra_points)},
+    ] + list(extra_objects)
     return {"objects": objects}
 
 
@@ -175,7 +176,137 @@ def bodycount():
     return scene("Bodycount", {}, units, profile, platforms, covers, doors, (-40, 40))
 
 
-SCENES = {"Bodycount": bodycount}
+def onslaught():
+    # Every phase waits for its wipe, so the field has no pit or ledge an
+    # enemy could be left on: gentle ground, doors at ground level, and the
+    # platforms are the players' alone (the enemies walk the ground below).
+    profile = [[-36, 0.6], [-31, 0.6], [-28, 0.0], [-8, 0.0], [-6, 0.3], [-3.5, 0.3], [-2, 0.0], [12, 0.0],
+               [14, -0.3], [17, -0.3], [19, 0.0], [28, 0.0], [31, 0.6], [36, 0.6]]
+    platforms = [("LedgeLeft", -18, 1.7, 5), ("TowerLeft", -12, 3.3, 3), ("Catwalk", 4, 2.7, 6),
+                 ("LedgeRight", 21, 1.7, 5), ("TowerRight", 25.5, 3.3, 3)]
+    covers = [sandbags("SandbagsLedgeLeft", -19.2, 1.7), sandbags("SandbagsLedgeRight", 22.2, 1.7),
+              sandbags("SandbagsCatwalkLeft", 1.8, 2.7), sandbags("SandbagsCatwalkRight", 6.2, 2.7),
+              crate("CrateTowerLeft", -12.6, 3.3), crate("CrateTowerRight", 26.1, 3.3),
+              crate("CrateWallLeft", -35.2, 0.6), crate("CrateWallRight", 35.2, 0.6)]
+    doors = [("Enemy0", 33.5, 0.6, -1), ("Enemy1", -33.5, 0.6, 1), ("Enemy2", 10.0, 0.0, -1),
+             ("Enemy3", -10.5, 0.0, 1)]
+    units = [("Enemy", "battle/Enemy", 10, 5)]
+    return scene("Onslaught", {}, units, profile, platforms, covers, doors, (-36, 36), sky="#E6C79A",
+                 hill_colors=("#D8B98A", "#B99B6C"))
+
+
+def zombie_lanes(mode_type, sky, hill_colors, door_x):
+    """Wide flat lanes to kite a horde along, with ledges to jump up on and
+    drop back from when the dead close in."""
+    profile = [[-56, 0.8], [-51, 0.8], [-48, 0.0], [-20, 0.0], [-17, 0.25], [-13, 0.25], [-10, 0.0], [22, 0.0],
+               [25, 0.25], [29, 0.25], [32, 0.0], [48, 0.0], [51, 0.8], [56, 0.8]]
+    platforms = [("LedgeFarLeft", -36, 1.6, 6), ("RoofLeft", -28, 3.0, 4), ("LedgeMid", -4, 1.8, 7),
+                 ("RoofMid", 7, 3.2, 5), ("LedgeFarRight", 38, 1.6, 6), ("RoofRight", 44, 3.0, 4)]
+    covers = [crate("CrateRoofLeft", -29.3, 3.0), crate("CrateRoofRight", 45.3, 3.0),
+              crate("CrateWallLeft", -55.2, 0.8), crate("CrateWallLeft2", -55.2, 1.8),
+              crate("CrateWallRight", 55.2, 0.8), crate("CrateWallRight2", 55.2, 1.8),
+              sandbags("SandbagsLedgeMid", -6.4, 1.8), sandbags("SandbagsRoofMid", 8.6, 3.2)]
+    doors = [("Enemy0", door_x[0], 0.8, -1), ("Enemy1", door_x[1], 0.8, 1), ("Enemy2", door_x[2], 0.0, -1),
+             ("Enemy3", door_x[3], 0.0, 1)]
+    units = [("EnemyZombie", "battle/EnemyZombie", 16, 8)]
+    return scene(mode_type, {}, units, profile, platforms, covers, doors, (-56, 56), sky=sky, hill_colors=hill_colors)
+
+
+def zombie_invasion():
+    return zombie_lanes("ZombieInvasion", "#8C9A8E", ("#7F8E84", "#66776A"), (53.5, -53.5, 10.5, -40.5))
+
+
+def zombie_gun_game():
+    return zombie_lanes("ZombieGunGame", "#6E7B96", ("#5F6C88", "#4F5C70"), (53.5, -53.5, 40.5, -10.5))
+
+
+def gun_game():
+    # Each phase hands everyone another class of weapon: a long open lane
+    # on the left for rifles, a two-storey block in the middle with corners
+    # for shotguns and pistols, and a raised bank on the right to shoot down
+    # from.
+    profile = [[-44, 0.8], [-39, 0.8], [-36, 0.0], [-6, 0.0], [-4.5, 0.2], [6, 0.2], [7.5, 0.0], [20, 0.0],
+               [24, 1.4], [34, 1.4], [36, 0.6], [44, 0.6]]
+    platforms = [("BlockFloor", 0.5, 1.9, 7), ("BlockRoof", 0.5, 3.6, 4.5), ("LaneLedge", -24, 1.7, 4),
+                 ("BankTower", 29, 3.3, 4)]
+    covers = [sandbags("SandbagsBlockLeft", -2.4, 1.9), sandbags("SandbagsBlockRight", 3.4, 1.9),
+              crate("CrateRoof", 0.5, 3.6), sandbags("SandbagsLane", -24.4, 1.7),
+              sandbags("SandbagsBank", 30.0, 3.3), crate("CrateBankWall", 43.2, 0.6), crate("CrateLaneWall", -43.2, 0.8),
+              crate("CrateLaneWall2", -43.2, 1.8)]
+    doors = [("Enemy0", 40.5, 0.6, -1), ("Enemy1", -41.0, 0.8, 1), ("Enemy2", 10.5, 0.0, -1),
+             ("Enemy3", -10.5, 0.0, 1)]
+    units = [("Enemy", "battle/Enemy", 10, 5)]
+    return scene("GunGame", {}, units, profile, platforms, covers, doors, (-44, 44), sky="#9FD3F0",
+                 hill_colors=("#B5D6EA", "#93C29A"))
+
+
+def target_panel():
+    """The boss's health bar under the objective and an arrow at each edge."""
+    def rect(anchor, pivot, pos, size):
+        return {"type": "RectTransform", "fields": {"m_AnchorMin": anchor, "m_AnchorMax": anchor, "m_Pivot": pivot,
+                                                    "m_AnchoredPosition": pos, "m_SizeDelta": size}}
+
+    def text(value, size, align):
+        return [{"type": "Text", "fields": {"m_Text": value, "m_FontSize": size, "m_Color": "#FFFFFF",
+                                            "m_Alignment": align, "m_Bold": True, "m_RaycastTarget": False,
+                                            "m_Wrap": True}},
+                {"type": "Outline", "fields": {"m_EffectColor": "#000000C0", "m_EffectDistance": [1.5, -1.5]}}]
+
+    def arrow(name, side):
+        anchor = [0, 0.5] if side < 0 else [1, 0.5]
+        return {"name": name, "active": False, "components": [
+            rect(anchor, anchor, [16 * -side, 40], [150, 64]),
+            {"type": "Image", "fields": {"m_Color": "#8C1D18D8", "m_Rounding": 10, "m_RaycastTarget": False}}],
+            "children": [{"name": "Text", "components": [rect([0.5, 0.5], [0.5, 0.5], [0, 0], [140, 60])] +
+                          text("", 20, "MiddleCenter")}]}
+
+    return {"name": "TargetPanel", "components": [{"type": "Canvas", "fields": {"m_SortOrder": 11}}], "children": [
+        {"name": "Health", "components": [rect([0.5, 1], [0.5, 1], [0, -52], [380, 46]),
+                                          {"type": "Image", "fields": {"m_Color": "#10161FB0", "m_Rounding": 8,
+                                                                       "m_RaycastTarget": False}}],
+         "children": [
+             {"name": "Label", "components": [rect([0.5, 1], [0.5, 1], [0, -2], [360, 20])] +
+              text("", 15, "MiddleCenter")},
+             {"name": "Slider", "components": [
+                 rect([0.5, 0], [0.5, 0], [0, 6], [360, 14]),
+                 {"type": "Image", "fields": {"m_Color": "#1B2230C8", "m_Rounding": 5, "m_RaycastTarget": False}},
+                 {"type": "Slider", "fields": {"m_Value": 1, "m_FillRect": {"$ref": "TargetPanel/Health/Slider/Fill"}}}],
+              "children": [{"name": "Fill", "components": [
+                  rect([0, 0], [0.5, 0.5], [0, 0], [0, 0]) | {"fields": {"m_AnchorMin": [0, 0], "m_AnchorMax": [1, 1],
+                                                                         "m_Pivot": [0.5, 0.5],
+                                                                         "m_AnchoredPosition": [0, 0],
+                                                                         "m_SizeDelta": [0, 0]}},
+                  {"type": "Image", "fields": {"m_Color": "#D9342B", "m_Rounding": 5, "m_RaycastTarget": False}}]}]}]},
+        arrow("LeftArrow", -1), arrow("RightArrow", 1)]}
+
+
+def termination():
+    # The boss comes out at the far right, well past the 15 units at which
+    # its arrow shows; ordinary enemies keep coming from doors on both sides.
+    profile = [[-46, 0.8], [-41, 0.8], [-38, 0.0], [-10, 0.0], [-8, 0.35], [-4, 0.35], [-2.5, 0.0], [26, 0.0],
+               [29, 0.5], [46, 0.5]]
+    platforms = [("LedgeLeft", -22, 1.7, 5), ("PerchLeft", -16, 3.2, 3), ("Catwalk", 6, 2.6, 6),
+                 ("Gantry", 18, 3.4, 4)]
+    covers = [sandbags("SandbagsLedgeLeft", -23.2, 1.7), sandbags("SandbagsCatwalk", 4.0, 2.6),
+              sandbags("SandbagsCatwalk2", 8.0, 2.6), crate("CratePerch", -16.6, 3.2), crate("CrateGantry", 18.8, 3.4),
+              crate("CrateWallLeft", -45.2, 0.8), crate("CrateWallLeft2", -45.2, 1.8), crate("CrateWallRight", 45.2, 0.5)]
+    doors = [("Enemy0", 42.5, 0.5, -1), ("Enemy1", -43.0, 0.8, 1), ("Enemy2", 10.5, 0.0, -1),
+             ("Enemy3", -10.5, 0.0, 1)]
+    units = [("Enemy", "battle/Enemy", 10, 5), ("EnemyTerminator", "battle/EnemyTerminator", 1, 1)]
+    fields = {"m_TerminatorSpawnPoint": {"$ref": "SpawnPoints/Terminator"},
+              "m_TargetHealthText": {"$ref": "TargetPanel/Health/Label"},
+              "m_TargetHealthSlider": {"$ref": "TargetPanel/Health/Slider"},
+              "m_TargetLeftIndicator": {"$ref": "TargetPanel/LeftArrow"},
+              "m_TargetLeftText": {"$ref": "TargetPanel/LeftArrow/Text"},
+              "m_TargetRightIndicator": {"$ref": "TargetPanel/RightArrow"},
+              "m_TargetRightText": {"$ref": "TargetPanel/RightArrow/Text"}}
+    boss_point = {"name": "Terminator", "position": [38.0, 0.6, 0]}
+    return scene("Termination", fields, units, profile, platforms, covers, doors, (-46, 46), sky="#D6A77F",
+                 extra_points=[boss_point], extra_objects=[target_panel()], hill_colors=("#C39377", "#9C7660"))
+
+
+SCENES = {"Bodycount": bodycount, "OnSlaught": onslaught, "ZombieInvasion": zombie_invasion, "GunGame": gun_game,
+          "ZombieGunGame": zombie_gun_game, "Termination": termination}
 
 
 def main(names):

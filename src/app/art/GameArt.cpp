@@ -9,6 +9,7 @@
 #include "app/art/PickupArt.h"
 #include "app/art/PropArt.h"
 #include "app/art/SoldierArt.h"
+#include "app/art/MachineArt.h"
 #include "app/art/VehicleArt.h"
 #include "app/art/WeaponArt.h"
 #include "engine/core/Log.h"
@@ -28,6 +29,7 @@ void GameArt::Generate() {
     WeaponArt::Generate();
     PropArt::Generate();
     VehicleArt::Generate();
+    MachineArt::Generate();
     PickupArt::Generate();
     FieldArt::Generate();
     IconArt::Generate();

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "app/ColorUtil.h"
 #include "app/GameSettings.h"
+#include "app/audio/AudioManager.h"
+#include "app/i18n/LanguageManager.h"
 #include "app/GlobalData.h"
 #include "battle/CharacterUI.h"
 #include "battle/InGameManager.h"
@@ -26,6 +29,7 @@
 #include "app/DependencyController.h"
 #include "modes/arena/ArenaBattleLaunch.h"
 #include "battle/Scenery.h"
+#include "weapons/HitVFX.h"
 #include "weapons/WeaponBase.h"
 
 namespace Tarvex {
@@ -33,6 +37,7 @@ namespace Tarvex {
 ENGINE_REGISTER(ArenaModeBase, GameModeBase) {
     c.Field("m_EnemyTemplate", &ArenaModeBase::m_EnemyTemplate);
     c.Remote("ShowSpawnDoorGlow", &ArenaModeBase::ShowSpawnDoorGlow, Engine::CallPolicy::HostOnly);
+    c.Remote("SyncNextPhase", &ArenaModeBase::SyncNextPhase, Engine::CallPolicy::HostOnly);
 }
 
 namespace {
@@ -46,6 +51,15 @@ void ArenaModeBase::Awake() {
     GameModeBase::Awake();
     // Waiters ask for the mode by its base's name.
     DependencyController::SetLoaded("GameModeBase", DependencyType::Local);
+}
+
+void ArenaModeBase::OnAwake() { BuildTables(); }
+
+void ArenaModeBase::BuildTables() {
+    if (m_TablesBuilt) return;
+    m_TablesBuilt = true;
+    m_Phases = CreatePhases();
+    m_SpecialUnits = CreateSpecialUnitDesigns();
 }
 
 int ArenaModeBase::ExtraCashReward() const {
@@ -72,23 +86,37 @@ float ArenaModeBase::SpawnPredelayOf(GameSpawnSpeed speed) {
     return 0;
 }
 
+float ArenaModeBase::RespawnFactorOf(GameSpawnSpeed speed) const {
+    switch (speed) {
+        case GameSpawnSpeed::Fast: return 0.75f;
+        case GameSpawnSpeed::SuperFast: return 0.5f;
+        default: return 1;
+    }
+}
+
+void ArenaModeBase::CreateAmmoSupplyBoxInternal(int count, Engine::Vector3 position) {
+    if (count < 1 || count > MaxArenaSupplyCount || !std::isfinite(position.x) || !std::isfinite(position.y) ||
+        !std::isfinite(position.z)) {
+        Engine::Log::Warning(Engine::Str("CreateAmmoSupplyBoxInternal: refused a drop of ", count, " boxes."));
+        return;
+    }
+    GameModeBase::CreateAmmoSupplyBoxInternal(count, position);
+}
+
 void ArenaModeBase::OnStart() {
-    m_Phases = CreatePhases();
-    m_SpecialUnits = CreateSpecialUnitDesigns();
+    BuildTables();
     StartRoutine(CoStartGame());
 }
+
+std::vector<int> ArenaModeBase::OpeningObjective() const { return {kEnemyLeft, m_TotalKillToClear}; }
 
 Engine::Routine ArenaModeBase::CoStartGame() {
     // A. The opening, on every device.
     for (const GameDifficultyPhase& phase : m_Phases) m_TotalKillToClear += GetSpawnCountWithDifficultyFactor(phase.spawnCount);
-    if (PlayerController* soldier = PlayerController::Instance()) {
-        if (WeaponBase* w = soldier->CurrentWeapon()) ApplyAmmoBonus(w);
-        if (WeaponBase* w = soldier->AltWeapon()) ApplyAmmoBonus(w);
-        if (CharacterUI* ui = soldier->CharacterUI(); ui && soldier->CurrentWeapon())
-            ui->SetAmmoText(*soldier->CurrentWeapon(), AmmoTextFormat::All);
-    }
+    ApplyOpeningAmmoBonus();
+    OnOpening();
     if (InGameUIManager* ui = InGameUIManager::Instance()) {
-        ui->SetObjectiveTextLocal({kEnemyLeft, m_TotalKillToClear});
+        ui->SetObjectiveTextLocal(OpeningObjective());
         ui->ShowNotifier("000000", MissionText(), 2, false);
         ui->BlackscreenFadeOut();
     }
@@ -96,6 +124,20 @@ Engine::Routine ArenaModeBase::CoStartGame() {
 
     // B. The host's set-up.
     m_UnitSpawnPredelay = SpawnPredelayOf(GlobalData::GameSpawnSpeed);
+    ListenForLoss();
+    co_await CoHostBattle();
+}
+
+void ArenaModeBase::ApplyOpeningAmmoBonus() {
+    if (PlayerController* soldier = PlayerController::Instance()) {
+        if (WeaponBase* w = soldier->CurrentWeapon()) ApplyAmmoBonus(w);
+        if (WeaponBase* w = soldier->AltWeapon()) ApplyAmmoBonus(w);
+        if (CharacterUI* ui = soldier->CharacterUI(); ui && soldier->CurrentWeapon())
+            ui->SetAmmoText(*soldier->CurrentWeapon(), AmmoTextFormat::All);
+    }
+}
+
+void ArenaModeBase::ListenForLoss() {
     if (Net::IsMultiplayer()) {
         if (InGameManager* manager = InGameManager::Instance()) {
             m_PlayerListeners = {
@@ -105,38 +147,37 @@ Engine::Routine ArenaModeBase::CoStartGame() {
         }
         m_PlayerAlives = Net::RoomPlayerCount();
     } else if (PlayerController* soldier = PlayerController::Instance()) {
-        if (Health* health = soldier->Health()) {
-            const int id = health->OnDead().AddListener(
-                *this, [this](Health& h, int a, Weapon::DamageType t, float d) { HandleSinglePlayerGameOver(h, a, t, d); });
-            m_DeathListeners[health] = id;
-        }
+        if (Health* health = soldier->Health())
+            ListenToDeath(*health, [this](Health& h) { HandleSinglePlayerGameOver(h, 0, Weapon::DamageType::Unknown, 0); });
     }
+}
 
+Engine::Routine ArenaModeBase::CoHostBattle() {
     // C. The phases.
     for (int p = 0; p < static_cast<int>(m_Phases.size()); ++p) co_await CoPhase(p);
+    if (PhaseEndsOnWipe()) GameClear();
+}
+
+void ArenaModeBase::OnPhaseStart(int p) {
+    if (p >= 1) DropPhaseSupplies(p);
 }
 
 Engine::Routine ArenaModeBase::CoPhase(int p) {
     m_CurrentPhase = p;
+    ++m_PhasesStarted;
     const GameDifficultyPhase phase = m_Phases[p];
     if (GlobalData::GameSpawnSpeed == GameSpawnSpeed::Normal) co_await Wait(phase.initialDelay);
-    if (p >= 1) DropPhaseSupplies(p);
+    OnPhaseStart(p);
 
     InGameUnitManager* units = InGameUnitManager::Instance();
     const int spawnCount = GetSpawnCountWithDifficultyFactor(phase.spawnCount);
     int maxSpawn = GetMaxSpawnCountWithDifficultyFactor(phase.maxSpawn);
-    float respawn = GetRespawnTimeWithDifficultyFactor(phase.respawnTime);
-    switch (GlobalData::GameSpawnSpeed) {
-        case GameSpawnSpeed::Fast:
-            maxSpawn *= 2;
-            respawn *= 0.75f;
-            break;
-        case GameSpawnSpeed::SuperFast:
-            maxSpawn = std::numeric_limits<int>::max();
-            respawn *= 0.5f;
-            break;
-        default: break;
-    }
+    const float respawn = GetRespawnTimeWithDifficultyFactor(phase.respawnTime) * RespawnFactorOf(GlobalData::GameSpawnSpeed);
+    if (GlobalData::GameSpawnSpeed == GameSpawnSpeed::Fast) maxSpawn *= 2;
+    if (GlobalData::GameSpawnSpeed == GameSpawnSpeed::SuperFast) maxSpawn = std::numeric_limits<int>::max();
+    m_SpawnCount = spawnCount;
+    m_KilledInPhase = 0;
+    m_AllDead = spawnCount <= 0;
     int spawned = 0;
     while (spawned < spawnCount) {
         const int points = units ? static_cast<int>(units->m_SpawnPoints.size()) : 0;
@@ -146,8 +187,8 @@ Engine::Routine ArenaModeBase::CoPhase(int p) {
         }
         for (int j = 0; j < points && spawned < spawnCount; ++j) {
             if (static_cast<int>(units->SpawnedEnemies().size()) >= maxSpawn) break;
-            if (const PhaseSpecialUnitDesign* design = ChooseSpecialUnit(p))
-                StartRoutine(CoSpawnSpecialUnit(j, *design));
+            if (const int design = ChooseSpecialUnit(p); design >= 0)
+                StartRoutine(CoSpawnSpecialUnit(j, design, phase));
             else
                 StartRoutine(CoSpawnEnemy(j, phase));
             ++spawned;
@@ -155,15 +196,17 @@ Engine::Routine ArenaModeBase::CoPhase(int p) {
         }
         co_await Wait(respawn);
     }
+    if (PhaseEndsOnWipe())
+        while (!m_AllDead) co_await Engine::NextFrame{};
 }
 
-const PhaseSpecialUnitDesign* ArenaModeBase::ChooseSpecialUnit(int phaseIndex) const {
+int ArenaModeBase::ChooseSpecialUnit(int phaseIndex, bool everyDesignEligible) const {
     const int chance = GetSpecialUnitSpawnChanceWithDifficultyFactor();
-    for (const PhaseSpecialUnitDesign& design : m_SpecialUnits) {
-        if (phaseIndex < design.SpawnPhase) continue;
-        if (Engine::Random::Range(0, 100) < chance) return &design;
+    for (std::size_t i = 0; i < m_SpecialUnits.size(); ++i) {
+        if (!everyDesignEligible && phaseIndex < m_SpecialUnits[i].SpawnPhase) continue;
+        if (Engine::Random::Range(0, 100) < chance) return static_cast<int>(i);
     }
-    return nullptr;
+    return -1;
 }
 
 bool ArenaModeBase::ShouldHaveArmor(const GameDifficultyPhase& phase) {
@@ -180,6 +223,12 @@ void ArenaModeBase::ShowSpawnDoorGlow(int spawnIndex, float delay) {
     StartRoutine(CoShowSpawnDoorGlow(spawnIndex, delay));
 }
 
+void ArenaModeBase::SyncNextPhase() {
+    if (InGameUIManager* ui = InGameUIManager::Instance())
+        ui->ShowNotifier("#C6000A", I18N::LanguageManager::Data().game.nextPhase, 2, false);
+    if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlaySoundOneShot(audio->NextPhaseSound());
+}
+
 Engine::Routine ArenaModeBase::CoShowSpawnDoorGlow(int spawnIndex, float delay) {
     InGameUnitManager* units = InGameUnitManager::Instance();
     Engine::Transform* point = units ? units->m_SpawnPoints[spawnIndex] : nullptr;
@@ -194,14 +243,10 @@ Engine::Routine ArenaModeBase::CoShowSpawnDoorGlow(int spawnIndex, float delay) 
     }
 }
 
-void ArenaModeBase::ListenToDeath(Health& health, bool special) {
+void ArenaModeBase::ListenToDeath(Health& health, std::function<void(Health&)> handler) {
     StopListening(health);
-    m_DeathListeners[&health] = health.OnDead().AddListener(*this, [this, special](Health& h, int a, Weapon::DamageType t, float d) {
-        if (special)
-            HandleSpecialUnitDead(h, a, t, d);
-        else
-            HandleEnemyDead(h, a, t, d);
-    });
+    m_DeathListeners[&health] = health.OnDead().AddListener(
+        *this, [handler = std::move(handler)](Health& h, int, Weapon::DamageType, float) { handler(h); });
 }
 
 void ArenaModeBase::StopListening(Health& health) {
@@ -211,65 +256,124 @@ void ArenaModeBase::StopListening(Health& health) {
     m_DeathListeners.erase(it);
 }
 
-void ArenaModeBase::PrepareUnit(Engine::GameObject& unit, const UnitTuning& tuning) {
-    if (auto* movable = dynamic_cast<IMovable*>(unit.GetComponent<BaseCharacterController>()))
-        movable->SetMoveSpeed(tuning.speed);
-    if (auto* attacker = dynamic_cast<IAttackable*>(unit.GetComponent<BaseCharacterController>())) {
-        attacker->SetAttackDistance(GetAttackDistanceWithDifficultyFactor(GameSettings::AIAttackDistance));
-        attacker->SetPredelayTimeToAttack(GetPredelayTimeToAttackWithDifficultyFactor(GameSettings::AIPredelayTimeToAttack));
+ArenaModeBase::UnitPlan ArenaModeBase::PlanEnemy(const GameDifficultyPhase& phase) const {
+    UnitPlan plan;
+    plan.templateName = m_EnemyTemplate;
+    plan.hp = GetHPWithDifficultyFactor(phase.enemyHP);
+    if (ShouldHaveArmor(phase)) {
+        plan.armor = ArmorSetting::UpToHundred;
+        plan.armorValue = GetAPWithDifficultyFactor(phase.enemyAP);
     }
-    auto* character = unit.GetComponent<BaseCharacterController>();
-    if (character && tuning.destroyDroppedWeapon)
+    plan.color = ColorUtil::HexToColor("000000");
+    plan.speed = GetSpeedWithDifficultyFactor(phase.enemySpeed);
+    plan.predelayToAttack = GetPredelayTimeToAttackWithDifficultyFactor(GameSettings::AIPredelayTimeToAttack);
+    plan.weapons = phase.weapons;
+    plan.destroyDroppedWeapon = Net::IsMultiplayer();
+    return plan;
+}
+
+ArenaModeBase::UnitPlan ArenaModeBase::PlanSpecialUnit(int designIndex, const GameDifficultyPhase&) const {
+    const PhaseSpecialUnitDesign& design = m_SpecialUnits[designIndex];
+    UnitPlan plan;
+    plan.templateName = m_EnemyTemplate;
+    plan.hp = GetHPWithDifficultyFactor(design.HP);
+    plan.armor = ArmorSetting::Exact;
+    plan.armorValue = GetAPWithDifficultyFactor(design.AP);
+    plan.color = design.UnitColor;
+    plan.speed = GetSpeedWithDifficultyFactor(design.MoveSpeed);
+    plan.predelayToAttack = GetPredelayTimeToAttackWithDifficultyFactor(GameSettings::AIPredelayTimeToAttack);
+    plan.weapons = design.Weapons;
+    plan.destroyDroppedWeapon = true;
+    plan.headGear = design.HeadGear;
+    plan.backGear = design.BackGear;
+    return plan;
+}
+
+ArenaModeBase::UnitPlan ArenaModeBase::ZombiePlan(float hp, float speed, const char* color, float scale) {
+    UnitPlan plan;
+    plan.templateName = "EnemyZombie";
+    plan.hp = hp;
+    // A zombie carries no armour; a reused body may still hold some.
+    plan.armor = ArmorSetting::Exact;
+    plan.armorValue = 0;
+    plan.color = ColorUtil::HexToColor(color);
+    plan.speed = speed;
+    plan.setAttackDistance = false;
+    plan.predelayToAttack = GetZombiePredelayTimeToAttackWithDifficultyFactor(GameSettings::AIPredelayTimeToAttack);
+    plan.weapons = {Equipment::Weapon_Zombie};
+    plan.randomAttachments = false;
+    plan.setCosmetics = false;
+    plan.scale = scale;
+    return plan;
+}
+
+Engine::Routine ArenaModeBase::CoSpawnEnemy(int spawnIndex, GameDifficultyPhase phase) {
+    return CoSpawnUnit(spawnIndex, [this, phase] { return PlanEnemy(phase); }, false);
+}
+
+Engine::Routine ArenaModeBase::CoSpawnSpecialUnit(int spawnIndex, int designIndex, GameDifficultyPhase phase) {
+    return CoSpawnUnit(spawnIndex, [this, designIndex, phase] { return PlanSpecialUnit(designIndex, phase); }, true);
+}
+
+Engine::Routine ArenaModeBase::CoSpawnUnit(int spawnIndex, std::function<UnitPlan()> plan, bool special) {
+    Net::Call(*this, "ShowSpawnDoorGlow", Net::Target::All, {std::int32_t{spawnIndex}, m_UnitSpawnPredelay});
+    co_await Wait(m_UnitSpawnPredelay);
+    InGameUnitManager* units = InGameUnitManager::Instance();
+    if (!units || IsGameOver()) co_return;
+    SpawnFromPlan(plan(), units->GetSpawnPointByIndex(spawnIndex), special);
+}
+
+Engine::GameObject* ArenaModeBase::SpawnFromPlan(const UnitPlan& plan, Engine::Vector3 position, bool special) {
+    InGameUnitManager* units = InGameUnitManager::Instance();
+    Engine::GameObject* unit = units ? units->SpawnEnemy(plan.templateName, position) : nullptr;
+    if (!unit) return nullptr;
+    if (Health* health = unit->GetComponent<Health>()) {
+        health->Initialize(plan.hp);
+        ListenToDeath(*health, [this, special](Health& h) {
+            if (special)
+                HandleSpecialUnitDead(h, 0, Weapon::DamageType::Unknown, 0);
+            else
+                HandleEnemyDead(h, 0, Weapon::DamageType::Unknown, 0);
+        });
+    }
+    if (plan.armor != ArmorSetting::Keep)
+        if (Armor* armor = unit->GetComponent<Armor>()) {
+            if (plan.armor == ArmorSetting::UpToHundred)
+                armor->Initialize(plan.armorValue, 100);
+            else
+                armor->Initialize(plan.armorValue);
+        }
+    if (plan.color)
+        if (HitVFX* vfx = unit->GetComponent<HitVFX>()) vfx->SetOriginalSpriteColor(*plan.color);
+    auto* character = unit->GetComponent<BaseCharacterController>();
+    if (auto* movable = dynamic_cast<IMovable*>(character)) movable->SetMoveSpeed(plan.speed);
+    if (auto* attacker = dynamic_cast<IAttackable*>(character)) {
+        if (plan.setAttackDistance)
+            attacker->SetAttackDistance(GetAttackDistanceWithDifficultyFactor(GameSettings::AIAttackDistance));
+        attacker->SetPredelayTimeToAttack(plan.predelayToAttack);
+    }
+    if (character && plan.destroyDroppedWeapon)
         character->OnWeaponDropped().AddListener(*this, [](WeaponBase& weapon) { Net::Destroy(&weapon.GetGameObject()); });
-    auto* ai = unit.GetComponent<HumanoidAIController>();
-    if (ai && !tuning.weapons.empty()) {
-        const Equipment choice = tuning.weapons[Engine::Random::Range(0, static_cast<int>(tuning.weapons.size()))];
-        if (WeaponBase* weapon = ai->GenerateWeapon(choice)) {
+    auto* ai = unit->GetComponent<HumanoidAIController>();
+    if (ai && !plan.weapons.empty()) {
+        const Equipment choice = plan.weapons[Engine::Random::Range(0, static_cast<int>(plan.weapons.size()))];
+        if (WeaponBase* weapon = ai->GenerateWeapon(choice); weapon && plan.randomAttachments) {
             weapon->ForceInitialize();
             weapon->SetRandomAttachments();
             weapon->SyncAttachments();
         }
     }
-    if (auto* humanoid = unit.GetComponent<HumanoidBaseController>())
-        if (CosmeticController* gear = humanoid->CosmeticController()) {
-            gear->SetHeadGear(tuning.headGear);
-            gear->SetBackGear(tuning.backGear);
-            gear->UpdateCosmetics();
-        }
-}
-
-Engine::Routine ArenaModeBase::CoSpawnEnemy(int spawnIndex, GameDifficultyPhase phase) {
-    Net::Call(*this, "ShowSpawnDoorGlow", Net::Target::All, {std::int32_t{spawnIndex}, m_UnitSpawnPredelay});
-    co_await Wait(m_UnitSpawnPredelay);
-    InGameUnitManager* units = InGameUnitManager::Instance();
-    if (!units || IsGameOver()) co_return;
-    const Engine::Vector3 point = units->GetSpawnPointByIndex(spawnIndex);
-    Engine::GameObject* unit = units->SpawnEnemy(m_EnemyTemplate, point);
-    if (!unit) co_return;
-    if (Health* health = unit->GetComponent<Health>()) {
-        health->Initialize(GetHPWithDifficultyFactor(phase.enemyHP));
-        ListenToDeath(*health, false);
-    }
-    if (ShouldHaveArmor(phase))
-        if (Armor* armor = unit->GetComponent<Armor>()) armor->Initialize(GetAPWithDifficultyFactor(phase.enemyAP), 100);
-    PrepareUnit(*unit, {GetSpeedWithDifficultyFactor(phase.enemySpeed), phase.weapons, Equipment::None, Equipment::None,
-                        Net::IsMultiplayer()});
-}
-
-Engine::Routine ArenaModeBase::CoSpawnSpecialUnit(int spawnIndex, UnitDesign design) {
-    Net::Call(*this, "ShowSpawnDoorGlow", Net::Target::All, {std::int32_t{spawnIndex}, m_UnitSpawnPredelay});
-    co_await Wait(m_UnitSpawnPredelay);
-    InGameUnitManager* units = InGameUnitManager::Instance();
-    if (!units || IsGameOver()) co_return;
-    Engine::GameObject* unit = units->SpawnEnemy(m_EnemyTemplate, units->GetSpawnPointByIndex(spawnIndex));
-    if (!unit) co_return;
-    if (Health* health = unit->GetComponent<Health>()) {
-        health->Initialize(GetHPWithDifficultyFactor(design.HP));
-        ListenToDeath(*health, true);
-    }
-    if (Armor* armor = unit->GetComponent<Armor>()) armor->Initialize(GetAPWithDifficultyFactor(design.AP));
-    PrepareUnit(*unit, {GetSpeedWithDifficultyFactor(design.MoveSpeed), design.Weapons, design.HeadGear, design.BackGear,
-                        true});
+    if (plan.setCosmetics)
+        if (auto* humanoid = unit->GetComponent<HumanoidBaseController>())
+            if (CosmeticController* gear = humanoid->CosmeticController()) {
+                gear->SetHeadGear(plan.headGear);
+                gear->SetBackGear(plan.backGear);
+                gear->UpdateCosmetics();
+            }
+    if (plan.scale > 0)
+        if (auto* scalable = dynamic_cast<IScalable*>(character)) scalable->Scale(plan.scale);
+    OnUnitSpawned(*unit, special);
+    return unit;
 }
 
 void ArenaModeBase::HandleEnemyDead(Health& health, int, Weapon::DamageType, float) {
@@ -285,13 +389,18 @@ void ArenaModeBase::HandleSpecialUnitDead(Health& health, int, Weapon::DamageTyp
 
 void ArenaModeBase::CountKill() {
     ++m_Killed;
+    ++m_KilledInPhase;
     if (InGameUIManager* ui = InGameUIManager::Instance()) ui->SetObjectiveText({kEnemyLeft, m_TotalKillToClear - m_Killed});
-    if (m_Killed >= m_TotalKillToClear) GameClear();
+    if (PhaseEndsOnWipe()) {
+        if (m_KilledInPhase >= m_SpawnCount) m_AllDead = true;
+    } else if (m_Killed >= m_TotalKillToClear) {
+        GameClear();
+    }
 }
 
 void ArenaModeBase::HandleSinglePlayerGameOver(Health& health, int, Weapon::DamageType, float) {
     StopListening(health);
-    StartRoutine(CoGameOver(5));
+    ShowGameOver(5);
 }
 
 void ArenaModeBase::HandleMPPlayerDead(PlayerController&) {

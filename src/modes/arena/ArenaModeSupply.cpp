@@ -4,6 +4,7 @@
 #include "app/audio/AudioManager.h"
 #include "battle/InGamePoolManager.h"
 #include "battle/ItemBox.h"
+#include "battle/Net.h"
 #include "characters/PlayerController.h"
 #include "engine/core/GameObject.h"
 #include "modes/arena/ArenaModeBase.h"
@@ -11,10 +12,7 @@
 
 namespace Tarvex {
 
-namespace {
-
-// The content-pack sidearms every weapon box may also hold.
-const std::vector<Equipment>& ContentPackSidearms() {
+const std::vector<Equipment>& ArenaModeBase::ContentPackSidearms() {
     static const std::vector<Equipment> list{
         Equipment::Weapon_M1911,    Equipment::Weapon_LugerP08, Equipment::Weapon_M1911_VWAR,
         Equipment::Weapon_TT33,     Equipment::Weapon_C93,      Equipment::Weapon_Webley,
@@ -23,25 +21,29 @@ const std::vector<Equipment>& ContentPackSidearms() {
     return list;
 }
 
-}  // namespace
-
-std::vector<Equipment> ArenaModeBase::SupplyWeaponList(const GameDifficultyPhase& phase) const {
-    std::vector<Equipment> list = phase.weapons;
+std::vector<Equipment> ArenaModeBase::SupplyWeaponList(int phaseIndex) const {
+    std::vector<Equipment> list = BoxWeapons(phaseIndex);
     const auto& sidearms = ContentPackSidearms();
-    // Once as the content pack's own, once more for every box.
+    // Once as the content pack's own, and in some modes once more for every box.
     list.insert(list.end(), sidearms.begin(), sidearms.end());
-    list.insert(list.end(), sidearms.begin(), sidearms.end());
+    if (SidearmsTwice()) list.insert(list.end(), sidearms.begin(), sidearms.end());
     return list;
 }
 
+void ArenaModeBase::DropAmmunition(int count, bool hostSound) {
+    CreateAmmoSupplyBox(count, Engine::Vector3{});
+    if (hostSound && count >= 1 && Net::IsHost())
+        if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlaySoundOneShot(audio->HelicopterFlyBySound());
+}
+
 void ArenaModeBase::DropPhaseSupplies(int p) {
-    const int ammo = GetSupplyCountBasedOnGameLength(p);
+    const int ammo = PhaseAmmoCount(p);
     CreateAmmoSupplyBox(ammo, Engine::Vector3{});
     const int boxes = GetSupplyCountBasedOnGameLength(std::max(1, p - 1));
     Engine::Vector3 centre = GetTransform().Position();
     if (PlayerController* soldier = PlayerController::Instance()) centre = soldier->GetTransform().Position();
     centre.y += 20;
-    const std::vector<Equipment> weapons = SupplyWeaponList(m_Phases[p]);
+    const std::vector<Equipment> weapons = SupplyWeaponList(p);
     const int chance = weapons.empty() ? 0 : 100 / static_cast<int>(weapons.size());
     InGamePoolManager* pool = InGamePoolManager::Instance();
     for (int i = 0; i < boxes; ++i) {
@@ -51,6 +53,8 @@ void ArenaModeBase::DropPhaseSupplies(int p) {
         for (Equipment weapon : weapons)
             drops.push_back({pool ? pool->GetWeaponPoolName(weapon) : std::string(), {}, static_cast<float>(chance)});
         box->SetItemDropInfoList(std::move(drops));
+        // Every mode syncs the attachments of what a box drops, so the other
+        // device's copy carries the same ones.
         box->OnItemDropped().AddListener(*this, [](Engine::GameObject& item) {
             WeaponBase* weapon = item.GetComponent<WeaponBase>();
             if (!weapon) return;

@@ -15,13 +15,6 @@ public:
     float KillCashReward() const override { return 1.25f; }
     float KillEXPReward() const override { return 2; }
 
-    // Remote-call receivers of the base's behaviour.
-    void GameClear() override { GameModeBase::GameClear(); }
-    void MissionFail(std::uint8_t type) override { GameModeBase::MissionFail(type); }
-    void CreateAmmoSupplyBoxInternal(int count, Engine::Vector3 position) override {
-        GameModeBase::CreateAmmoSupplyBoxInternal(count, position);
-    }
-
     static std::vector<GameDifficultyPhase> BodycountPhases();
     static std::vector<PhaseSpecialUnitDesign> BodycountSpecialUnits();
 

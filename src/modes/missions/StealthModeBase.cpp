@@ -2,7 +2,14 @@
 
 #include "battle/Net.h"
 #include "battle/Interactables.h"
+#include "battle/InGameUnitManager.h"
+#include "battle/SpawnRecords.h"
 #include "battle/StealthDetector.h"
+#include "characters/Armor.h"
+#include "characters/Health.h"
+#include "characters/HumanoidRig.h"
+#include "characters/HumanoidStealthCharacter.h"
+#include "engine/core/GameObject.h"
 
 namespace Tarvex {
 
@@ -21,6 +28,25 @@ void StealthModeBase::SwitchStealthToLoud() {
         for (StealthDetector* d : m_StealthEnemies)
             if (d) d->Detect();
     OnLoud();
+}
+
+HumanoidStealthCharacter* StealthModeBase::SpawnStealthEnemy(const UnitSpawnData& data) {
+    InGameUnitManager* units = InGameUnitManager::Instance();
+    if (!Net::IsHost() || !units) return nullptr;
+    Engine::GameObject* go = units->SpawnEnemy("StealthEnemy", data.Position);
+    auto* guard = go ? go->GetComponent<HumanoidStealthCharacter>() : nullptr;
+    if (!guard) return nullptr;
+    if (data.Health > 0) guard->Health()->Initialize(data.Health, data.Health);
+    if (data.Armor > 0)
+        if (Tarvex::Armor* armor = guard->Armor()) armor->Initialize(data.Armor);
+    if (data.UnitColor.a > 0)
+        if (HumanoidRig* rig = guard->Rig()) rig->SetTint(data.UnitColor);
+    if (data.MoveSpeed > 0) guard->SetMoveSpeed(data.MoveSpeed);
+    if (data.AttackDistance > 0) guard->SetAttackDistance(data.AttackDistance);
+    if (data.PredelayTimeToAttack > 0) guard->SetPredelayTimeToAttack(data.PredelayTimeToAttack);
+    if (data.Weapon != Equipment::None) guard->GenerateWeapon(data.Weapon);
+    if (StealthDetector* detector = guard->StealthDetector()) AddStealthEnemy(detector);
+    return guard;
 }
 
 void StealthModeBase::Hide(Hidable& spot) {

@@ -8,7 +8,9 @@
 namespace Tarvex {
 
 class Hidable;
+class HumanoidStealthCharacter;
 class StealthDetector;
+struct UnitSpawnData;
 
 #define TARVEX_STEALTH_STATUS_VALUES(X) \
     X(Stealth, 0)                       \
@@ -23,6 +25,10 @@ public:
     Tarvex::StealthStatus StealthStatus() const { return m_StealthStatus; }
     std::vector<StealthDetector*>& StealthEnemies() { return m_StealthEnemies; }
     void AddStealthEnemy(StealthDetector* detector) { m_StealthEnemies.push_back(detector); }
+    // Host: a guard from the "StealthEnemy" template with the record's
+    // health, armour, colour, speed, range, wait and weapon, watched like
+    // every other detector. Null when it could not be spawned.
+    HumanoidStealthCharacter* SpawnStealthEnemy(const UnitSpawnData& data);
     // Remote call "SwitchStealthToLoud" (from the host).
     virtual void SwitchStealthToLoud();
     int LoudCount() const { return m_LoudCount; }

@@ -1,0 +1,130 @@
+#include "characters/VehicleCharacterController.h"
+
+#include <cmath>
+
+#include "app/audio/AudioManager.h"
+#include "battle/Net.h"
+#include "battle/PlayerCameraController.h"
+#include "characters/CharacterMovementController.h"
+#include "characters/ParachuteAnimator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace Tarvex {
+
+ENGINE_REGISTER(VehicleCharacterController, MachineCharacterController) {
+    c.Field("m_MoveSpeed", &VehicleCharacterController::m_MoveSpeed);
+    c.Field("m_KeepDistanceFromTargetInEngaging", &VehicleCharacterController::m_KeepDistanceFromTargetInEngaging);
+    c.Field("m_MinimumEngagingDistance", &VehicleCharacterController::m_MinimumEngagingDistance);
+    c.Field("m_EngagingBackwardSpeed", &VehicleCharacterController::m_EngagingBackwardSpeed);
+    c.Field("m_Wheels", &VehicleCharacterController::m_Wheels);
+    c.Field("m_WheelRotateSpeed", &VehicleCharacterController::m_WheelRotateSpeed);
+    c.Field("m_MaxWheelRotateSpeed", &VehicleCharacterController::m_MaxWheelRotateSpeed);
+    c.Field("m_InvertWheelRotation", &VehicleCharacterController::m_InvertWheelRotation);
+    c.Field("m_MinRandomAttackDistanceOffset", &VehicleCharacterController::m_MinRandomAttackDistanceOffset);
+    c.Field("m_MaxRandomAttackDistanceOffset", &VehicleCharacterController::m_MaxRandomAttackDistanceOffset);
+    c.Remote("SyncAirDrop", &VehicleCharacterController::SyncAirDrop, Engine::CallPolicy::HostOnly);
+    c.Remote("SyncGrounded", &VehicleCharacterController::SyncGrounded, Engine::CallPolicy::HostOnly);
+}
+
+CharacterMovementController* VehicleCharacterController::CharacterController() {
+    if (!m_CharacterController) m_CharacterController = GetGameObject().GetComponent<CharacterMovementController>();
+    return m_CharacterController;
+}
+
+void VehicleCharacterController::OnMachineStart() {
+    m_CalculatedAttackDistanceOffset =
+        Engine::Random::Range(m_MinRandomAttackDistanceOffset, m_MaxRandomAttackDistanceOffset);
+}
+
+bool VehicleCharacterController::SkipsUnit(const BaseCharacterController& unit) const {
+    if (m_CanAttackAerial) return false;
+    if (IsAerial(unit)) return true;
+    const auto* vehicle = dynamic_cast<const VehicleCharacterController*>(&unit);
+    return vehicle && vehicle->AirDropping();
+}
+
+void VehicleCharacterController::Update() {
+    if (!Net::IsHost()) {
+        HandleWheels(m_RotateWheels);
+        RotateGunToStreamedAngle();
+        return;
+    }
+    if (!Active() || !m_MachineInitialized || !m_TrackTarget || m_AirDropping) return;
+    ChooseTarget();
+    m_TargetDistance = GetDistance(m_TargetPosition);
+    if (!AttackStep(m_TargetDistance, ActualAttackDistance())) return;
+    m_RotateWheels = m_TargetDistance > m_AttackDistance;
+    HandleWheels(m_RotateWheels);
+    RotateGunToTarget();
+}
+
+float VehicleCharacterController::DesiredMovement(float d, bool targetLeft) const {
+    const float toward = targetLeft ? -1.0f : 1.0f;
+    if (d > ActualAttackDistance()) return m_MoveSpeed * toward;
+    if (d <= m_MinimumEngagingDistance && m_KeepDistanceFromTargetInEngaging) return -m_EngagingBackwardSpeed * toward;
+    return 0;
+}
+
+void VehicleCharacterController::FixedUpdate() {
+    if (!Net::IsHost()) return;
+    if (m_AirDropping) {
+        CharacterMovementController* mover = CharacterController();
+        if (!mover || !mover->Grounded()) return;
+        m_AirDropping = false;
+        if (Engine::Rigidbody2D* body = Rigidbody()) body->SetGravityScale(1);
+        Net::Call(*this, "SyncGrounded", Net::Target::All);
+        mover->SetCheckGround(false);
+        m_OnGrounded.Invoke(*this);
+        return;
+    }
+    if (!Active() || !m_MachineInitialized || !m_TrackTarget || !m_HasTarget) return;
+    m_Movement = Engine::Lerp(m_Movement, DesiredMovement(m_TargetDistance, IsTargetLeft()), MovementSmoothing);
+    if (CharacterMovementController* mover = CharacterController()) mover->Move(m_Movement, false);
+}
+
+void VehicleCharacterController::HandleWheels(bool rotate) {
+    const float rate = Engine::Time::DeltaTime() * m_WheelRotateSpeed;
+    if (rotate) m_CurrentWheelRotatingSpeed = std::min(m_CurrentWheelRotatingSpeed + rate, m_MaxWheelRotateSpeed);
+    else m_CurrentWheelRotatingSpeed = std::max(m_CurrentWheelRotatingSpeed - 2 * rate, 0.0f);
+    if (m_CurrentWheelRotatingSpeed <= 0) return;
+    const float spin = m_InvertWheelRotation ? -m_CurrentWheelRotatingSpeed : m_CurrentWheelRotatingSpeed;
+    for (Engine::Transform* wheel : m_Wheels)
+        if (wheel) wheel->SetLocalRotation(wheel->LocalRotation() * Engine::Quaternion::Euler(0, 0, spin));
+}
+
+void VehicleCharacterController::SetAirDrop() {
+    if (CharacterMovementController* mover = CharacterController()) mover->SetCheckGround(true);
+    m_AirDropping = true;
+    if (Engine::Rigidbody2D* body = Rigidbody()) body->SetGravityScale(0.1f);
+    Net::Call(*this, "SyncAirDrop", Net::Target::All);
+}
+
+void VehicleCharacterController::SyncAirDrop() {
+    if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlaySoundOneShot(audio->CargoPlaneFlyBySound());
+    if (m_ParachuteAnimator) m_ParachuteAnimator->CrossFade("Deploy", 0.01f);
+}
+
+void VehicleCharacterController::SyncGrounded() {
+    const Engine::Vector3 p = GetTransform().Position();
+    if (PlayerCameraController* camera = PlayerCameraController::Instance()) camera->SmallExplosionShake({p.x, p.y});
+    if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlayDistanceSound(p, audio->VehicleLandedSound());
+    if (m_ParachuteAnimator) m_ParachuteAnimator->CrossFade("Fold", 0.01f);
+}
+
+void VehicleCharacterController::OnStreamWrite(Engine::NetworkStreamWriter& stream) {
+    stream.Write(m_RotateWheels);
+    stream.Write(m_GunAngle);
+}
+
+void VehicleCharacterController::OnStreamRead(Engine::NetworkStreamReader& stream) {
+    bool rotate = false;
+    float angle = 0;
+    if (!stream.Read(rotate) || !ReadStreamedAngle(stream, angle)) return;
+    m_RotateWheels = rotate;
+    m_GunAngle = angle;
+}
+
+}  // namespace Tarvex

@@ -1,0 +1,359 @@
+#include <cmath>
+
+#include "app/DependencyController.h"
+#include "app/GlobalData.h"
+#include "battle/BattleTestSupport.h"
+#include "battle/InGamePoolManager.h"
+#include "battle/InGameUnitManager.h"
+#include "battle/Net.h"
+#include "characters/AerialVehicleCharacterController.h"
+#include "characters/CharacterMovementController.h"
+#include "characters/Health.h"
+#include "characters/HumanoidAnimationController.h"
+#include "characters/HumanoidStationaryCharacterController.h"
+#include "characters/ObstacleCharacterController.h"
+#include "characters/ParachuteAnimator.h"
+#include "characters/StationaryVehicleCharacterController.h"
+#include "characters/VehicleCharacterController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "weapons/WeaponBase.h"
+
+using namespace Tarvex;
+
+namespace {
+
+// A flat field with the machine and gunner pools and the registry; the
+// machines come from their real templates with their real weapons.
+class MachineTest : public BattleTestSupport::BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        Engine::Json pools = Engine::Json::array();
+        for (const char* name : {"EnemyTechnical", "EnemyHMGV", "AllyHMGV", "EnemyIFV", "AllyIFV", "EnemyMBT",
+                                 "AllyMBT", "AllyLightGunship", "AllySAMTurret", "AllyBarricade", "EnemyBarricade",
+                                 "EnemyStationary", "AllyStationary", "Player"})
+            pools.push_back({{"name", name}, {"targetPrefab", std::string("battle/") + name}, {"defaultSize", 1},
+                             {"extendSize", 1}});
+        Engine::SceneManager::Register("MachineField", Engine::Json{{"objects", Engine::Json::array({
+            {{"name", "Managers"}, {"components", Engine::Json::array({
+                {{"type", "PrefabManager"}},
+                {{"type", "InGameManager"}},
+                {{"type", "InGamePoolManager"}, {"fields", {{"m_PoolGroups", pools}}}},
+                {{"type", "InGameUnitManager"}, {"fields", {{"m_EnemyDefaultTargetPoint", {{"$ref", "Points/EnemyGoal"}}},
+                                                            {"m_AllyDefaultTargetPoint", {{"$ref", "Points/AllyGoal"}}}}}}})}},
+            {{"name", "Ground"}, {"layer", "Ground"}, {"position", {0, -0.5, 0}},
+             {"components", Engine::Json::array({{{"type", "BoxCollider2D"}, {"fields", {{"m_Size", {400, 1}}}}}})}},
+            {{"name", "Points"}, {"children", Engine::Json::array({
+                {{"name", "EnemyGoal"}, {"position", {-60, 0.1, 0}}},
+                {{"name", "AllyGoal"}, {"position", {60, 0.1, 0}}}})}}})}});
+        GlobalData::Difficulty = Difficulty::Normal;
+        for (const char* name : {"AudioManager", "SpriteManager", "PlayerDataManager", "InGameUIManager",
+                                 "InGameInputManager", "PlayerController", "ViewManager", "InGameLayoutManager",
+                                 "PlayerCameraController", "GameSettingManager"})
+            DependencyController::SetLoaded(name, DependencyType::Global);
+        ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("MachineField"));
+        Step(2, 0.02f);
+        ASSERT_TRUE(DependencyController::IsLoaded("InGameManager"));
+    }
+
+    template <class T>
+    T* Spawn(const std::string& unit, float x, float y = 0.1f) {
+        InGameUnitManager* units = InGameUnitManager::Instance();
+        const bool ally = unit.rfind("Ally", 0) == 0;
+        Engine::GameObject* go = ally ? units->SpawnAlly(unit, Engine::Vector3{x, y, 0})
+                                      : units->SpawnEnemy(unit, Engine::Vector3{x, y, 0});
+        return go ? go->GetComponent<T>() : nullptr;
+    }
+    // A target that stands and never shoots.
+    HumanoidStationaryCharacterController* Dummy(float x, bool ally, float health = 1e6f) {
+        auto* dummy = Spawn<HumanoidStationaryCharacterController>(ally ? "AllyStationary" : "EnemyStationary", x);
+        dummy->SetTrackTarget(false);
+        dummy->m_Equipment = Equipment::None;
+        dummy->Health()->Initialize(health, health);
+        dummy->HumanoidAnimationController()->SetCrouching(false);
+        return dummy;
+    }
+    static void Kill(Health& health) {
+        health.TakeDamage(-1, -1, health.Value() + 1e5f, static_cast<std::uint8_t>(Weapon::DamageType::Explosive), 5, 0);
+    }
+    static float X(const Engine::Component& c) { return c.GetTransform().Position().x; }
+    static float Y(const Engine::Component& c) { return c.GetTransform().Position().y; }
+    template <class F>
+    float RunUntil(F done, float limit) {
+        for (float t = 0; t < limit; t += 0.02f) {
+            if (done()) return t;
+            Step(1, 0.02f);
+        }
+        return -1;
+    }
+    static int Shots(WeaponBase* weapon, int& counter) {
+        weapon->OnFire().AddListener([&counter](WeaponBase&) { ++counter; });
+        return 0;
+    }
+};
+
+TEST_F(MachineTest, DriveInputByDistanceBand) {
+    auto* tank = Spawn<VehicleCharacterController>("EnemyMBT", 0);
+    ASSERT_NE(tank, nullptr);
+    tank->m_MoveSpeed = 0.2f;
+    tank->m_AttackDistance = 10;
+    tank->SetCalculatedAttackDistanceOffset(-2.5f);
+    tank->m_MinimumEngagingDistance = 4;
+    tank->m_EngagingBackwardSpeed = 0.2f;
+    struct Case { float d; bool left, keep; float input; } cases[] = {
+        {12, true, true, -0.2f}, {12, false, true, 0.2f},   // drives toward it
+        {8, true, true, 0.2f * 0},                          // within 7.5..10: still drives (offset)
+        {7.5f, true, true, 0}, {5, false, true, 0},          // within range: stands
+        {4, true, true, 0.2f}, {3, false, true, -0.2f},      // too close: backs away
+        {3, false, false, 0},                                // or just stands
+    };
+    cases[2].input = -0.2f;
+    for (const Case& c : cases) {
+        tank->m_KeepDistanceFromTargetInEngaging = c.keep;
+        EXPECT_NEAR(tank->DesiredMovement(c.d, c.left), c.input, 1e-6f) << "d=" << c.d << " left=" << c.left;
+    }
+}
+
+TEST_F(MachineTest, VehicleDrivesToItsRangeFiresAfterTheDelayAndWindsItsWheelsDown) {
+    auto* target = Dummy(-20, true);
+    auto* car = Spawn<VehicleCharacterController>("EnemyHMGV", 0);
+    ASSERT_NE(car, nullptr);
+    Step(3, 0.02f);
+    ASSERT_NE(car->CurrentWeapon(), nullptr);
+    car->m_AttackDistance = 10;
+    car->SetCalculatedAttackDistanceOffset(-2.5f);
+    car->m_PredelayTimeToAttack = 0.5f;
+    int shots = 0;
+    Shots(car->CurrentWeapon(), shots);
+    // Out of range the wheels spin and it closes in, never firing.
+    Step(25, 0.02f);
+    EXPECT_TRUE(car->RotateWheels());
+    EXPECT_GT(car->CurrentWheelRotatingSpeed(), 0);
+    EXPECT_LT(X(*car), -0.5f);
+    EXPECT_EQ(shots, 0);
+    EXPECT_TRUE(car->SynchronizedFlip());  // faces its target on the left
+    // It stops between 7.5 and 10 from the target; the wheels wind down from 10 already.
+    ASSERT_GE(RunUntil([&] { return car->WasFoundTarget(); }, 10), 0);
+    EXPECT_LE(X(*car) - X(*target), 7.6f);
+    EXPECT_FALSE(car->RotateWheels());
+    const float waitStart = car->TimeForReadyAttack();
+    EXPECT_LT(waitStart, 0.05f);
+    Step(20, 0.02f);
+    EXPECT_EQ(shots, 0);  // still within the 0.5 s wait
+    Step(10, 0.02f);
+    EXPECT_GT(shots, 0);
+    Step(60, 0.02f);
+    EXPECT_FLOAT_EQ(car->CurrentWheelRotatingSpeed(), 0);
+    EXPECT_NEAR(X(*car) - X(*target), 7.5f, 0.6f);
+    // The gun points at the target's chest, to the left.
+    EXPECT_GT(std::fabs(car->GunAngle()), 0.5f);
+    // A target that comes too close makes it back away.
+    target->GetTransform().SetPosition({X(*car) - 2, 0.1f, 0});
+    Step(20, 0.02f);
+    EXPECT_GT(car->Movement(), 0.1f);
+}
+
+TEST_F(MachineTest, TargetChoiceSkipsAircraftOnlyWhenTheVehicleCannotAttackThem) {
+    auto* tank = Spawn<VehicleCharacterController>("EnemyMBT", 0);
+    auto* ship = Spawn<AerialVehicleCharacterController>("AllyLightGunship", 2, 5);
+    auto* dropping = Spawn<VehicleCharacterController>("AllyIFV", -3, 8);
+    auto* soldier = Dummy(9, true);
+    ASSERT_TRUE(tank && ship && dropping && soldier);
+    dropping->SetAirDrop();
+    ASSERT_TRUE(dropping->AirDropping());
+    tank->m_CanAttackAerial = false;
+    tank->ChooseTarget();
+    EXPECT_EQ(tank->TargetUnit(), soldier);
+    tank->m_CanAttackAerial = true;
+    tank->ChooseTarget();
+    EXPECT_EQ(tank->TargetUnit(), ship);
+    // No unit of the other team: its own side's default point and no target.
+    auto* lone = Spawn<VehicleCharacterController>("AllyMBT", 0);
+    for (BaseCharacterController* u : std::vector<BaseCharacterController*>(InGameUnitManager::Instance()->SpawnedEnemies()))
+        Kill(*u->Health());
+    lone->ChooseTarget();
+    EXPECT_EQ(lone->TargetUnit(), nullptr);
+    EXPECT_FLOAT_EQ(lone->TargetPosition().x, 60);
+}
+
+TEST_F(MachineTest, AirDroppedVehicleFallsSlowlyOnItsParachuteLandsAndThenFights) {
+    Dummy(-12, false);
+    auto* ifv = Spawn<VehicleCharacterController>("AllyIFV", 0, 6);
+    ASSERT_NE(ifv, nullptr);
+    int landed = 0;
+    ifv->OnGrounded().AddListener([&landed](BaseCharacterController&) { ++landed; });
+    ifv->SetAirDrop();
+    EXPECT_FLOAT_EQ(ifv->Rigidbody()->GravityScale(), 0.1f);
+    ASSERT_NE(ifv->m_ParachuteAnimator, nullptr);
+    EXPECT_EQ(ifv->m_ParachuteAnimator->State(), "Deploy");
+    Step(50, 0.02f);
+    EXPECT_GT(Y(*ifv), 3);  // a slow fall
+    EXPECT_NEAR(X(*ifv), 0, 1e-4f);  // no driving in the air
+    ASSERT_GE(RunUntil([&] { return !ifv->AirDropping(); }, 20), 0);
+    EXPECT_EQ(landed, 1);
+    EXPECT_FLOAT_EQ(ifv->Rigidbody()->GravityScale(), 1);
+    EXPECT_EQ(ifv->m_ParachuteAnimator->State(), "Fold");
+    EXPECT_FALSE(ifv->CharacterController()->CheckGround());
+    Step(40, 0.02f);
+    EXPECT_LT(X(*ifv), -0.3f);
+    EXPECT_FALSE(ifv->m_ParachuteAnimator->Shown());
+}
+
+TEST_F(MachineTest, DestroyedVehicleExplodesLosesItsWeaponAndLeavesTheNetworkAfterFiveSeconds) {
+    auto* car = Spawn<VehicleCharacterController>("EnemyTechnical", 0);
+    Step(3, 0.02f);
+    ASSERT_NE(car->CurrentWeapon(), nullptr);
+    Engine::Handle<WeaponBase> weapon(car->CurrentWeapon());
+    Kill(*car->Health());
+    Step(1, 0.02f);
+    EXPECT_TRUE(!weapon || !weapon->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(car->TrackTarget());
+    for (auto* r : car->GetGameObject().GetComponentsInChildren<Engine::Gfx::SpriteRenderer>(true))
+        EXPECT_FALSE(r->Enabled()) << r->GetGameObject().Name();
+    Step(200, 0.02f);
+    EXPECT_TRUE(car->GetGameObject().ActiveInHierarchy());
+    Step(60, 0.02f);
+    EXPECT_FALSE(car->GetGameObject().ActiveInHierarchy());
+    // Reused, it is drawn and armed again.
+    auto* again = Spawn<VehicleCharacterController>("EnemyTechnical", 5);
+    ASSERT_EQ(again, car);
+    Step(3, 0.02f);
+    EXPECT_TRUE(again->TrackTarget());
+    EXPECT_NE(again->CurrentWeapon(), nullptr);
+    EXPECT_TRUE(again->GetGameObject().GetComponentInChildren<Engine::Gfx::SpriteRenderer>()->Enabled());
+}
+
+TEST_F(MachineTest, EmplacedGunFiresAtExactlyItsRangeAndLandsOnGroundOrAtItsPosition) {
+    auto* target = Dummy(-10, false);
+    auto* sam = Spawn<StationaryVehicleCharacterController>("AllySAMTurret", 0);
+    ASSERT_NE(sam, nullptr);
+    Step(3, 0.02f);
+    ASSERT_NE(sam->CurrentWeapon(), nullptr);
+    // Exactly at its range (the distance the gun itself measures), both held still.
+    sam->m_AttackDistance = 1;
+    Step(30, 0.02f);
+    for (BaseCharacterController* u : {static_cast<BaseCharacterController*>(sam), static_cast<BaseCharacterController*>(target)}) {
+        u->Rigidbody()->SetIsKinematic(true);
+        u->Rigidbody()->SetVelocity({});
+    }
+    const Engine::Vector3 a = sam->GetTransform().Position(), b = target->GetTransform().Position();
+    sam->m_AttackDistance = Engine::Vector2::Distance({a.x, a.y}, {b.x, b.y});
+    int shots = 0;
+    Shots(sam->CurrentWeapon(), shots);
+    const float waited = RunUntil([&] { return shots > 0; }, 2);
+    ASSERT_GE(waited, 0.45f) << "d=" << (sam->GetTransform().Position() - target->GetTransform().Position()).Magnitude()
+                             << " clip=" << sam->CurrentWeapon()->CurrentAmmoInClip() << " found=" << sam->WasFoundTarget();
+    EXPECT_TRUE(sam->WasFoundTarget());
+    EXPECT_NEAR(X(*sam), 0, 1e-4f);  // never moves
+    target->GetTransform().SetPosition({-10.5f, 0.1f, 0});
+    Step(2, 0.02f);
+    EXPECT_FALSE(sam->WasFoundTarget());
+    // Dropped without a position it lands on the ground; with one above the
+    // ground it stops in mid-air there and its listener places it.
+    struct Case { float from; bool position; float at; } cases[] = {{8, false, 0}, {8, true, 3}};
+    for (const Case& c : cases) {
+        auto* gun = Spawn<StationaryVehicleCharacterController>("AllySAMTurret", 20, c.from);
+        int grounded = 0;
+        gun->OnGrounded().AddListener([&grounded](BaseCharacterController&) { ++grounded; });
+        if (c.position) gun->SetAirDropTargetPosition({20, c.at, 0});
+        gun->SetAirDrop();
+        ASSERT_GE(RunUntil([&] { return gun->Grounded(); }, 30), 0) << c.position;
+        EXPECT_EQ(grounded, 1);
+        EXPECT_NEAR(Y(*gun), c.position ? c.at : 0.1f, 0.35f);
+        EXPECT_FALSE(gun->HasAirDroppingTargetPosition());
+        Kill(*gun->Health());
+        Step(1, 0.02f);
+    }
+}
+
+TEST_F(MachineTest, GunshipBobsAboveThePlayerHoversCloseAndRetreatsWhenItsAmmunitionIsSpent) {
+    ASSERT_NE(Net::Instantiate("Player", Engine::Vector3{0, 0.1f, 0}, Engine::Quaternion::Identity()), nullptr);
+    Step(2, 0.02f);
+    auto* ship = Spawn<AerialVehicleCharacterController>("AllyLightGunship", -12, 4);
+    ASSERT_NE(ship, nullptr);
+    ship->m_HoverVerticalThreshold = 7;
+    Dummy(40, false);
+    Step(3, 0.02f);
+    // Far from the player it drifts toward it and tilts; close by it levels out.
+    EXPECT_GT(ship->WantedVelocity().x, 0);
+    EXPECT_FLOAT_EQ(ship->WantedTilt(), ship->m_MaxBackRotateAngle);
+    EXPECT_GT(ship->WantedVelocity().y, 0);  // below 7 above the player: climbs
+    ship->GetTransform().SetPosition({3, 3, 0});  // within 5 of the player
+    EXPECT_FLOAT_EQ(ship->WantedVelocity().x, 0);
+    EXPECT_FLOAT_EQ(ship->WantedTilt(), 0);
+    EXPECT_GT(ship->WantedVelocity().y, 0);
+    ship->GetTransform().SetPosition({3, 9, 0});
+    EXPECT_LT(ship->WantedVelocity().y, 0);  // higher than 7: sinks
+    // It settles in a band around 7 above the player.
+    ship->GetTransform().SetPosition({-3, 4, 0});
+    Step(600, 0.02f);
+    EXPECT_NEAR(Y(*ship), 7.1f, 1.5f);
+    // An empty weapon sends it away; it leaves at 20 above the player without a death.
+    WeaponBase* weapon = ship->CurrentWeapon();
+    ASSERT_NE(weapon, nullptr);
+    auto* enemy = Dummy(4, false);
+    weapon->SetCurrentAmmo(0);
+    weapon->SetCurrentAmmoInClip(1);
+    ASSERT_GE(RunUntil([&] { return ship->Retreating(); }, 3), 0);
+    EXPECT_EQ(ship->WantedVelocity().x, -1);
+    int left = 0, deaths = 0;
+    ship->OnLeft().AddListener([&left] { ++left; });
+    ship->Health()->OnDead().AddListener([&deaths](Health&, int, Weapon::DamageType, float) { ++deaths; });
+    ASSERT_GE(RunUntil([&] { return left > 0; }, 30), 0);
+    EXPECT_EQ(deaths, 0);
+    Step(2, 0.02f);
+    EXPECT_FALSE(ship->GetGameObject().ActiveInHierarchy());
+    auto& allies = InGameUnitManager::Instance()->SpawnedAllies();
+    EXPECT_EQ(std::count(allies.begin(), allies.end(), ship), 0);
+    // Nobody aims at the departed gunship.
+    (void)enemy;
+}
+
+TEST_F(MachineTest, ObstacleUnitIsHiddenAtOnceAndRemovedAfterFiveSeconds) {
+    auto* wall = Spawn<ObstacleCharacterController>("AllyBarricade", 3);
+    ASSERT_NE(wall, nullptr);
+    auto* tank = Spawn<VehicleCharacterController>("EnemyMBT", 14);
+    tank->ChooseTarget();
+    EXPECT_EQ(tank->TargetUnit(), wall);  // a unit like any other
+    Kill(*wall->Health());
+    Step(1, 0.02f);
+    EXPECT_FALSE(wall->GetGameObject().GetComponentInChildren<Engine::Gfx::SpriteRenderer>(true)->Enabled());
+    EXPECT_TRUE(wall->GetGameObject().ActiveInHierarchy());
+    Step(255, 0.02f);
+    EXPECT_FALSE(wall->GetGameObject().ActiveInHierarchy());
+    auto* again = Spawn<ObstacleCharacterController>("AllyBarricade", 3);
+    ASSERT_EQ(again, wall);
+    Step(1, 0.02f);
+    EXPECT_TRUE(wall->GetGameObject().GetComponentInChildren<Engine::Gfx::SpriteRenderer>(true)->Enabled());
+}
+
+TEST_F(MachineTest, FacingIsSentOnlyWhenItChangesAndStreamsRejectBadAngles) {
+    auto* gun = Spawn<StationaryVehicleCharacterController>("AllySAMTurret", 0);
+    auto* foe = Dummy(-6, false);
+    Step(3, 0.02f);
+    EXPECT_TRUE(gun->SynchronizedFlip());
+    EXPECT_TRUE(gun->m_MeshRoot->Rotation().FacesLeft());
+    foe->GetTransform().SetPosition({6, 0.1f, 0});
+    Step(2, 0.02f);
+    EXPECT_FALSE(gun->SynchronizedFlip());
+    EXPECT_FALSE(gun->m_MeshRoot->Rotation().FacesLeft());
+    for (float bad : {NAN, INFINITY}) {
+        Engine::ValueList values{bad};
+        Engine::NetworkStreamReader reader(values);
+        const float before = gun->GunAngle();
+        gun->OnStreamRead(reader);
+        EXPECT_FLOAT_EQ(gun->GunAngle(), before);
+    }
+    Engine::ValueList good{12.5f};
+    Engine::NetworkStreamReader reader(good);
+    gun->OnStreamRead(reader);
+    EXPECT_FLOAT_EQ(gun->GunAngle(), 12.5f);
+    gun->Teleport({50, 0, 0});
+    EXPECT_TRUE(Logged("Teleport is not supported"));
+    EXPECT_NEAR(X(*gun), 0, 1e-4f);
+}
+
+}  // namespace

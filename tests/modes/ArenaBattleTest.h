@@ -1,0 +1,138 @@
+#pragma once
+// An arena battle scene loaded as the game loads it, with a test profile
+// whose loadout can win, stand-ins for the menus' scenes and the scripted
+// player, stepped in simulated time to the result.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "app/DependencyController.h"
+#include "app/GlobalData.h"
+#include "battle/BattleTestSupport.h"
+#include "battle/InGameInputManager.h"
+#include "battle/InGameManager.h"
+#include "battle/ScriptedPlayer.h"
+#include "characters/Health.h"
+#include "characters/PlayerController.h"
+#include "engine/core/Json.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "modes/arena/ArenaModeBase.h"
+#include "profile/PlayerDataManager.h"
+
+namespace ArenaTest {
+
+// How a battle went.
+struct Outcome {
+    std::string scene;    // where it ended: "GameResult" when the result came
+    bool clear = false;
+    int kills = 0;        // the mode's count
+    int totalToClear = 0;
+    int phase = -1;       // the last phase index begun
+    int phasesStarted = 0;
+    int frames = 0;
+};
+
+class ArenaBattle : public BattleTestSupport::BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        Engine::Input::Reset();
+        Engine::Input::Attach();
+        for (const char* name : {"Start", "GameResult"})
+            Engine::SceneManager::Register(name, Engine::Json::parse(R"({"objects": [{"name": "Screen"}]})"));
+        // A fresh profile: its rifleman, in body armour with a first-aid kit
+        // and grenades, wins an easy battle.
+        Tarvex::PlayerDataManager::SetSavedData(Tarvex::PlayerDataManager::CreateNewPlayerData());
+        ActivatePerk(Tarvex::PlayerDataManager::CreatePerkData(Tarvex::PerkType::Rifleman));
+        auto& data = Tarvex::PlayerDataManager::SavedData();
+        if (data.HasPerkEquipment(Tarvex::PerkType::Rifleman)) {
+            Tarvex::PerkEquipment& kit = data.GetPerkEquipment(Tarvex::PerkType::Rifleman);
+            kit.Armor = Tarvex::Equipment::Armor_BodyArmor;
+            kit.Med = Tarvex::Equipment::Med_FirstAidKit;
+            kit.Grenade = Tarvex::Equipment::Grenade_Frag;
+        }
+        Tarvex::GlobalData::Difficulty = Tarvex::Difficulty::Easy;
+        Tarvex::GlobalData::GameLength = Tarvex::GameLength::VeryShort;
+        Tarvex::GlobalData::GameSpawnSpeed = Tarvex::GameSpawnSpeed::SuperFast;
+    }
+    void TearDown() override {
+        Engine::Input::Reset();
+        BattleTest::TearDown();
+    }
+    // The run-long managers of the boot scene count as started; the
+    // battle's own come from the scene.
+    static void RegisterRunManagers() {
+        const std::set<std::string> scene{"InGameManager",     "InGameUIManager",   "InGameInputManager",
+                                          "InGamePoolManager", "InGameUnitManager", "InGameLayoutManager",
+                                          "PlayerController",  "GameModeBase"};
+        for (const auto* list : {&Tarvex::InGameManager::StartDependencies(), &Tarvex::PlayerController::StartDependencies(),
+                                 &Tarvex::GameModeBase::StartDependencies()})
+            for (const std::string& name : *list)
+                if (!scene.count(name)) Tarvex::DependencyController::SetLoaded(name, Tarvex::DependencyType::Global);
+    }
+    // Loads the mode's scene and returns its mode object.
+    template <class Mode>
+    Mode* Load(Tarvex::GameMode mode) {
+        Tarvex::GlobalData::GameMode = mode;
+        RegisterRunManagers();
+        EXPECT_TRUE(Engine::SceneManager::LoadSceneNow(Tarvex::GlobalData::GetSceneNameByGameMode(mode)));
+        Step(2);
+        return Engine::Runtime::Get().FindObjectOfType<Mode>();
+    }
+    // The scripted player, on keys and mouse as on a desktop.
+    Tarvex::ScriptedPlayer* AddScriptedPlayer() {
+        if (auto* input = Engine::Runtime::Get().FindObjectOfType<Tarvex::InGameInputManager>())
+            input->SetEmulatePCInput(true);
+        return Engine::CreateObject("Player")->AddComponent<Tarvex::ScriptedPlayer>();
+    }
+    // Steps 30 frames a second until the result or the menu is reached
+    // (or the cap); `each` runs before every frame while the mode lives.
+    Outcome Play(Engine::Handle<Tarvex::ArenaModeBase> mode, int maxSeconds,
+                 const std::function<void(Tarvex::ArenaModeBase&)>& each = {}) {
+        Outcome out;
+        for (int frame = 0; frame < 30 * maxSeconds; ++frame) {
+            const std::string& scene = Engine::SceneManager::ActiveSceneName();
+            if (scene == "GameResult" || scene == "Start") break;
+            if (Tarvex::ArenaModeBase* m = mode.Get()) {
+                out.kills = m->Kills();
+                out.totalToClear = m->TotalKillToClear();
+                out.phase = m->CurrentPhase();
+                out.phasesStarted = m->PhasesStarted();
+                out.clear = m->Clear();
+                if (each) each(*m);
+            }
+            Step(1, 1.0f / 30.0f);
+            out.frames = frame + 1;
+        }
+        out.scene = Engine::SceneManager::ActiveSceneName();
+        return out;
+    }
+    // The loss: the scripted player fights until its first kill, then
+    // stands still until the enemies have killed it.
+    Outcome PlayToLoss(Engine::Handle<Tarvex::ArenaModeBase> mode, int maxSeconds) {
+        Tarvex::ScriptedPlayer* player = AddScriptedPlayer();
+        Engine::Handle<Tarvex::ScriptedPlayer> handle(player);
+        return Play(mode, maxSeconds, [handle](Tarvex::ArenaModeBase& m) {
+            if (m.Kills() >= 1)
+                if (Tarvex::ScriptedPlayer* p = handle.Get()) p->m_Enabled = false;
+        });
+    }
+    static std::string Describe(const Outcome& o) {
+        return o.scene + " kills " + std::to_string(o.kills) + "/" + std::to_string(o.totalToClear) + " phase " +
+               std::to_string(o.phase) + " clear " + std::to_string(o.clear) + " frames " + std::to_string(o.frames);
+    }
+    // The result scene was reached with the battle's record.
+    static void ExpectResult(const Outcome& o, Tarvex::GameMode mode, bool clear) {
+        ASSERT_EQ(o.scene, "GameResult") << Describe(o);
+        EXPECT_EQ(o.clear, clear) << Describe(o);
+        ASSERT_NE(Tarvex::GlobalData::GameResultData, nullptr);
+        EXPECT_EQ(Tarvex::GlobalData::GameResultData->gameMode, mode);
+        EXPECT_EQ(Tarvex::GlobalData::GameResultData->kills, o.kills);
+    }
+};
+
+}  // namespace ArenaTest

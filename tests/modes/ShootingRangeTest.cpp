@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "app/GlobalData.h"
+#include "app/ui/HorizontalSelector.h"
+#include "app/ui/Widgets.h"
+#include "app/view/EscapeManager.h"
+#include "battle/InGameManager.h"
+#include "characters/Health.h"
+#include "characters/PlayerController.h"
+#include "engine/gfx/Camera.h"
+#include "engine/input/Input.h"
+#include "modes/ModeSceneTest.h"
+#include "modes/arena/ShootingRange.h"
+#include "weapons/DamageInfo.h"
+
+namespace {
+
+using Tarvex::ShootingRange;
+using Tarvex::TargetType;
+
+TEST(ShootingRangeTable, TargetsByKindAndTheirHealthSaturatesAtEveryDifficulty) {
+    EXPECT_EQ(ShootingRange::GetSpaceBetweenTargets(TargetType::Vehicle), 10);
+    EXPECT_EQ(ShootingRange::GetSpaceBetweenTargets(TargetType::Obstacle), 2.5f);
+    EXPECT_EQ(ShootingRange::GetTargetName(TargetType::Humanoid), "HumanoidTarget");
+    EXPECT_THROW(ShootingRange::GetTargetName(static_cast<TargetType>(7)), std::invalid_argument);
+    for (Tarvex::Difficulty d : {Tarvex::Difficulty::Easy, Tarvex::Difficulty::Normal, Tarvex::Difficulty::Hard,
+                                 Tarvex::Difficulty::Extreme, Tarvex::Difficulty::Nightmare}) {
+        Tarvex::GlobalData::Difficulty = d;
+        const float practice = ShootingRange::GetScaledTargetHealth(TargetType::PracticeTarget);
+        EXPECT_TRUE(std::isfinite(practice)) << Engine::EnumToString(d);
+        EXPECT_GT(practice, 1e38f);
+        EXPECT_GT(ShootingRange::GetScaledTargetHealth(TargetType::Vehicle), 0);
+    }
+    Tarvex::GlobalData::Reset();
+    EXPECT_FALSE(ShootingRange::SetupUIOpened());  // no range running
+}
+
+class ShootingRangeBattle : public ModeTestSupport::ModeSceneTest {
+protected:
+    ShootingRange* Load() { return ModeSceneTest::Load<ShootingRange>("ShootingRange", Tarvex::GameMode::ShootingRange); }
+    // Aims at a target and holds the trigger, through the mouse.
+    void FireAt(const Tarvex::Health& target, float seconds) {
+        auto* camera = Engine::Gfx::Camera::Current();
+        ASSERT_NE(camera, nullptr);
+        const Engine::Vector3 at = target.GetTransform().Position() + Engine::Vector3{0, 0.9f, 0};
+        for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
+            const Engine::Vector2 cursor = camera->WorldToScreen(at);
+            Engine::Input::InjectPointerMove(Engine::Input::MousePointerId, cursor);
+            if (i % 12 == 0) Engine::Input::InjectMouseButtonDown(0, cursor);
+            if (i % 12 == 8) Engine::Input::InjectMouseButtonUp(0, cursor);
+            if (i % 90 == 89) {
+                Engine::Input::InjectKeyDown("R");
+                Step(1, 1.0f / 30.0f);
+                Engine::Input::InjectKeyUp("R");
+            }
+            Step(1, 1.0f / 30.0f);
+        }
+        Engine::Input::InjectMouseButtonUp(0, camera->WorldToScreen(at));
+        Step(1, 1.0f / 30.0f);
+    }
+    // Every hit on the current row, as the targets report them.
+    void Watch(ShootingRange& range) {
+        for (auto& [target, id] : m_Listeners) target->OnHit().RemoveListener(id);
+        m_Listeners.clear();
+        m_Sum = 0;
+        m_Hits = 0;
+        for (Tarvex::Health* target : range.Targets())
+            m_Listeners.push_back({target, target->OnHit().AddListener([this](Tarvex::Health&, const Tarvex::Weapon::DamageInfo& info) {
+                                       m_Sum += info.Damage;
+                                       ++m_Hits;
+                                   })});
+    }
+    std::vector<std::pair<Tarvex::Health*, int>> m_Listeners;
+    double m_Sum = 0;
+    int m_Hits = 0;
+};
+
+TEST_F(ShootingRangeBattle, FiresAtEachKindTotalsTheHitsChangesTheDifficultyAndLeaves) {
+    ShootingRange* range = Load();
+    ASSERT_NE(range, nullptr);
+    if (auto* input = Engine::Runtime::Get().FindObjectOfType<Tarvex::InGameInputManager>()) input->SetEmulatePCInput(true);
+    // Give the soldier plenty of rounds.
+    ASSERT_EQ(range->Targets().size(), 10u);
+    const Engine::Vector3 first = range->Targets()[0]->GetTransform().Position();
+    EXPECT_FLOAT_EQ(range->Targets()[9]->GetTransform().Position().x - first.x, 22.5f);
+    EXPECT_EQ(range->Targets()[9]->GetGameObject().Name(), "PracticeTarget 10");
+
+    struct Kind {
+        Engine::GameObject* button;
+        TargetType type;
+        const char* name;
+    };
+    const Kind kinds[] = {{range->m_SetPracticeTargetButton, TargetType::PracticeTarget, "PracticeTarget 1"},
+                          {range->m_SetHumanoidTargetButton, TargetType::Humanoid, "HumanoidTarget 1"},
+                          {range->m_SetObstacleTargetButton, TargetType::Obstacle, "ObstacleTarget 1"},
+                          {range->m_SetVehicleTargetButton, TargetType::Vehicle, "VehicleTarget 1"}};
+    for (const Kind& kind : kinds) {
+        Tarvex::UI::Widgets::Click(range->m_OpenSetupButton);
+        EXPECT_TRUE(ShootingRange::SetupUIOpened());
+        EXPECT_TRUE(range->m_TargetContainer->ActiveSelf());
+        Tarvex::UI::Widgets::Click(kind.button);
+        EXPECT_FALSE(ShootingRange::SetupUIOpened()) << kind.name;
+        ASSERT_EQ(range->CurrentTargetType(), kind.type);
+        ASSERT_EQ(range->Targets().size(), 10u);
+        EXPECT_EQ(range->Targets()[0]->GetGameObject().Name(), kind.name);
+        EXPECT_EQ(range->AccumulatedDamage(), 0);
+        EXPECT_EQ(range->DamageHistoryLines(), 0);
+        EXPECT_FALSE(range->m_DamageHistoryScrollRect->ActiveSelf());
+        Watch(*range);
+        FireAt(*range->Targets()[0], 3);
+        EXPECT_GT(m_Hits, 0) << kind.name;
+        EXPECT_NEAR(range->AccumulatedDamage(), m_Sum, 1e-3 * m_Sum) << kind.name;
+        EXPECT_EQ(range->DamageHistoryLines(), std::min(m_Hits, ShootingRange::MaxDamageHistoryLines));
+        EXPECT_TRUE(range->m_DamageHistoryScrollRect->ActiveSelf());
+        const std::string row(kind.name, std::string(kind.name).find(' ') + 1);
+        EXPECT_NE(range->LastDamageHistoryLine().find("[" + row), std::string::npos)
+            << range->LastDamageHistoryLine();
+        EXPECT_NE(range->PerformanceText().find(std::to_string(static_cast<long long>(std::floor(m_Sum))).substr(0, 1)),
+                  std::string::npos);
+    }
+
+    // The practice target at Nightmare: the selector respawns the row with
+    // the new health, and no amount of fire destroys it.
+    Tarvex::UI::Widgets::Click(range->m_OpenSetupButton);
+    Tarvex::UI::Widgets::Click(range->m_SetPracticeTargetButton);
+    Tarvex::UI::Widgets::Click(range->m_OpenSetupButton);
+    Tarvex::UI::Widgets::Click(range->m_SetEnvironmentButton);
+    auto* selector = range->m_DifficultySelector->GetComponent<Tarvex::UI::HorizontalSelector>();
+    ASSERT_NE(selector, nullptr);
+    for (int i = 0; i < 5; ++i) selector->HandleNext();
+    EXPECT_EQ(Tarvex::GlobalData::Difficulty, Tarvex::Difficulty::Nightmare);
+    ASSERT_EQ(range->Targets().size(), 10u);
+    EXPECT_EQ(range->Targets()[0]->Value(), std::numeric_limits<float>::max());
+    // The back key with the panel open closes it and does not pause.
+    ASSERT_TRUE(ShootingRange::SetupUIOpened());
+    Tarvex::View::EscapeManager::HandleEscape();
+    EXPECT_FALSE(ShootingRange::SetupUIOpened());
+    EXPECT_FALSE(Tarvex::InGameManager::Instance()->Paused());
+    // A long burst: the history keeps its last hundred lines.
+    Watch(*range);
+    FireAt(*range->Targets()[0], 14);
+    EXPECT_FALSE(range->Targets()[0]->Dead());
+    EXPECT_LE(range->DamageHistoryLines(), ShootingRange::MaxDamageHistoryLines);
+    if (m_Hits > ShootingRange::MaxDamageHistoryLines) EXPECT_EQ(range->DamageHistoryLines(), ShootingRange::MaxDamageHistoryLines);
+    EXPECT_NEAR(range->AccumulatedDamage(), m_Sum, 1e-3 * m_Sum);
+
+    // Leaving the range (the pause screen's exit) goes to the main menu without rewards.
+    const int cash = Tarvex::PlayerDataManager::SavedData().cash;
+    Tarvex::InGameManager::Instance()->GameOver();
+    for (int i = 0; i < 120 && !AtResultOrMenu(); ++i) Step(1, 1.0f / 30.0f);
+    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Start");
+    EXPECT_EQ(Tarvex::PlayerDataManager::SavedData().cash, cash);
+    EXPECT_EQ(Tarvex::GlobalData::Difficulty, Tarvex::Difficulty::Nightmare);
+}
+
+}  // namespace

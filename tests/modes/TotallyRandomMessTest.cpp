@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "battle/InGameManager.h"
+#include "battle/InGameUnitManager.h"
+#include "characters/BaseCharacterController.h"
+#include "characters/UnitInterfaces.h"
+#include "weapons/HitVFX.h"
+#include "characters/AutoHeal.h"
+#include "characters/Health.h"
+#include "characters/PlayerController.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics2D.h"
+#include "modes/ModeSceneTest.h"
+#include "modes/arena/TotallyRandomMess.h"
+#include "weapons/WeaponBase.h"
+
+namespace {
+
+using Tarvex::TotallyRandomMess;
+using Tarvex::TRMMutation;
+using M = Tarvex::TRMMutation;
+
+TEST(TotallyRandomMessTable, DrawsTheHostCouldMakeAreAcceptedAndNoOthers) {
+    struct Case {
+        int enemy, rule1, rule2;
+        bool multiplayer, valid;
+    };
+    const Case cases[] = {
+        {0, 100, 113, false, true},   {9, 106, 106, false, false},  {8, 107, 111, false, false},
+        {8, 111, 107, false, false},  {3, 107, 106, false, true},   {10, 100, 101, false, false},
+        {-1, 100, 101, false, false}, {1, 99, 101, false, false},   {1, 100, 114, false, false},
+        {2, 101, 102, false, true},   {2, 101, 102, true, false},   {2, 102, 103, true, false},
+        {2, 102, 104, true, true},    {100, 101, 102, false, false}, {1, 2, 101, false, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TotallyRandomMess::IsValidDraw(static_cast<M>(c.enemy), static_cast<M>(c.rule1),
+                                                 static_cast<M>(c.rule2), c.multiplayer),
+                  c.valid)
+            << c.enemy << " " << c.rule1 << " " << c.rule2 << " " << c.multiplayer;
+}
+
+TEST(TotallyRandomMessTable, EveryFaceHasAnIconAndANameAndUnknownThrows) {
+    std::set<std::string> icons;
+    for (const auto* list : {&Tarvex::TRM::EnemyMutations(), &Tarvex::TRM::RuleMutations()})
+        for (TRMMutation m : *list) icons.insert(Tarvex::TRM::IconSprite(m));
+    EXPECT_EQ(icons.size(), 24u);
+    EXPECT_EQ(Tarvex::TRM::Key(M::Enemy_BigGameHunters), "EnemyBigGameHunters");
+    EXPECT_EQ(Tarvex::TRM::RuleMutationsMP().size(), 12u);
+    try {
+        Tarvex::TRM::Key(M::Unknown);
+        FAIL() << "no exception";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Invalid TRMMutation: Unknown");
+    }
+}
+
+TEST(TotallyRandomMessTable, WaveSizesFollowTheDifficultyAndLength) {
+    const auto table = TotallyRandomMess::CreateUnitSpawnData();
+    ASSERT_EQ(table.size(), 10u);
+    EXPECT_EQ(Tarvex::GameModeBase::ScaleSpawnCount(table.at(M::Enemy_Skynet).SpawnCount, Tarvex::Difficulty::Easy,
+                                                    Tarvex::GameLength::VeryShort),
+              1);
+    EXPECT_EQ(Tarvex::GameModeBase::ScaleSpawnCount(table.at(M::Enemy_ZombieHorde).SpawnCount,
+                                                    Tarvex::Difficulty::Nightmare, Tarvex::GameLength::VeryLong),
+              120);
+    EXPECT_EQ(table.at(M::Enemy_Zombies).Health, 300);
+    EXPECT_EQ(table.at(M::Enemy_ZombieHorde).MoveSpeed, 0.35f);
+    EXPECT_EQ(table.at(M::Enemy_Skynet).SpawnKey, "EnemyTerminator");
+}
+
+class TotallyRandomMessBattle : public ModeTestSupport::ModeSceneTest {
+protected:
+    TotallyRandomMess* Load() { return ModeSceneTest::Load<TotallyRandomMess>("TotallyRandomMess", Tarvex::GameMode::TotallyRandomMess); }
+    // One draw as the host sends it, stepped until its rule step has run.
+    void Draw(TotallyRandomMess& mode, M enemy, M rule1, M rule2) {
+        mode.UndoLastWave();
+        const int steps = mode.RuleSteps();
+        mode.SyncRules(static_cast<std::uint8_t>(enemy), static_cast<std::uint8_t>(rule1), static_cast<std::uint8_t>(rule2));
+        for (int i = 0; i < 30 * 20 && mode.RuleSteps() == steps; ++i) Step(1, 1.0f / 30.0f);
+        ASSERT_EQ(mode.RuleSteps(), steps + 1);
+        EXPECT_FALSE(mode.SlotMachineShown());
+    }
+    static int MegaHeals() {
+        auto* soldier = Tarvex::PlayerController::Instance();
+        return soldier ? static_cast<int>(soldier->GetGameObject().GetComponents<Tarvex::AutoHeal>().size()) : 0;
+    }
+};
+
+TEST_F(TotallyRandomMessBattle, TheRulesApplyAndUndoOverTenWavesOnWhateverTheSoldierHolds) {
+    // A scene with a gravity of its own.
+    Engine::Physics2D::SetGravity({0, -12});
+    TotallyRandomMess* mode = Load();
+    ASSERT_NE(mode, nullptr);
+    // The test draws the waves itself.
+    mode->StopAllRoutines();
+    auto* soldier = Tarvex::PlayerController::Instance();
+    ASSERT_NE(soldier, nullptr);
+    const float speed = soldier->MoveSpeed();
+    struct Own {
+        float damage, range;
+    };
+    auto own = [](Tarvex::WeaponBase* w) { return Own{w->Damage(), w->Range()}; };
+    Own current = own(soldier->CurrentWeapon()), alt = own(soldier->AltWeapon());
+
+    // 1. Quad damage and zeroing fire.
+    Draw(*mode, M::Enemy_Classic, M::Rule_QuadDamage, M::Rule_ZeroingFire);
+    EXPECT_FLOAT_EQ(soldier->CurrentWeapon()->Damage(), current.damage * 4);
+    EXPECT_FLOAT_EQ(soldier->AltWeapon()->Damage(), alt.damage * 4);
+    EXPECT_FLOAT_EQ(soldier->CurrentWeapon()->Range(), 7.5f);
+
+    // 2. New weapons of the same loadout (as at a respawn), quad damage
+    // again: four times their own damage, not sixteen, and the range back.
+    mode->ForceSetupWeapons();
+    Step(2, 1.0f / 30.0f);
+    ASSERT_NE(soldier->CurrentWeapon(), nullptr);
+    Draw(*mode, M::Enemy_Soldiers, M::Rule_OnTheMoon, M::Rule_QuadDamage);
+    EXPECT_FLOAT_EQ(soldier->CurrentWeapon()->Damage(), current.damage * 4);
+    EXPECT_FLOAT_EQ(soldier->AltWeapon()->Damage(), alt.damage * 4);
+    EXPECT_FLOAT_EQ(soldier->CurrentWeapon()->Range(), current.range);
+    EXPECT_FLOAT_EQ(Engine::Physics2D::Gravity().y, -4);
+
+    // 3. Infinite power and bomberman; gravity back to the scene's own.
+    Draw(*mode, M::Enemy_Gangsters, M::Rule_InfinitePower, M::Rule_Bomberman);
+    EXPECT_FALSE(soldier->CurrentWeapon()->ConsumeAmmo());
+    EXPECT_FALSE(soldier->AltWeapon()->ConsumeAmmo());
+    EXPECT_FALSE(soldier->ConsumeGrenade());
+    EXPECT_FLOAT_EQ(soldier->CurrentWeapon()->Damage(), current.damage);
+    EXPECT_FLOAT_EQ(Engine::Physics2D::Gravity().y, -12);
+
+    // 4. Mega heal and gotta go fast.
+    Draw(*mode, M::Enemy_Zombies, M::Rule_MegaHeal, M::Rule_GottaGoFast);
+    EXPECT_TRUE(soldier->CurrentWeapon()->ConsumeAmmo());
+    EXPECT_TRUE(soldier->ConsumeGrenade());
+    EXPECT_FLOAT_EQ(soldier->MoveSpeed(), speed * 10);
+    EXPECT_EQ(MegaHeals(), 1);
+
+    // 5. Mega heal again, with bullet time: one regeneration at a time.
+    Draw(*mode, M::Enemy_Skynet, M::Rule_Matrix, M::Rule_MegaHeal);
+    EXPECT_EQ(MegaHeals(), 1);
+    EXPECT_FLOAT_EQ(soldier->MoveSpeed(), speed);
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 0.5f);
+    EXPECT_FLOAT_EQ(Tarvex::InGameManager::Instance()->WorldTimeScale(), 0.5f);
+
+    // 6. Hyper speed; the mega heal went with the draw.
+    Draw(*mode, M::Enemy_HouseCleaners, M::Rule_HyperSpeed, M::Rule_Invisibility);
+    EXPECT_EQ(MegaHeals(), 0);
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.5f);
+
+    // 7. Close air support and raining rockets run on the host.
+    Draw(*mode, M::Enemy_Demolitionists, M::Rule_CloseAirSupport, M::Rule_RainingRockets);
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1);
+    EXPECT_TRUE(mode->CloseAirSupportRunning());
+    EXPECT_TRUE(mode->RainingRocketsRunning());
+
+    // 8. The next draw ends them.
+    Draw(*mode, M::Enemy_AntiTankSquad, M::Rule_Bombardment, M::Rule_ZeroingFire);
+    EXPECT_FALSE(mode->CloseAirSupportRunning());
+    EXPECT_FALSE(mode->RainingRocketsRunning());
+    EXPECT_FLOAT_EQ(soldier->AltWeapon()->Range(), 7.5f);
+
+    // 9. An allied gunship for the wave; 10. the next draw sends it away.
+    // Neither touches the soldier: everything is back at its own values.
+    Draw(*mode, M::Enemy_BigGameHunters, M::Rule_AirSupport, M::Rule_Bombardment);
+    Engine::Handle<Engine::GameObject> gunship(mode->AllyGunship());
+    ASSERT_TRUE(gunship);
+    EXPECT_FLOAT_EQ(gunship.Get()->GetComponent<Tarvex::Health>()->MaxValue(), 1000);
+    Draw(*mode, M::Enemy_ZombieHorde, M::Rule_Bombardment, M::Rule_OnTheMoon);
+    EXPECT_EQ(mode->AllyGunship(), nullptr);
+    EXPECT_FLOAT_EQ(soldier->CurrentWeapon()->Damage(), current.damage);
+    EXPECT_FLOAT_EQ(soldier->CurrentWeapon()->Range(), current.range);
+    EXPECT_FLOAT_EQ(soldier->AltWeapon()->Range(), alt.range);
+    EXPECT_TRUE(soldier->AltWeapon()->ConsumeAmmo());
+    EXPECT_FLOAT_EQ(soldier->MoveSpeed(), speed);
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1);
+    EXPECT_FLOAT_EQ(Engine::Physics2D::Gravity().y, -4);
+    EXPECT_EQ(mode->RuleSteps(), 10);
+
+    // The mode gone, gravity is the scene's own again.
+    mode->GetGameObject().SetActive(false);
+    EXPECT_FLOAT_EQ(Engine::Physics2D::Gravity().y, -12);
+}
+
+TEST_F(TotallyRandomMessBattle, ADrawThatCouldNotComeFromTheHostNeverReachesTheSlotMachine) {
+    TotallyRandomMess* mode = Load();
+    ASSERT_NE(mode, nullptr);
+    mode->StopAllRoutines();
+    mode->SyncRules(200, 100, 101);
+    mode->SyncRules(1, 106, 106);
+    mode->SyncRules(1, 107, 111);
+    EXPECT_FALSE(mode->SlotMachineShown());
+    EXPECT_EQ(mode->EnemyMutation(), M::Unknown);
+    EXPECT_TRUE(Logged("SyncRules: refused"));
+    mode->SyncRules(1, 106, 104);
+    EXPECT_TRUE(mode->SlotMachineShown());
+}
+
+TEST_F(TotallyRandomMessBattle, OnceTheBattleIsDecidedTheSlotMachineChangesNoRule) {
+    TotallyRandomMess* mode = Load();
+    ASSERT_NE(mode, nullptr);
+    mode->StopAllRoutines();
+    mode->SyncRules(1, static_cast<std::uint8_t>(M::Rule_HyperSpeed), static_cast<std::uint8_t>(M::Rule_OnTheMoon));
+    Step(30, 1.0f / 30.0f);
+    mode->MissionFail(0);
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 0.2f);
+    Step(60, 1.0f / 30.0f);
+    // The failure's slow motion holds; the moon never came.
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 0.2f);
+    EXPECT_FLOAT_EQ(Engine::Physics2D::Gravity().y, -9.8f);
+    EXPECT_EQ(mode->RuleSteps(), 0);
+}
+
+TEST_F(TotallyRandomMessBattle, TheScriptedPlayerWinsTenWavesAndEachClearedWavePaysItsExtras) {
+    UseHeavyLoadout();
+    // One fixed seed: ten draws this loadout wins through.
+    Engine::Random::Seed(9);
+    Engine::Handle<TotallyRandomMess> mode = Load();
+    ASSERT_TRUE(mode);
+    AddScriptedPlayer();
+    // Raining rockets aim at the soldier and the scripted player does not
+    // dodge; a hardened soldier lets the ten waves play out in any order.
+    Tarvex::PlayerController::Instance()->Health()->SetDamageFactor(0.1f);
+    int kills = 0, spawned = 0, cleared = 0, steps = 0, wave = -1;
+    bool clear = false;
+    for (int frame = 0; frame < 30 * 600 && !AtResultOrMenu(); ++frame) {
+        if (TotallyRandomMess* m = mode.Get()) {
+            kills = m->Kills();
+            spawned = m->Spawned();
+            cleared = m->ClearedWaves();
+            steps = m->RuleSteps();
+            wave = m->Wave();
+            clear = m->Clear();
+        }
+        Step(1, 1.0f / 30.0f);
+    }
+    ASSERT_EQ(Engine::SceneManager::ActiveSceneName(), "GameResult")
+        << "kills " << kills << "/" << spawned << " wave " << wave << " steps " << steps;
+    EXPECT_TRUE(clear);
+    EXPECT_EQ(wave, 9);
+    EXPECT_EQ(steps, 10);
+    EXPECT_EQ(kills, spawned);
+    EXPECT_GT(kills, 0);
+    EXPECT_GE(cleared, 1);
+    EXPECT_LE(cleared, 10);
+    ASSERT_NE(Tarvex::GlobalData::GameResultData, nullptr);
+    EXPECT_EQ(Tarvex::GlobalData::GameResultData->kills, kills);
+    EXPECT_EQ(Tarvex::GlobalData::GameResultData->gameMode, Tarvex::GameMode::TotallyRandomMess);
+    EXPECT_GT(Tarvex::GlobalData::GameResultData->extraCash, 0);
+}
+
+TEST_F(TotallyRandomMessBattle, TheSoldiersDeathAfterAKillEndsTheBattleInTheResult) {
+    Tarvex::GlobalData::Difficulty = Tarvex::Difficulty::Normal;
+    Engine::Handle<TotallyRandomMess> mode = Load();
+    ASSERT_TRUE(mode);
+    Tarvex::ScriptedPlayer* player = AddScriptedPlayer();
+    for (int frame = 0; frame < 30 * 300 && mode.Get() && mode.Get()->Kills() < 1; ++frame) Step(1, 1.0f / 30.0f);
+    ASSERT_TRUE(mode.Get());
+    ASSERT_GE(mode.Get()->Kills(), 1);
+    player->m_Enabled = false;
+    Tarvex::Health* health = Tarvex::PlayerController::Instance()->Health();
+    // A blow that kills (a leap may dodge the first).
+    for (int frame = 0; frame < 30 * 5 && !health->Dead(); ++frame) {
+        health->TakeDamage(0, 0, 1e6f, 0, 0, 0);
+        Step(1, 1.0f / 30.0f);
+    }
+    ASSERT_TRUE(health->Dead());
+    for (int frame = 0; frame < 30 * 30 && !AtResultOrMenu(); ++frame) Step(1, 1.0f / 30.0f);
+    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "GameResult");
+    ASSERT_NE(Tarvex::GlobalData::GameResultData, nullptr);
+    EXPECT_GE(Tarvex::GlobalData::GameResultData->kills, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TotallyRandomMessBattle, EnemiesKeepTheRulesTheySpawnedUnder) {
+    TotallyRandomMess* mode = Load();
+    ASSERT_NE(mode, nullptr);
+    mode->StopAllRoutines();
+    Tarvex::PlayerController::Instance()->Health()->SetDamageFactor(0);
+    auto* units = Tarvex::InGameUnitManager::Instance();
+    auto stepUntilSpawned = [&](int count) {
+        for (int i = 0; i < 30 * 20 && static_cast<int>(units->SpawnedEnemies().size()) < count; ++i) Step(1, 1.0f / 30.0f);
+    };
+    // Invisible and ten times as fast.
+    mode->StartWave(0, M::Enemy_Classic, M::Rule_Invisibility, M::Rule_GottaGoFast);
+    stepUntilSpawned(1);
+    ASSERT_FALSE(units->SpawnedEnemies().empty());
+    Tarvex::BaseCharacterController* first = units->SpawnedEnemies().front();
+    const float speed = Tarvex::GameModeBase::GetSpeedWithDifficultyFactor(0.3f);
+    EXPECT_FLOAT_EQ(dynamic_cast<Tarvex::IMovable*>(first)->MoveSpeed(), speed * 10);
+    if (auto* vfx = first->GetGameObject().GetComponent<Tarvex::HitVFX>()) EXPECT_EQ(vfx->OriginalSpriteColor().a, 0);
+    // The next wave regenerates; the first unit keeps its speed and stays unseen.
+    mode->StartWave(1, M::Enemy_Soldiers, M::Rule_MegaHeal, M::Rule_Bombardment);
+    const std::size_t before = units->SpawnedEnemies().size();
+    stepUntilSpawned(static_cast<int>(before) + 1);
+    Tarvex::BaseCharacterController* later = units->SpawnedEnemies().back();
+    ASSERT_NE(later, first);
+    EXPECT_NE(later->GetGameObject().GetComponent<Tarvex::AutoHeal>(), nullptr);
+    EXPECT_EQ(first->GetGameObject().GetComponent<Tarvex::AutoHeal>(), nullptr);
+    EXPECT_FLOAT_EQ(dynamic_cast<Tarvex::IMovable*>(first)->MoveSpeed(), speed * 10);
+    EXPECT_FLOAT_EQ(dynamic_cast<Tarvex::IMovable*>(later)->MoveSpeed(), speed);
+    // Its death takes the regeneration with it and bursts a grenade.
+    Tarvex::Health* health = later->GetGameObject().GetComponent<Tarvex::Health>();
+    const int killed = mode->Kills();
+    health->TakeDamage(0, 0, 1e9f, 0, 0, 0);
+    ASSERT_TRUE(health->Dead());
+    Step(2, 1.0f / 30.0f);
+    EXPECT_EQ(mode->Kills(), killed + 1);
+    EXPECT_EQ(later->GetGameObject().GetComponent<Tarvex::AutoHeal>(), nullptr);
+}
+
+}  // namespace
