@@ -35,7 +35,7 @@ void ProgramOptions::Define() {
     CommandLine::Define({"--web-service", "URL", "base address of the maker's web service", {}});
     CommandLine::Define({"--verbose", "", "log debug lines too", {}});
     CommandLine::Define({"--battle", "MODE", "boot straight into the mode's battle with the stored profile (testing aid)", {}});
-    CommandLine::Define({"--difficulty", "D", "difficulty of the --battle (Easy to Nightmare)", {}});
+    CommandLine::Define({"--difficulty", "D", "difficulty of the --battle or of a test scene's unit list (Easy to Nightmare)", {}});
     CommandLine::Define({"--length", "L", "game length of the --battle (VeryShort to Infinite)", {}});
     CommandLine::Define({"--spawn-speed", "S", "spawn speed of the --battle (Normal, Fast, SuperFast)", {}});
     CommandLine::Define({"--autopilot", "", "a scripted player plays every battle through the input (testing aid)", {}});

@@ -568,6 +568,15 @@ void InGameUIManager::SetObjectiveText(const std::vector<int>& rawData) {
 }
 
 void InGameUIManager::SetObjectiveTextLocal(std::vector<int> rawData) {
+    // A line of an unknown kind, or a counted one without its number, keeps
+    // the objective as it is.
+    const int type = rawData.empty() ? -1 : rawData[0];
+    const bool counted = type == 0 || type == 13 || type == 17;
+    if (type < 0 || type > 17 || (counted && rawData.size() < 2)) {
+        Engine::Log::Warning(Engine::Str("SetObjectiveTextLocal: refused an objective of kind ", type, " with ",
+                                         rawData.size(), " values."));
+        return;
+    }
     if (rawData.size() > 4) rawData.resize(4);
     Widgets::SetText(m_ObjectiveText, GetObjectiveText(rawData));
 }

@@ -18,6 +18,7 @@
 #include "engine/net/NetworkCore.h"
 #include "online/MultiplayerManager.h"
 #include "profile/PlayerDataManager.h"
+#include "support/PumpUntil.h"
 #include "support/RuntimeTest.h"
 
 namespace OnlineTest {
@@ -79,12 +80,7 @@ auto RunAs(Device& d, F&& fn) -> decltype(fn()) {
 
 // Steps frames of dt (every device services its link) until done holds.
 inline bool PumpFrames(const std::function<bool()>& done, int maxFrames, float dt) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (done()) return true;
-        Engine::Runtime::Get().Frame(dt);
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
-    return done();
+    return Testing::PumpUntil(done, [dt] { Engine::Runtime::Get().Frame(dt); }, maxFrames, std::chrono::microseconds(500));
 }
 
 class TwoDevicesTest : public TestSupport::RuntimeTest {
