@@ -1,5 +1,7 @@
 #include "app/ProgramOptions.h"
 
+#include "app/i18n/Language.h"
+#include "app/i18n/LanguageManager.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Json.h"
@@ -33,12 +35,15 @@ void ProgramOptions::Define() {
     CommandLine::Define({"--web-service", "URL", "base address of the maker's web service", {}});
     CommandLine::Define({"--verbose", "", "log debug lines too", {}});
     CommandLine::Define({"--battle", "MODE", "boot straight into the mode's battle with the stored profile (testing aid)", {}});
-    CommandLine::Define({"--difficulty", "D", "difficulty of the --battle (Easy to Nightmare)", {}});
+    CommandLine::Define({"--difficulty", "D", "difficulty of the --battle or of a test scene's unit list (Easy to Nightmare)", {}});
     CommandLine::Define({"--length", "L", "game length of the --battle (VeryShort to Infinite)", {}});
     CommandLine::Define({"--spawn-speed", "S", "spawn speed of the --battle (Normal, Fast, SuperFast)", {}});
     CommandLine::Define({"--autopilot", "", "a scripted player plays every battle through the input (testing aid)", {}});
     CommandLine::Define({"--test-save-loop", "", "test hook: earn 1 cash and save the profile over and over", {}});
     CommandLine::Define({"--timing", "", "print the clock at the end of the first and last frames (benchmarks)", {}});
+    CommandLine::Define({"--language", "CODE", "start in this language (ko-kr, ja-jp, ...) without storing the choice (testing aid)",
+                         CommandLine::OneOf({"us-en", "ko-kr", "tr-tr", "zh-tw", "ja-jp", "ru-ru", "zh-cn", "de-de",
+                                             "es-es", "pt-pt"})});
     CommandLine::Define({"--draw-every-frame", "", "headless: draw every frame, not only the screenshot's", {}});
 }
 
@@ -51,6 +56,7 @@ bool ProgramOptions::ParseAndApply(const std::vector<std::string>& args, std::st
     if (auto dir = CommandLine::Value("--data-dir")) Engine::FileSystem::SetDataDir(*dir);
     if (auto dir = CommandLine::Value("--assets-dir")) Engine::Resources::SetAssetDir(*dir);
     if (auto seed = CommandLine::Value("--seed")) Engine::Random::Seed(static_cast<std::uint64_t>(std::stoll(*seed)));
+    if (auto code = CommandLine::Value("--language")) I18N::LanguageManager::ForceLanguage(I18N::LanguageFromCode(*code));
     if (CommandLine::Has("--verbose")) Engine::Log::SetLevel(Engine::LogLevel::Debug);
     if (auto url = CommandLine::Value("--web-service")) {
         if (!Engine::WebClient::SetBaseUrl(*url)) {

@@ -17,8 +17,10 @@ namespace Tarvex {
 
 class WeaponBase;
 
+class BaseCharacterController;
 class ItemBox;
 class MasterControlledItemBox;
+struct FollowingCharacterSpawnData;
 
 // Base of every game mode. The start sequence spawns the local soldier,
 // waits for the scene's managers and, in a room, for every player, then
@@ -83,6 +85,9 @@ public:
     MasterControlledItemBox* CreateMasterSupplyBox(Engine::Vector3 position, float randomOffset);
     MasterControlledItemBox* CreateMasterSupplyBox() { return CreateMasterSupplyBox(GetSupplyAirDropPosition(), 3); }
     static constexpr int MaxSupplyCount = 200;
+    // An allied soldier that follows the data's target, with its weapon and
+    // gear, scaled by the difficulty (host: the registry spawns it).
+    BaseCharacterController* SpawnAllyFollowing(Engine::Vector3 position, const FollowingCharacterSpawnData& spawnData);
 
     // Remote calls "GameClear" and "MissionFail" (host only).
     virtual void GameClear();
@@ -123,8 +128,14 @@ protected:
     // The local soldier's two weapons from the active perk's loadout (at
     // the start and at every respawn).
     virtual void SetupWeapons();
-    virtual void OnPrimaryWeaponCreated(WeaponBase* weapon) { (void)weapon; }
-    virtual void OnSecondaryWeaponCreated(WeaponBase* weapon) { (void)weapon; }
+    // The base fits the loadout's weapon gadgets.
+    virtual void OnPrimaryWeaponCreated(WeaponBase* weapon);
+    virtual void OnSecondaryWeaponCreated(WeaponBase* weapon);
+    void AttachPrimaryWeaponGadgets(WeaponBase* weapon);
+    void AttachSecondaryWeaponGadgets(WeaponBase* weapon);
+    // Appends the sidearms every drop may hold and the active perk's
+    // weapons; duplicates are kept.
+    static void ApplyPerkWeapons(std::vector<Equipment>& list);
     // A networked weapon of the value; a value without a template gets the
     // stock pistol, so the soldier is never left unarmed.
     WeaponBase* CreateWeapon(Equipment equipment);

@@ -84,7 +84,8 @@ int GameModeBase::GetSpecialUnitSpawnChanceWithDifficultyFactor() {
 }
 
 int GameModeBase::ScaleSpawnCount(int spawnCount, Difficulty difficulty, GameLength length) {
-    const int m = static_cast<int>(spawnCount * DifficultyFactor("SpawnCount", difficulty));
+    // Single precision, as the balance tables are figured (90 x 1.3 gives 116).
+    const int m = static_cast<int>(static_cast<float>(spawnCount) * static_cast<float>(DifficultyFactor("SpawnCount", difficulty)));
     switch (length) {
         case GameLength::VeryShort: return static_cast<int>(m * 0.25);
         case GameLength::Short: return static_cast<int>(m * 0.5);

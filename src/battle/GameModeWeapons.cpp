@@ -8,22 +8,43 @@
 #include "characters/PlayerController.h"
 #include "engine/core/EnumTable.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "profile/EquipmentHelper.h"
 #include "profile/PlayerData.h"
 #include "profile/PlayerDataManager.h"
 #include "weapons/WeaponBase.h"
 
 namespace Tarvex {
 
-Equipment GameModeBase::GetPrimaryWeapon() {
+namespace {
+
+const WeaponEquipment* ActiveWeaponLoadout() {
     if (!GlobalData::ActivePerk || !PlayerDataManager::SavedData().HasPerkEquipment(GlobalData::ActivePerk->perkType))
-        return Equipment::None;
-    return PlayerDataManager::SavedData().GetPerkWeaponEquipment(GlobalData::ActivePerk->perkType).primaryWeapon;
+        return nullptr;
+    return &PlayerDataManager::SavedData().GetPerkWeaponEquipment(GlobalData::ActivePerk->perkType);
+}
+
+// The loadout's gadgets in slot order (empty slots left out), then one
+// synchronisation; outside the menu scene the weapon's own under-barrel
+// weapon is made as well.
+void AttachGadgets(WeaponBase& weapon, std::initializer_list<Equipment> gadgets) {
+    for (Equipment gadget : gadgets)
+        if (gadget != Equipment::None) weapon.SetAttachmentByEquipment(gadget, false);
+    weapon.SyncAttachments();
+    if (Engine::SceneManager::ActiveSceneName() != "Start" && weapon.EmbeddedSubWeapon() != Equipment::None)
+        weapon.CreateEmbeddedSubWeapon();
+}
+
+}  // namespace
+
+Equipment GameModeBase::GetPrimaryWeapon() {
+    const WeaponEquipment* l = ActiveWeaponLoadout();
+    return l ? l->primaryWeapon : Equipment::None;
 }
 
 Equipment GameModeBase::GetSecondaryWeapon() {
-    if (!GlobalData::ActivePerk || !PlayerDataManager::SavedData().HasPerkEquipment(GlobalData::ActivePerk->perkType))
-        return Equipment::None;
-    return PlayerDataManager::SavedData().GetPerkWeaponEquipment(GlobalData::ActivePerk->perkType).secondaryWeapon;
+    const WeaponEquipment* l = ActiveWeaponLoadout();
+    return l ? l->secondaryWeapon : Equipment::None;
 }
 
 WeaponBase* GameModeBase::CreateWeapon(Equipment equipment) {
@@ -61,6 +82,7 @@ void GameModeBase::SetupWeapons() {
     if (WeaponBase* primary = CreateWeapon(GetPrimaryWeapon())) {
         primary->ForceInitialize();
         primary->SetOwner(&soldier->GetGameObject());
+        primary->BroadcastOwner(true);
         OnPrimaryWeaponCreated(primary);
         SwitchWeapon(primary);
         if (CharacterUI* ui = soldier->CharacterUI()) ui->SetAmmoText(*primary, AmmoTextFormat::All);
@@ -73,12 +95,54 @@ void GameModeBase::SetupWeapons() {
     if (WeaponBase* secondary = CreateWeapon(GetSecondaryWeapon())) {
         secondary->ForceInitialize();
         secondary->SetOwner(&soldier->GetGameObject());
+        secondary->BroadcastOwner(false);
         if (static_cast<int>(secondary->WeaponType()) > 2)
             secondary->SetCurrentAmmo(static_cast<int>(secondary->CurrentAmmo() * 0.5f));
         OnSecondaryWeaponCreated(secondary);
         soldier->SetAltWeapon(secondary);
         soldier->BroadcastAltWeapon();
     }
+}
+
+void GameModeBase::OnPrimaryWeaponCreated(WeaponBase* weapon) { AttachPrimaryWeaponGadgets(weapon); }
+
+void GameModeBase::OnSecondaryWeaponCreated(WeaponBase* weapon) { AttachSecondaryWeaponGadgets(weapon); }
+
+void GameModeBase::AttachPrimaryWeaponGadgets(WeaponBase* weapon) {
+    const WeaponEquipment* l = ActiveWeaponLoadout();
+    if (!weapon || !l) return;
+    AttachGadgets(*weapon, {l->primaryWeaponGadget1, l->primaryWeaponGadget2, l->primaryWeaponGadget3,
+                            l->primaryWeaponGadget4});
+}
+
+void GameModeBase::AttachSecondaryWeaponGadgets(WeaponBase* weapon) {
+    const WeaponEquipment* l = ActiveWeaponLoadout();
+    if (!weapon || !l) return;
+    AttachGadgets(*weapon, {l->secondaryWeaponGadget1, l->secondaryWeaponGadget2, l->secondaryWeaponGadget3,
+                            l->secondaryWeaponGadget4});
+}
+
+void GameModeBase::ApplyPerkWeapons(std::vector<Equipment>& list) {
+    using E = Equipment;
+    for (E handgun : {E::Weapon_M1911, E::Weapon_LugerP08, E::Weapon_M1911_VWAR, E::Weapon_TT33, E::Weapon_C93,
+                      E::Weapon_Webley, E::Weapon_ColtM1873, E::Weapon_FiveSeven, E::Weapon_M9Desert, E::Weapon_C96,
+                      E::Weapon_P38, E::Weapon_BlackMambaArctic})
+        list.push_back(handgun);
+    if (!GlobalData::ActivePerk) return;
+    std::vector<E> perk;
+    switch (GlobalData::ActivePerk->perkType) {
+        case PerkType::Rifleman: perk = EquipmentHelper::GetRiflemanWeapons(); break;
+        case PerkType::Shotgunner: perk = EquipmentHelper::GetShotgunnerWeapons(); break;
+        case PerkType::AssaultRecon: perk = EquipmentHelper::GetAssaultReconWeapons(); break;
+        case PerkType::MachineGunner: perk = EquipmentHelper::GetMachineGunnerWeapons(); break;
+        case PerkType::Demolition: perk = EquipmentHelper::GetDemolitionWeapons(); break;
+        case PerkType::Marksman: perk = EquipmentHelper::GetMarksmanWeapons(); break;
+        case PerkType::CombatSniper: perk = EquipmentHelper::GetCombatSniperWeapons(); break;
+        case PerkType::Pyromaniac: perk = EquipmentHelper::GetPyromaniacWeapons(); break;
+        default: break;
+    }
+    // Duplicates stay: a weapon listed twice is twice as likely.
+    list.insert(list.end(), perk.begin(), perk.end());
 }
 
 void GameModeBase::ApplyAmmoBonus(WeaponBase* weapon) {

@@ -7,7 +7,14 @@
 #include "engine/ui/Button.h"
 #include "characters/HumanoidBaseController.h"
 #include "app/ui/Widgets.h"
+#include "app/SpriteManager.h"
+#include "app/art/IconArt.h"
+#include "battle/InGameInputManager.h"
+#include "engine/gfx/Sprites.h"
+#include "engine/input/Input.h"
+#include "engine/ui/InputField.h"
 #include "app/view/ViewManager.h"
+#include "engine/core/Templates.h"
 
 #include <algorithm>
 
@@ -108,7 +115,22 @@ void InGameManager::OnDestroy() {
 }
 
 Engine::Routine InGameManager::CoStart() {
-    if (auto* views = Engine::Runtime::Get().FindObjectOfType<View::ViewManager>()) views->Initialize();
+    // The manager of this scene (the one that woke last; the scene before
+    // may not be gone yet).
+    View::ViewManager* views = View::ViewManager::Instance();
+    if (!views) views = Engine::Runtime::Get().FindObjectOfType<View::ViewManager>();
+    if (views) {
+        // Every battle has the pause screens (and the host's room panel
+        // behind them); a scene that does not bring them gets the shared set.
+        bool hasPauseScreen = m_PauseView != nullptr;
+        for (auto* view : Engine::Runtime::Get().FindObjectsOfType<View::ViewBase>())
+            hasPauseScreen |= view->ClassName() == "InGamePauseView" && view->GetGameObject().SceneId() == views->GetGameObject().SceneId();
+        if (!hasPauseScreen) Engine::Templates::Instantiate("PauseScreen");
+        views->Initialize();
+        if (!m_PauseView)
+            for (View::ViewBase* v : views->Views())
+                if (v->ClassName() == "InGamePauseView") m_PauseView = v;
+    }
     co_await DependencyController::WaitUntilDependenciesLoaded(StartDependencies());
     View::ViewManager::Deactivate();
     m_Instance = this;
@@ -128,17 +150,15 @@ Engine::Routine InGameManager::CoStart() {
         HandleDestructedObstacle(a, w, t, v);
     });
     if (InGameUIManager* ui = InGameUIManager::Instance()) {
-        if (Engine::GameObject* pause = ui->PauseButton())
-            if (auto* button = pause->GetComponent<Engine::UI::Button>())
-                button->OnClick.AddListener(*this, [this] { PauseGame(); });
-        if (Net::IsMultiplayer()) BindChatControls(*ui);
+        InitializeUIInputs();
+        if (Net::IsMultiplayer()) InitMultiplayerControls();
         ui->SetBodycountText(m_Bodycount);
         ui->SetScoreText(m_Score);
         ui->HideSwitchWeaponButton();
         ui->HideInteractButton();
         ui->HideUnhideButton();
         const PerkType perk = GlobalData::ActivePerk ? GlobalData::ActivePerk->perkType : PerkType::Gunslinger;
-        const bool device = perk == PerkType::Support || perk == PerkType::Technician;
+        const bool device = GlobalData::ActivePerk && (perk == PerkType::Support || perk == PerkType::Technician);
         if (device) {
             ui->SetPerkAbilityButton(perk);
             if (perk == PerkType::Support)
@@ -146,12 +166,8 @@ Engine::Routine InGameManager::CoStart() {
                     ui->SetPerkAbilityButtonCount(soldier->SupportAmmoBoxHave());
         }
         ui->ShowPerkAbilityButton(device);
-        if (GlobalData::ActivePerk) {
-            if (auto* icon = ui->m_PerkIcon ? ui->m_PerkIcon->GetComponent<Engine::UI::Image>() : nullptr)
-                icon->SetSprite("Icon/PerkInGame/" + std::string(Engine::EnumName(perk)));
-            ui->SetPerkTextAndLevel(*GlobalData::ActivePerk);
-        }
-        ui->SetDifficultyText(GlobalData::Difficulty);
+        UpdatePerkTexts();
+        DisplayAbilities();
     }
     RegisterSoldiers();
     PlayBattleMusic();
@@ -162,19 +178,102 @@ Engine::Routine InGameManager::CoStart() {
     DependencyController::SetLoaded("InGameManager", DependencyType::Local);
 }
 
-void InGameManager::BindChatControls(InGameUIManager& ui) {
+void InGameManager::InitializeUIInputs() {
+    InGameUIManager* ui = InGameUIManager::Instance();
+    if (!ui || m_UIInputsBound) return;
+    m_UIInputsBound = true;
+    if (Engine::GameObject* pause = ui->PauseButton())
+        if (auto* button = pause->GetComponent<Engine::UI::Button>())
+            button->OnClick.AddListener(*this, [this] { PauseGame(); });
+}
+
+void InGameManager::InitMultiplayerControls() {
+    InGameUIManager* ui = InGameUIManager::Instance();
+    if (!ui || m_MultiplayerControlsBound) return;
+    m_MultiplayerControlsBound = true;
     auto click = [this](Engine::GameObject* o, std::function<void()> fn) {
         if (auto* b = o ? o->GetComponent<Engine::UI::Button>() : nullptr) b->OnClick.AddListener(*this, std::move(fn));
     };
-    InGameUIManager* hud = &ui;
-    click(ui.CloseChatButton(), [hud] { hud->HideChatContainer(); });
-    click(ui.OpenQuickMessageButton(), [hud] { hud->ShowQuickMessageContainer(); });
-    click(ui.CloseQuickMessageButton(), [hud] { hud->HideQuickMessageContainer(); });
-    click(ui.SendChatMessageButton(), [this, hud] {
-        const std::string text = UI::Widgets::GetText(hud->ChatMessageInputField());
-        if (!text.empty()) SendChatMessage(text);
-        UI::Widgets::SetText(hud->ChatMessageInputField(), "");
+    click(ui->CloseChatButton(), [ui] {
+        AudioManager::PlayClickSound();
+        ui->HideChatContainer();
     });
+    click(ui->SendChatMessageButton(), [this] { SendChatMessage(); });
+    click(ui->OpenQuickMessageButton(), [ui] {
+        AudioManager::PlayClickSound();
+        if (ui->IsQuickMessageContainerVisible()) ui->HideQuickMessageContainer();
+        else ui->ShowQuickMessageContainer();
+    });
+    click(ui->CloseQuickMessageButton(), [ui] {
+        AudioManager::PlayClickSound();
+        ui->HideQuickMessageContainer();
+    });
+    for (QuickMessageType type : InGameUIManager::QuickMessageButtonTypes())
+        click(ui->QuickMessageButton(type), [this, type] {
+            AudioManager::PlayClickSound();
+            SendQuickMessage(type);
+        });
+}
+
+void InGameManager::Update() {
+    InGameInputManager* input = InGameInputManager::Instance();
+    InGameUIManager* ui = InGameUIManager::Instance();
+    if (!input || !ui || !m_Instance.Get()) return;
+    if (input->Chat() && Net::IsMultiplayer()) {
+        AudioManager::PlayClickSound();
+        ui->ShowChatContainer();
+        if (auto* field = ui->ChatMessageInputField() ? ui->ChatMessageInputField()->GetComponent<Engine::UI::InputField>() : nullptr)
+            field->ActivateInputField();
+    } else if (ui->IsChatContainerVisible() &&
+               (Engine::Input::GetKeyDown("Return") || Engine::Input::GetKeyDown("Keypad Enter"))) {
+        SendChatMessage();
+    }
+}
+
+void InGameManager::SendChatMessage() {
+    InGameUIManager* ui = InGameUIManager::Instance();
+    if (!ui) return;
+    const std::string text = UI::Widgets::GetText(ui->ChatMessageInputField());
+    SendChatMessage(text);
+    if (!text.empty()) UI::Widgets::SetText(ui->ChatMessageInputField(), "");
+}
+
+void InGameManager::UpdatePerkTexts() {
+    InGameUIManager* ui = InGameUIManager::Instance();
+    if (!ui) return;
+    if (GlobalData::ActivePerk) {
+        const PerkType perk = GlobalData::ActivePerk->perkType;
+        if (auto* icon = ui->m_PerkIcon ? ui->m_PerkIcon->GetComponent<Engine::UI::Image>() : nullptr) {
+            const SpriteManager* sprites = SpriteManager::Instance();
+            const Engine::Gfx::Sprite* sprite = sprites ? sprites->GetInGamePerkIcon(perk) : nullptr;
+            icon->SetSprite(sprite ? sprite->name : Art::IconArt::PerkInGameIcon(perk));
+        }
+        ui->SetPerkTextAndLevel(*GlobalData::ActivePerk);
+    }
+    ui->SetDifficultyText(GlobalData::Difficulty);
+}
+
+void InGameManager::DisplayAbilities() {
+    InGameUIManager* ui = InGameUIManager::Instance();
+    Engine::GameObject* list = ui ? ui->m_AbilityList : nullptr;
+    if (!list) return;
+    std::vector<Engine::GameObject*> old;
+    for (Engine::Transform* child : list->GetTransform().Children()) old.push_back(&child->GetGameObject());
+    for (Engine::GameObject* o : old) {
+        o->SetActive(false);
+        Engine::Destroy(o);
+    }
+    // The list and its backing show only when the battle has abilities.
+    list->SetActive(!m_Abilities.empty());
+    const SpriteManager* sprites = SpriteManager::Instance();
+    for (AbilityType ability : m_Abilities) {
+        Engine::GameObject* icon = ui->CreateAbilityIcon();
+        if (!icon) break;
+        const Engine::Gfx::Sprite* sprite = sprites ? sprites->GetInGameAbilityIcon(ability) : nullptr;
+        if (auto* image = icon->GetComponent<Engine::UI::Image>())
+            image->SetSprite(sprite ? sprite->name : Art::IconArt::AbilityInGameIcon(ability));
+        icon->SetName(Engine::Str("Ability", Engine::EnumName(ability)));
+    }
 }
 
 bool InGameManager::HasAbility(AbilityType ability) const {

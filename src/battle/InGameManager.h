@@ -51,6 +51,7 @@ class InGameManager : public Engine::Component, public Engine::INetworkObserved 
 public:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     // Set once the start routine has seen every manager.
@@ -111,10 +112,18 @@ public:
 
     // Chat and quick messages.
     void SendChatMessage(const std::string& text);
+    // The HUD chat field's text (empty: nothing is sent).
+    void SendChatMessage();
     void SendQuickMessage(QuickMessageType type);
     void HandleMessageReceive(MessageType type, const std::string& sender, const std::string& message);
     int UnreadMessages() const { return m_UnreadMessages; }
     void PlayBattleMusic();
+
+    // HUD bindings and displays of the start routine.
+    void InitializeUIInputs();
+    void InitMultiplayerControls();
+    void UpdatePerkTexts();
+    void DisplayAbilities();
 
     // The end of the battle; only the first call counts.
     void GameOver();
@@ -173,7 +182,6 @@ public:
 
 private:
     Engine::Routine CoStart();
-    void BindChatControls(InGameUIManager& ui);
     Engine::Routine CoResetDetectPause(float time);
     void CacheData(const PlayerData& profile);
     void ShowScore(std::uint8_t type, int score);
@@ -208,6 +216,8 @@ private:
     mutable std::vector<PlayerController*> m_PlayerList;
     std::vector<int> m_RoomListeners;
     int m_ChatListener = 0;
+    bool m_UIInputsBound = false;
+    bool m_MultiplayerControlsBound = false;
     bool m_GameOver = false;
     int m_Bodycount = 0;
     int m_CarnageCount = 0;

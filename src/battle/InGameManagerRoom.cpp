@@ -179,6 +179,7 @@ void InGameManager::SendChatMessage(const std::string& text) {
 
 void InGameManager::SendQuickMessage(QuickMessageType type) {
     MultiplayerManager::SendChatMessage(MessageType::Quick, std::to_string(static_cast<int>(type)));
+    if (InGameUIManager* ui = InGameUIManager::Instance()) ui->HideQuickMessageContainer();
 }
 
 void InGameManager::HandleMessageReceive(MessageType type, const std::string& sender, const std::string& message) {

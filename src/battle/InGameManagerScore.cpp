@@ -54,7 +54,16 @@ void InGameManager::HandleKilledEnemy(int attackerViewID, int weaponViewID, Weap
     // A player's kill is credited on that player's own device.
     Engine::GameObject* attacker = Net::FindObject(attackerViewID);
     PlayerController* soldier = attacker ? attacker->GetComponent<PlayerController>() : nullptr;
-    if (!soldier) return;
+    if (!soldier) {
+        // A sentry gun's kills go to the player whose soldier set it up.
+        if (attacker && Net::IsHost())
+            for (PlayerController* p : PlayerController::All())
+                if (p->SentryGun() && &p->SentryGun()->GetGameObject() == attacker) {
+                    ForwardSentryGunKills(Net::ViewId(p->GetGameObject()), n);
+                    break;
+                }
+        return;
+    }
     const Engine::ValueList args{std::int32_t{weaponViewID}, static_cast<std::uint8_t>(weaponType),
                                  std::vector<std::int32_t>(victims.begin(), victims.end())};
     Net::Call(*soldier, "ProcessKill", Net::Target::Owner, args);
@@ -68,6 +77,9 @@ void InGameManager::HandleDestructedObstacle(int, int, WeaponType, const std::ve
 }
 
 void InGameManager::HandleEnemyBodyAmputated(const std::string&) {
+    // Every device plays the death; the host counts it once, its pop-up
+    // and counters reach the others.
+    if (!Net::IsHost()) return;
     ShowScore(static_cast<std::uint8_t>(GotScoreType::Brutal), 5);
     SetScore(SafeAdd(m_Score, 5));
 }

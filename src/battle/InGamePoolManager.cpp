@@ -1,5 +1,8 @@
 #include "battle/InGamePoolManager.h"
 
+#include "app/GlobalData.h"
+#include "profile/PerkData.h"
+
 #include <algorithm>
 
 #include "app/DependencyController.h"
@@ -49,6 +52,16 @@ void InGamePoolManager::Start() {
     };
     if (!named(m_PoolGroups, DistanceSoundPoolName) && !named(m_SceneOnlyPoolGroups, DistanceSoundPoolName))
         m_PoolGroups.push_back(PoolGroup{DistanceSoundPoolName, DistanceSoundPoolName, 6, 4, {}});
+    // The perk devices of the battle's soldier, where the scene does not pool them.
+    if (GlobalData::ActivePerk) {
+        const PerkType perk = GlobalData::ActivePerk->perkType;
+        const auto device = [&](const char* name, const char* templateName, int size) {
+            if (!named(m_PoolGroups, name) && !named(m_SceneOnlyPoolGroups, name))
+                m_PoolGroups.push_back(PoolGroup{name, templateName, size, 1, {}});
+        };
+        if (perk == PerkType::Technician) device("AllySentryGun", "battle/AllySentryGun", 1);
+        if (perk == PerkType::Support) device("SupportAmmoBox", "battle/field/SupportAmmoBox", 3);
+    }
     for (PoolGroup& g : m_PoolGroups) m_TotalPoolGroups.push_back(&g);
     for (PoolGroup& g : m_SceneOnlyPoolGroups) m_TotalPoolGroups.push_back(&g);
     if (m_CreateWeaponPools) CreateWeaponPoolGroups();

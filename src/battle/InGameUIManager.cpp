@@ -73,17 +73,6 @@ ENGINE_REGISTER(InGameUIManager, Engine::Component) {
 
 namespace {
 // The localised name of a weapon of the catalogue, else its own name.
-std::string WeaponDisplayName(const WeaponBase& weapon) {
-    if (const CatalogueEntry* entry = EquipmentCatalogue::Find(weapon.EquipmentType())) {
-        const std::string* found = nullptr;
-        I18N::LanguageSchemeEquipment::Visit(I18N::LanguageManager::Data().equipment,
-                                             [&](const char* name, const std::string& field) {
-                                                 if (!found && entry->NameKey == name) found = &field;
-                                             });
-        if (found && !found->empty()) return *found;
-    }
-    return weapon.WeaponName();
-}
 void Play(Engine::GameObject* o, const std::string& state) {
     if (o && o->GetComponent<Engine::UI::UIAnimator>()) Widgets::CrossFade(o, state, 0.01f);
 }
@@ -450,6 +439,18 @@ std::string InGameUIManager::GetScoreText(std::uint8_t type) {
     return "Unknown";
 }
 
+std::string InGameUIManager::WeaponDisplayName(const WeaponBase& weapon) {
+    if (const CatalogueEntry* entry = EquipmentCatalogue::Find(weapon.EquipmentType())) {
+        const std::string* found = nullptr;
+        I18N::LanguageSchemeEquipment::Visit(I18N::LanguageManager::Data().equipment,
+                                             [&](const char* name, const std::string& field) {
+                                                 if (!found && entry->NameKey == name) found = &field;
+                                             });
+        if (found && !found->empty()) return *found;
+    }
+    return weapon.WeaponName();
+}
+
 void InGameUIManager::ShowGotScore(GotScoreType type, int score) {
     m_GotScores.push_back({type, score});
     ShowGotScoreText(static_cast<std::uint8_t>(type), score);
@@ -567,6 +568,15 @@ void InGameUIManager::SetObjectiveText(const std::vector<int>& rawData) {
 }
 
 void InGameUIManager::SetObjectiveTextLocal(std::vector<int> rawData) {
+    // A line of an unknown kind, or a counted one without its number, keeps
+    // the objective as it is.
+    const int type = rawData.empty() ? -1 : rawData[0];
+    const bool counted = type == 0 || type == 13 || type == 17;
+    if (type < 0 || type > 17 || (counted && rawData.size() < 2)) {
+        Engine::Log::Warning(Engine::Str("SetObjectiveTextLocal: refused an objective of kind ", type, " with ",
+                                         rawData.size(), " values."));
+        return;
+    }
     if (rawData.size() > 4) rawData.resize(4);
     Widgets::SetText(m_ObjectiveText, GetObjectiveText(rawData));
 }
@@ -702,6 +712,30 @@ void InGameUIManager::UpdateMultiplayerControlTexts() {
     const auto& m = I18N::LanguageManager::Data().Multiplayer;
     Widgets::SetPlaceholder(m_ChatMessageInputField, m.Chat.ChatMessage);
     Widgets::SetText(Widgets::ButtonLabel(m_SendChatMessageButton), m.Chat.Send);
+    for (QuickMessageType type : QuickMessageButtonTypes())
+        Widgets::SetText(Widgets::ButtonLabel(QuickMessageButton(type)), GetQuickMessageText(static_cast<int>(type)));
+}
+
+const std::vector<QuickMessageType>& InGameUIManager::QuickMessageButtonTypes() {
+    using Q = QuickMessageType;
+    static const std::vector<Q> types{Q::FollowMe, Q::HoldHere, Q::NeedHelp, Q::Affirmative, Q::Negative, Q::Thanks};
+    return types;
+}
+
+Engine::GameObject* InGameUIManager::QuickMessageButton(QuickMessageType type) const {
+    if (!m_QuickMessageContainer) return nullptr;
+    // The panel's buttons are named after their message.
+    return m_QuickMessageContainer->Find(std::string(Engine::EnumName(type)));
+}
+
+Engine::GameObject* InGameUIManager::CreateAbilityIcon() {
+    if (!m_AbilityList) return nullptr;
+    Engine::GameObject* icon = Engine::CreateObject("AbilityIcon", &m_AbilityList->GetTransform());
+    auto* rect = icon->AddComponent<Engine::UI::RectTransform>();
+    rect->SetSizeDelta({34, 34});
+    auto* image = icon->AddComponent<Engine::UI::Image>();
+    image->SetRaycastTarget(false);
+    return icon;
 }
 
 void InGameUIManager::HideMultiplayerControls() {

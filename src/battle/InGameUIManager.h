@@ -17,6 +17,7 @@
 namespace Tarvex {
 
 struct PerkData;
+class WeaponBase;
 
 // The battle HUD: the touch controls the input manager reads (shown by the
 // control options), the status displays the battle code writes (counters,
@@ -113,7 +114,15 @@ public:
     void CreateSystemChatMessage(const std::string& message);
     void UpdateMultiplayerControlTexts();
     void HideMultiplayerControls();
+    // The quick-message panel's six buttons, in their order, and each one.
+    static const std::vector<QuickMessageType>& QuickMessageButtonTypes();
+    Engine::GameObject* QuickMessageButton(QuickMessageType type) const;
+    // One icon under the ability list (none without a list).
+    Engine::GameObject* CreateAbilityIcon();
     static constexpr std::size_t MaxChatLines = 100;
+
+    // A weapon's name in the player's language (its own name outside the catalogue).
+    static std::string WeaponDisplayName(const WeaponBase& weapon);
 
     // Read back (tests and tools).
     const std::string& NotifierText() const { return m_NotifierTextValue; }

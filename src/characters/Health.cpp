@@ -81,11 +81,11 @@ void Health::SetDamageFactor(float factor) {
 }
 
 float Health::GetDamageWithFactors(float amount, DamageType type) const {
-    // A finite hit times a finite factor saturates rather than overflows, so
-    // the largest hit still kills.
     float a = m_DamageFactor * amount;
-    if (!Finite(a) && Finite(amount) && Finite(m_DamageFactor)) a = std::numeric_limits<float>::max();
     if (m_HealthParameterFunction) a = m_HealthParameterFunction(a, type);
+    // A finite hit grown past the largest float by the factors saturates
+    // rather than overflows, so the largest hit still kills.
+    if (std::isinf(a) && a > 0 && Finite(amount)) a = std::numeric_limits<float>::max();
     return a;
 }
 

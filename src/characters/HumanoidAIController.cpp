@@ -16,6 +16,7 @@
 #include "characters/Health.h"
 #include "characters/HumanoidAnimationController.h"
 #include "characters/HumanoidRig.h"
+#include "characters/UnitTargeting.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -155,25 +156,16 @@ void HumanoidAIController::ListenToWeapon(WeaponBase& weapon) {
 void HumanoidAIController::ChooseTarget() {
     m_HasTarget = false;
     m_TargetUnit.Reset();
-    InGameUnitManager* units = InGameUnitManager::Instance();
-    if (!units) return;
-    const Tarvex::UnitTeam other =
-        UnitTeam() == Tarvex::UnitTeam::Enemy ? Tarvex::UnitTeam::Ally : Tarvex::UnitTeam::Enemy;
-    BaseCharacterController* best = nullptr;
-    float bestDistance = 0;
-    for (BaseCharacterController* unit : units->GetSpawnedUnits(other)) {
-        if (!unit || unit == this || !unit->GetGameObject().ActiveInHierarchy() || SkipsTarget(*unit)) continue;
-        Tarvex::Health* health = unit->Health();
-        if (!health || health->Dead()) continue;
-        const float d = GetDistance(unit->GetTransform().Position());
-        if (!best || d < bestDistance) best = unit, bestDistance = d;
-    }
+    if (!InGameUnitManager::Instance()) return;
+    BaseCharacterController* best = NearestOpponent(*this, [this](BaseCharacterController& unit) {
+        Tarvex::Health* health = unit.Health();
+        return !health || health->Dead() || SkipsTarget(unit);
+    });
     if (best) {
         m_TargetUnit = best;
         m_TargetPosition = best->GetTransform().Position();
     } else {
-        m_TargetPosition = UnitTeam() == Tarvex::UnitTeam::Enemy ? units->EnemyDefaultTargetPoint()
-                                                                 : units->AllyDefaultTargetPoint();
+        m_TargetPosition = DefaultTargetPointOf(*this);
     }
     m_HasTarget = true;
 }

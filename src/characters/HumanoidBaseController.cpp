@@ -1,4 +1,5 @@
 #include "characters/HumanoidBaseController.h"
+#include "battle/InGameManager.h"
 
 #include <algorithm>
 
@@ -144,6 +145,9 @@ void HumanoidBaseController::OnWeaponPickUp(WeaponBase* weapon) {
 void HumanoidBaseController::OnDead(Weapon::DamageType damageType, float damageGiverDistance) {
     m_OnBodyHit.RemoveAllListeners();
     const bool carnage = damageType == Weapon::DamageType::Explosive && damageGiverDistance <= 2.5f;
+    // An enemy burst by a close explosion counts for the battle.
+    if (carnage && UnitTeam() == Tarvex::UnitTeam::Enemy)
+        if (InGameManager* manager = InGameManager::Instance()) manager->IncreaseCarnageCount();
     Engine::Collider2D* last = m_LastHitCollider.Get();
     const std::string part = last ? last->GetGameObject().Name() : std::string();
     Net::Call(*this, "SyncDead", Net::Target::All, {carnage, part});

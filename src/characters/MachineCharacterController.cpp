@@ -11,6 +11,7 @@
 #include "characters/AerialVehicleCharacterController.h"
 #include "characters/Health.h"
 #include "characters/ParachuteAnimator.h"
+#include "characters/UnitTargeting.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -149,23 +150,14 @@ bool MachineCharacterController::SkipsUnit(const BaseCharacterController& unit) 
 void MachineCharacterController::ChooseTarget() {
     m_HasTarget = false;
     m_TargetUnit.Reset();
-    InGameUnitManager* units = InGameUnitManager::Instance();
-    if (!units) return;
-    const Tarvex::UnitTeam other =
-        UnitTeam() == Tarvex::UnitTeam::Enemy ? Tarvex::UnitTeam::Ally : Tarvex::UnitTeam::Enemy;
-    BaseCharacterController* best = nullptr;
-    float bestDistance = 0;
-    for (BaseCharacterController* unit : units->GetSpawnedUnits(other)) {
-        if (!unit || unit == this || !unit->GetGameObject().ActiveInHierarchy() || SkipsUnit(*unit)) continue;
-        const float d = GetDistance(unit->GetTransform().Position());
-        if (!best || d < bestDistance) best = unit, bestDistance = d;
-    }
+    if (!InGameUnitManager::Instance()) return;
+    BaseCharacterController* best =
+        NearestOpponent(*this, [this](BaseCharacterController& unit) { return SkipsUnit(unit); });
     if (best) {
         m_TargetUnit = best;
         m_TargetPosition = best->GetTransform().Position();
     } else {
-        m_TargetPosition = UnitTeam() == Tarvex::UnitTeam::Enemy ? units->EnemyDefaultTargetPoint()
-                                                                 : units->AllyDefaultTargetPoint();
+        m_TargetPosition = DefaultTargetPointOf(*this);
     }
     m_HasTarget = true;
 }

@@ -32,6 +32,7 @@
 #include "profile/PlayerData.h"
 #include "profile/PlayerDataManager.h"
 #include "weapons/WeaponBase.h"
+#include "weapons/WeaponStance.h"
 
 namespace Tarvex {
 
@@ -89,11 +90,28 @@ void PlayerController::OnEnable() {
     HumanoidBaseController::OnEnable();
 }
 
-void PlayerController::OnDisable() { std::erase(m_All, this); }
+void PlayerController::OnDisable() {
+    std::erase(m_All, this);
+    if (m_Instance.Get() == this) ClearStance();
+}
 
 void PlayerController::OnDestroy() {
     std::erase(m_All, this);
-    if (m_Instance.Get() == this) m_Instance.Reset();
+    if (m_Instance.Get() == this) {
+        m_Instance.Reset();
+        ClearStance();
+    }
+}
+
+void PlayerController::PublishStance() const {
+    if (m_Instance.Get() != this) return;
+    LocalStance::crouch = m_Crouch;
+    LocalStance::movement = m_Movement;
+}
+
+void PlayerController::ClearStance() {
+    LocalStance::crouch = false;
+    LocalStance::movement = 0;
 }
 
 bool PlayerController::Dead() const {
@@ -228,9 +246,17 @@ void PlayerController::UpdateCosmetics() {
         hat = static_cast<Equipment>(owner->Property<int>("Hat").value_or(0));
         back = static_cast<Equipment>(owner->Property<int>("Back").value_or(0));
     }
-    cosmetics->SetHeadGear(hat);
-    cosmetics->SetBackGear(back);
-    cosmetics->UpdateCosmetics();
+    if (IsOwner()) {
+        cosmetics->SetHeadGear(hat);
+        cosmetics->SetBackGear(back);
+        cosmetics->UpdateCosmetics();
+        return;
+    }
+    // Every device dresses its copy from the published properties itself
+    // (a copy may not send the owner's calls).
+    cosmetics->SetHeadGearInternal(static_cast<int>(hat));
+    cosmetics->SetBackGearInternal(static_cast<int>(back));
+    cosmetics->UpdateCosmeticsInternal();
 }
 
 void PlayerController::UpdatePlayerColor() {
@@ -303,6 +329,8 @@ void PlayerController::Update() {
     m_Crouch = input->Crouch() && !input->Sprint();
     if (anim) anim->SetCrouching(m_Crouch);
     if (input->Interact()) Interact();
+    // The weapons read the stance of this frame (spread, bipods, skills).
+    PublishStance();
 }
 
 void PlayerController::Walk() {

@@ -246,6 +246,9 @@ private:
     void RefreshAmmoText(WeaponBase* weapon);
     void UpdateSwitchButton();
     int ViewId() const;
+    // What the local soldier's weapons read of its stance.
+    void PublishStance() const;
+    static void ClearStance();
     // Host side of the device requests: the requester's published perk.
     bool PublishedPerk(int perkType, int& level, int& tier) const;
     AutoHeal* GetAutoHeal(PlayerAutoHealType type);

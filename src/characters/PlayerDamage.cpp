@@ -305,6 +305,8 @@ void PlayerController::OnDead(Weapon::DamageType damageType, float damageGiverDi
     m_Control = false;
     m_Leaping = false;
     m_Movement = 0;
+    m_Crouch = false;
+    PublishStance();
 }
 
 void PlayerController::HandleDead(Tarvex::Health& health, int, Weapon::DamageType, float) {

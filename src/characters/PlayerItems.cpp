@@ -23,6 +23,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "weapons/DamageGiverInterfaces.h"
 #include "weapons/WeaponBase.h"
+#include "weapons/HitVFX.h"
+#include "characters/MachineCharacterController.h"
 
 namespace Tarvex {
 
@@ -416,7 +418,16 @@ void PlayerController::CreateSentryGunFromMaster(int ownerViewID, float hp, floa
     unit->Health()->OnDead().AddListener(*this, [this](Tarvex::Health& h, int, Weapon::DamageType, float) {
         HandleSentryDestroy(h);
     });
-    if (WeaponBase* w = unit->CurrentWeapon()) w->m_Damage = f.damage;
+    if (auto* hit = sentry->GetComponent<HitVFX>()) hit->SetOriginalSpriteColor(Engine::Color{1, 1, 1, 1});
+    if (auto* gun = sentry->GetComponent<MachineCharacterController>()) {
+        gun->SetAttackDistance(15);
+        gun->SetPredelayTimeToAttack(0.5f);
+        if (WeaponBase* w = gun->CurrentWeapon() ? gun->CurrentWeapon() : gun->GenerateEmbeddedWeapon()) {
+            w->SetPenetration(f.penetration);
+            w->m_Damage = f.damage;
+            w->ResetFireLock();
+        }
+    }
     m_SentryGun = unit;
     if (m_CoRepairSentry) StopRoutine(m_CoRepairSentry);
     m_CoRepairSentry = StartRoutine(CoRepairSentry(unit));

@@ -83,7 +83,7 @@ void PlayerController::OnWeaponPickUp(WeaponBase* weapon) {
     }
     if (Tarvex::HumanoidAnimationController* anim = HumanoidAnimationController()) anim->SetWeaponStandAnimation(weapon);
     RefreshAmmoText(weapon);
-    ShowWeaponName(weapon->WeaponName());
+    ShowWeaponName(InGameUIManager::WeaponDisplayName(*weapon));
 }
 
 void PlayerController::HandleWeaponFire(WeaponBase& weapon) {
@@ -139,7 +139,7 @@ void PlayerController::SwapWeapon() {
     PickupWeapon(alt);
     if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlaySound(audio->PickupWeaponSound());
     m_OnSwapWeapon.Invoke(*alt);
-    ShowWeaponName(alt->WeaponName());
+    ShowWeaponName(InGameUIManager::WeaponDisplayName(*alt));
 }
 
 Engine::Transform* PlayerController::GetTargetHolder(const WeaponBase* weapon) const {
@@ -183,7 +183,7 @@ void PlayerController::UpdateSwitchButton() {
     InGameUIManager* ui = InGameUIManager::Instance();
     if (!ui) return;
     if (m_WeaponsInRange.empty()) ui->HideSwitchWeaponButton();
-    else ui->ShowSwitchWeaponButton(m_WeaponsInRange.back()->WeaponName());
+    else ui->ShowSwitchWeaponButton(InGameUIManager::WeaponDisplayName(*m_WeaponsInRange.back()));
 }
 
 void PlayerController::OnWeaponInRange(WeaponBase* weapon) {

@@ -1,5 +1,8 @@
 #include "characters/TechnicalIKSolver.h"
 
+#include <set>
+#include <string>
+
 #include "characters/BaseCharacterController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -29,7 +32,9 @@ void TechnicalIKSolver::OnEnable() {
 void TechnicalIKSolver::UpdateIKTargets(WeaponBase& weapon) {
     Engine::Transform* left = weapon.GetTransform().Find("Sprite/IKFollowL");
     Engine::Transform* right = weapon.GetTransform().Find("Sprite/IKFollowR");
-    if (!left || !right)
+    // Told once per kind of weapon, not at every spawn.
+    static std::set<std::string> told;
+    if ((!left || !right) && told.insert(weapon.GetGameObject().Name()).second)
         Engine::Log::Warning(Engine::Str(weapon.GetGameObject().Name(), " has no grips for the gunner's hands."));
     // A weapon without grips leaves that hand where the vehicle holds it.
     if (m_LeftArmCopyTransform) m_LeftArmCopyTransform->Target = left ? &left->GetGameObject() : nullptr;

@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "app/DependencyController.h"
+#include "engine/core/Log.h"
+#include "engine/core/EnumTable.h"
+#include "engine/core/CommandLine.h"
+#include "app/GlobalData.h"
 #include "battle/GameModeBase.h"
 #include "battle/InGameUnitManager.h"
 #include "battle/Net.h"
@@ -22,9 +26,19 @@
 
 namespace Tarvex {
 
-ENGINE_REGISTER(UnitSpawnList, Engine::Component) { c.Field("m_Units", &UnitSpawnList::m_Units); }
+ENGINE_REGISTER(UnitSpawnList, Engine::Component) {
+    c.Field("m_Units", &UnitSpawnList::m_Units);
+    c.Field("m_ScaleByDifficulty", &UnitSpawnList::m_ScaleByDifficulty);
+}
 
-void UnitSpawnList::Start() { StartRoutine(CoSpawn()); }
+void UnitSpawnList::Start() {
+    // A test scene opened with --difficulty (and no --battle) plays at that difficulty.
+    if (auto text = Engine::CommandLine::Value("--difficulty"); text && !Engine::CommandLine::Has("--battle")) {
+        if (auto difficulty = Engine::EnumParse<Difficulty>(*text)) GlobalData::Difficulty = *difficulty;
+        else Engine::Log::Error(Engine::Str("bad value for --difficulty: ", *text));
+    }
+    StartRoutine(CoSpawn());
+}
 
 Engine::Routine UnitSpawnList::CoSpawn() {
     std::vector<std::string> dependencies{"InGameManager", "InGameUnitManager"};
@@ -42,6 +56,30 @@ Engine::Routine UnitSpawnList::CoSpawn() {
         }
         SpawnRecord(record);
     }
+    StartRoutine(CoWatchClear());
+}
+
+// Tells how long the list's enemies held out and what the soldier had left.
+Engine::Routine UnitSpawnList::CoWatchClear() {
+    float waited = 0;
+    for (const UnitSpawnRecord& r : m_Units) waited = std::max(waited, r.delay);
+    auto alive = [this] {
+        return std::any_of(m_Enemies.begin(), m_Enemies.end(), [](const Engine::Handle<Engine::GameObject>& h) {
+            const Health* health = h.Get() ? h.Get()->GetComponent<Health>() : nullptr;
+            return health && !health->Dead();
+        });
+    };
+    while (alive()) {
+        co_await Engine::NextFrame{};
+        waited += Engine::Time::DeltaTime();
+    }
+    m_ClearTime = waited;
+    const PlayerController* soldier = PlayerController::Instance();
+    const Health* health = soldier ? soldier->GetGameObject().GetComponent<Health>() : nullptr;
+    const Armor* armor = soldier ? soldier->GetGameObject().GetComponent<Armor>() : nullptr;
+    Engine::Log::Info(Engine::Str("Unit list cleared at ", Engine::EnumToString(GlobalData::Difficulty), " after ",
+                                  waited, " s; soldier health ", health ? health->Value() : 0.0f, "/",
+                                  health ? health->MaxValue() : 0.0f, ", armour ", armor ? armor->Value() : 0.0f));
 }
 
 void UnitSpawnList::SpawnRecord(const UnitSpawnRecord& record) {
@@ -56,9 +94,11 @@ void UnitSpawnList::SpawnRecord(const UnitSpawnRecord& record) {
     if (record.armor > 0)
         if (auto* armor = go->GetComponent<Armor>()) armor->Initialize(record.armor);
     ++m_Spawned;
+    if (!ally) m_Enemies.emplace_back(go);
     if (auto* machine = go->GetComponent<MachineCharacterController>(); machine && !machine->CurrentWeapon())
         machine->GenerateEmbeddedWeapon();
     ApplyDesign(record, *go);
+    if (m_ScaleByDifficulty) ScaleByDifficulty(*go);
     if (record.airDrop) {
         if (auto* vehicle = go->GetComponent<VehicleCharacterController>()) vehicle->SetAirDrop();
         else if (auto* gun = go->GetComponent<StationaryVehicleCharacterController>()) gun->SetAirDrop();
@@ -68,6 +108,27 @@ void UnitSpawnList::SpawnRecord(const UnitSpawnRecord& record) {
             follower->SetFollowingTarget(&soldier->GetTransform());
             follower->SetPositionOffset(record.followOffset);
         }
+}
+
+void UnitSpawnList::ScaleByDifficulty(Engine::GameObject& go) {
+    if (auto* health = go.GetComponent<Health>()) {
+        const float hp = GameModeBase::GetHPWithDifficultyFactor(health->MaxValue());
+        health->Initialize(hp, hp);
+    }
+    if (auto* armor = go.GetComponent<Armor>()) armor->Initialize(GameModeBase::GetAPWithDifficultyFactor(armor->MaxValue()));
+    auto* unit = go.GetComponent<BaseCharacterController>();
+    auto* movable = dynamic_cast<IMovable*>(unit);
+    auto* attacker = dynamic_cast<IAttackable*>(unit);
+    auto [it, fresh] = m_BaseFigures.try_emplace(&go);
+    if (fresh)
+        it->second = {movable ? movable->MoveSpeed() : 0, attacker ? attacker->AttackDistance() : 0,
+                      attacker ? attacker->PredelayTimeToAttack() : 0};
+    const BaseFigures& base = it->second;
+    if (movable) movable->SetMoveSpeed(GameModeBase::GetSpeedWithDifficultyFactor(base.moveSpeed));
+    if (attacker) {
+        attacker->SetAttackDistance(GameModeBase::GetAttackDistanceWithDifficultyFactor(base.attackDistance));
+        attacker->SetPredelayTimeToAttack(GameModeBase::GetPredelayTimeToAttackWithDifficultyFactor(base.predelay));
+    }
 }
 
 void UnitSpawnList::ApplyDesign(const UnitSpawnRecord& record, Engine::GameObject& go) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -62,13 +63,27 @@ public:
     void Start() override;
 
     std::vector<UnitSpawnRecord> m_Units;
+    // The records' health, armour, speed, range and wait scale with the
+    // battle's difficulty, as a mode's do.
+    bool m_ScaleByDifficulty = false;
     int Spawned() const { return m_Spawned; }
+    // Seconds from the first spawn until the last enemy of the list fell (-1: not yet).
+    float ClearTime() const { return m_ClearTime; }
 
 private:
     Engine::Routine CoSpawn();
     void SpawnRecord(const UnitSpawnRecord& record);
     static void ApplyDesign(const UnitSpawnRecord& record, Engine::GameObject& go);
+    void ScaleByDifficulty(Engine::GameObject& go);
+    // A pooled unit's own figures, so a reused one is not scaled twice.
+    struct BaseFigures {
+        float moveSpeed = 0, attackDistance = 0, predelay = 0;
+    };
+    std::map<const Engine::GameObject*, BaseFigures> m_BaseFigures;
+    Engine::Routine CoWatchClear();
     int m_Spawned = 0;
+    float m_ClearTime = -1;
+    std::vector<Engine::Handle<Engine::GameObject>> m_Enemies;
 };
 
 }  // namespace Tarvex

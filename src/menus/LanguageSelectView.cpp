@@ -71,7 +71,7 @@ void LanguageSelectView::OnInitialized() {
 }
 
 void LanguageSelectView::OnShow() {
-    if (Engine::Prefs::HasKey(m_LanguageSelectedKey)) Hide();
+    if (Engine::Prefs::HasKey(m_LanguageSelectedKey) || I18N::LanguageManager::ForcedLanguage()) Hide();
 }
 
 void LanguageSelectView::OnLanguageChanged(const I18N::LanguageScheme& l) {

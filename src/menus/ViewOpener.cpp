@@ -85,6 +85,10 @@ bool ViewOpener::Open(const std::string& name) {
     // The first run's language picker would cover the screen asked for.
     if (view->ClassName() != "LanguageSelectView")
         if (View::ViewBase* picker = Find("LanguageSelectView")) picker->HideWithoutTrigger();
+    // So would the daily reward calendar offered at start.
+    if (view->ClassName() != "DailyRewardView")
+        if (auto* views = View::ViewManager::Instance(); views && views->PopupView() == Find("DailyRewardView"))
+            View::ViewManager::HidePopup();
     if (IsPopup(view->ClassName())) View::ViewManager::DisplayAsPopup(view);
     else View::ViewManager::SwitchView(view);
     Engine::Log::Info("Opened the screen " + view->ClassName());

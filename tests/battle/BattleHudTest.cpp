@@ -10,6 +10,10 @@
 #include "engine/input/Joystick.h"
 #include "engine/ui/EventSystem.h"
 #include "profile/PerkData.h"
+#include "app/ui/Widgets.h"
+#include "battle/InGameManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 using namespace Tarvex;
 
@@ -165,6 +169,135 @@ TEST_F(BattleHudTest, CameraShakesOnlyWithALocalSoldierAndHoldsStillWhenPaused) 
     EXPECT_EQ(camera->GetTransform().Position(), before);
     Step(3);
     EXPECT_NEAR(camera->GetTransform().Position().x, 20, 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleHudTest, ControllerShowsThePerkTheAbilitiesAndBindsThePauseButton) {
+    ActivatePerk(PerkData{PerkType::Technician, 10, 0, 2});
+    GlobalData::Difficulty = Difficulty::Extreme;
+    InGameManager* manager = Controller();
+    Step(2);
+    ASSERT_EQ(InGameManager::Instance(), manager);
+    auto* icon = ui->m_PerkIcon->GetComponent<Engine::UI::Image>();
+    EXPECT_EQ(icon->Sprite(), "Icon/PerkInGame/Technician");
+    EXPECT_NE(ui->PerkText().find(I18N::LanguageManager::Data().perk.Technician), std::string::npos);
+    EXPECT_FALSE(ui->DifficultyLabel().empty());
+    EXPECT_TRUE(ui->Visible(ui->UsePerkAbilityButton()));
+
+    // One icon per ability of the battle, in order; a second display replaces them.
+    auto icons = [&] {
+        std::vector<std::string> sprites;
+        for (Engine::Transform* t : ui->m_AbilityList->GetTransform().Children())
+            if (t->GetGameObject().ActiveSelf())
+                sprites.push_back(t->GetGameObject().GetComponent<Engine::UI::Image>()->Sprite());
+        return sprites;
+    };
+    EXPECT_TRUE(icons().empty());
+    EXPECT_FALSE(ui->Visible(ui->m_AbilityList));
+    manager->SetAbilities({AbilityType::ExtraAmmo, AbilityType::BackupPlan});
+    manager->DisplayAbilities();
+    EXPECT_EQ(icons(), (std::vector<std::string>{"Icon/AbilityInGame/ExtraAmmo", "Icon/AbilityInGame/BackupPlan"}));
+    EXPECT_TRUE(ui->Visible(ui->m_AbilityList));
+    manager->SetAbilities({AbilityType::ReactiveArmor});
+    manager->DisplayAbilities();
+    Step(1);
+    EXPECT_EQ(icons(), (std::vector<std::string>{"Icon/AbilityInGame/ReactiveArmor"}));
+
+    // The pause button pauses a single battle.
+    ui->PauseButton()->GetComponent<Engine::UI::Button>()->OnClick.Invoke();
+    EXPECT_TRUE(manager->Paused());
+    EXPECT_EQ(Engine::Time::TimeScale(), 0);
+    manager->ResumeGame();
+    EXPECT_EQ(Engine::Time::TimeScale(), 1);
+}
+
+TEST_F(BattleHudTest, AnotherPerkHasNoAbilityButton) {
+    ActivatePerk(PerkData{PerkType::Rifleman, 3});
+    Controller();
+    Step(2);
+    EXPECT_FALSE(ui->Visible(ui->UsePerkAbilityButton()));
+}
+
+// In a room: T opens the chat, Return sends the field's text, the
+// quick-message buttons send their message and close their panel.
+TEST_F(BattleHudTest, ChatKeysAndQuickMessageButtonsInARoom) {
+    Net::Testing::SetRoom(2, 1);
+    ActivatePerk(PerkData{PerkType::Rifleman, 3});
+    InGameManager* manager = Controller();
+    input->SetEmulatePCInput(true);
+    Step(2);
+    ASSERT_FALSE(ui->IsChatContainerVisible());
+    Engine::Input::InjectKeyDown("T");
+    Step(1);
+    Engine::Input::InjectKeyUp("T");
+    Step(1);
+    ASSERT_TRUE(ui->IsChatContainerVisible());
+    UI::Widgets::SetText(ui->ChatMessageInputField(), "hold the left door");
+    Engine::Input::InjectKeyDown("Return");
+    Step(1);
+    Engine::Input::InjectKeyUp("Return");
+    Step(3);
+    EXPECT_EQ(UI::Widgets::GetText(ui->ChatMessageInputField()), "");
+    ASSERT_FALSE(ui->ChatLines().empty());
+    EXPECT_NE(ui->ChatLines().back().find("hold the left door"), std::string::npos);
+    // An empty field sends nothing.
+    const std::size_t lines = ui->ChatLines().size();
+    Engine::Input::InjectKeyDown("Return");
+    Step(1);
+    Engine::Input::InjectKeyUp("Return");
+    Step(3);
+    EXPECT_EQ(ui->ChatLines().size(), lines);
+
+    ui->OpenQuickMessageButton()->GetComponent<Engine::UI::Button>()->OnClick.Invoke();
+    EXPECT_TRUE(ui->IsQuickMessageContainerVisible());
+    EXPECT_FALSE(ui->IsChatContainerVisible());
+    ui->QuickMessageButton(QuickMessageType::Thanks)->GetComponent<Engine::UI::Button>()->OnClick.Invoke();
+    Step(3);
+    EXPECT_FALSE(ui->IsQuickMessageContainerVisible());
+    ASSERT_FALSE(ui->QuickMessages().empty());
+    EXPECT_EQ(ui->QuickMessages().back().second, QuickMessageType::Thanks);
+    // The open button toggles the panel.
+    auto* open = ui->OpenQuickMessageButton()->GetComponent<Engine::UI::Button>();
+    open->OnClick.Invoke();
+    open->OnClick.Invoke();
+    EXPECT_FALSE(ui->IsQuickMessageContainerVisible());
+    (void)manager;
+}
+
+}  // namespace
+
+namespace {
+
+// Score pop-ups and objective lines raised on the host are shown on the
+// other devices too; a guest's own stay on the guest; only the host's arrive.
+TEST_F(BattleHudTest, TheHostsPopUpsAndObjectiveLinesReachTheOthers) {
+    Net::Testing::SetRoom(2, 1);
+    ui->ShowGotScore(GotScoreType::MultiKill, 10);
+    ui->SetObjectiveText({13, 4});
+    const auto count = [](const char* method) {
+        int n = 0;
+        for (const auto& c : Net::Testing::Sent())
+            if (c.method == method && c.target == Net::Target::Others) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("ShowGotScoreText"), 1);
+    EXPECT_EQ(count("SetObjectiveTextLocal"), 1);
+    EXPECT_EQ(ui->ObjectiveText(), InGameUIManager::GetObjectiveText({13, 4}));
+
+    Net::Testing::SetRoom(3, 2);
+    ui->ShowGotScore(GotScoreType::Killed, 10);
+    EXPECT_EQ(count("ShowGotScoreText"), 0);
+    const Engine::ValueList captured{Engine::Value(static_cast<std::uint8_t>(GotScoreType::Captured)),
+                                     Engine::Value(std::int32_t{50})};
+    EXPECT_FALSE(Net::Testing::Deliver(*ui, "ShowGotScoreText", 3, captured));
+    EXPECT_FALSE(Net::Testing::Deliver(*ui, "SetObjectiveTextLocal", 3, {Engine::Value(std::vector<std::int32_t>{0, 99})}));
+    EXPECT_TRUE(Net::Testing::Deliver(*ui, "ShowGotScoreText", 1, captured));
+    Step(90, 1.0f / 60);
+    EXPECT_NE(ui->GotScoreText().find("50"), std::string::npos) << ui->GotScoreText();
+    EXPECT_EQ(count("ShowGotScoreText"), 0);  // a received one is not sent on
 }
 
 }  // namespace

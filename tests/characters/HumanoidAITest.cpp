@@ -4,6 +4,7 @@
 #include "app/DependencyController.h"
 #include "app/GlobalData.h"
 #include "battle/BattleTestSupport.h"
+#include "characters/UnitField.h"
 #include "battle/InGamePoolManager.h"
 #include "battle/InGameUnitManager.h"
 #include "battle/Net.h"
@@ -29,28 +30,9 @@ class HumanoidAITest : public BattleTestSupport::BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        Engine::Json pools = Engine::Json::array();
-        for (const char* name : {"Enemy", "Ally", "EnemyZombie", "AllyFollowing", "EnemyStationary", "AllyStationary",
-                                 "EnemyTerminator", "Player"})
-            pools.push_back({{"name", name}, {"targetPrefab", std::string("battle/") + name}, {"defaultSize", 2},
-                             {"extendSize", 2}});
-        Engine::SceneManager::Register("AIField", Engine::Json{{"objects", Engine::Json::array({
-            {{"name", "Managers"}, {"components", Engine::Json::array({
-                {{"type", "PrefabManager"}},
-                {{"type", "InGameManager"}},
-                {{"type", "InGamePoolManager"}, {"fields", {{"m_PoolGroups", pools}}}},
-                {{"type", "InGameUnitManager"}, {"fields", {{"m_EnemyDefaultTargetPoint", {{"$ref", "Points/EnemyGoal"}}},
-                                                            {"m_AllyDefaultTargetPoint", {{"$ref", "Points/AllyGoal"}}}}}}})}},
-            {{"name", "Ground"}, {"layer", "Ground"}, {"position", {0, -0.5, 0}},
-             {"components", Engine::Json::array({{{"type", "BoxCollider2D"}, {"fields", {{"m_Size", {400, 1}}}}}})}},
-            {{"name", "Points"}, {"children", Engine::Json::array({
-                {{"name", "EnemyGoal"}, {"position", {-60, 0.1, 0}}},
-                {{"name", "AllyGoal"}, {"position", {60, 0.1, 0}}}})}}})}});
+        UnitField::Register("AIField", {"Enemy", "Ally", "EnemyZombie", "AllyFollowing", "EnemyStationary",
+                                        "AllyStationary", "EnemyTerminator", "Player"});
         GlobalData::Difficulty = Difficulty::Normal;
-        for (const char* name : {"AudioManager", "SpriteManager", "PlayerDataManager", "InGameUIManager",
-                                 "InGameInputManager", "PlayerController", "ViewManager", "InGameLayoutManager",
-                                 "PlayerCameraController", "GameSettingManager"})
-            DependencyController::SetLoaded(name, DependencyType::Global);
         ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("AIField"));
         Step(2, 0.02f);
         ASSERT_TRUE(DependencyController::IsLoaded("InGameManager"));

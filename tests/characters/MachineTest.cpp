@@ -3,6 +3,8 @@
 #include "app/DependencyController.h"
 #include "app/GlobalData.h"
 #include "battle/BattleTestSupport.h"
+#include "characters/UnitField.h"
+#include "battle/NetTesting.h"
 #include "battle/InGamePoolManager.h"
 #include "battle/InGameUnitManager.h"
 #include "battle/Net.h"
@@ -31,29 +33,10 @@ class MachineTest : public BattleTestSupport::BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        Engine::Json pools = Engine::Json::array();
-        for (const char* name : {"EnemyTechnical", "EnemyHMGV", "AllyHMGV", "EnemyIFV", "AllyIFV", "EnemyMBT",
-                                 "AllyMBT", "AllyLightGunship", "AllySAMTurret", "AllyBarricade", "EnemyBarricade",
-                                 "EnemyStationary", "AllyStationary", "Player"})
-            pools.push_back({{"name", name}, {"targetPrefab", std::string("battle/") + name}, {"defaultSize", 1},
-                             {"extendSize", 1}});
-        Engine::SceneManager::Register("MachineField", Engine::Json{{"objects", Engine::Json::array({
-            {{"name", "Managers"}, {"components", Engine::Json::array({
-                {{"type", "PrefabManager"}},
-                {{"type", "InGameManager"}},
-                {{"type", "InGamePoolManager"}, {"fields", {{"m_PoolGroups", pools}}}},
-                {{"type", "InGameUnitManager"}, {"fields", {{"m_EnemyDefaultTargetPoint", {{"$ref", "Points/EnemyGoal"}}},
-                                                            {"m_AllyDefaultTargetPoint", {{"$ref", "Points/AllyGoal"}}}}}}})}},
-            {{"name", "Ground"}, {"layer", "Ground"}, {"position", {0, -0.5, 0}},
-             {"components", Engine::Json::array({{{"type", "BoxCollider2D"}, {"fields", {{"m_Size", {400, 1}}}}}})}},
-            {{"name", "Points"}, {"children", Engine::Json::array({
-                {{"name", "EnemyGoal"}, {"position", {-60, 0.1, 0}}},
-                {{"name", "AllyGoal"}, {"position", {60, 0.1, 0}}}})}}})}});
+        UnitField::Register("MachineField", {"EnemyTechnical", "EnemyHMGV", "AllyHMGV", "EnemyIFV", "AllyIFV", "EnemyMBT",
+                                             "AllyMBT", "AllyLightGunship", "AllySAMTurret", "AllyBarricade",
+                                             "EnemyBarricade", "EnemyStationary", "AllyStationary", "Player"});
         GlobalData::Difficulty = Difficulty::Normal;
-        for (const char* name : {"AudioManager", "SpriteManager", "PlayerDataManager", "InGameUIManager",
-                                 "InGameInputManager", "PlayerController", "ViewManager", "InGameLayoutManager",
-                                 "PlayerCameraController", "GameSettingManager"})
-            DependencyController::SetLoaded(name, DependencyType::Global);
         ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("MachineField"));
         Step(2, 0.02f);
         ASSERT_TRUE(DependencyController::IsLoaded("InGameManager"));
@@ -312,6 +295,20 @@ TEST_F(MachineTest, GunshipBobsAboveThePlayerHoversCloseAndRetreatsWhenItsAmmuni
     (void)enemy;
 }
 
+TEST_F(MachineTest, WithoutASoldierTheGunshipHoldsItsPlaceAndStillLeavesWhenToldTo) {
+    auto* ship = Spawn<AerialVehicleCharacterController>("AllyLightGunship", 3, 6);
+    ASSERT_NE(ship, nullptr);
+    Step(100, 0.02f);
+    EXPECT_NEAR(X(*ship), 3, 0.05f);
+    EXPECT_NEAR(Y(*ship), 6, 0.05f);
+    int left = 0;
+    ship->OnLeft().AddListener([&left] { ++left; });
+    ship->Retreat();
+    ASSERT_GE(RunUntil([&] { return left > 0; }, 40), 0);
+    Step(2, 0.02f);
+    EXPECT_FALSE(ship->GetGameObject().ActiveInHierarchy());
+}
+
 TEST_F(MachineTest, ObstacleUnitIsHiddenAtOnceAndRemovedAfterFiveSeconds) {
     auto* wall = Spawn<ObstacleCharacterController>("AllyBarricade", 3);
     ASSERT_NE(wall, nullptr);
@@ -354,6 +351,48 @@ TEST_F(MachineTest, FacingIsSentOnlyWhenItChangesAndStreamsRejectBadAngles) {
     gun->Teleport({50, 0, 0});
     EXPECT_TRUE(Logged("Teleport is not supported"));
     EXPECT_NEAR(X(*gun), 0, 1e-4f);
+}
+
+// Another device of the room: the machines only mirror what the host sends,
+// and only the host may send it.
+TEST_F(MachineTest, OnAGuestMachinesMirrorTheHostsFacingStreamsDropsAndDeaths) {
+    Net::Testing::SetRoom(2, 2);
+    auto* car = Spawn<VehicleCharacterController>("EnemyHMGV", 0);
+    auto* gun = Spawn<StationaryVehicleCharacterController>("AllySAMTurret", -8);
+    auto* wall = Spawn<ObstacleCharacterController>("AllyBarricade", 8);
+    ASSERT_TRUE(car && gun && wall);
+    Dummy(-20, true);
+    Step(60, 0.02f);
+    // No AI here: no weapon, no driving, a body the network moves.
+    EXPECT_EQ(car->CurrentWeapon(), nullptr);
+    EXPECT_NEAR(X(*car), 0, 0.01f);
+    EXPECT_TRUE(car->Rigidbody()->IsKinematic());
+    EXPECT_FALSE(car->TrackTarget());
+    // Facing, drops and deaths come from the host alone.
+    EXPECT_FALSE(Net::Testing::Deliver(*car, "SyncFlip", 2, {true}));
+    EXPECT_FALSE(car->SynchronizedFlip());
+    EXPECT_TRUE(Net::Testing::Deliver(*car, "SyncFlip", 1, {true}));
+    Step(1, 0.02f);
+    EXPECT_TRUE(car->m_MeshRoot->Rotation().FacesLeft());
+    EXPECT_TRUE(Net::Testing::Deliver(*car, "SyncAirDrop", 1, {}));
+    EXPECT_EQ(car->m_ParachuteAnimator->State(), "Deploy");
+    EXPECT_TRUE(Net::Testing::Deliver(*car, "SyncGrounded", 1, {}));
+    EXPECT_EQ(car->m_ParachuteAnimator->State(), "Fold");
+    // The stream turns the wheels and the gun.
+    Engine::ValueList stream{true, 30.0f};
+    Engine::NetworkStreamReader reader(stream);
+    car->OnStreamRead(reader);
+    Step(50, 0.02f);
+    EXPECT_GT(car->CurrentWheelRotatingSpeed(), 0);
+    EXPECT_NEAR(car->m_Gun->LocalRotation().EulerAngles().z, 30, 1);
+    // Deaths: hidden on this device at once.
+    for (Engine::Component* unit : std::initializer_list<Engine::Component*>{car, gun, wall}) {
+        EXPECT_FALSE(Net::Testing::Deliver(*unit, "SyncDead", 2, {}));
+        EXPECT_TRUE(unit->GetGameObject().GetComponentInChildren<Engine::Gfx::SpriteRenderer>()->Enabled());
+        EXPECT_TRUE(Net::Testing::Deliver(*unit, "SyncDead", 1, {}));
+        for (auto* r : unit->GetGameObject().GetComponentsInChildren<Engine::Gfx::SpriteRenderer>(true))
+            if (!r->GetGameObject().GetComponentInParent<WeaponBase>()) EXPECT_FALSE(r->Enabled());
+    }
 }
 
 }  // namespace

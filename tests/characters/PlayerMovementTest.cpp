@@ -4,6 +4,7 @@
 #include "characters/HumanoidAnimationController.h"
 #include "engine/anim/Animator.h"
 #include "engine/gfx/Camera.h"
+#include "weapons/WeaponStance.h"
 
 using namespace Tarvex;
 
@@ -143,6 +144,44 @@ TEST_F(PlayerMovementTest, CrouchAnimationIgnoresChangesDuringALeap) {
     EXPECT_FALSE(anim->PlayingLeaping());
     anim->SetCrouching(true);
     EXPECT_TRUE(animator->GetBool("Crouching"));
+}
+
+}  // namespace
+
+namespace {
+
+// The weapons read the soldier's stance (spread, bipods, skills) through
+// what the soldier publishes each frame of its control loop.
+TEST_F(PlayerMovementTest, TheStanceTheWeaponsReadFollowsTheKeys) {
+    struct Case {
+        std::vector<std::string> keys;
+        bool crouch, still;
+    } cases[] = {
+        {{}, false, true},
+        {{"Left Ctrl"}, true, true},
+        {{"S", "D"}, true, false},
+        {{"A"}, false, false},
+        {{"Left Shift"}, false, false},  // sprinting cancels the crouch and moves
+    };
+    for (const Case& c : cases) {
+        for (const auto& k : c.keys) Down(k);
+        Step(5, 1.0f / 60);
+        const std::string name = c.keys.empty() ? "none" : c.keys[0];
+        EXPECT_EQ(LocalStance::crouch, c.crouch) << name;
+        EXPECT_EQ(LocalStance::Still(), c.still) << name;
+        EXPECT_EQ(LocalStance::CrouchedAndStill(), c.crouch && c.still) << name;
+        for (const auto& k : c.keys) Up(k);
+        Step(5, 1.0f / 60);
+    }
+    // A dead or gone soldier leaves no stance behind.
+    Down("Left Ctrl");
+    Step(3, 1.0f / 60);
+    ASSERT_TRUE(LocalStance::crouch);
+    Engine::Destroy(&soldier->GetGameObject());
+    Step(1);
+    EXPECT_FALSE(LocalStance::crouch);
+    EXPECT_TRUE(LocalStance::Still());
+    Up("Left Ctrl");
 }
 
 }  // namespace

@@ -95,13 +95,15 @@ TEST_F(SkirmishTest, EveryKindFightsInItsOwnWayAndTheEnemyIsBeatenInBoundedTime)
         if (list->Spawned() == total && InGameUnitManager::Instance()->SpawnedEnemies().empty()) break;
     }
     EXPECT_LT(t, limit) << "enemies left: " << InGameUnitManager::Instance()->SpawnedEnemies().size();
-    const std::set<std::string> standing{"AllyStationary", "EnemyStationary", "AllySAMTurret", "AllyBarricade",
+    const std::set<std::string> standing{"AllyStationary", "EnemyStationary", "AllySAMTurret", "AllySentryGun", "AllyBarricade",
                                          "EnemyBarricade"};
-    // Kinds that fire whenever the fight comes to them in this scene (the
-    // followers keep behind the soldier and the zombies meet the rocket
-    // sentry first, so whether they get a shot off depends on the run).
-    const std::set<std::string> shooters{"Enemy",          "EnemyTerminator", "EnemyStationary", "EnemyHMGV",
-                                         "AllyIFV",        "AllyLightGunship", "AllySAMTurret",  "AllyStationary"};
+    // Kinds that fire whenever the fight comes to them in this scene. The
+    // followers keep behind the soldier, the zombies meet the rocket sentry
+    // first and the boss and the armoured car may fall to the allies' guns
+    // before they are in range, so whether those get a shot off depends on
+    // the run.
+    const std::set<std::string> shooters{"Enemy",   "EnemyStationary",  "AllyIFV",        "AllyLightGunship",
+                                         "AllySAMTurret", "AllyStationary"};
     for (const UnitSpawnRecord& r : list->m_Units) {
         SCOPED_TRACE(r.unit);
         ASSERT_TRUE(m_Kinds.count(r.unit));

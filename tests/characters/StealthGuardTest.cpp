@@ -1,9 +1,11 @@
 #include "app/DependencyController.h"
 #include "app/GlobalData.h"
 #include "battle/BattleTestSupport.h"
+#include "characters/UnitField.h"
 #include "battle/InGameEnvironmentManager.h"
 #include "battle/InGameUnitManager.h"
 #include "battle/Net.h"
+#include "battle/NetTesting.h"
 #include "battle/SpawnRecords.h"
 #include "battle/StealthDetector.h"
 #include "characters/Health.h"
@@ -11,6 +13,8 @@
 #include "characters/PlayerController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/net/Network.h"
+#include "engine/net/NetworkCore.h"
 #include "engine/net/NetworkView.h"
 #include "modes/missions/StealthModeBase.h"
 #include "weapons/WeaponBase.h"
@@ -39,29 +43,10 @@ class StealthGuardTest : public BattleTestSupport::BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        Engine::Json pools = Engine::Json::array();
-        for (const char* name : {"StealthEnemy", "Player"})
-            pools.push_back({{"name", name}, {"targetPrefab", std::string("battle/") + name}, {"defaultSize", 2},
-                             {"extendSize", 2}});
-        Engine::SceneManager::Register("GuardField", Engine::Json{{"objects", Engine::Json::array({
-            {{"name", "Managers"}, {"components", Engine::Json::array({
-                {{"type", "PrefabManager"}},
-                {{"type", "InGameManager"}},
-                {{"type", "InGameEnvironmentManager"}},
-                {{"type", "InGamePoolManager"}, {"fields", {{"m_PoolGroups", pools}}}},
-                {{"type", "InGameUnitManager"}, {"fields", {{"m_EnemyDefaultTargetPoint", {{"$ref", "Points/EnemyGoal"}}},
-                                                            {"m_AllyDefaultTargetPoint", {{"$ref", "Points/AllyGoal"}}}}}}})}},
-            {{"name", "Mode"}, {"components", Engine::Json::array({{{"type", "GuardTestMode"}}})}},
-            {{"name", "Ground"}, {"layer", "Ground"}, {"position", {0, -0.5, 0}},
-             {"components", Engine::Json::array({{{"type", "BoxCollider2D"}, {"fields", {{"m_Size", {400, 1}}}}}})}},
-            {{"name", "Points"}, {"children", Engine::Json::array({
-                {{"name", "EnemyGoal"}, {"position", {-60, 0.1, 0}}},
-                {{"name", "AllyGoal"}, {"position", {60, 0.1, 0}}}})}}})}});
+        UnitField::Register("GuardField", {"StealthEnemy", "Player"},
+                            Engine::Json::array({{{"type", "InGameEnvironmentManager"}}}),
+                            Engine::Json::array({{{"name", "Mode"}, {"components", Engine::Json::array({{{"type", "GuardTestMode"}}})}}}));
         GlobalData::Difficulty = Difficulty::Normal;
-        for (const char* name : {"AudioManager", "SpriteManager", "PlayerDataManager", "InGameUIManager",
-                                 "InGameInputManager", "PlayerController", "ViewManager", "InGameLayoutManager",
-                                 "PlayerCameraController", "GameSettingManager"})
-            DependencyController::SetLoaded(name, DependencyType::Global);
         ActivatePerk({});
         ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("GuardField"));
         Step(2, 0.02f);
@@ -213,6 +198,32 @@ TEST_F(StealthGuardTest, TheMissionSpawnsArmedWatchedGuardsWithTheRecordsFigures
     EXPECT_EQ(guard->CurrentWeapon()->m_EquipmentType, Equipment::Weapon_MP5);
     const auto& watched = mode->StealthEnemies();
     EXPECT_NE(std::find(watched.begin(), watched.end(), guard->StealthDetector()), watched.end());
+}
+
+TEST_F(StealthGuardTest, AMaxTierInfiltratorsFirstHitKillsAnUnawareGuardAndABadPropertyIsNoRight) {
+    Net::Testing::SetRoom(1, 1);  // the soldier's perk is read from its player's published properties
+    PlaceSoldier(-40);
+    struct Case { Engine::Value level; bool kills; } cases[] = {
+        {Engine::Value(std::uint8_t{50}), true},
+        {Engine::Value(std::int32_t{50}), false},  // of another type
+        {Engine::Value(std::uint8_t{49}), false},
+    };
+    for (const Case& c : cases) {
+        // The soldier's player as the room knows it.
+        Engine::NetPlayer* me = Engine::NetworkCore::Get().room->Player(1);
+        ASSERT_NE(me, nullptr);
+        me->Properties["PerkType"] = Engine::Value(std::int32_t{12});
+        me->Properties["PerkLevel"] = c.level;
+        me->Properties["PerkTier"] = Engine::Value(std::uint8_t{5});
+        HumanoidStealthCharacter* guard = Guard(0, AIState::Idle);
+        guard->Health()->SetDamageFactor(3);  // a big factor cannot overflow the blow
+        Step(2, 0.02f);
+        guard->Health()->TakeDamage(Net::ViewId(player->GetGameObject()), 0, 5, 0, 5, 0);
+        EXPECT_EQ(guard->Health()->Dead(), c.kills);
+        if (!c.kills) EXPECT_EQ(guard->StealthDetector()->AIState(), AIState::Detected);
+        guard->Health()->TakeDamage(-1, -1, 1e5f, 0, 5, 0);
+        Step(300, 0.02f);
+    }
 }
 
 }  // namespace

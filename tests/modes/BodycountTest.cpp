@@ -125,6 +125,7 @@ TEST_F(BodycountBattle, DoorGlowCallsOutsideTheScenesPointsOrDelaysAreRefused) {
 TEST_F(BodycountBattle, TheScriptedPlayerWinsEasyVeryShortSuperFastThroughTheInput) {
     // One fixed seed, so every run plays the same battle.
     Engine::Random::Seed(7);
+    Toughen();
     Engine::Handle<Tarvex::ArenaModeBase> mode = Load();
     ASSERT_TRUE(mode);
     AddScriptedPlayer();

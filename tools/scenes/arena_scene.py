@@ -25,6 +25,9 @@ GORE = ["LooseHead", "LooseArm", "LooseLeg", "GoreArm", "GoreHead", "GoreLeg", "
         "ExplodedGoreBloodSplatter"]
 
 
+MODE_VIEW_ID = 900
+
+
 def pool(name, prefab, size=4, extend=4):
     return {"name": name, "targetPrefab": prefab, "defaultSize": size, "extendSize": extend}
 
@@ -72,7 +75,8 @@ def ground(profile, depth=-8.0):
 
 
 def platform(name, x, y, width):
-    """A ledge to stand on: a solid slab drawn with its posts."""
+    """A ledge to stand on: a solid slab drawn with its posts. Units walking
+    below catch on a slab lower than 2.4 above their ground."""
     return {"name": name, "layer": "Ground", "position": [x, y, 0],
             "components": [{"type": "EdgeCollider2D",
                             "fields": {"m_Points": [[-width / 2, 0], [width / 2, 0]]}}],
@@ -133,7 +137,10 @@ def scene(mode_type, mode_fields, units, ground_profile, platforms, covers, door
             {"type": "InGameUnitManager", "fields": {"m_SpawnPoints": spawn_refs,
                                                       "m_EnemyDefaultTargetPoint": {"$ref": "SpawnPoints/Player0"}}}]},
         {"name": "HUD", "template": "battle/HUD"},
-        {"name": "Mode", "components": [{"type": mode_type, "fields": dict(
+        # The mode's remote calls need one view id on every device: a room id,
+        # below every device's own range.
+        {"name": "Mode", "components": [{"type": "NetworkView", "fields": {"m_ViewId": MODE_VIEW_ID}},
+                                        {"type": mode_type, "fields": dict(
             {"m_PlayerSpawnPoints": [{"$ref": "SpawnPoints/Player0"}, {"$ref": "SpawnPoints/Player1"}]},
             **mode_fields)}]},
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 3, -10], "components": [
@@ -176,67 +183,59 @@ def bodycount():
     return scene("Bodycount", {}, units, profile, platforms, covers, doors, (-40, 40))
 
 
+def end_cover(left, right, left_y, right_y):
+    """Crates stacked against both end walls, behind the end doors."""
+    return [crate("CrateWallLeft", left + 0.8, left_y), crate("CrateWallLeft2", left + 0.8, left_y + 1.0),
+            crate("CrateWallRight", right - 0.8, right_y), crate("CrateWallRight2", right - 0.8, right_y + 1.0)]
+
+
+# The other arena scenes raise their heights in the ground itself: banks
+# and mounds that soldiers, zombies and bosses all walk over, so no unit is
+# ever left where the players cannot reach it, and the sky stays open over
+# every path for the supply drops.
+
 def onslaught():
-    # Every phase waits for its wipe, so the field has no pit or ledge an
-    # enemy could be left on: gentle ground, doors at ground level, and the
-    # platforms are the players' alone (the enemies walk the ground below).
-    profile = [[-36, 0.6], [-31, 0.6], [-28, 0.0], [-8, 0.0], [-6, 0.3], [-3.5, 0.3], [-2, 0.0], [12, 0.0],
-               [14, -0.3], [17, -0.3], [19, 0.0], [28, 0.0], [31, 0.6], [36, 0.6]]
-    platforms = [("LedgeLeft", -18, 1.7, 5), ("TowerLeft", -12, 3.3, 3), ("Catwalk", 4, 2.7, 6),
-                 ("LedgeRight", 21, 1.7, 5), ("TowerRight", 25.5, 3.3, 3)]
-    covers = [sandbags("SandbagsLedgeLeft", -19.2, 1.7), sandbags("SandbagsLedgeRight", 22.2, 1.7),
-              sandbags("SandbagsCatwalkLeft", 1.8, 2.7), sandbags("SandbagsCatwalkRight", 6.2, 2.7),
-              crate("CrateTowerLeft", -12.6, 3.3), crate("CrateTowerRight", 26.1, 3.3),
-              crate("CrateWallLeft", -35.2, 0.6), crate("CrateWallRight", 35.2, 0.6)]
-    doors = [("Enemy0", 33.5, 0.6, -1), ("Enemy1", -33.5, 0.6, 1), ("Enemy2", 10.0, 0.0, -1),
+    # Every phase waits for its wipe: gentle slopes everywhere, doors on
+    # the ground, nothing to be stuck under or behind.
+    profile = [[-36, 1.6], [-31, 1.6], [-27, 0.2], [-22, 0.2], [-19, 1.2], [-15, 1.2], [-12, 0.0], [8, 0.0],
+               [11, 0.6], [15, 0.6], [17, 0.0], [21, 0.0], [24, 1.2], [28, 1.2], [31, 1.6], [36, 1.6]]
+    doors = [("Enemy0", 33.5, 1.6, -1), ("Enemy1", -33.5, 1.6, 1), ("Enemy2", 7.0, 0.0, -1),
              ("Enemy3", -10.5, 0.0, 1)]
     units = [("Enemy", "battle/Enemy", 10, 5)]
-    return scene("Onslaught", {}, units, profile, platforms, covers, doors, (-36, 36), sky="#E6C79A",
+    return scene("Onslaught", {}, units, profile, [], end_cover(-36, 36, 1.6, 1.6), doors, (-36, 36), sky="#E6C79A",
                  hill_colors=("#D8B98A", "#B99B6C"))
 
 
 def zombie_lanes(mode_type, sky, hill_colors, door_x):
-    """Wide flat lanes to kite a horde along, with ledges to jump up on and
-    drop back from when the dead close in."""
-    profile = [[-56, 0.8], [-51, 0.8], [-48, 0.0], [-20, 0.0], [-17, 0.25], [-13, 0.25], [-10, 0.0], [22, 0.0],
-               [25, 0.25], [29, 0.25], [32, 0.0], [48, 0.0], [51, 0.8], [56, 0.8]]
-    platforms = [("LedgeFarLeft", -36, 1.6, 6), ("RoofLeft", -28, 3.0, 4), ("LedgeMid", -4, 1.8, 7),
-                 ("RoofMid", 7, 3.2, 5), ("LedgeFarRight", 38, 1.6, 6), ("RoofRight", 44, 3.0, 4)]
-    covers = [crate("CrateRoofLeft", -29.3, 3.0), crate("CrateRoofRight", 45.3, 3.0),
-              crate("CrateWallLeft", -55.2, 0.8), crate("CrateWallLeft2", -55.2, 1.8),
-              crate("CrateWallRight", 55.2, 0.8), crate("CrateWallRight2", 55.2, 1.8),
-              sandbags("SandbagsLedgeMid", -6.4, 1.8), sandbags("SandbagsRoofMid", 8.6, 3.2)]
-    doors = [("Enemy0", door_x[0], 0.8, -1), ("Enemy1", door_x[1], 0.8, 1), ("Enemy2", door_x[2], 0.0, -1),
+    """Long flat lanes to kite a horde along, between low mounds."""
+    profile = [[-42, 1.4], [-37, 1.4], [-33, 0.0], [-24, 0.0], [-21, 1.0], [-16, 1.0], [-13, 0.0], [14, 0.0],
+               [17, 0.8], [22, 0.8], [25, 0.0], [33, 0.0], [37, 1.4], [42, 1.4]]
+    doors = [("Enemy0", door_x[0], 1.4, -1), ("Enemy1", door_x[1], 1.4, 1), ("Enemy2", door_x[2], 0.0, -1),
              ("Enemy3", door_x[3], 0.0, 1)]
     units = [("EnemyZombie", "battle/EnemyZombie", 16, 8)]
-    return scene(mode_type, {}, units, profile, platforms, covers, doors, (-56, 56), sky=sky, hill_colors=hill_colors)
+    return scene(mode_type, {}, units, profile, [], end_cover(-42, 42, 1.4, 1.4), doors, (-42, 42), sky=sky,
+                 hill_colors=hill_colors)
 
 
 def zombie_invasion():
-    return zombie_lanes("ZombieInvasion", "#8C9A8E", ("#7F8E84", "#66776A"), (53.5, -53.5, 10.5, -40.5))
+    return zombie_lanes("ZombieInvasion", "#8C9A8E", ("#7F8E84", "#66776A"), (39.5, -39.5, 10.5, -28.0))
 
 
 def zombie_gun_game():
-    return zombie_lanes("ZombieGunGame", "#6E7B96", ("#5F6C88", "#4F5C70"), (53.5, -53.5, 40.5, -10.5))
+    return zombie_lanes("ZombieGunGame", "#6E7B96", ("#5F6C88", "#4F5C70"), (39.5, -39.5, 29.0, -10.5))
 
 
 def gun_game():
     # Each phase hands everyone another class of weapon: a long open lane
-    # on the left for rifles, a two-storey block in the middle with corners
-    # for shotguns and pistols, and a raised bank on the right to shoot down
-    # from.
-    profile = [[-44, 0.8], [-39, 0.8], [-36, 0.0], [-6, 0.0], [-4.5, 0.2], [6, 0.2], [7.5, 0.0], [20, 0.0],
-               [24, 1.4], [34, 1.4], [36, 0.6], [44, 0.6]]
-    platforms = [("BlockFloor", 0.5, 1.9, 7), ("BlockRoof", 0.5, 3.6, 4.5), ("LaneLedge", -24, 1.7, 4),
-                 ("BankTower", 29, 3.3, 4)]
-    covers = [sandbags("SandbagsBlockLeft", -2.4, 1.9), sandbags("SandbagsBlockRight", 3.4, 1.9),
-              crate("CrateRoof", 0.5, 3.6), sandbags("SandbagsLane", -24.4, 1.7),
-              sandbags("SandbagsBank", 30.0, 3.3), crate("CrateBankWall", 43.2, 0.6), crate("CrateLaneWall", -43.2, 0.8),
-              crate("CrateLaneWall2", -43.2, 1.8)]
-    doors = [("Enemy0", 40.5, 0.6, -1), ("Enemy1", -41.0, 0.8, 1), ("Enemy2", 10.5, 0.0, -1),
+    # on the left for rifles, a mound right of the start whose crest hides a
+    # door for pistols and shotguns at close range, and a high bank on the
+    # right to shoot down from.
+    profile = [[-44, 0.8], [-39, 0.8], [-36, 0.0], [4, 0.0], [7, 1.2], [13, 1.2], [16, 0.0], [20, 0.0],
+               [24, 1.6], [34, 1.6], [37, 0.6], [44, 0.6]]
+    doors = [("Enemy0", 40.5, 0.6, -1), ("Enemy1", -41.0, 0.8, 1), ("Enemy2", 10.5, 1.2, -1),
              ("Enemy3", -10.5, 0.0, 1)]
     units = [("Enemy", "battle/Enemy", 10, 5)]
-    return scene("GunGame", {}, units, profile, platforms, covers, doors, (-44, 44), sky="#9FD3F0",
+    return scene("GunGame", {}, units, profile, [], end_cover(-44, 44, 0.8, 0.6), doors, (-44, 44), sky="#9FD3F0",
                  hill_colors=("#B5D6EA", "#93C29A"))
 
 
@@ -283,15 +282,10 @@ def target_panel():
 def termination():
     # The boss comes out at the far right, well past the 15 units at which
     # its arrow shows; ordinary enemies keep coming from doors on both sides.
-    profile = [[-46, 0.8], [-41, 0.8], [-38, 0.0], [-10, 0.0], [-8, 0.35], [-4, 0.35], [-2.5, 0.0], [26, 0.0],
-               [29, 0.5], [46, 0.5]]
-    platforms = [("LedgeLeft", -22, 1.7, 5), ("PerchLeft", -16, 3.2, 3), ("Catwalk", 6, 2.6, 6),
-                 ("Gantry", 18, 3.4, 4)]
-    covers = [sandbags("SandbagsLedgeLeft", -23.2, 1.7), sandbags("SandbagsCatwalk", 4.0, 2.6),
-              sandbags("SandbagsCatwalk2", 8.0, 2.6), crate("CratePerch", -16.6, 3.2), crate("CrateGantry", 18.8, 3.4),
-              crate("CrateWallLeft", -45.2, 0.8), crate("CrateWallLeft2", -45.2, 1.8), crate("CrateWallRight", 45.2, 0.5)]
+    profile = [[-46, 0.8], [-41, 0.8], [-38, 0.0], [-20, 0.0], [-17, 1.0], [-12, 1.0], [-9, 0.0], [16, 0.0],
+               [19, 1.2], [25, 1.2], [28, 0.5], [46, 0.5]]
     doors = [("Enemy0", 42.5, 0.5, -1), ("Enemy1", -43.0, 0.8, 1), ("Enemy2", 10.5, 0.0, -1),
-             ("Enemy3", -10.5, 0.0, 1)]
+             ("Enemy3", -7.0, 0.0, 1)]
     units = [("Enemy", "battle/Enemy", 10, 5), ("EnemyTerminator", "battle/EnemyTerminator", 1, 1)]
     fields = {"m_TerminatorSpawnPoint": {"$ref": "SpawnPoints/Terminator"},
               "m_TargetHealthText": {"$ref": "TargetPanel/Health/Label"},
@@ -301,8 +295,9 @@ def termination():
               "m_TargetRightIndicator": {"$ref": "TargetPanel/RightArrow"},
               "m_TargetRightText": {"$ref": "TargetPanel/RightArrow/Text"}}
     boss_point = {"name": "Terminator", "position": [38.0, 0.6, 0]}
-    return scene("Termination", fields, units, profile, platforms, covers, doors, (-46, 46), sky="#D6A77F",
-                 extra_points=[boss_point], extra_objects=[target_panel()], hill_colors=("#C39377", "#9C7660"))
+    return scene("Termination", fields, units, profile, [], end_cover(-46, 46, 0.8, 0.5), doors, (-46, 46),
+                 sky="#D6A77F", extra_points=[boss_point], extra_objects=[target_panel()],
+                 hill_colors=("#C39377", "#9C7660"))
 
 
 SCENES = {"Bodycount": bodycount, "OnSlaught": onslaught, "ZombieInvasion": zombie_invasion, "GunGame": gun_game,

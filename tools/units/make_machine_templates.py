@@ -204,6 +204,10 @@ def main():
     n, t = emplaced("AllySAMTurret", ALLY, "SAMBase", "SAMLauncher", (0, 0.95), (2.1, 0), "SAMTurret", 7500, 0,
                     20, 0.5, True, 1.5, (1.9, 1.0), (0, 0.5))
     out[n] = t
+    # The Technician's sentry: the battle sets its health, damage and reach when it is deployed.
+    n, t = emplaced("AllySentryGun", ALLY, "SentryBase", "SentryGun", (0, 0.75), (1.45, 0.06), "SentryGun", 1000, 0,
+                    15, 0.5, True, 3, (1.2, 0.9), (0, 0.45))
+    out[n] = t
     n, t = barricade("AllyBarricade", ALLY)
     out[n] = t
     n, t = barricade("EnemyBarricade", ENEMY)

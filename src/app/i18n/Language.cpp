@@ -18,4 +18,12 @@ std::optional<std::string> LanguageResource(Language language) {
     return std::nullopt;
 }
 
+std::optional<Language> LanguageFromCode(const std::string& code) {
+    for (int i = 0; i < 10; ++i) {
+        const auto language = static_cast<Language>(i);
+        if (LanguageResource(language) == "Texts/" + code) return language;
+    }
+    return std::nullopt;
+}
+
 } // namespace Tarvex::I18N

@@ -24,5 +24,7 @@ ENGINE_ENUM(Language, std::int32_t, TARVEX_LANGUAGE_VALUES)
 // The text resource of a language ("Texts/us-en"); none for a value outside
 // the ten languages.
 std::optional<std::string> LanguageResource(Language language);
+// The language of a resource code ("ko-kr"); none for an unknown code.
+std::optional<Language> LanguageFromCode(const std::string& code);
 
 } // namespace Tarvex::I18N

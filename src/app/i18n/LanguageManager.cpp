@@ -3,6 +3,7 @@
 #include "app/PersistentManager.h"
 #include "app/DependencyController.h"
 #include "app/InvalidEnum.h"
+#include "app/i18n/LanguageFont.h"
 #include "app/i18n/LanguageSchemeJson.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -21,6 +22,7 @@ ENGINE_REGISTER(LanguageManager, Engine::Component) {
 }
 
 LanguageManager* LanguageManager::m_Instance = nullptr;
+std::optional<Language> LanguageManager::m_ForcedLanguage;
 
 namespace {
 
@@ -86,7 +88,13 @@ void LanguageManager::Init() {
     }
 }
 
-void LanguageManager::Load() { m_Language = static_cast<Tarvex::I18N::Language>(Prefs::GetInt(kLanguageKey, 0)); }
+void LanguageManager::Load() {
+    m_Language = m_ForcedLanguage ? *m_ForcedLanguage : static_cast<Tarvex::I18N::Language>(Prefs::GetInt(kLanguageKey, 0));
+}
+
+void LanguageManager::ForceLanguage(std::optional<Tarvex::I18N::Language> language) { m_ForcedLanguage = language; }
+
+std::optional<Language> LanguageManager::ForcedLanguage() { return m_ForcedLanguage; }
 
 void LanguageManager::Save() {
     Prefs::SetInt(kLanguageKey, static_cast<int>(m_Language));
@@ -100,6 +108,7 @@ void LanguageManager::Apply() {
         m_Language = Tarvex::I18N::Language::English;
     }
     m_Data = LoadTexts(m_Language);
+    LanguageFont::Apply(m_Language);
 }
 
 std::shared_ptr<LanguageScheme> LanguageManager::LoadTexts(Tarvex::I18N::Language language) {

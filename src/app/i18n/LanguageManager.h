@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Difficulty.h"
@@ -40,6 +41,12 @@ public:
     void Save();
     void Apply();
 
+    // A development aid: start in this language whatever is stored, without
+    // storing it (the first-run picker then stays closed). A later choice of
+    // the player is stored as usual.
+    static void ForceLanguage(std::optional<Tarvex::I18N::Language> language);
+    static std::optional<Tarvex::I18N::Language> ForcedLanguage();
+
     static std::string GetPerkName(PerkType perkType);
     static std::string GetGameModeName(GameMode gameMode);
     static std::string GetDifficultyName(Difficulty difficulty);
@@ -53,6 +60,7 @@ private:
     Tarvex::I18N::Language m_Language = Tarvex::I18N::Language::English;
 
     static LanguageManager* m_Instance;
+    static std::optional<Tarvex::I18N::Language> m_ForcedLanguage;
 };
 
 } // namespace Tarvex::I18N

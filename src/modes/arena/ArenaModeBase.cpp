@@ -302,6 +302,8 @@ ArenaModeBase::UnitPlan ArenaModeBase::ZombiePlan(float hp, float speed, const c
     plan.predelayToAttack = GetZombiePredelayTimeToAttackWithDifficultyFactor(GameSettings::AIPredelayTimeToAttack);
     plan.weapons = {Equipment::Weapon_Zombie};
     plan.randomAttachments = false;
+    // A zombie's bare hands are no weapon for a soldier to pick up.
+    plan.destroyDroppedWeapon = true;
     plan.setCosmetics = false;
     plan.scale = scale;
     return plan;

@@ -243,23 +243,27 @@ void Termination::UpdateTargetHPSlider() {
     slider->SetValue(health ? health->Value() : 0);
 }
 
+int Termination::IndicatorSide(Engine::Vector3 soldier, Engine::Vector3 boss, float minDistance) {
+    if (std::hypot(boss.x - soldier.x, boss.y - soldier.y) < minDistance) return 0;
+    return boss.x < soldier.x ? -1 : 1;
+}
+
 void Termination::UpdateTargetIndicator() {
     const HumanoidCharacterController* boss = Target();
     const PlayerController* soldier = PlayerController::Instance();
-    if (m_TargetDead || !boss || !soldier) {
+    const int side = m_TargetDead || !boss || !soldier
+                         ? 0
+                         : IndicatorSide(soldier->GetTransform().Position(), boss->GetTransform().Position(),
+                                         m_DisplayIndicatorDistance);
+    if (side == 0) {
         HideIndicators();
         return;
     }
     const Engine::Vector3 b = boss->GetTransform().Position(), s = soldier->GetTransform().Position();
     const float distance = std::hypot(b.x - s.x, b.y - s.y);
-    if (distance < m_DisplayIndicatorDistance) {
-        HideIndicators();
-        return;
-    }
-    const bool left = b.x < s.x;
-    if (m_TargetLeftIndicator) m_TargetLeftIndicator->SetActive(left);
-    if (m_TargetRightIndicator) m_TargetRightIndicator->SetActive(!left);
-    Widgets::SetText(left ? m_TargetLeftText : m_TargetRightText, IndicatorText(left, distance));
+    if (m_TargetLeftIndicator) m_TargetLeftIndicator->SetActive(side < 0);
+    if (m_TargetRightIndicator) m_TargetRightIndicator->SetActive(side > 0);
+    Widgets::SetText(side < 0 ? m_TargetLeftText : m_TargetRightText, IndicatorText(side < 0, distance));
 }
 
 }  // namespace Tarvex

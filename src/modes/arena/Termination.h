@@ -28,6 +28,10 @@ public:
     static int GetTerminatorStumbleResistance(Difficulty difficulty);
     // Every living enemy dies at once.
     void KillAllEnemies();
+    // Which arrow shows for a boss at `boss` seen from `soldier`: -1 the
+    // left, 1 the right (the boss straight above or below too), 0 none when
+    // it is closer than `minDistance`.
+    static int IndicatorSide(Engine::Vector3 soldier, Engine::Vector3 boss, float minDistance);
     // The arrow text for a boss at that distance on that side.
     static std::string IndicatorText(bool left, float distance);
 

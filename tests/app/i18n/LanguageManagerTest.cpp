@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/DependencyController.h"
+#include "app/ProgramOptions.h"
 #include "app/i18n/LanguageSchemeJson.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/Prefs.h"
@@ -188,4 +189,23 @@ TEST_F(LanguageManagerTest, EveryLanguageHasAResourceName) {
     EXPECT_EQ(names.size(), 10u);
     EXPECT_EQ(*LanguageResource(Language::Taiwan), "Texts/zh-tw");
     EXPECT_FALSE(LanguageResource(static_cast<Language>(10)));
+}
+
+TEST_F(LanguageManagerTest, LanguageFlagStartsInTheLanguageWithoutStoringIt) {
+    UseAssets({{"ja-jp.json", R"({"game": {"missionCompleted": "任務完了"}})"}});
+    Engine::Prefs::SetInt("Language", static_cast<int>(Language::German));
+    Engine::Prefs::SetInt("LanguageSet", 1);
+    Engine::Prefs::Save();
+    std::string error;
+    Tarvex::ProgramOptions::Define();
+    ASSERT_FALSE(Tarvex::ProgramOptions::ParseAndApply({"--language", "xx-yy"}, error));
+    EXPECT_NE(error.find("--language"), std::string::npos) << error;
+    ASSERT_TRUE(Tarvex::ProgramOptions::ParseAndApply({"--language", "ja-jp"}, error)) << error;
+    Spawn();
+    LanguageManager::ForceLanguage(std::nullopt);
+    Tarvex::ProgramOptions::Define();
+    EXPECT_EQ(LanguageManager::Language(), Language::Japanese);
+    EXPECT_EQ(LanguageManager::Data().game.missionCompleted, "任務完了");
+    Engine::Prefs::Reload();
+    EXPECT_EQ(Engine::Prefs::GetInt("Language"), static_cast<int>(Language::German));
 }

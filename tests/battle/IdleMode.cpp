@@ -1,0 +1,7 @@
+#include "battle/IdleMode.h"
+
+namespace BattleTestSupport {
+
+ENGINE_REGISTER(IdleMode, Tarvex::GameModeBase) {}
+
+}  // namespace BattleTestSupport

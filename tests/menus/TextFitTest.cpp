@@ -1,0 +1,205 @@
+// Every text of the shipped menus, in every language, fits the widget that
+// shows it: laid out with the widget's own font size and width, it needs no
+// more height than the widget has (and no word runs past its width). A text
+// that already overflows in English is a layout matter, not a translation's,
+// and is left out.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+#include "app/i18n/LanguageManager.h"
+#include "app/StartScene.h"
+#include "app/view/ViewManager.h"
+#include "menus/ViewOpener.h"
+#include "loadout/EquipmentView.h"
+#include "loadout/SkillsView.h"
+#include "engine/core/Json.h"
+#include "engine/gfx/text/Fonts.h"
+#include "engine/storage/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "profile/ProfileTestSupport.h"
+
+using namespace Tarvex;
+
+namespace {
+
+std::string PathOf(const Engine::GameObject& object) {
+    std::string path = object.Name();
+    for (const Engine::GameObject* p = object.Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
+    return path;
+}
+
+struct Fit {
+    std::string text;
+    float needW = 0, needH = 0, boxW = 0, boxH = 0;
+    bool overflows = false;
+    bool brokenWord = false;  // a word wider than the box, broken inside itself
+};
+
+class TextFit : public TestSupport::ProfileTest {
+protected:
+    void Boot() {
+        ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Boot"));
+        for (int i = 0; i < 400 && !Started(); ++i) Step(1, 0.05f);
+        ASSERT_TRUE(Started());
+        Step(12, 0.05f);
+    }
+    static bool Started() {
+        auto* start = Engine::Runtime::Get().FindObjectOfType<StartScene>();
+        return Engine::SceneManager::ActiveSceneName() == "Start" && start && start->GameStarted();
+    }
+    // Each text widget with a laid-out rectangle, keyed by its object path.
+    static Fit FitOf(const Engine::UI::Text& text, const Engine::UI::RectTransform& rect) {
+        const auto& r = rect.WorldRect();
+        Engine::UI::TextSettings settings = text.Settings();
+        const float scale = rect.WorldScale().y != 0 ? rect.WorldScale().y : 1;
+        settings.fontSize *= scale;
+        const Engine::Vector2 need = Engine::UI::MeasureText(text.GetText(), settings, settings.wrap ? r.w : 0);
+        Fit fit{text.GetText(), need.x, need.y, r.w, r.h};
+        const float slack = std::max(2.0f, settings.fontSize * 0.2f);
+        fit.overflows = need.y > r.h + slack || need.x > r.w + slack;
+        // A word wider than the box gets broken inside itself ("Charakter-Upgra/de").
+        if (settings.wrap) {
+            Engine::UI::TextSettings single = settings;
+            single.wrap = false;
+            std::size_t start = 0;
+            const std::string& t = text.GetText();
+            while (start < t.size() && !fit.brokenWord) {
+                std::size_t end = t.find_first_of(" \n", start);
+                if (end == std::string::npos) end = t.size();
+                const std::string word = t.substr(start, end - start);
+                const bool cjk = std::any_of(word.begin(), word.end(), [](char c) { return (c & 0xE0) == 0xE0; });
+                if (!word.empty() && !cjk && Engine::UI::MeasureText(word, single, 0).x > r.w + slack)
+                    fit.overflows = fit.brokenWord = true;
+                start = end + 1;
+            }
+        }
+        return fit;
+    }
+    static std::map<std::string, Fit> Measure() {
+        Engine::UI::Canvas::ForceUpdateCanvases();
+        Engine::UI::Fonts::EnsureBuilt();
+        std::map<std::string, Fit> out;
+        std::map<std::string, int> seen;
+        for (Engine::UI::Text* text : Engine::Runtime::Get().FindObjectsOfType<Engine::UI::Text>()) {
+            if (text->GetText().empty()) continue;
+            auto* rect = text->GetGameObject().GetComponent<Engine::UI::RectTransform>();
+            if (!rect) continue;
+            const auto& r = rect->WorldRect();
+            if (r.w <= 1 || r.h <= 1) continue;
+            const Fit fit = FitOf(*text, *rect);
+            std::string path = PathOf(text->GetGameObject());
+            path += "#" + std::to_string(seen[path]++);
+            out[path] = fit;
+        }
+        return out;
+    }
+    // The panels a selection fills: each skill's details, each item's confirm
+    // panel with its statistics block.
+    void MeasureSelections(const std::string& screen, std::map<std::string, Fit>& all) {
+        // The panel's widgets keep their rectangles; only their texts change.
+        std::vector<std::pair<std::string, Engine::UI::Text*>> panel;
+        auto keep = [&](const std::string& prefix, const std::string& under) {
+            if (panel.empty()) {
+                Engine::UI::Canvas::ForceUpdateCanvases();
+                for (Engine::UI::Text* text : Engine::Runtime::Get().FindObjectsOfType<Engine::UI::Text>()) {
+                    const std::string path = PathOf(text->GetGameObject());
+                    if (path.find(under) != std::string::npos) panel.emplace_back(path, text);
+                }
+            }
+            for (const auto& [path, text] : panel) {
+                auto* rect = text->GetGameObject().GetComponent<Engine::UI::RectTransform>();
+                if (!rect || text->GetText().empty() || rect->WorldRect().w <= 1 || rect->WorldRect().h <= 1) continue;
+                all.emplace(prefix + path, FitOf(*text, *rect));
+            }
+        };
+        if (screen == "SkillsView") {
+            auto* view = Engine::Runtime::Get().FindObjectOfType<View::SkillsView>();
+            if (!view) return;
+            for (Skill skill : Engine::AllEnumValues<Skill>()) {
+                if (skill == Skill::None) continue;
+                view->SelectSkill(skill);
+                keep(std::string(Engine::EnumName(skill)) + ": ", "DetailPanel");
+            }
+        } else if (screen == "EquipmentView") {
+            auto* view = Engine::Runtime::Get().FindObjectOfType<View::EquipmentView>();
+            if (!view) return;
+            for (Equipment item : Engine::AllEnumValues<Equipment>()) {
+                if (static_cast<int>(item) <= 0) continue;
+                view->OpenEquipmentConfirmPanel(item);
+                keep(std::string(Engine::EnumName(item)) + ": ", "Confirm");
+                view->CloseEquipmentConfirmPanel();
+            }
+        }
+    }
+    // The texts of every menu screen and popup, each opened in turn.
+    std::map<std::string, Fit> MeasureScreens() {
+        static const char* const screens[] = {
+            "MainView",        "GameModeView",   "DifficultyView",       "GameLengthView",   "SpawnSpeedView",
+            "EquipmentView",   "AbilityView",    "SkillsView",           "OptionsView",      "CharacterUpgradeView",
+            "ShopView",        "DailyMissionsView", "LayoutCustomizeView", "RewardCodeView", "ShareView",
+            "ItemDiscountView",
+        };
+        std::map<std::string, Fit> all;
+        for (const char* screen : screens) {
+            if (!Menus::ViewOpener::Open(screen)) continue;
+            Step(6, 0.05f);
+            for (auto& [path, fit] : Measure()) all.emplace(path, fit);
+            MeasureSelections(screen, all);
+            if (Menus::ViewOpener::IsPopup(screen)) View::ViewManager::HidePopup();
+            Step(2, 0.05f);
+        }
+        Menus::ViewOpener::Open("MainView");
+        Step(6, 0.05f);
+        return all;
+    }
+};
+
+} // namespace
+
+TEST_F(TextFit, EveryLanguageFitsTheMenuWidgetsWhereEnglishDoes) {
+    Boot();
+    auto* manager = I18N::LanguageManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    const auto english = MeasureScreens();
+    ASSERT_GT(english.size(), 20u) << "the menus should show many texts";
+    int measured = 0;
+    for (const auto& [path, fit] : english) measured += fit.needH > 0;
+    ASSERT_GT(measured, 20) << "texts must be laid out with the real font";
+    if (const char* dump = std::getenv("TARVEX_TEXT_FIT_DUMP")) {
+        for (const auto& [path, fit] : english)
+            std::printf("%s %.0fx%.0f in %.0fx%.0f%s\n", path.c_str(), fit.needW, fit.needH, fit.boxW, fit.boxH,
+                        fit.overflows ? " OVER" : "");
+        (void)dump;
+    }
+    std::vector<std::string> problems;
+    for (int i = 1; i < 10; ++i) {
+        const auto language = static_cast<I18N::Language>(i);
+        manager->SetLanguage(language);
+        Step(2, 0.05f);
+        // Every glyph of the language at once, so the atlas is built once.
+        const auto json = Engine::Json::parse(*Engine::Resources::LoadText(*I18N::LanguageResource(language)));
+        Engine::UI::Fonts::RequestGlyphs(json.dump());
+        Engine::UI::Fonts::EnsureBuilt();
+        for (const auto& [path, fit] : MeasureScreens()) {
+            if (!fit.overflows) continue;
+            const auto base = english.find(path);
+            // A word broken in two is always the translation's to fix.
+            if (!fit.brokenWord && base != english.end() && base->second.overflows) continue;
+            std::ostringstream line;
+            line << Engine::EnumName(language) << ": " << path << " \"" << fit.text << "\" needs " << fit.needW << "x"
+                 << fit.needH << " in " << fit.boxW << "x" << fit.boxH;
+            problems.push_back(line.str());
+        }
+    }
+    manager->SetLanguage(I18N::Language::English);
+    std::string all;
+    for (const auto& p : problems) all += "  " + p + "\n";
+    EXPECT_TRUE(problems.empty()) << problems.size() << " texts do not fit:\n" << all;
+}
