@@ -88,6 +88,21 @@ protected:
         e.Med = Tarvex::Equipment::Med_FirstAidKit;
         e.Grenade = Tarvex::Equipment::Grenade_Frag;
     }
+    // The same kit on a seasoned juggernaut, whose armour caps what one hit
+    // takes: a battle under falling missiles turns on the shooting.
+    static void UseHeavyJuggernautLoadout() {
+        UseHeavyLoadout();
+        Tarvex::PlayerData& profile = Tarvex::PlayerDataManager::SavedData();
+        Tarvex::PerkEquipment kit = profile.GetPerkEquipment(Tarvex::PerkType::Rifleman);
+        kit.PerkType = Tarvex::PerkType::Juggernaut;
+        if (profile.HasPerkEquipment(Tarvex::PerkType::Juggernaut))
+            profile.GetPerkEquipment(Tarvex::PerkType::Juggernaut) = kit;
+        else
+            profile.perkEquipment.push_back(kit);
+        Tarvex::PerkData perk = Tarvex::PlayerDataManager::CreatePerkData(Tarvex::PerkType::Juggernaut);
+        perk.level = Tarvex::GameSettings::MaxPerkLevel;
+        ActivatePerk(perk);
+    }
     static bool AtResultOrMenu() {
         const std::string& scene = Engine::SceneManager::ActiveSceneName();
         return scene == "GameResult" || scene == "Start";
