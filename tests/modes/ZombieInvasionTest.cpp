@@ -75,7 +75,10 @@ TEST_F(ZombieInvasionBattle, TheHordeIsClearedAtTheKillTotalWithZombieWeaponsAnd
     Toughen();
     Engine::Handle<Tarvex::ArenaModeBase> mode = Load<ZombieInvasion>(Tarvex::GameMode::ZombieInvasion);
     ASSERT_TRUE(mode);
-    AddScriptedPlayer();
+    // Zombies fight hand to hand: the player keeps them at a longer arm.
+    Tarvex::ScriptedPlayer* player = AddScriptedPlayer();
+    player->m_KeepDistance = 10;
+    player->m_FireDistance = 15;
     int wrong = 0;
     const ArenaTest::Outcome o = Play(mode, 400, [&](Tarvex::ArenaModeBase&) {
         for (Tarvex::BaseCharacterController* e : Tarvex::InGameUnitManager::Instance()->SpawnedEnemies()) {
