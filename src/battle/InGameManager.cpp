@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/InputField.h"
 #include "app/view/ViewManager.h"
+#include "engine/core/Templates.h"
 
 #include <algorithm>
 
@@ -114,7 +115,22 @@ void InGameManager::OnDestroy() {
 }
 
 Engine::Routine InGameManager::CoStart() {
-    if (auto* views = Engine::Runtime::Get().FindObjectOfType<View::ViewManager>()) views->Initialize();
+    // The manager of this scene (the one that woke last; the scene before
+    // may not be gone yet).
+    View::ViewManager* views = View::ViewManager::Instance();
+    if (!views) views = Engine::Runtime::Get().FindObjectOfType<View::ViewManager>();
+    if (views) {
+        // Every battle has the pause screens (and the host's room panel
+        // behind them); a scene that does not bring them gets the shared set.
+        bool hasPauseScreen = m_PauseView != nullptr;
+        for (auto* view : Engine::Runtime::Get().FindObjectsOfType<View::ViewBase>())
+            hasPauseScreen |= view->ClassName() == "InGamePauseView" && view->GetGameObject().SceneId() == views->GetGameObject().SceneId();
+        if (!hasPauseScreen) Engine::Templates::Instantiate("PauseScreen");
+        views->Initialize();
+        if (!m_PauseView)
+            for (View::ViewBase* v : views->Views())
+                if (v->ClassName() == "InGamePauseView") m_PauseView = v;
+    }
     co_await DependencyController::WaitUntilDependenciesLoaded(StartDependencies());
     View::ViewManager::Deactivate();
     m_Instance = this;

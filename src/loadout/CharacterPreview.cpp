@@ -1,6 +1,7 @@
 #include "loadout/CharacterPreview.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/ColorUtil.h"
 #include "app/GameSettings.h"
@@ -10,6 +11,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/EnumTable.h"
 #include "engine/core/Runtime.h"
+#include "engine/gfx/Canvas.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/Sprites.h"
 #include "engine/ui/Image.h"
@@ -54,6 +56,54 @@ void FitPicture(Engine::Gfx::SpriteRenderer& renderer, const std::string& pictur
     renderer.GetTransform().SetLocalPosition({heldCentre.x - ownCentre.x, heldCentre.y - ownCentre.y, 0});
 }
 
+// A light rim around a picture: a dark gun on dark trousers keeps its shape.
+// Made once per picture from its pixels, as "<picture>/Rim".
+std::string RimPicture(const std::string& picture) {
+    const std::string name = picture + "/Rim";
+    if (Engine::Gfx::Sprites::Has(name)) return name;
+    const Engine::Gfx::Sprite* source = Engine::Gfx::Sprites::Get(picture);
+    if (!source || source->width <= 0 || source->height <= 0) return {};
+    const int w = source->width, h = source->height;
+    // As wide as a few hundredths of the gun, whatever its picture's size.
+    const int kRadius = std::max(4, static_cast<int>(std::lround(w * 0.03)));
+    std::vector<std::uint8_t> solid(static_cast<std::size_t>(w) * h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint8_t rgba[4];
+            if (Engine::Gfx::Sprites::ReadPixel(*source, x, y, rgba) && rgba[3] >= 96) solid[y * w + x] = 1;
+        }
+    const int cw = w + 2 * kRadius, ch = h + 2 * kRadius;
+    Engine::Gfx::Canvas canvas(cw, ch);
+    const Engine::Color rim{0.95f, 0.89f, 0.70f, 1.0f};
+    auto covered = [&](int cx, int cy) {
+        for (int dy = -kRadius; dy <= kRadius; ++dy)
+            for (int dx = -kRadius; dx <= kRadius; ++dx) {
+                if (dx * dx + dy * dy > kRadius * kRadius) continue;
+                const int x = cx - kRadius + dx, y = cy - kRadius + dy;
+                if (x >= 0 && y >= 0 && x < w && y < h && solid[y * w + x]) return true;
+            }
+        return false;
+    };
+    // One box per run of covered pixels in a row.
+    for (int y = 0; y < ch; ++y) {
+        int start = -1;
+        for (int x = 0; x <= cw; ++x) {
+            const bool on = x < cw && covered(x, y);
+            if (on && start < 0) start = x;
+            if (!on && start >= 0) {
+                // A little taller than the row, so the rows join without seams.
+                canvas.Fill(Engine::Gfx::Shape::Rect(static_cast<float>(start), static_cast<float>(y) - 0.5f,
+                                                     static_cast<float>(x - start), 2.0f),
+                            rim, 0.5f);
+                start = -1;
+            }
+        }
+    }
+    const Engine::Vector2 pivot{source->pivot.x * w + kRadius, (1.0f - source->pivot.y) * h + kRadius};
+    Engine::Gfx::Sprites::Add(name, canvas, pivot, source->pixelsPerUnit);
+    return name;
+}
+
 } // namespace
 
 HumanoidRig* CharacterPreview::Body() const {
@@ -69,15 +119,25 @@ HumanoidRig* CharacterPreview::EnsureBody() {
     rig->m_Look = "Player";
     rig->Build();
     body->AddComponent<CosmeticController>();
-    // The secondary rides on the back of the hip, muzzle down.
-    if (Engine::Transform* hips = rig->Bone("Hips")) {
-        Engine::GameObject* holster = Engine::CreateObject("Holster", hips);
-        holster->GetTransform().SetLocalPosition({-0.15f, -0.04f, 0});
-        holster->GetTransform().SetLocalEulerAngles({0, 0, -105});
+    // The secondary rides in a holster on the outside of the near thigh,
+    // muzzle down, over the leg and under the arm; it swings with the leg.
+    if (Engine::Transform* thigh = rig->Bone("UpperLegR")) {
+        // On the leg's layer, above its own parts (thigh, shin, boot), below the near arm.
+        const auto* leg = thigh->GetGameObject().GetComponentInChildren<Engine::Gfx::SpriteRenderer>(true);
+        const int order = (leg ? leg->m_SortingOrder : 12) + 3;
+        Engine::GameObject* holster = Engine::CreateObject("Holster", thigh);
+        holster->GetTransform().SetLocalPosition({-0.05f, -0.12f, 0});
+        holster->GetTransform().SetLocalEulerAngles({0, 0, -100});
         // The picture on a child, so fitting it keeps the holster's place.
         auto* r = Engine::CreateObject("Picture", &holster->GetTransform())->AddComponent<Engine::Gfx::SpriteRenderer>();
-        r->m_SortingOrder = 15;
+        r->m_SortingOrder = order + 1;
+        if (leg) r->m_SortingLayer = leg->m_SortingLayer;
         r->SetEnabled(false);
+        // Its light rim just behind it, over the trousers.
+        auto* rim = Engine::CreateObject("Rim", &r->GetTransform())->AddComponent<Engine::Gfx::SpriteRenderer>();
+        rim->m_SortingOrder = order;
+        if (leg) rim->m_SortingLayer = leg->m_SortingLayer;
+        rim->SetEnabled(false);
     }
     m_Body = body;
     body->SetActive(IsActiveAndEnabled());
@@ -136,6 +196,11 @@ void CharacterPreview::Show(const PerkEquipment& loadout, const std::string& col
                                                      : Art::WeaponArt::SpriteName(WeaponType::Pistol);
                 FitPicture(*r, EquipmentSprites::FullImage(w.secondaryWeapon), classPicture, 1.0f);
             }
+            if (Engine::GameObject* rimObject = r->GetGameObject().Find("Rim"))
+                if (auto* rim = rimObject->GetComponent<Engine::Gfx::SpriteRenderer>()) {
+                    rim->m_Sprite = shown ? RimPicture(r->m_Sprite) : std::string();
+                    rim->SetEnabled(shown && !rim->m_Sprite.empty());
+                }
         }
     // Hat and back gear as in battle.
     if (auto* cosmetics = rig->GetGameObject().GetComponent<CosmeticController>()) {

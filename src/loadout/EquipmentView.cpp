@@ -21,6 +21,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/gfx/text/Fonts.h"
+#include "engine/gfx/text/TextLayout.h"
 #include "loadout/LoadoutLists.h"
 #include "loadout/LoadoutTexts.h"
 #include "loadout/PurchaseDialogs.h"
@@ -223,6 +226,50 @@ void EquipmentView::InitializeButtonListeners() {
     WireTierPanels();
 }
 
+namespace {
+// The slot's caption in the game language; the weapon slots keep the scene's.
+std::string SlotCaption(const I18N::LanguageSchemeEquipmentView& e, M mode) {
+    switch (mode) {
+        case M::PrimaryWeaponGadget1:
+        case M::SecondaryWeaponGadget1: return e.weaponGadget1;
+        case M::PrimaryWeaponGadget2:
+        case M::SecondaryWeaponGadget2: return e.weaponGadget2;
+        case M::PrimaryWeaponGadget3:
+        case M::SecondaryWeaponGadget3: return e.weaponGadget3;
+        case M::PrimaryWeaponGadget4:
+        case M::SecondaryWeaponGadget4: return e.weaponGadget4;
+        case M::Armor: return e.armor;
+        case M::Med: return e.med;
+        case M::Grenade: return e.grenade;
+        case M::Hat: return e.hat;
+        case M::Back: return e.backEquipment;
+        case M::CharacterGadget1: return e.characterGadget1;
+        case M::CharacterGadget2: return e.characterGadget2;
+        default: return {};
+    }
+}
+// A slot caption on one line: the font steps down until the text fits.
+void FitCaption(Engine::GameObject* label, const std::string& caption) {
+    Widgets::SetText(label, caption);
+    auto* text = label ? label->GetComponent<Engine::UI::Text>() : nullptr;
+    auto* rect = label ? label->GetComponent<Engine::UI::RectTransform>() : nullptr;
+    if (!text || !rect) return;
+    constexpr float kDesignSize = 12, kSmallest = 9;
+    Engine::UI::Fonts::RequestGlyphs(caption);
+    Engine::UI::Fonts::EnsureBuilt();
+    float size = kDesignSize;
+    if (Engine::UI::Fonts::IsBuilt()) {
+        Engine::UI::TextSettings settings = text->Settings();
+        for (; size > kSmallest; size -= 1) {
+            settings.fontSize = size;
+            if (Engine::UI::MeasureText(caption, settings, 0).x <= rect->SizeDelta().x) break;
+        }
+    }
+    text->SetFontSize(size);
+}
+
+} // namespace
+
 void EquipmentView::OnLanguageChanged(const I18N::LanguageScheme& t) {
     m_Texts = &t;
     NumberFormat::SetLanguage(static_cast<int>(I18N::LanguageManager::Language()));
@@ -246,6 +293,8 @@ void EquipmentView::OnLanguageChanged(const I18N::LanguageScheme& t) {
         if (mode == M::Hat) empty = e.noHat;
         if (mode == M::Back) empty = e.noBack;
         Widgets::SetText(Child(SlotButton(mode), "InnerBG/EmptyText"), empty);
+        if (const std::string caption = SlotCaption(e, mode); !caption.empty())
+            FitCaption(Child(SlotButton(mode), "Caption"), caption);
     }
     SetButtonLabel(m_SwapWeaponsButton, e.swap);
     SetButtonLabel(m_PrimaryWeaponBlockedButton, e.notAvailableInGunGameMode);

@@ -42,7 +42,8 @@ void InGamePauseView::Build() {
     auto add = [this](const Json& spec) { return Menus::Kit::Build(spec, &m_ViewObject->GetTransform()); };
     add(Panel("Card", At(0.5f, 0.5f, 0, 20, 560, 600), Color::Panel, 20));
     m_PauseText = add(Label("Title", At(0.5f, 0.5f, 0, 270, 500, 64), "", 44, Color::Text, "MiddleCenter", true));
-    m_ResumeButton = add(Button("Resume", At(0.5f, 0.5f, 0, 180, 420, 68), Color::Accent, "Resume", 28));
+    // Resume wears the play mark, the same in every language.
+    m_ResumeButton = add(Button("Resume", At(0.5f, 0.5f, 0, 180, 420, 68), Color::Accent, "\xE2\x96\xB6", 30));
     m_OptionsButton = add(Button("Options", At(0.5f, 0.5f, 0, 100, 420, 64), Color::Neutral, "", 26));
     m_AdminButton = add(Button("Admin", At(0.5f, 0.5f, -108, 24, 204, 58), "#2F6FA8", "", 20));
     m_BackToLobbyButton = add(Button("BackToLobby", At(0.5f, 0.5f, 108, 24, 204, 58), "#6A4FA0", "", 20));

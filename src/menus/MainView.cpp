@@ -11,6 +11,10 @@
 #include "app/view/ViewManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/gfx/text/Fonts.h"
+#include "engine/gfx/text/TextLayout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/net/Network.h"
 #include "engine/net/WebClient.h"
 #include "engine/wire/Protocol.h"
@@ -61,6 +65,37 @@ Json HubButton(const std::string& name, const Box& box, const std::string& color
     if (!icon.empty()) b["children"][0]["components"][0]["fields"]["m_AnchoredPosition"] = Json::array({28, 0});
     return b;
 }
+// A small button's label in a long language: the font steps down from the
+// design size until every word fits the line and the lines fit the button,
+// so no word breaks in the middle.
+void FitButtonLabel(Engine::GameObject* button, float designSize) {
+    Engine::GameObject* label = button ? Widgets::ButtonLabel(button) : nullptr;
+    auto* text = label ? label->GetComponent<Engine::UI::Text>() : nullptr;
+    auto* rect = button->GetComponent<Engine::UI::RectTransform>();
+    if (!text || !rect) return;
+    Engine::UI::Fonts::RequestGlyphs(text->GetText());
+    Engine::UI::Fonts::EnsureBuilt();
+    if (!Engine::UI::Fonts::IsBuilt()) return;
+    const float w = rect->SizeDelta().x - 12, h = rect->SizeDelta().y - 12;
+    const std::string& content = text->GetText();
+    std::vector<std::string> words;
+    for (size_t at = 0; at <= content.size();) {
+        size_t end = content.find_first_of(" \n", at);
+        if (end == std::string::npos) end = content.size();
+        if (end > at) words.push_back(content.substr(at, end - at));
+        at = end + 1;
+    }
+    float size = designSize;
+    for (; size > 11; size -= 1) {
+        Engine::UI::TextSettings settings = text->Settings();
+        settings.fontSize = size;
+        bool fits = Engine::UI::MeasureText(content, settings, w).y <= h + 2;
+        for (const std::string& word : words) fits = fits && Engine::UI::MeasureText(word, settings, 0).x <= w;
+        if (fits) break;
+    }
+    text->SetFontSize(size);
+}
+
 } // namespace
 
 void MainView::SetUpdateAvailableForTests(bool available) { g_UpdateAvailable = available; }
@@ -294,6 +329,11 @@ void MainView::OnLanguageChanged(const I18N::LanguageScheme& l) {
     Widgets::SetText(Widgets::ButtonLabel(m_DataRecoveryCenterButton), m.DataRecoveryCenter);
     Widgets::SetText(Widgets::ButtonLabel(m_VideoChannelButton), m.OfficialYouTubeChannel);
     Widgets::SetText(Widgets::ButtonLabel(m_CommunityButton), m.OfficialCommunity);
+    const std::pair<Engine::GameObject*, float> small[] = {
+        {m_EquipmentsButton, 22}, {m_SkillsButton, 22}, {m_CharacterUpgradeButton, 20}, {m_DailyMissionsButton, 20},
+        {m_ShareButton, 18}, {m_RewardCodeButton, 18}, {m_DataRecoveryCenterButton, 16}, {m_QuitButton, 18},
+        {m_ReviewButton, 18}, {m_VideoChannelButton, 17}, {m_CommunityButton, 17}};
+    for (const auto& [button, size] : small) FitButtonLabel(button, size);
     Widgets::SetText(m_RewardBoostText,
                      FormatText(m.rewardBoost, {std::to_string(static_cast<int>(GlobalData::GetRewardBoost() * 100 + 0.5f))}));
     Widgets::SetText(m_ClientVersionText, FormatText("{0}: {1}", {m.ClientVersion, kAppVersion}));

@@ -6,8 +6,11 @@
 #include "app/view/Dialog.h"
 #include "app/view/ViewManager.h"
 #include "engine/core/SceneManager.h"
+#include "engine/gfx/Sprites.h"
 #include "loadout/CharacterPreview.h"
 #include "loadout/EquipmentView.h"
+#include "menus/SetupRoute.h"
+#include "menus/MainView.h"
 #include "loadout/ShopView.h"
 #include "loadout/SkillsView.h"
 #include "loadout/ItemDiscountView.h"
@@ -118,6 +121,13 @@ protected:
 } // namespace
 
 TEST_F(LoadoutScreen, BuyEquipFitUpgradeAndTierUpByTheButtons) {
+    // Reached as a player reaches it: the main menu's loadout button.
+    auto* hub = dynamic_cast<View::MainView*>(Menus::SetupRoute::FindView("MainView"));
+    ASSERT_NE(hub, nullptr);
+    ViewManager::SwitchView(hub);
+    Step(2, 0.05f);
+    Press(hub->m_EquipmentsButton);
+    ASSERT_EQ(ViewManager::CurrentView(), view);
     Press(view->m_PerkButtons->Find("Rifleman"));
     EXPECT_EQ(view->SelectedPerk(), PerkType::Rifleman);
     EXPECT_EQ(GlobalData::ActivePerk, &Data().GetPerkData(PerkType::Rifleman));
@@ -516,10 +526,24 @@ TEST_F(LoadoutScreen, ThePreviewHoldsEachClassAsInBattle) {
         auto* held = rig->Bone("HeldWeapon")->GetGameObject().GetComponent<Engine::Gfx::SpriteRenderer>();
         EXPECT_TRUE(held->Enabled());
         EXPECT_EQ(held->m_Sprite, EquipmentSprites::FullImage(c.primary));
-        // The secondary on the hip.
+        // The secondary on the thigh.
         auto* holster = rig->Bone("Holster")->GetGameObject().GetComponentInChildren<Engine::Gfx::SpriteRenderer>(true);
         EXPECT_TRUE(holster->Enabled());
         EXPECT_EQ(holster->m_Sprite, EquipmentSprites::FullImage(Equipment::Weapon_Glock17));
+        // A light rim behind it keeps the dark gun readable on dark trousers.
+        auto* rim = holster->GetGameObject().Find("Rim")->GetComponent<Engine::Gfx::SpriteRenderer>();
+        EXPECT_TRUE(rim->Enabled());
+        EXPECT_LT(rim->m_SortingOrder, holster->m_SortingOrder);
+        const Engine::Gfx::Sprite* rimSprite = Engine::Gfx::Sprites::Get(rim->m_Sprite);
+        const Engine::Gfx::Sprite* gunSprite = Engine::Gfx::Sprites::Get(holster->m_Sprite);
+        ASSERT_NE(rimSprite, nullptr);
+        EXPECT_GT(rimSprite->width, gunSprite->width);
+        // It rides on the near thigh, drawn over the leg.
+        EXPECT_TRUE(holster->GetTransform().IsChildOf(*rig->Bone("UpperLegR")));
+        auto* thigh = rig->Bone("UpperLegR")->GetGameObject().GetComponent<Engine::Gfx::SpriteRenderer>();
+        ASSERT_NE(thigh, nullptr);
+        EXPECT_EQ(rim->m_SortingLayer, thigh->m_SortingLayer);
+        EXPECT_GT(rim->m_SortingOrder, thigh->m_SortingOrder);
         const auto hand = rig->Bone("HandR")->Position(), grip = rig->Bone("GripRear")->Position();
         EXPECT_LT(std::hypot(hand.x - grip.x, hand.y - grip.y), 0.1f);
         // The battle's hat and back gear, the uniform in the player's colour.

@@ -198,13 +198,31 @@ TEST_F(DataRecovery, AWaitingTicketUploadsTheSnapshotAndTheProfile) {
     const std::string encoded = "/restoration/public/%2E%2E%2Fx%3Finvalid%3Dtrue%23";
     m_Server.Script("GET " + encoded, {200, Reply(0), {}});
     EnterTicket(v, ticket);
-    // The stand-in turns away forms of this size (413): an unknown error,
-    // and the ticket entry stays usable.
-    EXPECT_EQ(Submit(v), I18N::LanguageManager::Data().XHR.UnknownError);
+    // The upload is refused first: the server's error, and the ticket entry stays usable.
+    m_Server.Script("POST " + encoded, {500, "", {}});
+    EXPECT_EQ(Submit(v), I18N::LanguageManager::Data().XHR.ServerOffline);
     EXPECT_EQ(v->ShownPanel(), "Restoration");
+    // Accepted, it leads to the review panel.
+    m_Server.Script("POST " + encoded, {200, "", {}});
+    EnterTicket(v, ticket);
+    EXPECT_EQ(Submit(v), "");
+    EXPECT_EQ(v->ShownPanel(), "Reviewing");
+    TestSupport::MenuPictures::Start(m_Root / "cloud");
+    EXPECT_TRUE(TestSupport::MenuPictures::Write("DataRecoveryReviewing.png"));
     const auto requests = m_Server.Requests();
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests.back().target, encoded);
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[0].target, encoded);
+    EXPECT_EQ(requests[0].method, "GET");
+    const auto& upload = requests.back();
+    EXPECT_EQ(upload.method, "POST");
+    EXPECT_EQ(upload.target, encoded);
+    EXPECT_EQ(upload.contentType, "application/x-www-form-urlencoded");
+    // Both whole profiles travel, well past a small form's size.
+    EXPECT_GT(upload.body.size(), 2 * PlayerDataManager::SavedData().ToJsonText().size());
+    EXPECT_GT(upload.body.size(), 8192u);
+    EXPECT_NE(upload.body.find("&snapshot=%7B"), std::string::npos);
+    EXPECT_NE(upload.body.find("&savedData=%7B"), std::string::npos);
+    EXPECT_NE(upload.body.find("deviceType=Desktop"), std::string::npos);
 
     // The form: device and account fields, then both profiles as plain JSON.
     const auto form = Menus::WebService::RestorationSnapshotForm("{\"a\":1}", PlayerDataManager::SavedData().ToJsonText());

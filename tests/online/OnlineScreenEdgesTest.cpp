@@ -6,6 +6,7 @@
 
 #include "app/GameSettings.h"
 #include "app/PrefsData.h"
+#include "app/view/Toast.h"
 #include "app/SceneLoader.h"
 #include "engine/gfx/text/RichText.h"
 #include "engine/input/Input.h"
@@ -308,6 +309,32 @@ TEST_F(OnlineScreenEdges, TheChatKeepsItsNewestLinesEnterSendsAndEscapeOnlyClear
     EXPECT_TRUE(View::Dialog::ConfirmActive());
 }
 
+TEST_F(OnlineScreenEdges, TheGuestIsWarnedOfAHostsHighPing) {
+    OpenServerList();
+    const auto& s = Texts().ServerLobbyView;
+    struct Case {
+        int ping;
+        std::string toast;
+    };
+    const Case cases[] = {{99, ""}, {100, s.WarningHostHighPing}, {150, s.WarningHostVeryHighPing}};
+    ASSERT_TRUE(RemoteConnect("Alpha", {}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ping);
+        Widgets::SetText(View::Toast::Instance()->m_ToastText, "");
+        As(remote, [&] {
+            Network::SetLocalPlayerProperties({{PK::Ping, Value(static_cast<std::int32_t>(c.ping))}});
+            Network::CreateRoom("Ping " + std::to_string(c.ping), Room());
+        });
+        ASSERT_TRUE(Pump([&] { return RemoteInRoom(); }));
+        JoinRemoteRoom("Ping " + std::to_string(c.ping));
+        EXPECT_EQ(Widgets::GetText(View::Toast::Instance()->m_ToastText), c.toast);
+        Click(Lobby()->m_ExitButton);
+        As(remote, [] { Network::LeaveRoom(); });
+        // Leaving by the exit button: back in the service's lobby with its list.
+        ASSERT_TRUE(Pump([&] { return !RemoteInRoom() && CurrentName() == "ServerListView" && Network::InLobby(); }));
+    }
+}
+
 TEST_F(OnlineScreenEdges, TheLoadoutUnreadiesTheGuestAndTheColourGoesOutWhenThePickerCloses) {
     OpenServerList();
     ASSERT_TRUE(RemoteConnect("Alpha", {{PK::Ready, Value(true)}}));
@@ -330,7 +357,8 @@ TEST_F(OnlineScreenEdges, TheLoadoutUnreadiesTheGuestAndTheColourGoesOutWhenTheP
     View::ViewManager::SwitchView(lobby);
     EXPECT_TRUE(Network::InRoom());
     EXPECT_EQ(Widgets::GetText(Widgets::ButtonLabel(lobby->m_PlayButton)), Texts().ServerLobbyView.Ready);
-    EXPECT_FALSE(lobby->SlotOf(me)->Find("Container/Ready")->ActiveSelf());
+    ASSERT_TRUE(Pump([&] { return !lobby->SlotOf(me)->Find("Container/Ready")->ActiveSelf(); }));
+    Settle(20);  // the echoes of both publications are in
 
     // The colour: chosen in the picker, published when the picker closes by
     // its button, not when the back key closes it.

@@ -129,8 +129,12 @@ TEST_F(OnlineScreens, TheGuestFindsJoinsChatsReadiesAndIsKickedBannedAndLetBackI
     Widgets::SetText(lobby->m_ChatMessageInputField, "hello <i>there</i>");
     Click(lobby->m_ChatMessageSendButton);
     As(remote, [] { MultiplayerManager::SendChatMessage(MessageType::User, "<color=red>red?</color>"); });
-    ASSERT_TRUE(Pump([&] { return !m_RemoteChat.empty() && AnyLineSeen(lobby->ChatLines(), "<color=red>red?</color>"); }));
-    EXPECT_EQ(m_RemoteChat[0].text, "hello <i>there</i>");
+    auto remoteGot = [&](const std::string& text) {
+        for (const auto& c : m_RemoteChat)
+            if (c.text == text) return true;
+        return false;
+    };
+    ASSERT_TRUE(Pump([&] { return remoteGot("hello <i>there</i>") && AnyLineSeen(lobby->ChatLines(), "<color=red>red?</color>"); }));
     const std::string mine = MultiplayerManager::PlayerName() + ": hello <i>there</i>";
     ASSERT_TRUE(Pump([&] { return AnyLineSeen(lobby->ChatLines(), mine); }));
 
@@ -171,7 +175,15 @@ TEST_F(OnlineScreens, TheGuestFindsJoinsChatsReadiesAndIsKickedBannedAndLetBackI
     GlobalData::GameLength = GameLength::VeryShort;
     Click(Lobby()->m_PlayButton);
     As(remote, [] { MultiplayerManager::StartMatch(GameMode::Bodycount, Difficulty::Hard); });
-    ASSERT_TRUE(Pump([] { return SceneLoader::LoadSceneName() == "Bodycount"; }));
+    // (The remote host's own load writes the shared loader too; the guest's
+    // handlers are seen by what only they write.)
+    ASSERT_TRUE(Pump([] {
+        return GlobalData::GameLength == GameLength::Standard && MultiplayerManager::PlayerID() == 1 &&
+               !DeviceLogManager::DeviceLog().MultiplayerGameHistory.empty();
+    }));
+    Settle(10);
+    EXPECT_EQ(SceneLoader::LoadSceneName(), "Bodycount");
+    EXPECT_FALSE(Logged("LoadScene from player"));
     EXPECT_EQ(GlobalData::GameMode, GameMode::Bodycount);
     EXPECT_EQ(GlobalData::Difficulty, Difficulty::Hard);
     EXPECT_EQ(GlobalData::GameLength, GameLength::Standard);
@@ -182,6 +194,20 @@ TEST_F(OnlineScreens, TheGuestFindsJoinsChatsReadiesAndIsKickedBannedAndLetBackI
     ASSERT_EQ(history.back().PlayedUsers.size(), 1u);
     EXPECT_EQ(history.back().PlayedUsers[0].DisplayName, "Alpha");
     EXPECT_EQ(history.back().PlayedUsers[0].Email, "");
+
+    // The battle loads; at its end the guest is unready and the menu scene
+    // opens the lobby again for the room still joined.
+    ASSERT_TRUE(Pump([] { return Engine::SceneManager::ActiveSceneName() == "Bodycount"; }, 4000));
+    MultiplayerManager::SetReadyToPlay(false);
+    SceneLoader::LoadScene("Start");
+    ASSERT_TRUE(Pump([] { return Engine::SceneManager::ActiveSceneName() == "Start" && CurrentName() == "ServerLobbyView"; }, 4000));
+    auto* back = Lobby();
+    ASSERT_TRUE(Network::InRoom());
+    ASSERT_TRUE(Pump([&] { return back->SlotOf(1) && back->SlotOf(Network::LocalActor()); }));
+    EXPECT_EQ(Widgets::GetText(Widgets::ButtonLabel(back->m_PlayButton)), Texts().ServerLobbyView.Ready);
+    const int meNow = Network::LocalActor();
+    ASSERT_TRUE(Pump([&] { return As(remote, [meNow] { return Network::Player(meNow)->Property<bool>(PK::Ready) == false; }); }));
+    EXPECT_FALSE(AnyLineSeen(back->ChatLines(), "red?"));  // a new lobby, a new chat
 }
 
 TEST_F(OnlineScreens, TheHostCreatesAPrivateRoomRunsItsPanelAndStartsTheMatch) {
@@ -225,8 +251,10 @@ TEST_F(OnlineScreens, TheHostCreatesAPrivateRoomRunsItsPanelAndStartsTheMatch) {
     As(remote, [] { MultiplayerManager::SendChatMessage(MessageType::User, "ready when you are <b>boss</b>"); });
     Widgets::SetText(lobby->m_ChatMessageInputField, "two minutes");
     Click(lobby->m_ChatMessageSendButton);
-    ASSERT_TRUE(Pump([&] { return AnyLineSeen(lobby->ChatLines(), "two minutes"); }));
-    EXPECT_TRUE(AnyLineSeen(lobby->ChatLines(), "Bravo: ready when you are <b>boss</b>"));
+    ASSERT_TRUE(Pump([&] {
+        return AnyLineSeen(lobby->ChatLines(), "two minutes") &&
+               AnyLineSeen(lobby->ChatLines(), "Bravo: ready when you are <b>boss</b>");
+    }));
     Settle(10);
     EXPECT_TRUE(TestSupport::MenuPictures::Write("OnlineLobby.png"));
 
@@ -289,6 +317,7 @@ TEST_F(OnlineScreens, TheHostCreatesAPrivateRoomRunsItsPanelAndStartsTheMatch) {
     CloseAlert();
     const std::vector<std::string> banned = {"Bravo|" + RemoteUid};
     EXPECT_EQ(PlayerDataManager::SavedData().BannedUsers, banned);
+    Settle();  // the room's new ban list reaches the server
     refusal = Engine::RoomError::None;
     As(remote, [] { Network::JoinRoom("Night Ops", "hunter2"); });
     ASSERT_TRUE(Pump([&] { return refusal != Engine::RoomError::None; }));
@@ -329,6 +358,15 @@ TEST_F(OnlineScreens, TheHostCreatesAPrivateRoomRunsItsPanelAndStartsTheMatch) {
     EXPECT_EQ(GlobalData::GameLength, GameLength::Standard);
     EXPECT_FALSE(Network::CurrentRoom()->IsOpen);
     EXPECT_EQ(As(remote, [] { return MultiplayerManager::PlayerID(); }), 1);
+
+    // After the battle the host's lobby opens the room again and is ready.
+    ASSERT_TRUE(Pump([] { return Engine::SceneManager::ActiveSceneName() == "Bodycount"; }, 4000));
+    SceneLoader::LoadScene("Start");
+    ASSERT_TRUE(Pump([] { return Engine::SceneManager::ActiveSceneName() == "Start" && CurrentName() == "ServerLobbyView"; }, 4000));
+    ASSERT_TRUE(Pump([] { return Network::CurrentRoom() && Network::CurrentRoom()->IsOpen; }));
+    EXPECT_TRUE(MultiplayerManager::ReadyToPlay());
+    EXPECT_TRUE(Lobby()->m_ServerOptionsButton->ActiveSelf());
+    EXPECT_EQ(Widgets::GetText(Widgets::ButtonLabel(Lobby()->m_PlayButton)), Texts().ServerLobbyView.Play);
 }
 
 // The list with rooms of every kind, the report panel and its report, and

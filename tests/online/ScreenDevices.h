@@ -62,28 +62,9 @@ protected:
 
     template <class F>
     static auto As(Device& d, F&& fn) -> decltype(fn()) {
-        struct Scope {
-            Engine::NetworkCore* core = &Engine::NetworkCore::Get();
-            Tarvex::MultiplayerManager::State* state = &Tarvex::MultiplayerManager::S();
-            explicit Scope(Device& d) {
-                Engine::NetworkCore::Use(&d.core);
-                Tarvex::MultiplayerManager::UseState(&d.state);
-            }
-            ~Scope() {
-                Engine::NetworkCore::Use(core);
-                Tarvex::MultiplayerManager::UseState(state);
-            }
-        } scope(d);
-        return fn();
+        return RunAs(d, std::forward<F>(fn));
     }
-    static bool Pump(const std::function<bool()>& done, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            Step(1, 0.02f);
-            std::this_thread::sleep_for(std::chrono::microseconds(400));
-        }
-        return done();
-    }
+    static bool Pump(const std::function<bool()>& done, int maxFrames = 3000) { return PumpFrames(done, maxFrames, 0.02f); }
     static void Settle(int frames = 40) {
         for (int i = 0; i < frames; ++i) {
             Step(1, 0.02f);

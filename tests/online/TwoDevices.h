@@ -14,9 +14,11 @@
 #include "../../server/src/RoomServer.h"
 #include "app/DependencyController.h"
 #include "app/GlobalData.h"
+#include "engine/core/Runtime.h"
 #include "engine/net/NetworkCore.h"
 #include "online/MultiplayerManager.h"
 #include "profile/PlayerDataManager.h"
+#include "support/PumpUntil.h"
 #include "support/RuntimeTest.h"
 
 namespace OnlineTest {
@@ -57,6 +59,30 @@ struct Device {
     Tarvex::MultiplayerManager* manager = nullptr;
 };
 
+// Runs fn as that device: its network client and its room manager state.
+template <class F>
+auto RunAs(Device& d, F&& fn) -> decltype(fn()) {
+    // Restores what was in use: callbacks run inside a device's dispatch.
+    struct Scope {
+        Engine::NetworkCore* core = &Engine::NetworkCore::Get();
+        Tarvex::MultiplayerManager::State* state = &Tarvex::MultiplayerManager::S();
+        explicit Scope(Device& d) {
+            Engine::NetworkCore::Use(&d.core);
+            Tarvex::MultiplayerManager::UseState(&d.state);
+        }
+        ~Scope() {
+            Engine::NetworkCore::Use(core);
+            Tarvex::MultiplayerManager::UseState(state);
+        }
+    } scope(d);
+    return fn();
+}
+
+// Steps frames of dt (every device services its link) until done holds.
+inline bool PumpFrames(const std::function<bool()>& done, int maxFrames, float dt) {
+    return Testing::PumpUntil(done, [dt] { Engine::Runtime::Get().Frame(dt); }, maxFrames, std::chrono::microseconds(500));
+}
+
 class TwoDevicesTest : public TestSupport::RuntimeTest {
 protected:
     void SetUp() override {
@@ -89,32 +115,12 @@ protected:
         RuntimeTest::TearDown();
     }
 
-    // Runs fn as that device: its network client and its room manager state.
     template <class F>
     static auto As(Device& d, F&& fn) -> decltype(fn()) {
-        // Restores what was in use: callbacks run inside a device's dispatch.
-        struct Scope {
-            Engine::NetworkCore* core = &Engine::NetworkCore::Get();
-            Tarvex::MultiplayerManager::State* state = &Tarvex::MultiplayerManager::S();
-            explicit Scope(Device& d) {
-                Engine::NetworkCore::Use(&d.core);
-                Tarvex::MultiplayerManager::UseState(&d.state);
-            }
-            ~Scope() {
-                Engine::NetworkCore::Use(core);
-                Tarvex::MultiplayerManager::UseState(state);
-            }
-        } scope(d);
-        return fn();
+        return RunAs(d, std::forward<F>(fn));
     }
-    // Steps frames (both devices service their links) until done holds.
     static bool Pump(const std::function<bool()>& done, int maxFrames = 4000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        return done();
+        return PumpFrames(done, maxFrames, 1.0f / 60.0f);
     }
     // A few more frames so that nothing else is on its way.
     static void Settle(int frames = 60) {

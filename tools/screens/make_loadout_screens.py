@@ -42,8 +42,8 @@ perk_panel = obj("PerkPanel", 16, 72, 304, 632, [image(PANEL, rounding=12)], [
 ])
 
 gadgets = lambda prefix, y: [slot_button(f"{prefix}WeaponGadget{i+1}", i * 110, y, 102, 80, caption=f"Gadget {i+1}") for i in range(4)]
-slots = [slot_button("PrimaryWeapon", 0, 34, 432, 150, True, "Primary")] + gadgets("Primary", 190) + \
-        [slot_button("SecondaryWeapon", 0, 292, 432, 150, True, "Secondary")] + gadgets("Secondary", 448)
+slots = [slot_button("PrimaryWeapon", 0, 34, 432, 150, True)] + gadgets("Primary", 190) + \
+        [slot_button("SecondaryWeapon", 0, 292, 432, 150, True)] + gadgets("Secondary", 448)
 right = [("Armor","Armor"),("Med","Med"),("Grenade","Grenade"),("Hat","Hat"),("Back","Back"),("CharacterGadget1","Gadget"),("CharacterGadget2","Gadget II")]
 for i, (m, cap) in enumerate(right):
     slots.append(slot_button(m, 578 + (i % 3) * 118, 34 + (i // 3) * 106, 110, 100, caption=cap))

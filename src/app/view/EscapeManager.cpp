@@ -13,6 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 
 namespace Tarvex::View {
@@ -91,7 +92,8 @@ void EscapeManager::Update() {
     const bool playing = battle && battle->IsBattleRunning && battle->IsBattleRunning() && !(views && views->DetectPause());
     Engine::UI::EventSystem::SetKeyNavigation(!playing);
     const bool pressed = State().backKey ? State().backKey() : Engine::Input::BackPressed();
-    if (pressed) HandleEscape();
+    // An open dropdown list closes on the back key and keeps the screen.
+    if (pressed && !Engine::UI::Dropdown::BackKeyTaken()) HandleEscape();
 }
 
 int EscapeManager::AddPanel(EscapeStage stage, const Engine::Object& owner, std::function<bool()> handler,

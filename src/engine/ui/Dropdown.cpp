@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/gfx/text/Fonts.h"
 #include "engine/ui/DrawUtil.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine::UI {
+
+namespace {
+std::int64_t g_BackKeyFrame = -1;
+}
 
 ENGINE_REGISTER(Dropdown, Selectable) { Dropdown::Describe(c); }
 
@@ -71,6 +76,7 @@ void Dropdown::RefreshShownValue() {
 void Dropdown::Show() {
     if (m_Expanded || !IsInteractable() || m_Options.empty()) return;
     m_Expanded = true;
+    m_Highlight = m_Value;
     EventSystem::SetOverlay(this);
 }
 
@@ -78,6 +84,28 @@ void Dropdown::Hide() {
     if (!m_Expanded) return;
     m_Expanded = false;
     if (EventSystem::Overlay() == this) EventSystem::SetOverlay(nullptr);
+}
+
+bool Dropdown::BackKeyTaken() { return g_BackKeyFrame == Time::FrameCount(); }
+
+bool Dropdown::OnListKey(const std::string& key) {
+    if (!m_Expanded) return false;
+    const int count = static_cast<int>(m_Options.size());
+    if (key == "up") {
+        m_Highlight = std::max(0, m_Highlight - 1);
+    } else if (key == "down") {
+        m_Highlight = std::min(count - 1, m_Highlight + 1);
+    } else if (key == "return" || key == "keypadenter") {
+        const int index = m_Highlight;
+        Hide();
+        SetValue(index);
+    } else if (key == "escape" || key == "acback" || key == "tab") {
+        if (key != "tab") g_BackKeyFrame = Time::FrameCount();
+        Hide();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 Rect Dropdown::ListRect() const {
@@ -126,6 +154,13 @@ void Dropdown::DrawOverlay(DrawContext& ctx) {
         if (static_cast<int>(i) == m_Value)
             ctx.list->AddRectFilled(ImVec2(item.x + 2, item.y + 2), ImVec2(item.x + item.w - 2, item.y + item.h - 2),
                                     ToImColor(m_SelectedColor), 3);
+        // The keys' highlight wears the focus ring's yellow.
+        if (static_cast<int>(i) == m_Highlight && m_Highlight != m_Value)
+            ctx.list->AddRectFilled(ImVec2(item.x + 2, item.y + 2), ImVec2(item.x + item.w - 2, item.y + item.h - 2),
+                                    ToImColor({1.0f, 1.0f, 1.0f, 0.12f}), 3);
+        if (static_cast<int>(i) == m_Highlight && EventSystem::KeyNavigation())
+            ctx.list->AddRect(ImVec2(item.x + 2, item.y + 2), ImVec2(item.x + item.w - 2, item.y + item.h - 2),
+                              ToImColor({1.0f, 0.86f, 0.25f, 1.0f}), 3, 0, 2.5f);
         const ScreenRect textBox{item.x + 12, item.y, item.w - 24, item.h};
         const TextLayout layout = LayoutText(m_Options[i], settings, {textBox.w, textBox.h});
         DrawTextLayout(*ctx.list, layout, {textBox.x, textBox.y}, 1);

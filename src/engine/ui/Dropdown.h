@@ -13,8 +13,9 @@ namespace Engine::UI {
 // A choice from a list of texts. The caption text shows the chosen option;
 // a click opens the list below the control (above it when there is no room)
 // over every canvas, and the next press picks an option or, outside the
-// list, closes it. OnValueChanged fires with the new index when the choice
-// changes.
+// list, closes it. While open the list takes the keys: up and down move its
+// highlight, Enter picks, Escape (or Tab) closes it without a change.
+// OnValueChanged fires with the new index when the choice changes.
 class Dropdown : public Selectable {
     ENGINE_COMPONENT(Dropdown)
 public:
@@ -35,6 +36,13 @@ public:
     bool IsExpanded() const { return m_Expanded; }
     // Where the open list is, in canvas units.
     Rect ListRect() const;
+    // The option the keys point at while the list is open.
+    int Highlighted() const { return m_Highlight; }
+    // A key for the open list; true when the list used it.
+    bool OnListKey(const std::string& key);
+    // True in the frame an open list closed on the back key, so the screen
+    // behind it does not go back as well.
+    static bool BackKeyTaken();
 
     void Awake() override;
     void OnDisable() override;
@@ -59,6 +67,7 @@ private:
     Color m_ItemTextColor{1, 1, 1, 1};
     Color m_SelectedColor{0.3f, 0.45f, 0.75f, 1};
     bool m_Expanded = false;
+    int m_Highlight = 0;
     bool m_PressInList = false;
 };
 

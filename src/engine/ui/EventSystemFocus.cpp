@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/DrawUtil.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
@@ -148,6 +149,12 @@ void EventSystem::NavigateByKeys() {
     if (!f.navigation) return;
     const auto& keys = Input::KeyPresses();
     if (keys.empty()) return;
+    // An open list over the screen takes the keys it uses.
+    if (auto* open = dynamic_cast<Dropdown*>(Overlay()); open && open->IsActiveAndEnabled()) {
+        bool took = false;
+        for (const std::string& key : keys) took = open->OnListKey(key) || took;
+        if (took || open->IsExpanded()) return;
+    }
     // A text field being typed in keeps its arrows and Enter; Tab leaves it.
     UIBehaviour* typing = Selected();
     const bool editing = typing && typing->TakesFocus() && typing->IsActiveAndEnabled();

@@ -225,6 +225,13 @@ std::string UserEntryText(const Engine::NetPlayer& p) {
     return Escaped(p.NickName) + " | " + PerkLine(perk, level, tier, " ", " | T");
 }
 
+void Alert(View::ViewBase& view, const std::string& message, CloseSound sound) {
+    Engine::Handle<View::ViewBase> self(&view);
+    Dialog::Alert({message, "", [self, sound] {
+                       if (auto* v = self.Get()) sound == CloseSound::Click ? v->PlayClickSound() : v->PlayCancelSound();
+                   }});
+}
+
 namespace {
 
 const I18N::LanguageSchemeServerLobbyView& LobbyTexts() { return I18N::LanguageManager::Data().ServerLobbyView; }
@@ -248,18 +255,15 @@ void CloseConnection(int actor, std::function<void(bool)> answered) {
 }
 
 void Tell(Engine::Handle<View::ViewBase> view, const std::string& message, bool good) {
-    if (auto* v = view.Get()) good ? v->PlayClickSound() : v->PlayErrorSound();
-    Dialog::Alert({message, "", [view] {
-                       if (auto* v = view.Get()) v->PlayClickSound();
-                   }});
+    auto* v = view.Get();
+    if (!v) return;
+    good ? v->PlayClickSound() : v->PlayErrorSound();
+    Alert(*v, message, CloseSound::Click);
 }
 
 void NothingSelected(View::ViewBase& view, const std::string& message) {
     view.PlayErrorSound();
-    Engine::Handle<View::ViewBase> self(&view);
-    Dialog::Alert({message, "", [self] {
-                       if (auto* v = self.Get()) v->PlayCancelSound();
-                   }});
+    Alert(view, message);
 }
 
 } // namespace

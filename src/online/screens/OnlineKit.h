@@ -104,6 +104,11 @@ private:
     std::vector<std::function<void()>> m_Removers;
 };
 
+// ---- alerts ----
+// An alert whose closing plays the screen's click or cancel sound.
+enum class CloseSound { Click, Cancel };
+void Alert(View::ViewBase& view, const std::string& message, CloseSound sound = CloseSound::Cancel);
+
 // ---- kick and ban, shared by the lobby's host panel and the battle's ----
 // Asks, closes the player's connection and tells the answer; a ban is also
 // written to the host's list and the room's "BannedUsers" whatever the answer.

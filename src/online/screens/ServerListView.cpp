@@ -246,6 +246,8 @@ void ServerListView::OnShow() {
     m_Callbacks.Add(cb.JoinedLobby, *this, [this] { OnJoinedLobby(); });
     m_Callbacks.Add(cb.RoomListUpdated, *this, [this](const std::vector<Engine::RoomInfo>& r) { ApplyRoomList(r); });
     m_Callbacks.Add(cb.JoinedRoom, *this, [this] { OnJoinedRoom(); });
+    // Back from a room the list is loaded again once the room is left.
+    m_Callbacks.Add(cb.LeftRoom, *this, [this](Engine::LeaveCause) { RefreshServerList(); });
     m_Callbacks.Add(cb.JoinRoomFailed, *this, [this](Engine::RoomError e, const std::string& m) { OnJoinRoomFailed(e, m); });
     SetActive(m_RegionControlPanel, false);
     m_SwitchingRegion = false;
@@ -334,6 +336,8 @@ void ServerListView::RefreshServerList() {
     m_ServerList.clear();
     Online::RemoveAllChildren(m_ServerListBody);
     UpdateEmptyHint();
+    // Still leaving a room: the lobby is joined when that is done.
+    if (Network::InRoom()) return;
     if (Network::InLobby()) Network::LeaveLobby();
     Network::JoinLobby();
 }
@@ -378,10 +382,7 @@ void ServerListView::HandleConnected(int playersOnline, int ping) {
         m_KeepConnect = false;
         PlayCancelSound();
         if (m_MainView) ViewManager::SwitchView(m_MainView);
-        Engine::Handle<ServerListView> self(this);
-        Dialog::Alert({Texts().Multiplayer.Message.MaxCCUReached, "", [self] {
-                           if (auto* v = self.Get()) v->PlayCancelSound();
-                       }});
+        Alert(Texts().Multiplayer.Message.MaxCCUReached);
         return;
     }
     const std::string name = SocialManager::Authenticated() && !Engine::GamesService::UserName().empty()
@@ -546,11 +547,6 @@ void ServerListView::OnJoinRoomFailed(Engine::RoomError error, const std::string
                    }});
 }
 
-void ServerListView::Alert(const std::string& message) {
-    Engine::Handle<ServerListView> self(this);
-    Dialog::Alert({message, "", [self] {
-                       if (auto* v = self.Get()) v->PlayCancelSound();
-                   }});
-}
+void ServerListView::Alert(const std::string& message) { Online::Alert(*this, message); }
 
 } // namespace Tarvex::View

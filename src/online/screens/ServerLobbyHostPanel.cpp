@@ -283,9 +283,7 @@ void ServerLobbyView::UnbanPlayer() {
     Engine::Handle<ServerLobbyView> self(this);
     if (!m_SelectedBannedPlayerUID) {
         PlayErrorSound();
-        Dialog::Alert({s.SelectToUnban, "", [self] {
-                           if (auto* v = self.Get()) v->PlayCancelSound();
-                       }});
+        Alert(s.SelectToUnban);
         return;
     }
     PlayClickSound();
@@ -299,9 +297,7 @@ void ServerLobbyView::UnbanPlayer() {
                              return;
                          }
                          v->PlayClickSound();
-                         Dialog::Alert({Texts().ServerLobbyView.PlayerUnbanned, "", [self] {
-                                            if (auto* w = self.Get()) w->PlayClickSound();
-                                        }});
+                         v->Alert(Texts().ServerLobbyView.PlayerUnbanned, true);
                          MultiplayerManager::RemoveBannedUser(uid);
                          if (Network::IsHost()) PublishBannedUsers();
                          v->UpdateServerControlBannedUserList();

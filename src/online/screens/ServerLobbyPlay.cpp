@@ -32,12 +32,9 @@ void ServerLobbyView::AssignPlayerIDs() {
 
 void ServerLobbyView::PlayGame() {
     const auto& s = I18N::LanguageManager::Data().ServerLobbyView;
-    Engine::Handle<ServerLobbyView> self(this);
-    auto refuse = [this, self](const std::string& message) {
+    auto refuse = [this](const std::string& message) {
         PlayErrorSound();
-        Dialog::Alert({message, "", [self] {
-                           if (auto* v = self.Get()) v->PlayCancelSound();
-                       }});
+        Alert(message);
     };
     if (!Network::IsHost()) {
         MultiplayerManager::SetReadyToPlay(!MultiplayerManager::ReadyToPlay());

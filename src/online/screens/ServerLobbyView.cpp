@@ -120,10 +120,7 @@ void ServerLobbyView::OnShow() {
         return;
     }
     if (!Network::IsConnected() || !Network::InRoom() || Network::OfflineMode()) {
-        Engine::Handle<ServerLobbyView> self(this);
-        Dialog::Alert({Texts().Multiplayer.Message.InvalidServer, "", [self] {
-                           if (auto* v = self.Get()) v->PlayClickSound();
-                       }});
+        Alert(Texts().Multiplayer.Message.InvalidServer, true);
         PlayErrorSound();
         m_KeepConnect = false;
         PlayCancelSound();
@@ -154,6 +151,9 @@ void ServerLobbyView::SetUpForRoom() {
         SetActive(m_ServerOptionsButton, true);
     } else {
         SetActive(m_ServerOptionsButton, false);
+        // The room must not keep a readiness from before (a battle's end
+        // leaves the guest unready): the host starts only on a fresh one.
+        PublishLocalPlayer();
         if (const auto* host = Network::Player(Network::HostActor())) {
             const int ping = host->Property<std::int32_t>(PK::Ping).value_or(0);
             const auto& s = Texts().ServerLobbyView;
@@ -343,10 +343,7 @@ void ServerLobbyView::OnDisconnected(Engine::DisconnectCause cause) {
 }
 
 void ServerLobbyView::Alert(const std::string& message, bool clickOnClose) {
-    Engine::Handle<ServerLobbyView> self(this);
-    Dialog::Alert({message, "", [self, clickOnClose] {
-                       if (auto* v = self.Get()) clickOnClose ? v->PlayClickSound() : v->PlayCancelSound();
-                   }});
+    Online::Alert(*this, message, clickOnClose ? Online::CloseSound::Click : Online::CloseSound::Cancel);
 }
 
 } // namespace Tarvex::View

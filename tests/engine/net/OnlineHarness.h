@@ -13,6 +13,7 @@
 #include "../../../server/src/RoomServer.h"
 #include "engine/net/NetTestComponents.h"
 #include "engine/net/NetworkCore.h"
+#include "support/PumpUntil.h"
 #include "support/RuntimeTest.h"
 
 namespace NetTest {
@@ -90,12 +91,7 @@ protected:
     // Steps frames (both clients service their links) until the condition
     // holds; false after many frames without it.
     static bool Pump(const std::function<bool()>& done, int maxFrames = 4000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        return done();
+        return Testing::PumpUntil(done, [] { Step(); }, maxFrames, std::chrono::microseconds(500));
     }
     // Steps a few more frames so that nothing else is on its way.
     static void Settle(int frames = 40) {

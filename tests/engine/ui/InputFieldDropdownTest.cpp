@@ -133,3 +133,53 @@ TEST_F(DropdownTest, ClickOpensTheListAndAPressPicksOrCloses) {
     EXPECT_EQ(dropdown->Value(), 0);
     EXPECT_EQ(caption->GetText(), "");
 }
+
+TEST_F(DropdownTest, AnOpenListTakesTheArrowsEnterAndEscape) {
+    Load(CanvasWith(Widget("Language", 100, 500, 300, 50,
+                           R"({"type": "Image"}, {"type": "Dropdown", "fields": {"m_Options": ["English", "한국어", "日本語"],
+                               "m_ItemHeight": 40, "m_CaptionText": {"$ref": "Canvas/Language/Caption"}}})",
+                           Widget("Caption", 0, 0, 300, 50, R"({"type": "Text"})")) +
+                    "," + Widget("Other", 600, 500, 200, 50, R"({"type": "Image"}, {"type": "Button"})")));
+    auto* dropdown = Get<Dropdown>("Canvas/Language");
+    std::vector<int> seen;
+    dropdown->OnValueChanged.AddListener([&](int v) { seen.push_back(v); });
+    auto press = [&](const char* key) {
+        Input::InjectKeyDown(key);
+        Input::InjectKeyUp(key);
+        Step();
+    };
+    EventSystem::SetFocused(dropdown);
+    press("Return");
+    ASSERT_TRUE(dropdown->IsExpanded());
+    EXPECT_EQ(dropdown->Highlighted(), 0);
+    // Arrows move the highlight inside the list, never the focus behind it,
+    // and stop at its ends.
+    press("Down");
+    press("Down");
+    press("Down");
+    press("Right");
+    EXPECT_EQ(dropdown->Highlighted(), 2);
+    EXPECT_EQ(EventSystem::Focused(), dropdown);
+    press("Up");
+    press("Return");
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(seen, std::vector<int>{1});
+    EXPECT_EQ(EventSystem::Focused(), dropdown);
+
+    // Escape closes it unchanged, and the back key is the list's alone.
+    press("Return");
+    ASSERT_TRUE(dropdown->IsExpanded());
+    EXPECT_EQ(dropdown->Highlighted(), 1);
+    press("Down");
+    Input::InjectKeyDown("Escape");
+    Input::InjectKeyUp("Escape");
+    Step();
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_TRUE(Dropdown::BackKeyTaken());
+    EXPECT_EQ(seen, std::vector<int>{1});
+    Step();
+    EXPECT_FALSE(Dropdown::BackKeyTaken());
+    // Closed, the arrows move the focus again.
+    press("Right");
+    EXPECT_NE(EventSystem::Focused(), dropdown);
+}
