@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/gfx/Camera.h"
 #include "engine/input/Input.h"
+#include "weapons/GuidedMissile.h"
 #include "weapons/WeaponBase.h"
 
 namespace Tarvex {
@@ -57,6 +58,20 @@ BaseCharacterController* ScriptedPlayer::NearestEnemy(Engine::Vector3 from) cons
         if (!h || h->Dead()) continue;
         const float d = std::fabs(u->GetTransform().Position().x - from.x);
         if (d < bestD) bestD = d, best = u;
+    }
+    return best;
+}
+
+float ScriptedPlayer::IncomingMissile(Engine::Vector3 me) const {
+    // The nearest falling missile whose blast would reach the soldier.
+    float best = 0, bestD = std::numeric_limits<float>::max();
+    for (Weapon::GuidedMissile* missile : Engine::Runtime::Get().FindObjectsOfType<Weapon::GuidedMissile>()) {
+        if (!missile->GetGameObject().ActiveInHierarchy()) continue;
+        const float dx = missile->Destination().x - me.x;
+        if (std::fabs(dx) < m_MissileDanger && std::fabs(dx) < bestD) {
+            bestD = std::fabs(dx);
+            best = dx == 0 ? 1.0f : dx;
+        }
     }
     return best;
 }
@@ -121,6 +136,10 @@ void ScriptedPlayer::Update() {
     } else {
         move = 1;  // nobody in sight: go looking, facing right
     }
+    // A missile seen coming: sprint out of its blast.
+    const float missile = IncomingMissile(me);
+    if (missile != 0) move = missile > 0 ? -1.0f : 1.0f;
+    Key("Left Shift", missile != 0);
     const bool reloading = weapon && weapon->Reloading();
     if (weapon && !reloading && weapon->CurrentAmmoInClip() == 0) Tap("R");
     // Behind cover while reloading.

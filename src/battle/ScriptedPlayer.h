@@ -14,8 +14,9 @@ class BaseCharacterController;
 // engine's input, as a person would), never by calling the soldier or its
 // weapons. It walks toward the nearest enemy, keeps a fighting distance,
 // fires at it, reloads, leaps away when hurt, crouches while reloading,
-// throws grenades at groups, heals, picks up weapons and boxes in reach,
-// uses what it can interact with and closes panels that open.
+// sprints out of a falling missile's blast, throws grenades at groups,
+// heals, picks up weapons and boxes in reach, uses what it can interact
+// with and closes panels that open.
 class ScriptedPlayer : public Engine::Component {
     ENGINE_COMPONENT(ScriptedPlayer)
 public:
@@ -26,6 +27,7 @@ public:
     float m_KeepDistance = 7;   // preferred distance to the target
     float m_FireDistance = 13;  // fires from this close
     float m_GrenadeInterval = 9;
+    float m_MissileDanger = 11;  // runs from a missile falling this close
     bool m_Enabled = true;
 
     // What it did (tests and logs).
@@ -37,6 +39,8 @@ private:
     void Tap(const std::string& key);
     void ReleaseAll();
     BaseCharacterController* NearestEnemy(Engine::Vector3 from) const;
+    // Signed distance to the nearest dangerous missile's target, 0 if none.
+    float IncomingMissile(Engine::Vector3 me) const;
     Engine::Vector2 ScreenOf(Engine::Vector3 world) const;
 
     std::set<std::string> m_Held;

@@ -11,6 +11,7 @@
 #include "app/DependencyController.h"
 #include "app/GameSettings.h"
 #include "app/GlobalData.h"
+#include "app/audio/GameSounds.h"
 #include "battle/BattleTestSupport.h"
 #include "battle/InGameInputManager.h"
 #include "battle/InGameManager.h"
@@ -43,6 +44,9 @@ protected:
         BattleTest::SetUp();
         Engine::Input::Reset();
         Engine::Input::Attach();
+        // The game's sounds, as the boot scene registers them: whether a
+        // hit picks an impact sound changes the random draws that follow.
+        Tarvex::Audio::RegisterGameSounds();
         for (const char* name : {"Start", "GameResult"})
             Engine::SceneManager::Register(name, Engine::Json::parse(R"({"objects": [{"name": "Screen"}]})"));
         // A fresh profile: its rifleman, in body armour with a first-aid kit

@@ -5,6 +5,7 @@
 #include "app/DependencyController.h"
 #include "app/GameSettings.h"
 #include "app/GlobalData.h"
+#include "app/audio/GameSounds.h"
 #include "battle/BattleTestSupport.h"
 #include "battle/GameModeBase.h"
 #include "battle/InGameInputManager.h"
@@ -28,6 +29,9 @@ protected:
         BattleTest::SetUp();
         Engine::Input::Reset();
         Engine::Input::Attach();
+        // The game's sounds, as the boot scene registers them: whether a
+        // hit picks an impact sound changes the random draws that follow.
+        Tarvex::Audio::RegisterGameSounds();
         for (const char* name : {"Start", "GameResult"})
             Engine::SceneManager::Register(name, Engine::Json::parse(R"({"objects": [{"name": "Screen"}]})"));
         Tarvex::PlayerDataManager::SetSavedData(Tarvex::PlayerDataManager::CreateNewPlayerData());
@@ -87,6 +91,21 @@ protected:
         e.Armor = Tarvex::Equipment::Armor_BodyArmor;
         e.Med = Tarvex::Equipment::Med_FirstAidKit;
         e.Grenade = Tarvex::Equipment::Grenade_Frag;
+    }
+    // The same kit on a seasoned juggernaut, whose armour caps what one hit
+    // takes: a battle under falling missiles turns on the shooting.
+    static void UseHeavyJuggernautLoadout() {
+        UseHeavyLoadout();
+        Tarvex::PlayerData& profile = Tarvex::PlayerDataManager::SavedData();
+        Tarvex::PerkEquipment kit = profile.GetPerkEquipment(Tarvex::PerkType::Rifleman);
+        kit.PerkType = Tarvex::PerkType::Juggernaut;
+        if (profile.HasPerkEquipment(Tarvex::PerkType::Juggernaut))
+            profile.GetPerkEquipment(Tarvex::PerkType::Juggernaut) = kit;
+        else
+            profile.perkEquipment.push_back(kit);
+        Tarvex::PerkData perk = Tarvex::PlayerDataManager::CreatePerkData(Tarvex::PerkType::Juggernaut);
+        perk.level = Tarvex::GameSettings::MaxPerkLevel;
+        ActivatePerk(perk);
     }
     static bool AtResultOrMenu() {
         const std::string& scene = Engine::SceneManager::ActiveSceneName();

@@ -147,15 +147,9 @@ TEST_F(TerminationBattle, TheBossKillClearsTheFieldAndTheBattle) {
     Engine::Handle<Tarvex::ArenaModeBase> mode = LoadTermination();
     ASSERT_TRUE(mode);
     AddScriptedPlayer();
-    // A short hunt: the boss comes out with a rifleman's day of health.
-    bool weakened = false;
     int livingAtClear = -1;
     const ArenaTest::Outcome o = Play(mode, 400, [&](Tarvex::ArenaModeBase& m) {
         auto& hunt = static_cast<Termination&>(m);
-        if (!weakened && hunt.Target()) {
-            weakened = true;
-            hunt.Target()->GetGameObject().GetComponent<Tarvex::Health>()->Initialize(400);
-        }
         if (!m.Clear() || livingAtClear >= 0) return;
         livingAtClear = 0;
         for (Tarvex::BaseCharacterController* e : Tarvex::InGameUnitManager::Instance()->SpawnedEnemies())

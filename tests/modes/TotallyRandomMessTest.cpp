@@ -213,15 +213,12 @@ TEST_F(TotallyRandomMessBattle, OnceTheBattleIsDecidedTheSlotMachineChangesNoRul
 }
 
 TEST_F(TotallyRandomMessBattle, TheScriptedPlayerWinsTenWavesAndEachClearedWavePaysItsExtras) {
-    UseHeavyLoadout();
+    UseHeavyJuggernautLoadout();
     // One fixed seed: ten draws this loadout wins through.
     Engine::Random::Seed(9);
     Engine::Handle<TotallyRandomMess> mode = Load();
     ASSERT_TRUE(mode);
     AddScriptedPlayer();
-    // Raining rockets aim at the soldier and the scripted player does not
-    // dodge; a hardened soldier lets the ten waves play out in any order.
-    Tarvex::PlayerController::Instance()->Health()->SetDamageFactor(0.1f);
     int kills = 0, spawned = 0, cleared = 0, steps = 0, wave = -1;
     bool clear = false;
     for (int frame = 0; frame < 30 * 600 && !AtResultOrMenu(); ++frame) {

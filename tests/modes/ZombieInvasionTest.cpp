@@ -73,9 +73,20 @@ class ZombieInvasionBattle : public ArenaTest::ArenaBattle {};
 TEST_F(ZombieInvasionBattle, TheHordeIsClearedAtTheKillTotalWithZombieWeaponsAndNoArmour) {
     Engine::Random::Seed(7);
     Toughen();
+    // A horde of 51 wears a soldier down: the character upgrades are maxed.
+    Tarvex::PlayerData& profile = Tarvex::PlayerDataManager::SavedData();
+    for (auto type : {Tarvex::CharacterUpgradeType::EnhanceHealth, Tarvex::CharacterUpgradeType::EnhanceArmor,
+                      Tarvex::CharacterUpgradeType::GlobalDamageResistance})
+        if (profile.HasCharacterUpgrade(type))
+            profile.GetCharacterUpgrade(type).Level = Tarvex::GameSettings::MaxCharacterUpgradeLevel;
+        else
+            profile.characterUpgrades.push_back({type, Tarvex::GameSettings::MaxCharacterUpgradeLevel});
     Engine::Handle<Tarvex::ArenaModeBase> mode = Load<ZombieInvasion>(Tarvex::GameMode::ZombieInvasion);
     ASSERT_TRUE(mode);
-    AddScriptedPlayer();
+    // Zombies fight hand to hand: the player keeps them at a longer arm.
+    Tarvex::ScriptedPlayer* player = AddScriptedPlayer();
+    player->m_KeepDistance = 12;
+    player->m_FireDistance = 17;
     int wrong = 0;
     const ArenaTest::Outcome o = Play(mode, 400, [&](Tarvex::ArenaModeBase&) {
         for (Tarvex::BaseCharacterController* e : Tarvex::InGameUnitManager::Instance()->SpawnedEnemies()) {
