@@ -1,21 +1,13 @@
 #include <stdexcept>
 
 #include "app/SceneLoader.h"
+#include "battle/InGameManager.h"
+#include "battle/InGameUIManager.h"
 #include "engine/net/NetworkView.h"
 #include "online/MultiplayerEventCode.h"
 #include "online/OnlineTestSupport.h"
 
 namespace OnlineTest {
-
-// Stand-ins for the battle scene's managers, found by class name.
-class InGameManager : public Engine::Component {
-    ENGINE_COMPONENT(InGameManager)
-};
-class InGameUIManager : public Engine::Component {
-    ENGINE_COMPONENT(InGameUIManager)
-};
-ENGINE_REGISTER(InGameManager, Engine::Component) {}
-ENGINE_REGISTER(InGameUIManager, Engine::Component) {}
 
 namespace {
 
@@ -126,8 +118,8 @@ TEST_F(RoomManager, SinglePlayReadinessIsImmediate) {
 TEST_F(RoomManager, TheHostHandsOutTheBattleManagersViewIds) {
     MakeManager();
     Offline();
-    auto* manager = Engine::CreateObject("Battle")->AddComponent<InGameManager>();
-    auto* hud = Engine::CreateObject("Hud")->AddComponent<InGameUIManager>();
+    auto* manager = Engine::CreateObject("Battle")->AddComponent<Tarvex::InGameManager>();
+    auto* hud = Engine::CreateObject("Hud")->AddComponent<Tarvex::InGameUIManager>();
     MultiplayerManager::SyncInGameManagerViewID(SyncInGameManagerType::InGameManager);
     MultiplayerManager::SyncInGameManagerViewID(SyncInGameManagerType::InGameUIManager);
     auto* v1 = manager->GetGameObject().GetComponent<Engine::NetworkView>();
@@ -147,7 +139,7 @@ TEST_F(RoomManager, TheHostHandsOutTheBattleManagersViewIds) {
 TEST_F(RoomManager, TheGuestCannotHandOutViewIdsButTakesTheHosts) {
     MakeManager();
     FakeOnlineRoom(2);
-    auto* manager = Engine::CreateObject("Battle")->AddComponent<InGameManager>();
+    auto* manager = Engine::CreateObject("Battle")->AddComponent<Tarvex::InGameManager>();
     try {
         MultiplayerManager::SyncInGameManagerViewID(SyncInGameManagerType::InGameManager);
         FAIL() << "no error";
