@@ -321,10 +321,9 @@ TEST_F(OnlineScreenEdges, TheGuestIsWarnedOfAHostsHighPing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ping);
         Widgets::SetText(View::Toast::Instance()->m_ToastText, "");
-        As(remote, [&] {
-            Network::SetLocalPlayerProperties({{PK::Ping, Value(static_cast<std::int32_t>(c.ping))}});
-            Network::CreateRoom("Ping " + std::to_string(c.ping), Room());
-        });
+        As(remote, [&] { Network::SetLocalPlayerProperties({{PK::Ping, Value(static_cast<std::int32_t>(c.ping))}}); });
+        // The last room may still be on its way out: the client takes the new one once it is free.
+        ASSERT_TRUE(Pump([&] { return As(remote, [&] { return Network::CreateRoom("Ping " + std::to_string(c.ping), Room()); }); }));
         ASSERT_TRUE(Pump([&] { return RemoteInRoom(); }));
         JoinRemoteRoom("Ping " + std::to_string(c.ping));
         EXPECT_EQ(Widgets::GetText(View::Toast::Instance()->m_ToastText), c.toast);
