@@ -23,6 +23,8 @@
 #include "battle/Net.h"
 #include "characters/Health.h"
 #include "characters/HumanoidAIController.h"
+#include "characters/HumanoidAnimationController.h"
+#include "engine/anim/Animator.h"
 #include "characters/MachineCharacterController.h"
 #include "characters/PlayerController.h"
 #include "engine/core/Random.h"
@@ -98,6 +100,8 @@ protected:
         if (!Engine::SceneManager::LoadSceneNow("Skirmish")) return 13;
         (void)!write(toHost, "L", 1);
         std::map<const BaseCharacterController*, Engine::Vector3> starts;
+        std::map<const Engine::Anim::Animator*, std::string> poses;
+        bool animated = false;
         bool soldier = false, decided = false, turned = false, walked = false, fell = false, machine = false;
         Pump(
             [&] {
@@ -114,11 +118,19 @@ protected:
                         turned |= ai->SynchronizedFlip();
                         walked |= moved && !dead;
                         fell |= dead;
+                        // The host's animation calls change the poses here.
+                        if (HumanoidAnimationController* anim = ai->HumanoidAnimationController())
+                            if (const Engine::Anim::Animator* animator = anim->Animator()) {
+                                std::string pose;
+                                for (int l = 0; l < animator->LayerCount(); ++l) pose += animator->CurrentState(l) + "|";
+                                auto [first, added] = poses.emplace(animator, pose);
+                                animated |= !added && first->second != pose;
+                            }
                     } else if (dynamic_cast<MachineCharacterController*>(unit)) {
                         machine |= moved || dead;
                     }
                 }
-                return soldier && turned && walked && fell && machine;
+                return soldier && turned && walked && fell && machine && animated;
             },
             30 * 90);
         if (!soldier) return 14;
@@ -127,6 +139,7 @@ protected:
         if (!walked) return 17;
         if (!fell) return 18;
         if (!machine) return 19;
+        if (!animated) return 21;
         return 0;
     }
 };
