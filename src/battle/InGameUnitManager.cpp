@@ -4,6 +4,7 @@
 
 #include "app/DependencyController.h"
 #include "battle/Net.h"
+#include "characters/Armor.h"
 #include "characters/BaseCharacterController.h"
 #include "characters/Health.h"
 #include "engine/core/GameObject.h"
@@ -54,7 +55,10 @@ Engine::GameObject* InGameUnitManager::SpawnUnit(const std::string& key, Engine:
         Net::Destroy(go);
         return nullptr;
     }
-    health->Initialize(100);
+    // A pooled object may come back hurt: it starts each life on its
+    // template's figures unless the spawner sets its own.
+    health->RestoreTemplateFigures();
+    if (Armor* armor = go->GetComponent<Armor>()) armor->RestoreTemplateFigures();
     return go;
 }
 

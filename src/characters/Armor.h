@@ -28,6 +28,12 @@ public:
     void Initialize(float armor, float maxValue);
     void Initialize(float armor);
     void Reset(float value) { Initialize(value); }
+    // Back to the figures the object was made with (its template's).
+    void RestoreTemplateFigures() { Initialize(m_TemplateValue, m_TemplateMaxValue); }
+    void Awake() override {
+        m_TemplateValue = m_Value;
+        m_TemplateMaxValue = m_MaxValue;
+    }
     void SetValue(float amount);
 
     float GetDamageWithFactors(float amount, Weapon::DamageType type) const;
@@ -60,6 +66,8 @@ public:
     float m_Value = 100;
 
 private:
+    float m_TemplateValue = 100;
+    float m_TemplateMaxValue = 100;
     ArmorHitEvent m_OnHit;
     ArmorRepairEvent m_OnRepair;
     ArmorParameterFunction m_ArmorParameterFunction;

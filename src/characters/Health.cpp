@@ -295,6 +295,11 @@ void Health::OnStreamRead(Engine::NetworkStreamReader& stream) {
     m_MaxOverValue = maxOverValue;
 }
 
+void Health::Awake() {
+    m_TemplateValue = m_Value;
+    m_TemplateMaxValue = m_MaxValue;
+}
+
 void Health::OnDisable() {
     if (m_CoReduceOverHeal) StopRoutine(m_CoReduceOverHeal);
     m_CoReduceOverHeal = {};

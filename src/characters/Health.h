@@ -35,6 +35,8 @@ class Health : public Engine::Component, public Engine::INetworkObserved {
 public:
     void Initialize(float health, float maxHealth);
     void Initialize(float health);
+    // Back to the figures the object was made with (its template's), alive.
+    void RestoreTemplateFigures() { Initialize(m_TemplateValue, m_TemplateMaxValue); }
 
     float GetDamageWithFactors(float amount, Weapon::DamageType type) const;
     float GetEstimatedDamage(float amount, Weapon::DamageType type) const { return GetDamageWithFactors(amount, type); }
@@ -75,6 +77,7 @@ public:
 
     void OnStreamWrite(Engine::NetworkStreamWriter& stream) override;
     void OnStreamRead(Engine::NetworkStreamReader& stream) override;
+    void Awake() override;
     void OnDisable() override;
 
     // Scene data.
@@ -94,6 +97,8 @@ private:
     void FillAttacker(Weapon::DamageInfo& info, int attackerViewID) const;
     Engine::Routine CoReduceOverHeal();
 
+    float m_TemplateValue = 100;
+    float m_TemplateMaxValue = 100;
     float m_OverValue = 0;
     float m_MaxOverValue = 0;
     bool m_Dead = false;

@@ -3,6 +3,7 @@
 #include "battle/BattleTestSupport.h"
 #include "battle/InGamePoolManager.h"
 #include "battle/InGameUnitManager.h"
+#include "characters/Armor.h"
 #include "characters/BaseCharacterController.h"
 #include "engine/core/Templates.h"
 
@@ -35,10 +36,17 @@ protected:
         };
         Engine::Templates::Register("Enemy", unit(1));
         Engine::Templates::Register("Ally", unit(0));
+        Engine::Templates::Register(
+            "Tank", {{"components",
+                      Engine::Json::array({{{"type", "NetworkView"}},
+                                           {{"type", "Health"}, {"fields", {{"m_Value", 800}, {"m_MaxValue", 800}}}},
+                                           {{"type", "Armor"}, {"fields", {{"m_Value", 300}, {"m_MaxValue", 300}}}},
+                                           {{"type", "CountingUnit"}, {"fields", {{"m_UnitTeam", 1}}}}})}});
         Engine::Templates::Register("NoHealth", {{"components", Engine::Json::array({{{"type", "NetworkView"}}})}});
         auto* pools = Engine::CreateObject("Pools")->AddComponent<InGamePoolManager>();
         pools->m_CreateWeaponPools = false;
         pools->m_PoolGroups = {PoolGroup{"Enemy", "Enemy", 2, 2, {}}, PoolGroup{"Ally", "Ally", 1, 1, {}},
+                               PoolGroup{"Tank", "Tank", 1, 1, {}},
                                PoolGroup{"NoHealth", "NoHealth", 1, 1, {}}};
         m_Pools = pools;
         Engine::GameObject* root = Engine::CreateObject("Units");
@@ -101,6 +109,31 @@ TEST_F(UnitRegistryTest, AReusedUnitIsListedAndHandlesItsDeathOncePerLife) {
     EXPECT_EQ(unit->deaths, 2);
     EXPECT_EQ(unit->starts, 1);
     EXPECT_EQ(std::count(m_Units->SpawnedEnemies().begin(), m_Units->SpawnedEnemies().end(), unit), 0);
+}
+
+TEST_F(UnitRegistryTest, AUnitStartsEveryLifeOnItsTemplatesHealthAndArmour) {
+    auto* go = m_Units->SpawnEnemy("Tank", Engine::Vector3{});
+    ASSERT_NE(go, nullptr);
+    auto* health = go->GetComponent<Health>();
+    auto* armor = go->GetComponent<Armor>();
+    EXPECT_FLOAT_EQ(health->Value(), 800);
+    EXPECT_FLOAT_EQ(health->MaxValue(), 800);
+    EXPECT_FLOAT_EQ(armor->Value(), 300);
+    // Hurt, then a spawner's own figures for one life, then back to the pool.
+    armor->SetValue(20);
+    health->Initialize(50, 60);
+    m_Pools->Return(go);
+    auto* again = m_Units->SpawnEnemy("Tank", Engine::Vector3{});
+    ASSERT_EQ(again, go);
+    EXPECT_FLOAT_EQ(health->Value(), 800);
+    EXPECT_FLOAT_EQ(health->MaxValue(), 800);
+    EXPECT_FLOAT_EQ(armor->Value(), 300);
+    EXPECT_FLOAT_EQ(armor->MaxValue(), 300);
+    Kill(go);
+    m_Pools->Return(go);
+    ASSERT_EQ(m_Units->SpawnEnemy("Tank", Engine::Vector3{}), go);
+    EXPECT_FALSE(health->Dead());
+    EXPECT_FLOAT_EQ(health->Value(), 800);
 }
 
 TEST_F(UnitRegistryTest, UnguardedLookUpsGiveLoggedErrorsAndSafeResults) {

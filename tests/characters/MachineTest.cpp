@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "app/DependencyController.h"
+#include "app/CopyTransform.h"
 #include "app/GlobalData.h"
 #include "battle/BattleTestSupport.h"
 #include "characters/UnitField.h"
@@ -137,6 +138,27 @@ TEST_F(MachineTest, VehicleDrivesToItsRangeFiresAfterTheDelayAndWindsItsWheelsDo
     target->GetTransform().SetPosition({X(*car) - 2, 0.1f, 0});
     Step(20, 0.02f);
     EXPECT_GT(car->Movement(), 0.1f);
+}
+
+TEST_F(MachineTest, TheTechnicalsGunnerKeepsBothHandsOnTheGunsGrips) {
+    auto* car = Spawn<VehicleCharacterController>("EnemyTechnical", 0);
+    ASSERT_NE(car, nullptr);
+    Step(3, 0.02f);
+    WeaponBase* gun = car->CurrentWeapon();
+    ASSERT_NE(gun, nullptr);
+    EXPECT_FALSE(Logged("has no grips"));
+    for (const char* side : {"L", "R"}) {
+        SCOPED_TRACE(side);
+        Engine::Transform* grip = gun->GetTransform().Find(std::string("Sprite/IKFollow") + side);
+        Engine::Transform* arm = car->GetTransform().Find(std::string("Mesh/Gun/Arm") + side);
+        ASSERT_TRUE(grip && arm);
+        auto* copy = arm->GetGameObject().GetComponent<Utility::CopyTransform>();
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->Target.Get(), &grip->GetGameObject());
+        const Engine::Vector3 a = arm->Position(), g = grip->Position();
+        EXPECT_NEAR(a.x, g.x, 1e-3f);
+        EXPECT_NEAR(a.y, g.y, 1e-3f);
+    }
 }
 
 TEST_F(MachineTest, TargetChoiceSkipsAircraftOnlyWhenTheVehicleCannotAttackThem) {

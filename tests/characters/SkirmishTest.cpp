@@ -102,8 +102,8 @@ TEST_F(SkirmishTest, EveryKindFightsInItsOwnWayAndTheEnemyIsBeatenInBoundedTime)
     // first and the boss and the armoured car may fall to the allies' guns
     // before they are in range, so whether those get a shot off depends on
     // the run.
-    const std::set<std::string> shooters{"Enemy",   "EnemyStationary",  "AllyIFV",        "AllyLightGunship",
-                                         "AllySAMTurret", "AllyStationary"};
+    const std::set<std::string> shooters{"Enemy",          "EnemyStationary", "AllyIFV",      "AllyLightGunship",
+                                         "AllySAMTurret", "AllyStationary",  "AllySentryGun"};
     for (const UnitSpawnRecord& r : list->m_Units) {
         SCOPED_TRACE(r.unit);
         ASSERT_TRUE(m_Kinds.count(r.unit));

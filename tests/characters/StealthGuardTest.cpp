@@ -8,6 +8,7 @@
 #include "battle/NetTesting.h"
 #include "battle/SpawnRecords.h"
 #include "battle/StealthDetector.h"
+#include "characters/CosmeticController.h"
 #include "characters/Health.h"
 #include "characters/HumanoidStealthCharacter.h"
 #include "characters/PlayerController.h"
@@ -189,6 +190,8 @@ TEST_F(StealthGuardTest, TheMissionSpawnsArmedWatchedGuardsWithTheRecordsFigures
     data.AttackDistance = 6;
     data.PredelayTimeToAttack = 0.7f;
     data.Weapon = Equipment::Weapon_MP5;
+    data.CosmeticHat = Equipment::Hat_MilitaryHelmet;
+    data.CosmeticBack = Equipment::Back_BallisticShield;
     HumanoidStealthCharacter* guard = mode->SpawnStealthEnemy(data);
     ASSERT_NE(guard, nullptr);
     EXPECT_FLOAT_EQ(guard->Health()->MaxValue(), 140);
@@ -196,6 +199,9 @@ TEST_F(StealthGuardTest, TheMissionSpawnsArmedWatchedGuardsWithTheRecordsFigures
     EXPECT_FLOAT_EQ(guard->AttackDistance(), 6);
     ASSERT_NE(guard->CurrentWeapon(), nullptr);
     EXPECT_EQ(guard->CurrentWeapon()->m_EquipmentType, Equipment::Weapon_MP5);
+    ASSERT_NE(guard->CosmeticController(), nullptr);
+    EXPECT_EQ(guard->CosmeticController()->CosmeticHat(), Equipment::Hat_MilitaryHelmet);
+    EXPECT_EQ(guard->CosmeticController()->CosmeticBack(), Equipment::Back_BallisticShield);
     const auto& watched = mode->StealthEnemies();
     EXPECT_NE(std::find(watched.begin(), watched.end(), guard->StealthDetector()), watched.end());
 }

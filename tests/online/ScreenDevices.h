@@ -66,10 +66,7 @@ protected:
     }
     static bool Pump(const std::function<bool()>& done, int maxFrames = 3000) { return PumpFrames(done, maxFrames, 0.02f); }
     static void Settle(int frames = 40) {
-        for (int i = 0; i < frames; ++i) {
-            Step(1, 0.02f);
-            std::this_thread::sleep_for(std::chrono::microseconds(400));
-        }
+        Testing::SettleFor([] { Step(1, 0.02f); }, frames, std::chrono::microseconds(400));
     }
 
     // The remote device: connected, with a published property table.

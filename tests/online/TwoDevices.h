@@ -124,10 +124,7 @@ protected:
     }
     // A few more frames so that nothing else is on its way.
     static void Settle(int frames = 60) {
-        for (int i = 0; i < frames; ++i) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
+        Testing::SettleFor([] { Step(); }, frames, std::chrono::microseconds(500));
     }
     bool Connect(Device& d, const std::string& nick) {
         As(d, [&] {

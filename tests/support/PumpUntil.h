@@ -24,4 +24,17 @@ bool PumpUntil(const std::function<bool()>& done, StepFn&& step, int frames, std
     }
 }
 
+// Steps a number of frames so that whatever is on its way arrives, for at
+// least a short wall-clock span: on a loaded machine the server thread may
+// not have relayed a message within the frames alone.
+template <class StepFn>
+void SettleFor(StepFn&& step, int frames, std::chrono::microseconds pause,
+               std::chrono::milliseconds least = std::chrono::milliseconds(100)) {
+    const auto until = std::chrono::steady_clock::now() + least;
+    for (int i = 0; i < frames || std::chrono::steady_clock::now() < until; ++i) {
+        step();
+        std::this_thread::sleep_for(pause);
+    }
+}
+
 }  // namespace Testing

@@ -132,6 +132,12 @@ protected:
         HostCopy(weaponTemplate)->SetShootingMask(Mask());
         // Let the holder's streams (position, clip) reach the host before a shot is judged.
         Settle();
+        EXPECT_TRUE(Pump([&] {
+            WeaponBase* copy = HostCopy(weaponTemplate);
+            const Engine::Vector3 here = As(guest, [&] { return weapon->ShootPoint()->Position(); });
+            const Engine::Vector3 there = As(host, [&] { return copy->ShootPoint()->Position(); });
+            return copy->CurrentAmmoInClip() == weapon->CurrentAmmoInClip() && (here - there).Magnitude() < 0.05f;
+        }));
         return weapon;
     }
     WeaponBase* HostCopy(const char* weaponTemplate) {

@@ -242,8 +242,9 @@ def mounts_for(name, rows):
     return kinds
 
 
-def template(pool, fields, kinds, sprite_class, muzzle, collider, flash, extra_children=()):
-    """A weapon object: its component, the sprite with collider, flash and mounts."""
+def template(pool, fields, kinds, sprite_class, muzzle, collider, flash, extra_children=(), grips=None):
+    """A weapon object: its component, the sprite with collider, flash and mounts;
+    grips ((left x, y), (right x, y)) place the hands of a gunner who holds it."""
     mount_children = []
     attachments = []
     for k in kinds:
@@ -267,6 +268,9 @@ def template(pool, fields, kinds, sprite_class, muzzle, collider, flash, extra_c
                                 "components": [{"type": "ShapeRenderer", "fields": {
                                     "m_Shape": "Circle", "m_Radius": flash, "m_Color": [1, 0.85, 0.35, 0.9],
                                     "m_SortingOrder": 6}}]})
+    if grips:
+        for side, (x, y) in zip("LR", grips):
+            sprite_children.append({"name": "IKFollow" + side, "position": [x, y, 0]})
     sprite = {"name": "Sprite", "components": [{"type": "SpriteRenderer", "fields": {
         "m_Sprite": "Weapon/" + sprite_class, "m_SortingOrder": 4}}], "children": sprite_children}
     shoot = {"name": "ShootPoint", "position": [muzzle[0], muzzle[1], 0]}
@@ -418,10 +422,10 @@ def build():
             rows[n] = codes
     out = {}
 
-    def put(name, cls, fields, kinds, extra_children=()):
+    def put(name, cls, fields, kinds, extra_children=(), grips=None):
         sprite_class, muzzle, collider, flash = SPRITES[cls if cls in SPRITES else RIFLE]
         fields.setdefault("m_DisplayMuzzleflash", cls not in (MELEE, FLAME, HEALING))
-        out[name] = template(name, fields, kinds, sprite_class, muzzle, collider, flash, extra_children)
+        out[name] = template(name, fields, kinds, sprite_class, muzzle, collider, flash, extra_children, grips)
 
     for cls, text in CLASSES.items():
         names = text.split()
@@ -556,6 +560,10 @@ def embedded(f):
     return f
 
 
+# Where a gunner's hands hold a pintle gun: left on the fore grip, right on the spade handles.
+GUNNER_GRIPS = {"Technical": ((0.42, -0.06), (0.05, -0.03))}
+
+
 def add_battle_only(values, put):
     def base(name, cls):
         return {"m_WeaponName": "Weapon" + name, "m_EquipmentType": values["Weapon_" + name], "m_WeaponType": cls}
@@ -569,7 +577,7 @@ def add_battle_only(values, put):
         f.update(hitscan_fields(name, HEAVY, t, 0.4, 0.5, 0.5))
         apply_presentation(name if name != "LightGunship" else "Minigun", HEAVY, f, t)
         f["m_OverrideCaseName"] = "RifleCase"
-        put("Weapon" + name, HEAVY, embedded(f), [])
+        put("Weapon" + name, HEAVY, embedded(f), [], grips=GUNNER_GRIPS.get(name))
     f = base("IFV", GL)
     f.update(launcher_fields("HKGMG", GL, 0.4, 0.5, 0.5, 0.5))
     f.update(m_WeaponFireType=1, m_FireRate=0.35, m_Damage=170.0, m_ExplosionRadius=3.0, m_ClipSize=20, m_MaxAmmo=200,

@@ -6,6 +6,7 @@
 #include "battle/SpawnRecords.h"
 #include "battle/StealthDetector.h"
 #include "characters/Armor.h"
+#include "characters/CosmeticController.h"
 #include "characters/Health.h"
 #include "characters/HumanoidRig.h"
 #include "characters/HumanoidStealthCharacter.h"
@@ -45,6 +46,12 @@ HumanoidStealthCharacter* StealthModeBase::SpawnStealthEnemy(const UnitSpawnData
     if (data.AttackDistance > 0) guard->SetAttackDistance(data.AttackDistance);
     if (data.PredelayTimeToAttack > 0) guard->SetPredelayTimeToAttack(data.PredelayTimeToAttack);
     if (data.Weapon != Equipment::None) guard->GenerateWeapon(data.Weapon);
+    if (data.CosmeticHat != Equipment::None || data.CosmeticBack != Equipment::None)
+        if (CosmeticController* cosmetics = guard->CosmeticController()) {
+            if (data.CosmeticHat != Equipment::None) cosmetics->SetHeadGear(data.CosmeticHat);
+            if (data.CosmeticBack != Equipment::None) cosmetics->SetBackGear(data.CosmeticBack);
+            cosmetics->UpdateCosmetics();
+        }
     if (StealthDetector* detector = guard->StealthDetector()) AddStealthEnemy(detector);
     return guard;
 }

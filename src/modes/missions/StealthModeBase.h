@@ -26,7 +26,7 @@ public:
     std::vector<StealthDetector*>& StealthEnemies() { return m_StealthEnemies; }
     void AddStealthEnemy(StealthDetector* detector) { m_StealthEnemies.push_back(detector); }
     // Host: a guard from the "StealthEnemy" template with the record's
-    // health, armour, colour, speed, range, wait and weapon, watched like
+    // health, armour, colour, speed, range, wait, weapon, hat and back gear, watched like
     // every other detector. Null when it could not be spawned.
     HumanoidStealthCharacter* SpawnStealthEnemy(const UnitSpawnData& data);
     // Remote call "SwitchStealthToLoud" (from the host).

@@ -95,10 +95,7 @@ protected:
     }
     // Steps a few more frames so that nothing else is on its way.
     static void Settle(int frames = 40) {
-        for (int i = 0; i < frames; ++i) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
+        Testing::SettleFor([] { Step(); }, frames, std::chrono::microseconds(500));
     }
     bool Connect(Client& c, const std::string& nick) {
         bool connected = false;
