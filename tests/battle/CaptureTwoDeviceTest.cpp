@@ -22,6 +22,7 @@
 #include "online/RoomPropertyKeys.h"
 #include "online/TwoDevices.h"
 #include "profile/PlayerDataManager.h"
+#include "support/PumpUntil.h"
 
 using namespace Tarvex;
 
@@ -53,14 +54,9 @@ struct Pipe {
 
 class CaptureTwoDevices : public BattleTestSupport::FlowTest {
 protected:
-    // Frames with the network serviced until done holds.
+    // Frames with the network serviced until done holds (longer on a loaded machine).
     static bool Pump(const std::function<bool()>& done, int maxFrames = 6000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            Step(1, 1.0f / 30.0f);
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        return done();
+        return Testing::PumpUntil(done, [] { Step(1, 1.0f / 30.0f); }, maxFrames, std::chrono::microseconds(300));
     }
     static bool Connect(std::uint16_t port, const std::string& nick) {
         Engine::ServerSettings servers;
@@ -196,9 +192,17 @@ TEST_F(CaptureTwoDevices, TheHostCountsTheGuestMirrorsAndForgedCapturesAreRefuse
         int captured = 0;
         first->OnCaptured().AddListener([&](CapturePoint&) { ++captured; });
         // The host's soldier alone at the first point: one of two counts at half speed.
-        Soldier({0.3f, 0, 0});
-        ASSERT_TRUE(Pump([&] { return guestPipe.Receive() == 'F'; }, 3000)) << "the guest never saw the count";
-        Step(30, 1.0f / 30.0f);  // the forged calls have had time to land
+        // It steps back and forth so the point stays half taken until the guest has seen it.
+        PlayerController* soldier = Soldier({0.3f, 0, 0});
+        ASSERT_TRUE(Pump([&] {
+            const float progress = first->CaptureProgress();
+            if (progress >= 4) soldier->GetTransform().SetPosition({10, 0, 0});
+            else if (progress < 3) soldier->GetTransform().SetPosition({0.3f, 0, 0});
+            return guestPipe.Receive() == 'F';
+        })) << "the guest never saw the count";
+        soldier->GetTransform().SetPosition({0.3f, 0, 0});
+        // The forged calls have had time to land.
+        Testing::SettleFor([] { Step(1, 1.0f / 30.0f); }, 30, std::chrono::microseconds(300));
         EXPECT_EQ(second->CaptureState(), CaptureState::Enemy);
         EXPECT_EQ(first->CaptureState(), CaptureState::Neutral);
         EXPECT_GT(first->CaptureProgress(), 2);

@@ -35,6 +35,7 @@
 #include "online/RoomPropertyKeys.h"
 #include "online/TwoDevices.h"
 #include "profile/PlayerDataManager.h"
+#include "support/PumpUntil.h"
 
 using namespace Tarvex;
 
@@ -67,12 +68,7 @@ protected:
         return read(fd, &c, 1) == 1 ? c : -1;
     }
     static bool Pump(const std::function<bool()>& done, int maxFrames = 6000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            Step(1, 1.0f / 30.0f);
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        return done();
+        return Testing::PumpUntil(done, [] { Step(1, 1.0f / 30.0f); }, maxFrames, std::chrono::microseconds(300));
     }
     static bool Connect(std::uint16_t port, const std::string& nick) {
         Engine::ServerSettings servers;
