@@ -2,19 +2,32 @@
 // VeryLong and SuperFast (120 zombies, no cap on the living) with raining
 // rockets and close air support, in the authored scene, headless. Prints
 // the mean and the worst frame of the wave, then, in the same run, a bare
-// Box2D world holding the same bodies (the scene's ground and the rigid
-// bodies the battle had at its peak) stepping alone at the same fixed step,
-// and the ratio of the two means.
+// Box2D world of the same bodies stepping alone, and the ratio of the means.
 //
-//     build/bench/bench_HordeWaveBench [seconds of the wave, default 60]
+// The bare world is the battle's own: every half second of the wave the
+// battle's Box2D world is copied body for body (type, pose, velocity, every
+// fixture's shape, density, friction, sensor flag and layer, with the
+// battle's layer matrix as the only contact filter) into a plain b2World,
+// which then takes the same number of fixed steps the battle took in that
+// half second, its bodies held at the velocities they had. Its time is the
+// bare figure, so both sides hold the same bodies and contacts at every
+// moment of the wave.
+//
+// Two waves run: the wave as it plays (rockets and air support thin the
+// horde), and the same wave with the zombies made unkillable, so that the
+// whole horde of 120 is alive and fighting at once.
+//
+//     build/bench/bench_HordeWaveBench [seconds of each wave, default 60]
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/DependencyController.h"
@@ -22,6 +35,7 @@
 #include "app/GlobalData.h"
 #include "battle/InGameManager.h"
 #include "battle/InGameUnitManager.h"
+#include "characters/BaseCharacterController.h"
 #include "characters/Health.h"
 #include "characters/PlayerController.h"
 #include "engine/core/Json.h"
@@ -33,7 +47,9 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/net/Network.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "modes/arena/ArenaBattleLaunch.h"
 #include "modes/arena/TotallyRandomMess.h"
@@ -64,10 +80,92 @@ void RegisterRunManagers() {
 }
 
 struct Peak {
-    int bodies = 0, zombies = 0, spawned = 0;
+    int bodies = 0, dynamic = 0, contacts = 0, zombies = 0, spawned = 0;
+    double aliveSum = 0;
+    int aliveSamples = 0;
 };
 
-Figures RunWave(float seconds, Peak& peak) {
+// A plain copy of the battle's world. Fixtures keep their collider's layer
+// (in the fixture's user data) and the copy's filter is the layer matrix.
+class BareWorld {
+public:
+    explicit BareWorld(Engine::PhysicsWorld& source) : m_World(source.World().GetGravity()) {
+        for (int i = 0; i < 32; ++i) m_Masks[i] = source.LayerCollisionMask(i);
+        m_World.SetContactFilter(&m_Filter);
+        m_Filter.masks = m_Masks;
+        for (b2Body* b = source.World().GetBodyList(); b; b = b->GetNext()) {
+            b2BodyDef def;
+            def.type = b->GetType();
+            def.position = b->GetPosition();
+            def.angle = b->GetAngle();
+            def.linearVelocity = b->GetLinearVelocity();
+            def.angularVelocity = b->GetAngularVelocity();
+            def.linearDamping = b->GetLinearDamping();
+            def.angularDamping = b->GetAngularDamping();
+            def.allowSleep = b->IsSleepingAllowed();
+            def.awake = b->IsAwake();
+            def.fixedRotation = b->IsFixedRotation();
+            def.bullet = b->IsBullet();
+            def.enabled = b->IsEnabled();
+            def.gravityScale = b->GetGravityScale();
+            b2Body* copy = m_World.CreateBody(&def);
+            for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+                b2FixtureDef fd;
+                fd.shape = f->GetShape();
+                fd.density = f->GetDensity();
+                fd.friction = f->GetFriction();
+                fd.restitution = f->GetRestitution();
+                fd.isSensor = f->IsSensor();
+                fd.filter = f->GetFilterData();
+                const Engine::Collider2D* c = Engine::PhysicsWorld::ColliderOf(f);
+                fd.userData.pointer = static_cast<std::uintptr_t>(c ? c->GetGameObject().Layer() : -1) + 1;
+                copy->CreateFixture(&fd);
+            }
+            b2MassData mass;
+            b->GetMassData(&mass);
+            copy->SetMassData(&mass);
+            if (def.type == b2_dynamicBody && def.enabled) {
+                ++dynamic;
+                m_Held.emplace_back(copy, def.linearVelocity);
+            } else if (def.enabled) {
+                ++other;
+            }
+        }
+        // The battle's contacts exist already: make the copy's before timing.
+        m_World.Step(0, 8, 3);
+    }
+    // The battle's bodies are driven every step; the copy's hold their
+    // velocities (gravity still acts on the vertical one).
+    void Step(float dt) {
+        for (auto& [body, v] : m_Held) body->SetLinearVelocity(b2Vec2(v.x, body->GetLinearVelocity().y));
+        m_World.Step(dt, 8, 3);
+    }
+    int Contacts() const {
+        int touching = 0;
+        for (const b2Contact* c = m_World.GetContactList(); c; c = c->GetNext()) touching += c->IsTouching() ? 1 : 0;
+        return touching;
+    }
+    int dynamic = 0, other = 0;
+
+private:
+    struct Filter : b2ContactFilter {
+        const std::uint32_t* masks = nullptr;
+        bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+            const auto la = static_cast<int>(a->GetUserData().pointer) - 1;
+            const auto lb = static_cast<int>(b->GetUserData().pointer) - 1;
+            if (la < 0 || lb < 0 || la >= 32 || lb >= 32) return true;
+            return (masks[la] >> lb) & 1u;
+        }
+    };
+    std::uint32_t m_Masks[32]{};
+    Filter m_Filter;
+    b2World m_World;
+    std::vector<std::pair<b2Body*, b2Vec2>> m_Held;
+};
+
+
+// The wave, and beside it the bare copies of its world.
+Figures RunWave(float seconds, bool unkillable, Peak& peak, Figures& bare) {
     Engine::Runtime::Get().Reset();
     Engine::SceneManager::Reset();
     Engine::Time::Reset();
@@ -101,28 +199,55 @@ Figures RunWave(float seconds, Peak& peak) {
     // The wave alone, on a soldier the horde cannot kill.
     mode->StopAllRoutines();
     Tarvex::PlayerController::Instance()->Health()->SetDamageFactor(0);
+    auto* units = Tarvex::InGameUnitManager::Instance();
+    if (unkillable && units)
+        units->OnEnemySpawn().AddListener([](Engine::GameObject& unit) {
+            if (auto* c = unit.GetComponent<Tarvex::BaseCharacterController>())
+                if (c->Health()) c->Health()->SetDamageFactor(0);
+        });
     using M = Tarvex::TRMMutation;
     mode->StartWave(0, M::Enemy_ZombieHorde, M::Rule_CloseAirSupport, M::Rule_RainingRockets);
     // Through the slot machine to the first spawn.
     for (int i = 0; i < 60 * 9 && mode->Spawned() == 0; ++i) Engine::Runtime::Get().Frame(kFrame);
 
     Figures f;
-    double total = 0;
+    double total = 0, bareTotal = 0;
     const int frames = static_cast<int>(seconds / kFrame);
-    auto* units = Tarvex::InGameUnitManager::Instance();
-    for (int i = 0; i < frames; ++i) {
-        const auto t0 = Clock::now();
-        Engine::Runtime::Get().Frame(kFrame);
-        const double ms = Ms(Clock::now() - t0);
-        total += ms;
-        f.worst = std::max(f.worst, ms);
-        if (i % 30 == 0) {
-            int bodies = 0;
-            for (auto* rb : Engine::Runtime::Get().FindObjectsOfType<Engine::Rigidbody2D>()) bodies += rb->Simulated() ? 1 : 0;
-            peak.bodies = std::max(peak.bodies, bodies);
-            peak.zombies = std::max(peak.zombies, units ? static_cast<int>(units->SpawnedEnemies().size()) : 0);
+    constexpr int kWindow = 30;
+    auto& physics = Engine::PhysicsWorld::Get();
+    for (int start = 0; start < frames; start += kWindow) {
+        // The bare copy of the world as it stands at the window's start.
+        BareWorld copy(physics);
+        int alive = units ? static_cast<int>(units->SpawnedEnemies().size()) : 0;
+        peak.zombies = std::max(peak.zombies, alive);
+        peak.aliveSum += alive;
+        ++peak.aliveSamples;
+        peak.bodies = std::max(peak.bodies, copy.dynamic + copy.other);
+        peak.dynamic = std::max(peak.dynamic, copy.dynamic);
+        const int end = std::min(frames, start + kWindow);
+        std::vector<int> stepsPerFrame;
+        for (int i = start; i < end; ++i) {
+            const std::int64_t before = physics.StepCount();
+            const auto t0 = Clock::now();
+            Engine::Runtime::Get().Frame(kFrame);
+            const double ms = Ms(Clock::now() - t0);
+            total += ms;
+            f.worst = std::max(f.worst, ms);
+            stepsPerFrame.push_back(static_cast<int>(physics.StepCount() - before));
         }
+        // The copy takes the same steps, frame by frame.
+        const float dt = Engine::Time::FixedDeltaTime();
+        for (int steps : stepsPerFrame) {
+            const auto t0 = Clock::now();
+            for (int k = 0; k < steps; ++k) copy.Step(dt);
+            const double ms = Ms(Clock::now() - t0);
+            bareTotal += ms;
+            bare.worst = std::max(bare.worst, ms);
+        }
+        peak.contacts = std::max(peak.contacts, copy.Contacts());
     }
+    bare.frames = frames;
+    bare.mean = bareTotal / frames;
     peak.spawned = mode->Spawned();
     f.frames = frames;
     f.mean = total / frames;
@@ -131,55 +256,15 @@ Figures RunWave(float seconds, Peak& peak) {
     return f;
 }
 
-// The same bodies in a plain world: a flat ground as wide as the scene's and
-// zombie-sized boxes walking toward the middle, stepped at the same fixed
-// step as many times per frame as the battle's clock makes.
-Figures RunBare(int bodies, float seconds) {
-    b2World world(b2Vec2(0, -9.8f));
-    b2BodyDef groundDef;
-    b2Body* ground = world.CreateBody(&groundDef);
-    b2EdgeShape edge;
-    edge.SetTwoSided(b2Vec2(-48, 0), b2Vec2(48, 0));
-    ground->CreateFixture(&edge, 0);
-    b2PolygonShape box;
-    box.SetAsBox(0.3f, 0.875f, b2Vec2(0, 0.88f), 0);
-    std::vector<b2Body*> units;
-    for (int i = 0; i < bodies; ++i) {
-        b2BodyDef def;
-        def.type = b2_dynamicBody;
-        def.fixedRotation = true;
-        def.position.Set(static_cast<float>((i % 2 ? 44 : -44) + (i % 7)), 0.05f);
-        b2Body* b = world.CreateBody(&def);
-        b2FixtureDef fd;
-        fd.shape = &box;
-        fd.density = 1;
-        fd.friction = 0;
-        b->CreateFixture(&fd);
-        units.push_back(b);
-    }
-    const float step = 0.02f;
-    float accumulator = 0;
-    Figures f;
-    double total = 0;
-    const int frames = static_cast<int>(seconds / kFrame);
-    for (int i = 0; i < frames; ++i) {
-        const auto t0 = Clock::now();
-        for (b2Body* b : units) {
-            const float x = b->GetPosition().x;
-            b->SetLinearVelocity(b2Vec2(x > 0 ? -1.2f : 1.2f, b->GetLinearVelocity().y));
-        }
-        accumulator += kFrame;
-        while (accumulator >= step) {
-            world.Step(step, 8, 3);
-            accumulator -= step;
-        }
-        const double ms = Ms(Clock::now() - t0);
-        total += ms;
-        f.worst = std::max(f.worst, ms);
-    }
-    f.frames = frames;
-    f.mean = total / frames;
-    return f;
+void Report(const char* title, const Peak& peak, const Figures& battle, const Figures& bare) {
+    std::printf("%s: %d zombies spawned, alive at most %d (%.1f on average), at most %d rigid bodies (%d dynamic), "
+                "%d touching contacts\n",
+                title, peak.spawned, peak.zombies, peak.aliveSamples ? peak.aliveSum / peak.aliveSamples : 0.0,
+                peak.bodies, peak.dynamic, peak.contacts);
+    std::printf("  battle frame: mean %.3f ms, worst %.3f ms over %d frames of %.1f ms\n", battle.mean, battle.worst,
+                battle.frames, kFrame * 1000);
+    std::printf("  bare Box2D, same bodies: mean %.3f ms, worst %.3f ms\n", bare.mean, bare.worst);
+    std::printf("  ratio battle / bare (mean): %.2f\n", bare.mean > 0 ? battle.mean / bare.mean : 0.0);
 }
 
 }  // namespace
@@ -187,15 +272,12 @@ Figures RunBare(int bodies, float seconds) {
 int main(int argc, char** argv) {
     const float seconds = argc > 1 ? static_cast<float>(std::atof(argv[1])) : 60.0f;
     Engine::Log::SetLevel(Engine::LogLevel::Error);
-    Peak peak;
-    const Figures battle = RunWave(seconds, peak);
-    const Figures bare = RunBare(peak.bodies, seconds);
-    std::printf("horde wave (Nightmare, VeryLong, SuperFast; raining rockets, close air support): %d zombies spawned, "
-                "at most %d alive, %d rigid bodies at the peak\n",
-                peak.spawned, peak.zombies, peak.bodies);
-    std::printf("battle frame: mean %.3f ms, worst %.3f ms over %d frames of %.1f ms\n", battle.mean, battle.worst,
-                battle.frames, kFrame * 1000);
-    std::printf("bare Box2D, %d bodies: mean %.3f ms, worst %.3f ms\n", peak.bodies, bare.mean, bare.worst);
-    std::printf("ratio battle / bare (mean): %.2f\n", bare.mean > 0 ? battle.mean / bare.mean : 0.0);
+    Peak played, alive;
+    Figures playedBare, aliveBare;
+    const Figures playedWave = RunWave(seconds, false, played, playedBare);
+    const Figures aliveWave = RunWave(seconds, true, alive, aliveBare);
+    Report("horde wave (Nightmare, VeryLong, SuperFast; raining rockets, close air support)", played, playedWave,
+           playedBare);
+    Report("the same wave, zombies unkillable (the whole horde alive)", alive, aliveWave, aliveBare);
     return 0;
 }

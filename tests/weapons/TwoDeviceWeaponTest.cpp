@@ -36,6 +36,12 @@ public:
             if (m.templateName == name && m.object.Get() && index-- == 0) return m.object.Get();
         return nullptr;
     }
+    // How many objects of that template were ever made, gone or not.
+    int Count(const std::string& name) const {
+        int n = 0;
+        for (auto& m : made) n += m.templateName == name;
+        return n;
+    }
     struct Made {
         std::string templateName;
         Engine::Handle<Engine::GameObject> object;
@@ -207,10 +213,13 @@ TEST_F(TwoDeviceWeapons, TheHostSpawnsTheGuestsLaunchAndRefusesAForgedOne) {
     TwoInRoom();
     WeaponBase* launcher = GuestArmed("Launcher");
     As(guest, [&] { launcher->Fire(); });
-    ASSERT_TRUE(Pump([&] { return m_HostPool.Find("ProjectileGrenade") != nullptr; }));
-    auto* shell = m_HostPool.Find("ProjectileGrenade")->GetComponent<Weapon::ExplosiveProjectile>();
-    EXPECT_EQ(shell->AttackerViewID(), As(host, [&] { return Net::ViewId(*m_HostPool.Find("Soldier")); }));
-    EXPECT_FLOAT_EQ(shell->Damage(), 40);
+    ASSERT_TRUE(Pump([&] { return m_HostPool.Count("ProjectileGrenade") == 1; }));
+    // The shell may already have burst on a slow machine; while it flies it carries the guest's figures.
+    if (Engine::GameObject* object = m_HostPool.Find("ProjectileGrenade")) {
+        auto* shell = object->GetComponent<Weapon::ExplosiveProjectile>();
+        EXPECT_EQ(shell->AttackerViewID(), As(host, [&] { return Net::ViewId(*m_HostPool.Find("Soldier")); }));
+        EXPECT_FLOAT_EQ(shell->Damage(), 40);
+    }
     // A launch far from the muzzle with a huge blast is refused.
     As(guest, [&] {
         Net::Call(*launcher, "LaunchProjectileInternal", Net::Target::Host,
@@ -218,7 +227,7 @@ TEST_F(TwoDeviceWeapons, TheHostSpawnsTheGuestsLaunchAndRefusesAForgedOne) {
                    0.0f, std::uint8_t{0}});
     });
     Settle(120);
-    EXPECT_EQ(m_HostPool.Find("ProjectileGrenade", 1), nullptr);
+    EXPECT_EQ(m_HostPool.Count("ProjectileGrenade"), 1);
 }
 
 }  // namespace

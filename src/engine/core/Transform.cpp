@@ -7,24 +7,51 @@
 
 namespace Engine {
 
+void Transform::Forget() {
+    m_WorldKept = false;
+    for (Transform* child : m_Children) child->Moved();
+}
+
+void Transform::KeepWorld() const {
+    if (m_WorldKept) return;
+    if (m_Parent) {
+        m_Parent->KeepWorld();
+        const Quaternion& pr = m_Parent->m_WorldRotation;
+        const Vector3& ps = m_Parent->m_WorldScale;
+        m_WorldPosition = m_Parent->m_WorldPosition + pr * Vector3::Scale(ps, m_LocalPosition);
+        m_WorldRotation = (pr * m_LocalRotation).Normalized();
+        m_WorldScale = Vector3::Scale(ps, m_LocalScale);
+    } else {
+        m_WorldPosition = m_LocalPosition;
+        m_WorldRotation = m_LocalRotation;
+        m_WorldScale = m_LocalScale;
+    }
+    m_WorldKept = true;
+}
+
 Vector3 Transform::Position() const {
-    return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition;
+    KeepWorld();
+    return m_WorldPosition;
 }
 
 void Transform::SetPosition(Vector3 world) {
     m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(world) : world;
+    Moved();
 }
 
 Quaternion Transform::Rotation() const {
-    return m_Parent ? (m_Parent->Rotation() * m_LocalRotation).Normalized() : m_LocalRotation;
+    KeepWorld();
+    return m_WorldRotation;
 }
 
 void Transform::SetRotation(Quaternion world) {
     m_LocalRotation = m_Parent ? (m_Parent->Rotation().Inverse() * world).Normalized() : world.Normalized();
+    Moved();
 }
 
 Vector3 Transform::LossyScale() const {
-    return m_Parent ? Vector3::Scale(m_Parent->LossyScale(), m_LocalScale) : m_LocalScale;
+    KeepWorld();
+    return m_WorldScale;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -43,6 +70,7 @@ void Transform::Detach() {
     auto& siblings = m_Parent->m_Children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     m_Parent = nullptr;
+    Moved();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -54,12 +82,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Detach();
     m_Parent = parent;
     if (parent) parent->m_Children.push_back(this);
+    Moved();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         const Vector3 ps = parent ? parent->LossyScale() : Vector3{1, 1, 1};
         auto safe = [](float v, float k) { return std::fabs(k) > 1e-9f ? v / k : v; };
         m_LocalScale = {safe(worldScale.x, ps.x), safe(worldScale.y, ps.y), safe(worldScale.z, ps.z)};
+        Moved();
     }
     GameObject& owner = m_Owner;
     owner.m_Persistent = parent ? parent->m_Owner.m_Persistent : owner.m_Persistent;

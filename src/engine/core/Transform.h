@@ -19,13 +19,25 @@ public:
     GameObject& GetGameObject() const { return m_Owner; }
 
     Vector3 LocalPosition() const { return m_LocalPosition; }
-    void SetLocalPosition(Vector3 p) { m_LocalPosition = p; }
+    void SetLocalPosition(Vector3 p) {
+        m_LocalPosition = p;
+        Moved();
+    }
     Quaternion LocalRotation() const { return m_LocalRotation; }
-    void SetLocalRotation(Quaternion q) { m_LocalRotation = q.Normalized(); }
+    void SetLocalRotation(Quaternion q) {
+        m_LocalRotation = q.Normalized();
+        Moved();
+    }
     Vector3 LocalScale() const { return m_LocalScale; }
-    void SetLocalScale(Vector3 s) { m_LocalScale = s; }
+    void SetLocalScale(Vector3 s) {
+        m_LocalScale = s;
+        Moved();
+    }
     Vector3 LocalEulerAngles() const { return m_LocalRotation.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { m_LocalRotation = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) {
+        m_LocalRotation = Quaternion::Euler(e);
+        Moved();
+    }
 
     Vector3 Position() const;
     void SetPosition(Vector3 world);
@@ -62,6 +74,14 @@ private:
     friend class GameObject;
     friend class Runtime;
     void Detach();
+    // The world pose is kept until this transform or an ancestor moves; a
+    // kept pose implies kept poses all the way up, so a move stops walking
+    // down at the first child that has none.
+    void Moved() {
+        if (m_WorldKept) Forget();
+    }
+    void Forget();
+    void KeepWorld() const;
 
     GameObject& m_Owner;
     Transform* m_Parent = nullptr;
@@ -69,6 +89,10 @@ private:
     Vector3 m_LocalPosition{};
     Quaternion m_LocalRotation{};
     Vector3 m_LocalScale{1, 1, 1};
+    mutable bool m_WorldKept = false;
+    mutable Vector3 m_WorldPosition{};
+    mutable Quaternion m_WorldRotation{};
+    mutable Vector3 m_WorldScale{1, 1, 1};
 };
 
 } // namespace Engine

@@ -130,3 +130,44 @@ TEST(TransformTest, ParentingKeepsWorldPoseOrLocalPose) {
     EXPECT_NEAR(other->GetTransform().Position().x, 9, 1e-4);
     TestSupport::RuntimeTest::Clean();
 }
+
+// World poses are kept between reads: every kind of change above a
+// transform, read after its pose was read, must show in it.
+TEST(TransformTest, WorldPoseFollowsEveryChangeAbove) {
+    TestSupport::RuntimeTest::Clean();
+    auto& rt = Runtime::Get();
+    auto* root = rt.CreateObject("root");
+    auto* mid = rt.CreateObject("mid", &root->GetTransform());
+    auto* leaf = rt.CreateObject("leaf", &mid->GetTransform());
+    mid->GetTransform().SetLocalPosition({1, 0, 0});
+    leaf->GetTransform().SetLocalPosition({1, 0, 0});
+    Transform& t = leaf->GetTransform();
+    auto expectAt = [&t](float x, float y, const char* after) {
+        EXPECT_NEAR(t.Position().x, x, 1e-4) << after;
+        EXPECT_NEAR(t.Position().y, y, 1e-4) << after;
+    };
+    expectAt(2, 0, "start");
+    root->GetTransform().SetLocalPosition({0, 3, 0});
+    expectAt(2, 3, "root moved");
+    root->GetTransform().SetLocalEulerAngles({0, 0, 90});
+    expectAt(0, 5, "root turned");
+    root->GetTransform().SetLocalRotation(Quaternion::Euler({0, 0, 0}));
+    root->GetTransform().SetLocalScale({2, 2, 1});
+    expectAt(4, 3, "root scaled");
+    EXPECT_NEAR(t.LossyScale().x, 2, 1e-4);
+    mid->GetTransform().SetPosition({0, 0, 0});
+    expectAt(2, 0, "mid placed in the world");
+    mid->GetTransform().SetRotation(Quaternion::Euler({0, 0, 90}));
+    expectAt(0, 2, "mid turned in the world");
+    EXPECT_NEAR(t.EulerAngles().z, 90, 1e-3);
+
+    auto* other = rt.CreateObject("other");
+    other->GetTransform().SetLocalPosition({-10, 0, 0});
+    mid->GetTransform().SetParent(&other->GetTransform(), false);
+    expectAt(-10, -0.5f, "mid moved under another parent, local pose kept");
+    mid->GetTransform().SetParent(nullptr, false);
+    expectAt(0, -0.5f, "mid detached");
+    other->GetTransform().SetLocalPosition({5, 5, 0});
+    expectAt(0, -0.5f, "the old parent moved");
+    TestSupport::RuntimeTest::Clean();
+}
