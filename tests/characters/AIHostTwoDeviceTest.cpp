@@ -1,0 +1,208 @@
+// Computer-run units between two real devices: the test's own process hosts
+// the skirmish (and runs the room server), a forked copy of it is the guest
+// with its own runtime and scene. Only the host decides for the units; the
+// guest shows what the host streams and calls.
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "app/DependencyController.h"
+#include "app/GlobalData.h"
+#include "battle/BattleTestSupport.h"
+#include "battle/Net.h"
+#include "characters/Health.h"
+#include "characters/HumanoidAIController.h"
+#include "characters/HumanoidAnimationController.h"
+#include "engine/anim/Animator.h"
+#include "characters/MachineCharacterController.h"
+#include "characters/PlayerController.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/net/Network.h"
+#include "online/MultiplayerManager.h"
+#include "online/RoomPropertyKeys.h"
+#include "online/TwoDevices.h"
+#include "profile/PlayerDataManager.h"
+#include "support/PumpUntil.h"
+
+using namespace Tarvex;
+
+namespace {
+
+using Engine::Network;
+
+class AIHostTwoDevices : public BattleTestSupport::BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        std::ifstream file(std::string(TARVEX_SOURCE_DIR) + "/tests/scenes/Skirmish.json");
+        ASSERT_TRUE(file.good());
+        std::stringstream text;
+        text << file.rdbuf();
+        Engine::SceneManager::Register("Skirmish", Engine::Json::parse(text.str()));
+        for (const char* name : {"AudioManager", "SpriteManager", "PlayerDataManager", "LanguageManager",
+                                 "GameSettingManager", "ViewManager"})
+            DependencyController::SetLoaded(name, DependencyType::Global);
+        PlayerDataManager::SetSavedData(PlayerDataManager::CreateNewPlayerData());
+        ActivatePerk(PerkData{PerkType::Rifleman, 10, 0, 1});
+        GlobalData::Difficulty = Difficulty::Normal;
+        PlayerDataManager::RemoveSaveFile();
+        Engine::Random::Seed(7);
+    }
+    static int Receive(int fd) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 0) <= 0) return -1;
+        unsigned char c = 0;
+        return read(fd, &c, 1) == 1 ? c : -1;
+    }
+    static bool Pump(const std::function<bool()>& done, int maxFrames = 6000) {
+        return Testing::PumpUntil(done, [] { Step(1, 1.0f / 30.0f); }, maxFrames, std::chrono::microseconds(300));
+    }
+    static bool Connect(std::uint16_t port, const std::string& nick) {
+        Engine::ServerSettings servers;
+        servers.Set("us", "127.0.0.1", port);
+        Network::SetServers(servers);
+        Engine::CreateObject("MultiplayerManager")->AddComponent<MultiplayerManager>();
+        Network::SetNickName(nick);
+        MultiplayerManager::SetPlayerName(nick);
+        Engine::PropertyTable properties = MultiplayerManager::CreatePlayerData();
+        properties[PlayerPropertyKeys::DeviceUID] = Engine::Value(nick + "-device");
+        Network::SetLocalPlayerProperties(properties);
+        Network::Connect("us");
+        return Pump([] { return Network::IsConnectedAndReady(); });
+    }
+
+    // The guest's side; its exit code names the first thing it never saw (0: all seen).
+    int Guest(int fromHost, int toHost) {
+        unsigned char bytes[2] = {0, 0};
+        if (read(fromHost, bytes, 2) != 2) return 9;
+        if (!Connect(static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8)), "Bravo")) return 10;
+        if (!Pump([&] { return Receive(fromHost) == 'R'; })) return 11;
+        Network::JoinRoom("Skirmish");
+        if (!Pump([] { return Network::InRoom(); })) return 12;
+        MultiplayerManager::SetPlayerID(1);
+        if (!Engine::SceneManager::LoadSceneNow("Skirmish")) return 13;
+        (void)!write(toHost, "L", 1);
+        std::map<const BaseCharacterController*, Engine::Vector3> starts;
+        std::map<const Engine::Anim::Animator*, std::string> poses;
+        bool animated = false;
+        bool soldier = false, decided = false, turned = false, walked = false, fell = false, machine = false;
+        Pump(
+            [&] {
+                for (BaseCharacterController* unit : Engine::Runtime::Get().FindObjectsOfType<BaseCharacterController>()) {
+                    if (dynamic_cast<PlayerController*>(unit)) continue;
+                    const Engine::Vector3 p = unit->GetTransform().Position();
+                    auto [start, fresh] = starts.emplace(unit, p);
+                    const bool moved = !fresh && (std::fabs(p.x - start->second.x) > 0.75f ||
+                                                  std::fabs(p.y - start->second.y) > 0.75f);
+                    const bool dead = unit->Health() && unit->Health()->Dead();
+                    if (auto* ai = dynamic_cast<HumanoidAIController*>(unit)) {
+                        soldier = true;
+                        decided |= ai->HasTarget();
+                        turned |= ai->SynchronizedFlip();
+                        walked |= moved && !dead;
+                        fell |= dead;
+                        // The host's animation calls change the poses here.
+                        if (HumanoidAnimationController* anim = ai->HumanoidAnimationController())
+                            if (const Engine::Anim::Animator* animator = anim->Animator()) {
+                                std::string pose;
+                                for (int l = 0; l < animator->LayerCount(); ++l) pose += animator->CurrentState(l) + "|";
+                                auto [first, added] = poses.emplace(animator, pose);
+                                animated |= !added && first->second != pose;
+                            }
+                    } else if (dynamic_cast<MachineCharacterController*>(unit)) {
+                        machine |= moved || dead;
+                    }
+                }
+                return soldier && turned && walked && fell && machine && animated;
+            },
+            30 * 90);
+        if (!soldier) return 14;
+        if (decided) return 15;
+        if (!turned) return 16;
+        if (!walked) return 17;
+        if (!fell) return 18;
+        if (!machine) return 19;
+        if (!animated) return 21;
+        return 0;
+    }
+};
+
+TEST_F(AIHostTwoDevices, OnlyTheHostDecidesAndTheGuestMirrorsItsUnits) {
+    int toGuest[2], toHost[2];
+    ASSERT_EQ(pipe(toGuest), 0);
+    ASSERT_EQ(pipe(toHost), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        close(toGuest[1]);
+        close(toHost[0]);
+        int code = 20;
+        try {
+            code = Guest(toGuest[0], toHost[1]);
+        } catch (...) {
+        }
+        _exit(code);
+    }
+    close(toGuest[0]);
+    close(toHost[1]);
+    struct Reaper {
+        pid_t pid;
+        bool reaped = false;
+        ~Reaper() {
+            if (reaped) return;
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    } guest{pid};
+    {
+        OnlineTest::RoomServerThread server;
+        ASSERT_NE(server.Port(), 0);
+        const unsigned char port[2] = {static_cast<unsigned char>(server.Port() & 0xFF),
+                                       static_cast<unsigned char>(server.Port() >> 8)};
+        ASSERT_EQ(write(toGuest[1], port, 2), 2);
+        ASSERT_TRUE(Connect(server.Port(), "Alpha"));
+        Network::CreateRoom("Skirmish", {});
+        ASSERT_TRUE(Pump([] { return Network::InRoom(); }));
+        MultiplayerManager::SetPlayerID(0);
+        (void)!write(toGuest[1], "R", 1);
+        ASSERT_TRUE(Pump([] { return Network::PlayerList().size() == 2; }, 20000)) << "the guest did not join";
+        ASSERT_TRUE(Pump([&] { return Receive(toHost[0]) == 'L'; }));
+        ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Skirmish"));
+        bool placed = false, decided = false;
+        int status = 0;
+        for (int i = 0; i < 30 * 120 && !guest.reaped; ++i) {
+            if (PlayerController* soldier = PlayerController::Instance(); soldier && !placed) {
+                soldier->GetTransform().SetPosition({4, 0.1f, 0});
+                placed = true;
+            }
+            for (auto* ai : Engine::Runtime::Get().FindObjectsOfType<HumanoidAIController>())
+                decided |= ai->HasTarget();
+            guest.reaped = waitpid(pid, &status, WNOHANG) == pid;
+            Step(1, 1.0f / 30.0f);
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        ASSERT_TRUE(guest.reaped) << "the guest did not finish";
+        EXPECT_TRUE(decided) << "the host never ran its units";
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the guest's side";
+        Network::Reset();
+        MultiplayerManager::ResetState();
+    }
+    close(toGuest[1]);
+    close(toHost[0]);
+}
+
+}  // namespace
