@@ -200,17 +200,11 @@ void CharacterUpgradeView::Buy(T type, PurchaseCurrency currency) {
         return;
     }
     const PurchaseResult result = ProfilePurchase::Commit(ProfilePurchase::CharacterUpgradeLevel(type, currency));
-    if (result == PurchaseResult::ShortOfMoney) {
-        PurchaseDialogs::AskForShop(currency, [this] {
+    const bool bought = PurchaseDialogs::Settled(result, currency, [this] {
             ShopView::SetReturningView(this);
             if (ShopView::Instance()) ViewManager::SwitchView(ShopView::Instance());
         });
-        return;
-    }
-    if (result != PurchaseResult::Done) {
-        PurchaseDialogs::Refused(result);
-        return;
-    }
+    if (!bought) return;
     EquipmentView::NotifyBalanceChanged();
     PlayPurchasedSound();
     UpdateUpgradeItemTexts(type, ItemOf(type));

@@ -339,18 +339,12 @@ void ItemDiscountView::BuyEquipment() {
     const int price = gold ? GetGoldCost(cash) : cash;
     const PurchaseResult result = ProfilePurchase::Commit(ProfilePurchase::EquipmentAt(
         m_EquipmentForSale, gold ? PurchaseCurrency::Gold : PurchaseCurrency::Cash, price, TransactionType::PurchaseDiscountedWeapon));
-    if (result == PurchaseResult::ShortOfMoney) {
-        PurchaseDialogs::AskForShop(gold ? PurchaseCurrency::Gold : PurchaseCurrency::Cash, [this] {
+    const bool bought = PurchaseDialogs::Settled(result, gold ? PurchaseCurrency::Gold : PurchaseCurrency::Cash, [this] {
             ShopView::SetReactivatePopupView(this);
             ViewManager::HidePopup();
             if (ShopView::Instance()) ViewManager::SwitchView(ShopView::Instance());
         });
-        return;
-    }
-    if (result != PurchaseResult::Done) {
-        PurchaseDialogs::Refused(result);
-        return;
-    }
+    if (!bought) return;
     PlayPurchasedSound();
     EquipmentView::NotifyBalanceChanged();
     ViewManager::HidePopup();

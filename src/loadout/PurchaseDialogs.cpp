@@ -22,4 +22,11 @@ void PurchaseDialogs::Refused(PurchaseResult result) {
     if (result == PurchaseResult::SaveFailed) Dialog::Alert({I18N::LanguageManager::Data().common.saveFailed, {}, {}});
 }
 
+bool PurchaseDialogs::Settled(PurchaseResult result, PurchaseCurrency currency, std::function<void()> goToShop) {
+    if (result == PurchaseResult::Done) return true;
+    if (result == PurchaseResult::ShortOfMoney) AskForShop(currency, std::move(goToShop));
+    else Refused(result);
+    return false;
+}
+
 } // namespace Tarvex::View

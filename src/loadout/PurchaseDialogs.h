@@ -12,6 +12,9 @@ struct PurchaseDialogs {
     static void AskForShop(PurchaseCurrency currency, std::function<void()> goToShop);
     // Any other refusal: the error sound, and an alert when the save failed.
     static void Refused(PurchaseResult result);
+    // True when the purchase went through; otherwise gives the answer above
+    // that fits the result (goToShop for a shortage).
+    static bool Settled(PurchaseResult result, PurchaseCurrency currency, std::function<void()> goToShop);
 };
 
 } // namespace Tarvex::View

@@ -207,17 +207,11 @@ void SkillsView::BuySkill(PurchaseCurrency currency) {
         return;
     }
     const PurchaseResult result = ProfilePurchase::Commit(ProfilePurchase::SkillLevel(m_SelectedSkill, currency));
-    if (result == PurchaseResult::ShortOfMoney) {
-        PurchaseDialogs::AskForShop(currency, [this] {
+    const bool bought = PurchaseDialogs::Settled(result, currency, [this] {
             ShopView::SetReturningView(this);
             if (ShopView::Instance()) ViewManager::SwitchView(ShopView::Instance());
         });
-        return;
-    }
-    if (result != PurchaseResult::Done) {
-        PurchaseDialogs::Refused(result);
-        return;
-    }
+    if (!bought) return;
     EquipmentView::NotifyBalanceChanged();
     PlayPurchasedSound();
     UpdateSkillItem(m_SelectedSkill);
