@@ -226,4 +226,22 @@ void BaseCharacterController::OnPooledObjectReturn() {
     m_OnWeaponPickup.RemoveAllListeners();
 }
 
+WeaponBase* BaseCharacterController::SpawnReplacingWeapon(Equipment equipment, const Engine::Vector3& at) {
+    InGamePoolManager* pools = InGamePoolManager::Instance();
+    if (!pools) return nullptr;
+    const std::string pool = pools->GetWeaponPoolName(equipment);
+    if (pool.empty()) return nullptr;
+    Engine::GameObject* object = Net::Instantiate(pool, at, Engine::Quaternion::Identity());
+    WeaponBase* weapon = object ? object->GetComponent<WeaponBase>() : nullptr;
+    if (!weapon) return nullptr;
+    weapon->ForceInitialize();
+    if (WeaponBase* old = CurrentWeapon(); old && old != weapon) {
+        old->RemoveAllListeners();
+        old->DetachFromOwner();
+        SetCurrentWeapon(nullptr);
+        Net::Destroy(&old->GetGameObject());
+    }
+    return weapon;
+}
+
 }  // namespace Tarvex

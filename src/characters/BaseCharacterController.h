@@ -54,6 +54,10 @@ public:
     Tarvex::CharacterUI* CharacterUI();
     WeaponBase* CurrentWeapon() const { return m_CurrentWeapon.Get(); }
     void SetCurrentWeapon(WeaponBase* weapon) { m_CurrentWeapon = weapon; }
+    // Takes a weapon of that kind from the battle's pools at the given point,
+    // initialised, and removes the weapon held so far (a weapon given again
+    // replaces the one held). Null when the battle has no pool for it.
+    WeaponBase* SpawnReplacingWeapon(Equipment equipment, const Engine::Vector3& at);
 
     bool ControlByMaster() const { return m_ControlByMaster; }
     bool Active() const { return m_Active; }

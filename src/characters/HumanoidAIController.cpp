@@ -112,21 +112,8 @@ Engine::Routine HumanoidAIController::CoArm() {
 }
 
 WeaponBase* HumanoidAIController::GenerateWeapon(Equipment equipment) {
-    InGamePoolManager* pools = InGamePoolManager::Instance();
-    if (!pools) return nullptr;
-    const std::string pool = pools->GetWeaponPoolName(equipment);
-    if (pool.empty()) return nullptr;
-    Engine::GameObject* object = Net::Instantiate(pool, {}, Engine::Quaternion::Identity());
-    WeaponBase* weapon = object ? object->GetComponent<WeaponBase>() : nullptr;
+    WeaponBase* weapon = SpawnReplacingWeapon(equipment, {});
     if (!weapon) return nullptr;
-    weapon->ForceInitialize();
-    // A weapon given again replaces the one held.
-    if (WeaponBase* old = CurrentWeapon(); old && old != weapon) {
-        old->RemoveAllListeners();
-        old->DetachFromOwner();
-        SetCurrentWeapon(nullptr);
-        Net::Destroy(&old->GetGameObject());
-    }
     Tarvex::Health* health = Health();
     if (health && health->Dead()) {
         Engine::Log::Info(DeadOwnerWeaponText());

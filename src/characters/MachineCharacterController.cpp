@@ -111,21 +111,9 @@ Engine::Routine MachineCharacterController::CoArm() {
 }
 
 WeaponBase* MachineCharacterController::GenerateEmbeddedWeapon() {
-    InGamePoolManager* pools = InGamePoolManager::Instance();
-    if (!pools) return nullptr;
-    const std::string pool = pools->GetWeaponPoolName(m_VehicleWeapon);
-    if (pool.empty()) return nullptr;
     const Engine::Vector3 at = (m_WeaponPosition ? *m_WeaponPosition : GetTransform()).Position();
-    Engine::GameObject* object = Net::Instantiate(pool, at, Engine::Quaternion::Identity());
-    WeaponBase* weapon = object ? object->GetComponent<WeaponBase>() : nullptr;
+    WeaponBase* weapon = SpawnReplacingWeapon(m_VehicleWeapon, at);
     if (!weapon) return nullptr;
-    weapon->ForceInitialize();
-    if (WeaponBase* old = CurrentWeapon(); old && old != weapon) {
-        old->RemoveAllListeners();
-        old->DetachFromOwner();
-        SetCurrentWeapon(nullptr);
-        Net::Destroy(&old->GetGameObject());
-    }
     if (Dead()) {
         weapon->QueueDestroy(10);
         return weapon;
