@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "battle/Net.h"
+#include "characters/PlayerController.h"
 #include "engine/net/Network.h"
 #include "modes/ArenaBattleTest.h"
 #include "modes/arena/Bodycount.h"
@@ -35,6 +36,7 @@ struct DeviceRecord {
     std::int32_t ownKills = 0;     // kills credited to that device's soldier
     std::int32_t shots = 0;        // trigger pulls of its scripted player
     std::int32_t phasesStarted = 0;
+    std::int32_t soldiers = 0;     // the most soldiers that device had on its field at once
 };
 
 // Every kill credited to the local player, by its weapon kind.
@@ -49,7 +51,7 @@ std::string DescribeRecord(const DeviceRecord& r) {
     return "result " + std::to_string(r.result) + " clear " + std::to_string(r.clear) + " kills " +
            std::to_string(r.modeKills) + "/" + std::to_string(r.totalToClear) + " room " + std::to_string(r.roomKills) +
            " own " + std::to_string(r.ownKills) + " shots " + std::to_string(r.shots) + " phases " +
-           std::to_string(r.phasesStarted);
+           std::to_string(r.phasesStarted) + " soldiers " + std::to_string(r.soldiers);
 }
 
 enum class End { Clear, Loss };
@@ -113,6 +115,7 @@ protected:
                     if (Tarvex::ScriptedPlayer* p = player.Get()) p->m_Enabled = false;
             }
             if (Tarvex::ScriptedPlayer* p = player.Get()) out.shots = p->Shots();
+            out.soldiers = std::max(out.soldiers, static_cast<std::int32_t>(Tarvex::PlayerController::All().size()));
             Frame();
         }
         out.result = Engine::SceneManager::ActiveSceneName() == "GameResult";
@@ -184,6 +187,9 @@ protected:
         EXPECT_EQ(host.clear != 0, end == End::Clear) << "host: " << DescribeRecord(host);
         EXPECT_EQ(guest.clear != 0, end == End::Clear) << "guest: " << DescribeRecord(guest);
         EXPECT_GE(host.modeKills, 1) << DescribeRecord(host);
+        // Each device fights beside the other's soldier.
+        EXPECT_EQ(host.soldiers, 2) << DescribeRecord(host);
+        EXPECT_EQ(guest.soldiers, 2) << DescribeRecord(guest);
         // Only the host counts for the mode; both sum the same total.
         EXPECT_EQ(guest.modeKills, 0) << DescribeRecord(guest);
         EXPECT_EQ(guest.totalToClear, host.totalToClear);
