@@ -1,0 +1,144 @@
+// Five riflemen against a fresh profile's soldier in its default loadout,
+// played by the scripted player at two difficulties and with two ways of
+// fighting, stepped in simulated time.
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "app/GlobalData.h"
+#include "battle/InGameInputManager.h"
+#include "battle/ScriptedPlayer.h"
+#include "characters/Armor.h"
+#include "characters/Health.h"
+#include "characters/PlayerController.h"
+#include "characters/UnitSpawnList.h"
+#include "modes/ArenaBattleTest.h"
+#include "engine/core/EnumTable.h"
+#include "engine/core/Json.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "profile/PlayerDataManager.h"
+#include "weapons/WeaponBase.h"
+
+using namespace Tarvex;
+
+namespace {
+
+struct Fight {
+    bool cleared = false;
+    bool soldierDied = false;
+    float seconds = 0;  // until the last rifleman fell (or the soldier did)
+    float health = 0, maxHealth = 0, armor = 0;
+    int rounds = 0;        // the soldier fired
+    bool rescued = false;  // the once-a-battle rescue brought it back
+};
+
+// The arena battles' fixture (input, sounds, run-long managers), with the
+// profile a new player starts with.
+class PlaytestTest : public ArenaTest::ArenaBattle {
+protected:
+    void SetUp() override {
+        ArenaBattle::SetUp();
+        std::ifstream file(std::string(TARVEX_SOURCE_DIR) + "/tests/scenes/Playtest.json");
+        ASSERT_TRUE(file.good());
+        std::stringstream text;
+        text << file.rdbuf();
+        Engine::SceneManager::Register("Playtest", Engine::Json::parse(text.str()));
+        RegisterRunManagers();
+        // A fresh profile: the drill takes its first perk and default loadout.
+        PlayerDataManager::SetSavedData(PlayerDataManager::CreateNewPlayerData());
+        GlobalData::ActivePerk = nullptr;
+    }
+
+    Fight Play(Difficulty difficulty, bool cover, bool leaps, float limit = 90) {
+        GlobalData::Difficulty = difficulty;
+        Engine::Random::Seed(7);
+        Fight out;
+        if (!Engine::SceneManager::LoadSceneNow("Playtest")) {
+            ADD_FAILURE() << "the scene did not load";
+            return out;
+        }
+        if (auto* input = Engine::Runtime::Get().FindObjectOfType<InGameInputManager>()) input->SetEmulatePCInput(true);
+        ScriptedPlayer* pilot = Engine::Runtime::Get().FindObjectOfType<ScriptedPlayer>();
+        UnitSpawnList* list = Engine::Runtime::Get().FindObjectOfType<UnitSpawnList>();
+        if (!pilot || !list) {
+            ADD_FAILURE() << "no scripted player or unit list in the scene";
+            return out;
+        }
+        pilot->m_TakeCover = cover;
+        pilot->m_Leaps = leaps;
+        const float dt = 1.0f / 60;
+        std::set<WeaponBase*> counted;
+        for (float t = 0; t < limit; t += dt) {
+            Step(1, dt);
+            PlayerController* soldier = PlayerController::Instance();
+            if (WeaponBase* weapon = soldier ? soldier->CurrentWeapon() : nullptr; weapon && counted.insert(weapon).second)
+                weapon->OnFire().AddListener([&out](WeaponBase&) { ++out.rounds; });
+            const Health* health = soldier ? soldier->Health() : nullptr;
+            if (health && health->MaxValue() > 0) {
+                out.health = health->Value();
+                out.maxHealth = health->MaxValue();
+                if (const Armor* armor = soldier->Armor()) out.armor = armor->Value();
+                out.rescued = soldier->RealityBackupDeviceUsed();
+                if (health->Dead()) {
+                    out.soldierDied = true;
+                    out.seconds = t;
+                    break;
+                }
+            }
+            if (list->ClearTime() >= 0) {
+                out.cleared = true;
+                out.seconds = list->ClearTime();
+                break;
+            }
+        }
+        return out;
+    }
+};
+
+// How each fight should go.
+struct Case {
+    const char* name;
+    Difficulty difficulty;
+    bool cover, leaps;
+    bool cleared;
+    float minLost, maxLost;  // share of the soldier's health lost
+    float minSeconds;        // it holds out at least this long
+};
+
+const Case kCases[] = {
+    // At Normal the default loadout wins in the open, at a cost.
+    {"NormalInTheOpen", Difficulty::Normal, false, true, true, 0.05f, 0.9f, 5},
+    // At Nightmare the default loadout falls in the open; from cover, with
+    // leaps, it holds out longer but its rounds cannot bring down five
+    // riflemen of that toughness.
+    {"NightmareInTheOpen", Difficulty::Nightmare, false, false, false, 1.0f, 1.0f, 0},
+    {"NightmareFromCoverWithLeaps", Difficulty::Nightmare, true, true, false, 1.0f, 1.0f, 9.5f},
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class PlaytestCase : public PlaytestTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(PlaytestCase, FiveRiflemen) {
+    const Case& c = GetParam();
+    const Fight f = Play(c.difficulty, c.cover, c.leaps);
+    const float lost = f.maxHealth > 0 ? 1 - std::max(f.health, 0.0f) / f.maxHealth : 0;
+    std::printf("[playtest] %s: %s after %.1f s, health %.0f/%.0f, armour %.0f, %d rounds fired%s\n", c.name,
+                f.cleared ? "cleared" : (f.soldierDied ? "the soldier fell" : "not cleared"), f.seconds,
+                std::max(f.health, 0.0f), f.maxHealth, f.armor, f.rounds, f.rescued ? ", rescued once" : "");
+    EXPECT_EQ(f.cleared, c.cleared);
+    EXPECT_GE(lost, c.minLost);
+    EXPECT_LE(lost, c.maxLost);
+    EXPECT_GE(f.seconds, c.minSeconds);
+    // A fight that is won costs health without the once-a-battle rescue.
+    if (c.cleared) EXPECT_FALSE(f.rescued);
+}
+
+INSTANTIATE_TEST_SUITE_P(Playtest, PlaytestCase, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
