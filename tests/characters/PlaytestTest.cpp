@@ -112,11 +112,11 @@ struct Case {
 const Case kCases[] = {
     // At Normal the default loadout wins in the open, at a cost.
     {"NormalInTheOpen", Difficulty::Normal, false, true, true, 0.05f, 0.9f, 5},
-    // At Nightmare the default loadout falls in the open; from cover, with
-    // leaps, it holds out longer but its rounds cannot bring down five
-    // riflemen of that toughness.
+    // At Nightmare the default loadout falls in the open; ducking behind
+    // cover, with leaps, it holds out twice as long, but its rounds cannot
+    // bring down five riflemen of that toughness.
     {"NightmareInTheOpen", Difficulty::Nightmare, false, false, false, 1.0f, 1.0f, 0},
-    {"NightmareFromCoverWithLeaps", Difficulty::Nightmare, true, true, false, 1.0f, 1.0f, 9.5f},
+    {"NightmareFromCoverWithLeaps", Difficulty::Nightmare, true, true, false, 1.0f, 1.0f, 15},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
