@@ -1,6 +1,6 @@
-// Five riflemen against a fresh profile's soldier in its default loadout,
-// played by the scripted player at two difficulties and with two ways of
-// fighting, stepped in simulated time.
+// Five riflemen against a fresh profile's soldier in its default loadout
+// (and a seasoned one), played by the scripted player at two difficulties
+// and with two ways of fighting, stepped in simulated time.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -53,8 +53,11 @@ protected:
         GlobalData::ActivePerk = nullptr;
     }
 
-    Fight Play(Difficulty difficulty, bool cover, bool leaps, float limit = 90) {
+    // A seasoned soldier is the arena tests' toughest one (a juggernaut of
+    // the top level with a machine gun, a shotgun and extra ammunition).
+    Fight Play(Difficulty difficulty, bool cover, bool leaps, bool seasoned, float limit = 120) {
         GlobalData::Difficulty = difficulty;
+        if (seasoned) Toughen();
         Engine::Random::Seed(7);
         Fight out;
         if (!Engine::SceneManager::LoadSceneNow("Playtest")) {
@@ -103,7 +106,7 @@ protected:
 struct Case {
     const char* name;
     Difficulty difficulty;
-    bool cover, leaps;
+    bool cover, leaps, seasoned;
     bool cleared;
     float minLost, maxLost;  // share of the soldier's health lost
     float minSeconds;        // it holds out at least this long
@@ -111,12 +114,15 @@ struct Case {
 
 const Case kCases[] = {
     // At Normal the default loadout wins in the open, at a cost.
-    {"NormalInTheOpen", Difficulty::Normal, false, true, true, 0.05f, 0.9f, 5},
+    {"NormalInTheOpen", Difficulty::Normal, false, true, false, true, 0.05f, 0.9f, 5},
     // At Nightmare the default loadout falls in the open; ducking behind
     // cover, with leaps, it holds out twice as long, but its rounds cannot
     // bring down five riflemen of that toughness.
-    {"NightmareInTheOpen", Difficulty::Nightmare, false, false, false, 1.0f, 1.0f, 0},
-    {"NightmareFromCoverWithLeaps", Difficulty::Nightmare, true, true, false, 1.0f, 1.0f, 15},
+    {"NightmareInTheOpen", Difficulty::Nightmare, false, false, false, false, 1.0f, 1.0f, 0},
+    {"NightmareFromCoverWithLeaps", Difficulty::Nightmare, true, true, false, false, 1.0f, 1.0f, 15},
+    // A seasoned soldier falls in the open too, and wins from cover.
+    {"NightmareSeasonedInTheOpen", Difficulty::Nightmare, false, false, true, false, 1.0f, 1.0f, 0},
+    {"NightmareSeasonedFromCoverWithLeaps", Difficulty::Nightmare, true, true, true, true, 0.05f, 0.9f, 20},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -125,7 +131,7 @@ class PlaytestCase : public PlaytestTest, public ::testing::WithParamInterface<C
 
 TEST_P(PlaytestCase, FiveRiflemen) {
     const Case& c = GetParam();
-    const Fight f = Play(c.difficulty, c.cover, c.leaps);
+    const Fight f = Play(c.difficulty, c.cover, c.leaps, c.seasoned);
     const float lost = f.maxHealth > 0 ? 1 - std::max(f.health, 0.0f) / f.maxHealth : 0;
     std::printf("[playtest] %s: %s after %.1f s, health %.0f/%.0f, armour %.0f, %d rounds fired%s\n", c.name,
                 f.cleared ? "cleared" : (f.soldierDied ? "the soldier fell" : "not cleared"), f.seconds,
