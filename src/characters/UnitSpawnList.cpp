@@ -22,6 +22,7 @@
 #include "characters/VehicleCharacterController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/gfx/Camera.h"
 #include "weapons/WeaponBase.h"
 
 namespace Tarvex {
@@ -128,6 +129,10 @@ void UnitSpawnList::SpawnRecord(const UnitSpawnRecord& record) {
         }
 }
 
+float UnitSpawnList::OnScreenReach(const Engine::Gfx::Camera& camera) {
+    return std::max(camera.HalfExtents().x - OnScreenMargin, 1.0f);
+}
+
 void UnitSpawnList::ScaleByDifficulty(Engine::GameObject& go) {
     if (auto* health = go.GetComponent<Health>()) {
         const float hp = GameModeBase::GetHPWithDifficultyFactor(health->MaxValue());
@@ -144,7 +149,12 @@ void UnitSpawnList::ScaleByDifficulty(Engine::GameObject& go) {
     const BaseFigures& base = it->second;
     if (movable) movable->SetMoveSpeed(GameModeBase::GetSpeedWithDifficultyFactor(base.moveSpeed));
     if (attacker) {
-        attacker->SetAttackDistance(GameModeBase::GetAttackDistanceWithDifficultyFactor(base.attackDistance));
+        float reach = GameModeBase::GetAttackDistanceWithDifficultyFactor(base.attackDistance);
+        // An enemy fires from on screen: its reach stays inside the view around the soldier.
+        if (unit && unit->UnitTeam() == UnitTeam::Enemy)
+            if (const Engine::Gfx::Camera* camera = Engine::Gfx::Camera::Current())
+                reach = std::min(reach, OnScreenReach(*camera));
+        attacker->SetAttackDistance(reach);
         attacker->SetPredelayTimeToAttack(GameModeBase::GetPredelayTimeToAttackWithDifficultyFactor(base.predelay));
     }
 }

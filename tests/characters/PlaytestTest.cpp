@@ -14,12 +14,14 @@
 #include "characters/Armor.h"
 #include "characters/Health.h"
 #include "characters/PlayerController.h"
+#include "characters/UnitInterfaces.h"
 #include "characters/UnitSpawnList.h"
 #include "modes/ArenaBattleTest.h"
 #include "engine/core/EnumTable.h"
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/gfx/Camera.h"
 #include "profile/PlayerDataManager.h"
 #include "weapons/WeaponBase.h"
 
@@ -46,7 +48,8 @@ protected:
         ASSERT_TRUE(file.good());
         std::stringstream text;
         text << file.rdbuf();
-        Engine::SceneManager::Register("Playtest", Engine::Json::parse(text.str()));
+        m_Scene = Engine::Json::parse(text.str());
+        Engine::SceneManager::Register("Playtest", m_Scene);
         RegisterRunManagers();
         // A fresh profile: the drill takes its first perk and default loadout.
         PlayerDataManager::SetSavedData(PlayerDataManager::CreateNewPlayerData());
@@ -100,7 +103,42 @@ protected:
         }
         return out;
     }
+
+    Engine::Json m_Scene;
 };
+
+// Scaled up for Nightmare, a rifleman fires from 9.75 and a machine gun car
+// from no farther than the edge of the view, though its own reach is more.
+TEST_F(PlaytestTest, EveryEnemyFiresFromOnScreen) {
+    for (Engine::Json& object : m_Scene["objects"])
+        if (object["name"] == "Units")
+            object["components"][0]["fields"]["m_Units"] = Engine::Json::parse(R"([
+                {"unit": "Enemy", "position": [18, 0.1, 0], "delay": 0},
+                {"unit": "EnemyHMGV", "position": [22, 0.1, 0], "delay": 0}])");
+    Engine::SceneManager::Register("Playtest", m_Scene);
+    GlobalData::Difficulty = Difficulty::Nightmare;
+    ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Playtest"));
+    UnitSpawnList* list = Engine::Runtime::Get().FindObjectOfType<UnitSpawnList>();
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < 120 && list->Spawned() < 2; ++i) Step(1);
+    ASSERT_EQ(list->Spawned(), 2);
+    const Engine::Gfx::Camera* camera = Engine::Gfx::Camera::Current();
+    ASSERT_NE(camera, nullptr);
+    const float view = camera->HalfExtents().x;
+    int seen = 0;
+    for (BaseCharacterController* unit : Engine::Runtime::Get().FindObjectsOfType<BaseCharacterController>()) {
+        auto* attacker = dynamic_cast<IAttackable*>(unit);
+        if (!attacker || unit->UnitTeam() != UnitTeam::Enemy) continue;
+        ++seen;
+        EXPECT_LE(attacker->AttackDistance(), view - UnitSpawnList::OnScreenMargin + 1e-4f) << unit->GetGameObject().Name();
+        if (unit->GetGameObject().Name() == "Enemy") {
+            EXPECT_FLOAT_EQ(attacker->AttackDistance(), 7.5f * 1.3f);
+        } else {
+            EXPECT_FLOAT_EQ(attacker->AttackDistance(), view - UnitSpawnList::OnScreenMargin);
+        }
+    }
+    EXPECT_EQ(seen, 2);
+}
 
 // How each fight should go.
 struct Case {
