@@ -93,7 +93,8 @@ bool ScriptedPlayer::CoverSpot(Engine::Vector3 me, float enemyX, float& spot) co
     for (Engine::BoxCollider2D* box : Engine::Runtime::Get().FindObjectsOfType<Engine::BoxCollider2D>()) {
         const Engine::GameObject& go = box->GetGameObject();
         if (go.Layer() != obstacle || !box->Enabled() || go.GetComponent<Health>()) continue;
-        if (const Engine::Rigidbody2D* body = box->AttachedRigidbody(); body && body->BodyType() == Engine::RigidbodyType2D::Dynamic) continue;
+        const Engine::Rigidbody2D* body = box->AttachedRigidbody();
+        if (body && body->BodyType() == Engine::RigidbodyType2D::Dynamic) continue;
         const Engine::Vector3 scale = go.GetTransform().LossyScale();
         const float centre = go.GetTransform().Position().x + box->Offset().x * scale.x;
         const float half = 0.5f * box->Size().x * std::fabs(scale.x);

@@ -154,13 +154,15 @@ const Case kCases[] = {
     // At Normal the default loadout wins in the open, at a cost.
     {"NormalInTheOpen", Difficulty::Normal, false, true, false, true, 0.05f, 0.9f, 5},
     // At Nightmare the default loadout falls in the open; ducking behind
-    // cover, with leaps, it holds out twice as long, but its rounds cannot
-    // bring down five riflemen of that toughness.
+    // cover it holds out twice as long, but its rounds cannot bring down
+    // five riflemen of that toughness.
     {"NightmareInTheOpen", Difficulty::Nightmare, false, false, false, false, 1.0f, 1.0f, 0},
-    {"NightmareFromCoverWithLeaps", Difficulty::Nightmare, true, true, false, false, 1.0f, 1.0f, 15},
-    // A seasoned soldier falls in the open too, and wins from cover.
+    {"NightmareFromCover", Difficulty::Nightmare, true, true, false, false, 1.0f, 1.0f, 15},
+    // A seasoned soldier falls in the open too, leaping or not, and wins
+    // from cover.
     {"NightmareSeasonedInTheOpen", Difficulty::Nightmare, false, false, true, false, 1.0f, 1.0f, 0},
-    {"NightmareSeasonedFromCoverWithLeaps", Difficulty::Nightmare, true, true, true, true, 0.05f, 0.9f, 20},
+    {"NightmareSeasonedInTheOpenLeaping", Difficulty::Nightmare, false, true, true, false, 1.0f, 1.0f, 0},
+    {"NightmareSeasonedFromCover", Difficulty::Nightmare, true, true, true, true, 0.05f, 0.9f, 20},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
