@@ -20,6 +20,7 @@
 #include "characters/CosmeticController.h"
 #include "characters/HumanoidAIController.h"
 #include "characters/HumanoidCharacterController.h"
+#include "characters/HumanoidRig.h"
 #include "characters/UnitInterfaces.h"
 #include "characters/Health.h"
 #include "characters/PlayerController.h"
@@ -360,8 +361,10 @@ Engine::GameObject* ArenaModeBase::SpawnFromPlan(const UnitPlan& plan, Engine::V
     // A special unit wears its design's colour over its kind's own look, so
     // it stands out from the rank and file; every other unit takes its
     // template's look again (a pooled body may have worn a design before).
-    if (auto* soldier = dynamic_cast<HumanoidCharacterController*>(character))
-        soldier->Tint(special && plan.color ? SpecialUnitTint(soldier->m_Tint, *plan.color) : soldier->m_Tint);
+    if (auto* soldier = dynamic_cast<HumanoidCharacterController*>(character)) {
+        const Engine::Color look = special && plan.color ? SpecialUnitTint(soldier->m_Tint, *plan.color) : soldier->m_Tint;
+        if (const HumanoidRig* rig = soldier->Rig(); rig && rig->Tint() != look) soldier->Tint(look);
+    }
     if (auto* movable = dynamic_cast<IMovable*>(character)) movable->SetMoveSpeed(plan.speed);
     if (auto* attacker = dynamic_cast<IAttackable*>(character)) {
         if (plan.setAttackDistance)
