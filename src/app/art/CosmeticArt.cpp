@@ -508,10 +508,10 @@ void Crosshair() {
 // flashes (hurt, healed, repaired) tint it and stretch it over the whole
 // screen, so the fight in the middle stays readable. The alpha starts below
 // zero at the centre and climbs to full at the edges; the canvas clamps it,
-// so the inner half stays clear.
+// so the middle three fifths stay clear.
 void Vignette() {
     Canvas c(128, 128);
-    const Color edge{1, 1, 1, 1}, middle{1, 1, 1, -1.1f};
+    const Color edge{1, 1, 1, 1}, middle{1, 1, 1, -1.5f};
     c.Fill(Shape::Rect(0, 0, 128, 128), Engine::Gfx::Paint::Radial({64, 64}, 66, middle, edge));
     Register("Hud/Vignette", c, {64, 64}, 100);
 }
