@@ -2,7 +2,7 @@
 // a reason, and the report to the maker's web service.
 #include "app/i18n/LanguageManager.h"
 #include "app/ui/Widgets.h"
-#include "app/view/Dialog.h"
+#include "app/view/ConfirmForView.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebClient.h"
 #include "menus/MenuKit.h"
@@ -98,17 +98,8 @@ void ServerListView::HandleReportUserSubmit() {
     }
     PlayErrorSound();
     if (m_ReportingUserInProgress) return;
-    Engine::Handle<ServerListView> self(this);
-    Dialog::Confirm({l.ServerListView.ReportConfirm, l.common.Report, l.common.Cancel, [self](bool yes) {
-                         auto* v = self.Get();
-                         if (!v) return;
-                         if (!yes) {
-                             v->PlayCancelSound();
-                             return;
-                         }
-                         v->PlayClickSound();
-                         v->StartRoutine(v->CoSendReport());
-                     }});
+    ConfirmForView<ServerListView>(*this, l.ServerListView.ReportConfirm, l.common.Report, l.common.Cancel,
+                                   [](ServerListView& v) { v.StartRoutine(v.CoSendReport()); });
 }
 
 void ServerListView::ShowErrorMessage(const std::string& message) {

@@ -4,7 +4,7 @@
 
 #include "app/i18n/LanguageManager.h"
 #include "app/ui/Widgets.h"
-#include "app/view/Dialog.h"
+#include "app/view/ConfirmForView.h"
 #include "engine/core/EnumTable.h"
 #include "engine/core/Log.h"
 #include "engine/net/Network.h"
@@ -280,7 +280,6 @@ void ServerLobbyView::UpdateServerControlBannedUserList() {
 
 void ServerLobbyView::UnbanPlayer() {
     const auto& s = Texts().ServerLobbyView;
-    Engine::Handle<ServerLobbyView> self(this);
     if (!m_SelectedBannedPlayerUID) {
         PlayErrorSound();
         Alert(s.SelectToUnban);
@@ -288,20 +287,14 @@ void ServerLobbyView::UnbanPlayer() {
     }
     PlayClickSound();
     const std::string uid = *m_SelectedBannedPlayerUID;
-    Dialog::Confirm({Online::Format(s.AskUnban, {Online::Escaped(m_SelectedBannedPlayerNickname), Online::Escaped(uid)}), "", "",
-                     [self, uid](bool yes) {
-                         auto* v = self.Get();
-                         if (!v) return;
-                         if (!yes) {
-                             v->PlayCancelSound();
-                             return;
-                         }
-                         v->PlayClickSound();
-                         v->Alert(Texts().ServerLobbyView.PlayerUnbanned, true);
-                         MultiplayerManager::RemoveBannedUser(uid);
-                         if (Network::IsHost()) PublishBannedUsers();
-                         v->UpdateServerControlBannedUserList();
-                     }});
+    ConfirmForView<ServerLobbyView>(
+        *this, Online::Format(s.AskUnban, {Online::Escaped(m_SelectedBannedPlayerNickname), Online::Escaped(uid)}), "", "",
+        [uid](ServerLobbyView& v) {
+            v.Alert(Texts().ServerLobbyView.PlayerUnbanned, true);
+            MultiplayerManager::RemoveBannedUser(uid);
+            if (Network::IsHost()) PublishBannedUsers();
+            v.UpdateServerControlBannedUserList();
+        });
 }
 
 } // namespace Tarvex::View

@@ -3,6 +3,7 @@
 #include "app/GlobalData.h"
 #include "app/i18n/LanguageManager.h"
 #include "app/ui/Widgets.h"
+#include "app/view/ConfirmForView.h"
 #include "app/view/Dialog.h"
 #include "app/view/Toast.h"
 #include "app/view/ViewManager.h"
@@ -230,17 +231,8 @@ void ServerLobbyView::OnEscaped() {
     }
     PlayErrorSound();
     const auto& s = Texts().ServerLobbyView;
-    Engine::Handle<ServerLobbyView> self(this);
-    Dialog::Confirm({s.AskLeaveServer, s.Leave, Texts().common.Cancel, [self](bool yes) {
-                         auto* v = self.Get();
-                         if (!v) return;
-                         if (yes) {
-                             v->PlayClickSound();
-                             v->SwitchToServerListView();
-                         } else {
-                             v->PlayCancelSound();
-                         }
-                     }});
+    ConfirmForView<ServerLobbyView>(*this, s.AskLeaveServer, s.Leave, Texts().common.Cancel,
+                                    [](ServerLobbyView& v) { v.SwitchToServerListView(); });
 }
 
 void ServerLobbyView::SwitchToServerListView() {
