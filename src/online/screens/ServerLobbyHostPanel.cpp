@@ -25,8 +25,6 @@ namespace {
 
 const I18N::LanguageScheme& Texts() { return I18N::LanguageManager::Data(); }
 
-Box TopLeft(float x, float y, float w, float h) { return Box{{0, 1}, {0, 1}, {0, 1}, {x, -y}, {w, h}}; }
-
 Engine::GameObject* BuildPage(Engine::GameObject* card, const char* name) {
     return Menus::Kit::Build(Node(name, TopLeft(20, 104, 740, 330)), &card->GetTransform());
 }
