@@ -161,8 +161,9 @@ TEST_F(DataRecovery, TicketStatesLeadToTheirPanels) {
         EnterTicket(v, "T-1");
         EXPECT_EQ(Submit(v), c.alert);
         EXPECT_EQ(v->ShownPanel(), c.panel);
-        if (!c.reasonText.empty())
+        if (!c.reasonText.empty()) {
             EXPECT_EQ(Widgets::GetText(v->m_RejectedReasonText), T().RejectedReason + ":\n" + c.reasonText);
+        }
         if (c.panel != "Restoration") {
             // The back button leads to the main panel again.
             v->BackToMainPanel();
@@ -223,8 +224,12 @@ TEST_F(DataRecovery, AWaitingTicketUploadsTheSnapshotAndTheProfile) {
     for (size_t i = firstLine; i < m_Lines.size(); ++i) {
         const std::string& line = m_Lines[i];
         EXPECT_EQ(line.find("invalid=true"), std::string::npos) << line;
-        if (!SocialManager::UserId().empty()) EXPECT_EQ(line.find(SocialManager::UserId()), std::string::npos) << line;
-        if (!SocialManager::GetUserEmail().empty()) EXPECT_EQ(line.find(SocialManager::GetUserEmail()), std::string::npos) << line;
+        if (!SocialManager::UserId().empty()) {
+            EXPECT_EQ(line.find(SocialManager::UserId()), std::string::npos) << line;
+        }
+        if (!SocialManager::GetUserEmail().empty()) {
+            EXPECT_EQ(line.find(SocialManager::GetUserEmail()), std::string::npos) << line;
+        }
     }
 }
 

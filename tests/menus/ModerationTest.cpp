@@ -72,8 +72,8 @@ TEST_F(OnlineGate, StatusCodesMapToTheirMessages) {
     ASSERT_GT(m_Lines.size(), firstLine);
     for (size_t i = firstLine; i < m_Lines.size(); ++i) {
         const std::string& line = m_Lines[i];
-        if (!id.empty()) EXPECT_EQ(line.find(id), std::string::npos) << line;
-        if (!email.empty()) EXPECT_EQ(line.find(email), std::string::npos) << line;
+        if (!id.empty()) { EXPECT_EQ(line.find(id), std::string::npos) << line; }
+        if (!email.empty()) { EXPECT_EQ(line.find(email), std::string::npos) << line; }
         EXPECT_EQ(line.find("/blacklist"), std::string::npos) << line;
     }
 }

@@ -80,7 +80,7 @@ TEST_F(OnlineScreenEdges, ThePlayerLimitAndThePingWarnings) {
         EXPECT_EQ(AlertText(), c.alert);
         if (View::Dialog::AlertActive()) CloseAlert();
         EXPECT_EQ(CurrentName(), c.backToMenu ? "MainView" : "ServerListView");
-        if (c.backToMenu) EXPECT_FALSE(Network::IsConnected());
+        if (c.backToMenu) { EXPECT_FALSE(Network::IsConnected()); }
     }
 }
 
@@ -394,7 +394,7 @@ TEST_F(OnlineScreenEdges, TheReportsRepliesAndASecondPressWhileSending) {
     list->m_ReportWaitSeconds = 0.5f;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
-        web.Script("POST /report/public", {c.status, "nope"});
+        web.Script("POST /report/public", {c.status, "nope", {}});
         const std::size_t before = web.Requests().size();
         Click(list->m_ReportUserSubmitButton);
         AnswerConfirm(true);

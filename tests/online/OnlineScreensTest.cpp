@@ -358,7 +358,7 @@ TEST_F(OnlineScreens, TheHostCreatesAPrivateRoomRunsItsPanelAndStartsTheMatch) {
 TEST_F(OnlineScreens, TheListTheReportAndTheBattlePanel) {
     TestSupport::MenuPictures::Start(m_Root / "cloud");
     TestSupport::HttpStandIn web;
-    web.Script("POST /report/public", {200, "{}"});
+    web.Script("POST /report/public", {200, "{}", {}});
     ASSERT_TRUE(Engine::WebClient::SetBaseUrl(web.BaseUrl()));
     MultiplayerGameHistory met;
     met.ServerName = "Dust & Bones";
