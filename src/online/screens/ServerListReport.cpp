@@ -79,11 +79,8 @@ void ServerListView::GenerateReportingTargetUserButtons() {
             Widgets::OnClick(button, *this, [self, me, picked] {
                 auto* v = self.Get();
                 if (!v) return;
-                if (v->m_SelectedReportUserButton) Online::PaintEntry(v->m_SelectedReportUserButton, v->m_ReportColors, false);
-                v->m_SelectedReportUserButton = me.Get();
-                Online::PaintEntry(me.Get(), v->m_ReportColors, true);
+                Online::SelectEntry(*v, me.Get(), v->m_SelectedReportUserButton, v->m_ReportColors);
                 v->m_SelectedReportUserHistory = picked;
-                v->PlayClickSound();
             });
         }
     }

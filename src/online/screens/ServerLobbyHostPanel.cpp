@@ -220,31 +220,11 @@ void ServerLobbyView::ApplyServerSettings() {
     HideServerControlPanel();
 }
 
-void ServerLobbyView::SelectEntry(Engine::GameObject* entry, Engine::GameObject*& selected) {
-    if (selected) Online::PaintEntry(selected, m_EntryColors, false);
-    PlayClickSound();
-    selected = entry;
-    Online::PaintEntry(entry, m_EntryColors, true);
-}
-
 void ServerLobbyView::UpdateServerControlUserList() {
     m_SelectedKickPlayer = 0;
     m_SelectedKickPlayerButton = nullptr;
-    Online::RemoveAllChildren(m_ServerControlUsersContainer);
-    if (!m_ServerControlUsersContainer) return;
-    static const Json entry = Online::EntryButton("User", 56, 20);
-    for (const Engine::NetPlayer* p : Network::PlayerList()) {
-        if (p->IsLocal) continue;
-        Engine::GameObject* button = Online::BuildWidget(entry, m_ServerControlUsersContainer);
-        Widgets::SetText(Find(button, "Text"), Online::UserEntryText(*p));
-        Online::PaintEntry(button, m_EntryColors, false);
-        const int actor = p->ActorNumber;
-        Engine::Handle<Engine::GameObject> me(button);
-        Widgets::OnClick(button, *this, [this, actor, me] {
-            SelectEntry(me.Get(), m_SelectedKickPlayerButton);
-            m_SelectedKickPlayer = actor;
-        });
-    }
+    Online::FillUserEntries(*this, m_ServerControlUsersContainer, m_EntryColors, m_SelectedKickPlayerButton,
+                            [this](int actor) { m_SelectedKickPlayer = actor; });
 }
 
 void ServerLobbyView::KickPlayer() { Online::KickPlayer(*this, m_SelectedKickPlayer ? Network::Player(m_SelectedKickPlayer) : nullptr); }
@@ -269,7 +249,7 @@ void ServerLobbyView::UpdateServerControlBannedUserList() {
         Online::PaintEntry(button, m_EntryColors, false);
         Engine::Handle<Engine::GameObject> me(button);
         Widgets::OnClick(button, *this, [this, nickname, uid, me] {
-            SelectEntry(me.Get(), m_SelectedBannedPlayerButton);
+            Online::SelectEntry(*this, me.Get(), m_SelectedBannedPlayerButton, m_EntryColors);
             m_SelectedBannedPlayerNickname = nickname;
             m_SelectedBannedPlayerUID = uid;
         });
