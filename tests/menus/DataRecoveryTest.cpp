@@ -28,10 +28,7 @@ class DataRecovery : public TestSupport::WebMenuTest {
 protected:
     void SetUp() override {
         WebMenuTest::SetUp();
-        Engine::Input::Reset();
-        Engine::Input::Attach();
-        Engine::UI::EventSystem::Attach();
-        Engine::UI::EventSystem::Reset();
+        AttachInput();
     }
     // Opens the centre from the hub, granting the e-mail permission when asked.
     DataRecoveryCenterView* Open() {
