@@ -145,9 +145,6 @@ void WeaponBase::ResolveReferences() {
     Engine::Transform* collider = sprite->Find("Collider");
     if (!collider) throw std::runtime_error("Weapon Must have Collider as Child of Sprite Root.");
     m_Collider = collider->GetGameObject().GetComponent<Engine::Collider2D>();
-    // A dropped weapon lies where it fell for the taking, on the weapon's own
-    // layer: soldiers walk over it and boxes fall past it, however many pile up.
-    collider->GetGameObject().SetLayer(GetGameObject().Layer());
     for (WeaponAttachmentGroup& g : m_Attachments)
         if (!g.gameObjectPath.empty())
             if (Engine::Transform* t = GetTransform().Find(g.gameObjectPath)) g.gameObject = &t->GetGameObject();

@@ -173,7 +173,7 @@ def walk_through_cover(name, x, y, kind):
     if kind == "sandbags":
         # Two piles and one on top: 1.3 high, the height of a crouched soldier.
         parts = [sprite_part("PileL", (-0.52, 0.0), "Prop/Sandbag", 0), sprite_part("PileR", (0.52, 0.0), "Prop/Sandbag", 0),
-                 sprite_part("PileTop", (0.0, 0.56), "Prop/Sandbag", 1)]
+                 sprite_part("PileTop", (0.0, 0.63), "Prop/Sandbag", 1)]
         size = (2.2, 1.3)
     elif kind == "barrier":
         # A concrete barrier seen end on, its road stripe and a scuffed foot.
