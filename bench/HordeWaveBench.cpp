@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <string>
 #include <utility>
@@ -83,7 +84,27 @@ struct Peak {
     int bodies = 0, dynamic = 0, contacts = 0, zombies = 0, spawned = 0;
     double aliveSum = 0;
     int aliveSamples = 0;
+    std::uint64_t fingerprint = 0;
 };
+
+// Every body's pose and velocity at the end of the wave, bit for bit: a
+// speed change that leaves the play alone leaves this number alone.
+std::uint64_t Fingerprint(b2World& world) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](float v) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        for (int i = 0; i < 4; ++i) h = (h ^ ((bits >> (8 * i)) & 0xFFu)) * 1099511628211ull;
+    };
+    for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
+        mix(b->GetPosition().x);
+        mix(b->GetPosition().y);
+        mix(b->GetAngle());
+        mix(b->GetLinearVelocity().x);
+        mix(b->GetLinearVelocity().y);
+    }
+    return h;
+}
 
 // A plain copy of the battle's world. Fixtures keep their collider's layer
 // (in the fixture's user data) and the copy's filter is the layer matrix.
@@ -249,6 +270,7 @@ Figures RunWave(float seconds, bool unkillable, Peak& peak, Figures& bare) {
     bare.frames = frames;
     bare.mean = bareTotal / frames;
     peak.spawned = mode->Spawned();
+    peak.fingerprint = Fingerprint(physics.World());
     f.frames = frames;
     f.mean = total / frames;
     Engine::Runtime::Get().Reset();
@@ -265,6 +287,7 @@ void Report(const char* title, const Peak& peak, const Figures& battle, const Fi
                 battle.frames, kFrame * 1000);
     std::printf("  bare Box2D, same bodies: mean %.3f ms, worst %.3f ms\n", bare.mean, bare.worst);
     std::printf("  ratio battle / bare (mean): %.2f\n", bare.mean > 0 ? battle.mean / bare.mean : 0.0);
+    std::printf("  world at the end: %016llx\n", static_cast<unsigned long long>(peak.fingerprint));
 }
 
 }  // namespace

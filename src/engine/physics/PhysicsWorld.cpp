@@ -5,6 +5,7 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -68,6 +69,8 @@ void PhysicsWorld::SyncTransforms() {
     const bool nested = m_Syncing;
     auto& bodies = nested ? nestedBodies : m_SyncBodies;
     auto& colliders = nested ? nestedColliders : m_SyncColliders;
+    const std::uint64_t outerPass = m_SyncPass;
+    m_SyncPass = ++m_SyncPasses;
     m_Syncing = true;
     bodies.assign(m_Bodies.begin(), m_Bodies.end());
     for (Rigidbody2D* b : bodies)
@@ -76,6 +79,33 @@ void PhysicsWorld::SyncTransforms() {
     for (Collider2D* c : colliders)
         if (c->m_Attached) c->Sync();
     m_Syncing = nested;
+    m_SyncPass = nested ? outerPass : 0;
+}
+
+namespace {
+// The broad-phase boxes of a fixture (protected in Box2D, reached through
+// a member pointer formed in a derived class).
+struct FixtureProxies : b2Fixture {
+    static constexpr b2FixtureProxy* b2Fixture::*Proxies = &FixtureProxies::m_proxies;
+    static constexpr int32 b2Fixture::*Count = &FixtureProxies::m_proxyCount;
+};
+} // namespace
+
+void PhysicsWorld::SynchronizeFixture(b2Fixture* f) {
+    // The body's own routine with the same pose before and after (no sweep).
+    auto& broadPhase = const_cast<b2BroadPhase&>(m_World->GetContactManager().m_broadPhase);
+    const b2Transform& xf = f->GetBody()->GetTransform();
+    b2FixtureProxy* proxies = f->*FixtureProxies::Proxies;
+    const int32 count = f->*FixtureProxies::Count;
+    for (int32 i = 0; i < count; ++i) {
+        b2FixtureProxy* proxy = proxies + i;
+        b2AABB aabb1, aabb2;
+        f->GetShape()->ComputeAABB(&aabb1, xf, proxy->childIndex);
+        f->GetShape()->ComputeAABB(&aabb2, xf, proxy->childIndex);
+        proxy->aabb.Combine(aabb1, aabb2);
+        const b2Vec2 displacement = aabb2.GetCenter() - aabb1.GetCenter();
+        broadPhase.MoveProxy(proxy->proxyId, proxy->aabb, displacement);
+    }
 }
 
 void PhysicsWorld::Step(float dt) {

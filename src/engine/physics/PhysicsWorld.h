@@ -35,6 +35,13 @@ public:
     void Step(float dt);
     void SyncTransforms();
     std::int64_t StepCount() const { return m_StepCount; }
+    // The sync running now (0 outside one). A body whose every shape was
+    // placed in the broad-phase during this sync only needs its changed
+    // shapes placed again (see Collider2D::UpdateShapes).
+    std::uint64_t SyncPass() const { return m_SyncPass; }
+    // Places one fixture's boxes in the broad-phase at the body's pose, as
+    // b2Body::SetTransform does for each of its fixtures.
+    void SynchronizeFixture(b2Fixture* f);
 
     // Settings.
     Vector2 Gravity() const;
@@ -100,6 +107,8 @@ private:
     std::vector<Collider2D*> m_SyncColliders;
     std::vector<std::pair<int, Rigidbody2D*>> m_WriteOrder;
     bool m_Syncing = false;
+    std::uint64_t m_SyncPass = 0;
+    std::uint64_t m_SyncPasses = 0;
     std::array<std::uint32_t, 32> m_LayerMasks{};
     std::unordered_set<PairKey, PairHash> m_IgnoredPairs;
     bool m_QueriesHitTriggers = true;
