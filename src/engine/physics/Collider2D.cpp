@@ -177,6 +177,7 @@ void Collider2D::CreateFixtures(const std::vector<ShapePiece>& shapes) {
         def.restitution = std::max(0.0f, m_Bounciness);
         def.isSensor = m_IsTrigger;
         def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+        def.filter = PhysicsWorld::FilterFor(this);
         m_Fixtures.push_back(body->CreateFixture(&def));
     }
 }

@@ -44,6 +44,15 @@ Collider2D* PhysicsWorld::ColliderOf(const b2Fixture* f) {
     return f ? reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer) : nullptr;
 }
 
+int PhysicsWorld::LayerOf(const b2Fixture* f) { return f->GetFilterData().groupIndex; }
+
+b2Filter PhysicsWorld::FilterFor(const Collider2D* c) {
+    b2Filter filter;
+    const int layer = c->GetGameObject().Layer();
+    filter.groupIndex = static_cast<int16>(ValidLayer(layer) ? layer : -1);
+    return filter;
+}
+
 bool PhysicsWorld::MarkSeen(Collider2D* c, std::uint32_t query) {
     if (c->m_SeenInQuery == query) return false;
     c->m_SeenInQuery = query;
@@ -194,7 +203,9 @@ void PhysicsWorld::ResetSettings() {
 }
 
 void PhysicsWorld::Refilter(Collider2D* c) {
-    for (b2Fixture* f : c->m_Fixtures) f->Refilter();
+    // Setting the filter refilters the fixture's contacts.
+    const b2Filter filter = FilterFor(c);
+    for (b2Fixture* f : c->m_Fixtures) f->SetFilterData(filter);
 }
 
 void PhysicsWorld::OnLayerChanged(GameObject& object) {
@@ -229,7 +240,7 @@ bool PhysicsWorld::Filter::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
     const Collider2D* b = ColliderOf(fb);
     if (!a || !b) return true;
     const PhysicsWorld& w = Get();
-    return w.LayersCollide(a->GetGameObject().Layer(), b->GetGameObject().Layer()) && !w.PairIgnored(a, b);
+    return w.LayersCollide(LayerOf(fa), LayerOf(fb)) && !w.PairIgnored(a, b);
 }
 
 void PhysicsWorld::Listener::BeginContact(b2Contact* contact) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <box2d/b2_world.h>
+#include <box2d/b2_fixture.h>
 #include <box2d/b2_world_callbacks.h>
 
 #include "engine/core/Math.h"
@@ -64,6 +65,12 @@ public:
     const std::vector<Collider2D*>& Colliders() const { return m_Colliders; }
 
     static Collider2D* ColliderOf(const b2Fixture* f);
+    // The layer of a fixture's collider (-1: none in range). Each fixture
+    // carries it in its filter's group field, kept up to date on layer
+    // changes: the world's contact filter and the queries read layers, so
+    // Box2D's own groups are not used.
+    static int LayerOf(const b2Fixture* f);
+    static b2Filter FilterFor(const Collider2D* c);
 
     // Queries: a fresh number per query, and whether the collider is seen
     // for the first time in that query (it is marked as seen).
