@@ -81,7 +81,7 @@ void RegisterRunManagers() {
 }
 
 struct Peak {
-    int bodies = 0, dynamic = 0, contacts = 0, zombies = 0, spawned = 0;
+    int bodies = 0, dynamic = 0, contacts = 0, zombies = 0, spawned = 0, fixtures = 0, sensors = 0;
     double aliveSum = 0;
     int aliveSamples = 0;
     std::uint64_t fingerprint = 0;
@@ -141,6 +141,8 @@ public:
                 const Engine::Collider2D* c = Engine::PhysicsWorld::ColliderOf(f);
                 fd.userData.pointer = static_cast<std::uintptr_t>(c ? c->GetGameObject().Layer() : -1) + 1;
                 copy->CreateFixture(&fd);
+                ++fixtures;
+                sensors += fd.isSensor ? 1 : 0;
             }
             b2MassData mass;
             b->GetMassData(&mass);
@@ -166,7 +168,7 @@ public:
         for (const b2Contact* c = m_World.GetContactList(); c; c = c->GetNext()) touching += c->IsTouching() ? 1 : 0;
         return touching;
     }
-    int dynamic = 0, other = 0;
+    int dynamic = 0, other = 0, fixtures = 0, sensors = 0;
 
 private:
     struct Filter : b2ContactFilter {
@@ -245,6 +247,10 @@ Figures RunWave(float seconds, bool unkillable, Peak& peak, Figures& bare) {
         ++peak.aliveSamples;
         peak.bodies = std::max(peak.bodies, copy.dynamic + copy.other);
         peak.dynamic = std::max(peak.dynamic, copy.dynamic);
+        if (copy.fixtures > peak.fixtures) {
+            peak.fixtures = copy.fixtures;
+            peak.sensors = copy.sensors;
+        }
         const int end = std::min(frames, start + kWindow);
         std::vector<int> stepsPerFrame;
         for (int i = start; i < end; ++i) {
@@ -279,10 +285,10 @@ Figures RunWave(float seconds, bool unkillable, Peak& peak, Figures& bare) {
 }
 
 void Report(const char* title, const Peak& peak, const Figures& battle, const Figures& bare) {
-    std::printf("%s: %d zombies spawned, alive at most %d (%.1f on average), at most %d rigid bodies (%d dynamic), "
-                "%d touching contacts\n",
+    std::printf("%s: %d zombies spawned, alive at most %d (%.1f on average), at most %d rigid bodies (%d dynamic) "
+                "with %d fixtures (%d of them triggers: the body-part hit boxes among them), %d touching contacts\n",
                 title, peak.spawned, peak.zombies, peak.aliveSamples ? peak.aliveSum / peak.aliveSamples : 0.0,
-                peak.bodies, peak.dynamic, peak.contacts);
+                peak.bodies, peak.dynamic, peak.fixtures, peak.sensors, peak.contacts);
     std::printf("  battle frame: mean %.3f ms, worst %.3f ms over %d frames of %.1f ms\n", battle.mean, battle.worst,
                 battle.frames, kFrame * 1000);
     std::printf("  bare Box2D, same bodies: mean %.3f ms, worst %.3f ms\n", bare.mean, bare.worst);
