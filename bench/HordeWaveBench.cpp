@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <set>
 #include <string>
 #include <utility>
@@ -65,8 +66,16 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 
 struct Figures {
     double mean = 0, worst = 0;
+    double cpuMean = 0;  // the thread's own CPU time: on a busy machine the wall clock also counts waiting
     int frames = 0;
 };
+
+// This thread's CPU time in milliseconds.
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 // The battle's start: the run-long managers count as started, the scene's
 // own wake with it.
@@ -234,7 +243,7 @@ Figures RunWave(float seconds, bool unkillable, Peak& peak, Figures& bare) {
     for (int i = 0; i < 60 * 9 && mode->Spawned() == 0; ++i) Engine::Runtime::Get().Frame(kFrame);
 
     Figures f;
-    double total = 0, bareTotal = 0;
+    double total = 0, bareTotal = 0, cpuTotal = 0, bareCpuTotal = 0;
     const int frames = static_cast<int>(seconds / kFrame);
     constexpr int kWindow = 30;
     auto& physics = Engine::PhysicsWorld::Get();
@@ -255,9 +264,11 @@ Figures RunWave(float seconds, bool unkillable, Peak& peak, Figures& bare) {
         std::vector<int> stepsPerFrame;
         for (int i = start; i < end; ++i) {
             const std::int64_t before = physics.StepCount();
+            const double c0 = CpuMs();
             const auto t0 = Clock::now();
             Engine::Runtime::Get().Frame(kFrame);
             const double ms = Ms(Clock::now() - t0);
+            cpuTotal += CpuMs() - c0;
             total += ms;
             f.worst = std::max(f.worst, ms);
             stepsPerFrame.push_back(static_cast<int>(physics.StepCount() - before));
@@ -265,9 +276,11 @@ Figures RunWave(float seconds, bool unkillable, Peak& peak, Figures& bare) {
         // The copy takes the same steps, frame by frame.
         const float dt = Engine::Time::FixedDeltaTime();
         for (int steps : stepsPerFrame) {
+            const double c0 = CpuMs();
             const auto t0 = Clock::now();
             for (int k = 0; k < steps; ++k) copy.Step(dt);
             const double ms = Ms(Clock::now() - t0);
+            bareCpuTotal += CpuMs() - c0;
             bareTotal += ms;
             bare.worst = std::max(bare.worst, ms);
         }
@@ -275,10 +288,12 @@ Figures RunWave(float seconds, bool unkillable, Peak& peak, Figures& bare) {
     }
     bare.frames = frames;
     bare.mean = bareTotal / frames;
+    bare.cpuMean = bareCpuTotal / frames;
     peak.spawned = mode->Spawned();
     peak.fingerprint = Fingerprint(physics.World());
     f.frames = frames;
     f.mean = total / frames;
+    f.cpuMean = cpuTotal / frames;
     Engine::Runtime::Get().Reset();
     Engine::Network::Reset();
     return f;
@@ -293,6 +308,8 @@ void Report(const char* title, const Peak& peak, const Figures& battle, const Fi
                 battle.frames, kFrame * 1000);
     std::printf("  bare Box2D, same bodies: mean %.3f ms, worst %.3f ms\n", bare.mean, bare.worst);
     std::printf("  ratio battle / bare (mean): %.2f\n", bare.mean > 0 ? battle.mean / bare.mean : 0.0);
+    std::printf("  CPU time only: battle %.3f ms, bare %.3f ms, ratio %.2f\n", battle.cpuMean, bare.cpuMean,
+                bare.cpuMean > 0 ? battle.cpuMean / bare.cpuMean : 0.0);
     std::printf("  world at the end: %016llx\n", static_cast<unsigned long long>(peak.fingerprint));
 }
 
