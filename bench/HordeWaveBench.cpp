@@ -17,6 +17,11 @@
 // horde), and the same wave with the zombies made unkillable, so that the
 // whole horde of 120 is alive and fighting at once.
 //
+// Each wave also prints the frames' CPU time (on a busy machine the wall
+// clock counts waiting too) and a fingerprint of every body's pose and
+// velocity at its end: a speed change that leaves the play alone leaves the
+// fingerprint alone.
+//
 //     build/bench/bench_HordeWaveBench [seconds of each wave, default 60]
 #include <box2d/box2d.h>
 
