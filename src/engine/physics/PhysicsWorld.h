@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <box2d/b2_world.h>
+#include <box2d/b2_fixture.h>
 #include <box2d/b2_world_callbacks.h>
 
 #include "engine/core/Math.h"
@@ -28,6 +29,12 @@ public:
     static PhysicsWorld& Get();
 
     b2World& World() { return *m_World; }
+    // The world a new body goes into. Once every body has gone (the battle
+    // is over), the next body starts a new world: the engine's broad phase
+    // keeps its proxy numbers and tree between bodies, and those decide the
+    // order contacts are solved in, so a second battle would not play like
+    // the first of the process.
+    b2World& WorldForNewBody();
     ContactTracker& Tracker() { return m_Tracker; }
     // Hooks the step and layer changes into the runtime (again after a reset).
     void Hook();
@@ -35,6 +42,13 @@ public:
     void Step(float dt);
     void SyncTransforms();
     std::int64_t StepCount() const { return m_StepCount; }
+    // The sync running now (0 outside one). A body whose every shape was
+    // placed in the broad-phase during this sync only needs its changed
+    // shapes placed again (see Collider2D::UpdateShapes).
+    std::uint64_t SyncPass() const { return m_SyncPass; }
+    // Places one fixture's boxes in the broad-phase at the body's pose, as
+    // b2Body::SetTransform does for each of its fixtures.
+    void SynchronizeFixture(b2Fixture* f);
 
     // Settings.
     Vector2 Gravity() const;
@@ -57,6 +71,12 @@ public:
     const std::vector<Collider2D*>& Colliders() const { return m_Colliders; }
 
     static Collider2D* ColliderOf(const b2Fixture* f);
+    // The layer of a fixture's collider (-1: none in range). Each fixture
+    // carries it in its filter's group field, kept up to date on layer
+    // changes: the world's contact filter and the queries read layers, so
+    // Box2D's own groups are not used.
+    static int LayerOf(const b2Fixture* f);
+    static b2Filter FilterFor(const Collider2D* c);
 
     // Queries: a fresh number per query, and whether the collider is seen
     // for the first time in that query (it is marked as seen).
@@ -90,6 +110,7 @@ private:
     static PairKey MakePair(const Collider2D* a, const Collider2D* b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
 
     std::unique_ptr<b2World> m_World;
+    bool m_WorldUsed = false;  // a body was made in m_World
     Filter m_Filter;
     Listener m_Listener;
     ContactTracker m_Tracker;
@@ -100,6 +121,8 @@ private:
     std::vector<Collider2D*> m_SyncColliders;
     std::vector<std::pair<int, Rigidbody2D*>> m_WriteOrder;
     bool m_Syncing = false;
+    std::uint64_t m_SyncPass = 0;
+    std::uint64_t m_SyncPasses = 0;
     std::array<std::uint32_t, 32> m_LayerMasks{};
     std::unordered_set<PairKey, PairHash> m_IgnoredPairs;
     bool m_QueriesHitTriggers = true;

@@ -76,7 +76,7 @@ void Rigidbody2D::EnsureBody() {
     def.fixedRotation = m_FreezeRotation;
     def.enabled = m_Simulated;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    m_Body = w.World().CreateBody(&def);
+    m_Body = w.WorldForNewBody().CreateBody(&def);
     m_TransformPose = pose;
     m_BodyPosition = pose.position;
     m_BodyAngle = pose.angle;
@@ -147,6 +147,7 @@ void Rigidbody2D::ReadTransform() {
     const Pose2D now = Pose2D::FromTransform(GetTransform());
     if (now.NearlyEqual(m_TransformPose)) return;
     m_Body->SetTransform(ToB2(now.position), now.angle);
+    m_PlacedInPass = PhysicsWorld::Get().SyncPass();
     if (m_BodyType != RigidbodyType2D::Static) m_Body->SetAwake(true);
     m_TransformPose = now;
     m_BodyPosition = now.position;
