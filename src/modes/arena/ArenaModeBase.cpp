@@ -289,6 +289,18 @@ ArenaModeBase::UnitPlan ArenaModeBase::PlanSpecialUnit(int designIndex, const Ga
     return plan;
 }
 
+ArenaModeBase::UnitPlan ArenaModeBase::ZombiePhasePlan(const GameDifficultyPhase& phase) {
+    return ZombiePlan(GetHPWithDifficultyFactor(phase.enemyHP), GetSpeedWithDifficultyFactor(phase.enemySpeed), "00CF34",
+                      1);
+}
+
+ArenaModeBase::UnitPlan ArenaModeBase::ZombieDesignPlan(const PhaseSpecialZombieDesign& design) {
+    UnitPlan plan = ZombiePlan(GetHPWithDifficultyFactor(design.HP), GetSpeedWithDifficultyFactor(design.MoveSpeed),
+                               "00CF34", design.UnitScale);
+    plan.color = design.UnitColor;
+    return plan;
+}
+
 ArenaModeBase::UnitPlan ArenaModeBase::ZombiePlan(float hp, float speed, const char* color, float scale) {
     UnitPlan plan;
     plan.templateName = "EnemyZombie";

@@ -133,6 +133,9 @@ protected:
     // A zombie of the zombie modes: no armour (cleared from a reused body),
     // the zombie weapon, the zombie attack delay, a size.
     static UnitPlan ZombiePlan(float hp, float speed, const char* color, float scale);
+    // The zombie modes' plain zombie of a phase and their special zombies.
+    static UnitPlan ZombiePhasePlan(const GameDifficultyPhase& phase);
+    static UnitPlan ZombieDesignPlan(const PhaseSpecialZombieDesign& design);
     Engine::Routine CoSpawnEnemy(int spawnIndex, GameDifficultyPhase phase);
     Engine::Routine CoSpawnSpecialUnit(int spawnIndex, int designIndex, GameDifficultyPhase phase);
     Engine::Routine CoSpawnUnit(int spawnIndex, std::function<UnitPlan()> plan, bool special);
