@@ -5,6 +5,7 @@
 #include "app/GlobalData.h"
 #include "battle/Net.h"
 #include "characters/Health.h"
+#include "characters/MachineCharacterController.h"
 #include "characters/HumanoidAnimationController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -108,6 +109,10 @@ void HumanoidCharacterController::SyncScale(float size) {
 
 void HumanoidCharacterController::Teleport(Engine::Vector3 /*destination*/) {
     Engine::Log::Warning(Engine::Str("Teleport is not supported by ", GetGameObject().Name(), "."));
+}
+
+bool HumanoidCharacterController::SkipsTarget(const BaseCharacterController& unit) const {
+    return MachineCharacterController::IsAerial(unit);
 }
 
 }  // namespace Tarvex

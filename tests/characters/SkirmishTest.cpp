@@ -101,7 +101,10 @@ TEST_P(SkirmishTest, EveryKindFightsInItsOwnWayAndTheEnemyIsBeatenInBoundedTime)
         m_Units.Observe(m_Time);
         if (list->Spawned() == total && InGameUnitManager::Instance()->SpawnedEnemies().empty()) break;
     }
-    ASSERT_LT(m_Time, limit) << "enemies left: " << InGameUnitManager::Instance()->SpawnedEnemies().size();
+    std::string left;
+    for (BaseCharacterController* unit : InGameUnitManager::Instance()->SpawnedEnemies())
+        left += " " + Testing::UnitLives::KindOf(*unit);
+    ASSERT_LT(m_Time, limit) << "enemies left:" << left;
     const float battleEnd = m_Time;
     // The allies left standing go up in one blast; every body and wreck then
     // has its removal time to leave the field.
@@ -119,6 +122,8 @@ TEST_P(SkirmishTest, EveryKindFightsInItsOwnWayAndTheEnemyIsBeatenInBoundedTime)
     std::set<std::string> listed;
     for (const UnitSpawnRecord& r : list->m_Units) listed.insert(r.unit);
     listed.insert("EnemyZombie (giant)");
+    // The special soldiers' designs.
+    for (const auto& life : m_Units.Lives()) listed.insert(life->kind);
     for (const std::string& kind : listed) {
         SCOPED_TRACE(kind);
         ASSERT_TRUE(kinds.count(kind));
@@ -135,6 +140,6 @@ TEST_P(SkirmishTest, EveryKindFightsInItsOwnWayAndTheEnemyIsBeatenInBoundedTime)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SkirmishTest, ::testing::Values(1, 3, 7, 12));
+INSTANTIATE_TEST_SUITE_P(Seeds, SkirmishTest, ::testing::Values(1, 2, 5, 12, 21, 30));
 
 }  // namespace

@@ -31,10 +31,16 @@ public:
         float died = -1, removed = -1;
     };
 
-    // The giant is a zombie design of its own: bigger, slower, hitting harder.
+    // A unit's template, or the design a battle made of it: the giant is a
+    // bigger zombie, the special soldiers carry another weapon than their
+    // template's.
     static std::string KindOf(Tarvex::BaseCharacterController& unit) {
         std::string kind = unit.GetGameObject().Name();
-        if (kind == "EnemyZombie" && unit.GetTransform().LocalScale().x > 1.2f) kind += " (giant)";
+        if (kind == "EnemyZombie" && unit.GetTransform().LocalScale().x > 1.2f) return kind + " (giant)";
+        if (auto* ai = dynamic_cast<Tarvex::HumanoidAIController*>(&unit))
+            if (const Tarvex::WeaponBase* weapon = unit.CurrentWeapon();
+                weapon && ai->m_Equipment != Tarvex::Equipment::None && weapon->EquipmentType() != ai->m_Equipment)
+                return kind + " (" + weapon->WeaponName() + ")";
         return kind;
     }
 
@@ -56,7 +62,9 @@ public:
                 life->object = go;
                 life->start = unit->GetTransform().Position();
             }
-            life->kind = KindOf(*unit);
+            // A design, once seen, stays the life's kind (the dead drop their weapons).
+            if (const std::string kind = KindOf(*unit); !dead && (life->kind.empty() || kind.size() > life->kind.size()))
+                life->kind = kind;
             if (dead) {
                 if (life->died < 0) life->died = now;
                 continue;
