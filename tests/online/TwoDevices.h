@@ -25,8 +25,6 @@ namespace OnlineTest {
 
 class RoomServerThread {
 public:
-    // A server with other caps and rates (a test that runs a battle many
-    // times faster than real time sends that many times more per second).
     explicit RoomServerThread(Tarvex::Rooms::ServerLimits limits = {}) {
         std::promise<std::uint16_t> started;
         auto port = started.get_future();

@@ -141,6 +141,8 @@ protected:
     Engine::Routine CoSpawnUnit(int spawnIndex, std::function<UnitPlan()> plan, bool special);
     // A unit spawned from a plan (null when the pool had none).
     Engine::GameObject* SpawnFromPlan(const UnitPlan& plan, Engine::Vector3 position, bool special);
+    // The uniform colour of a special unit: its kind's look shifted to its design's colour.
+    static Engine::Color SpecialUnitTint(Engine::Color look, Engine::Color design);
     // Called for every unit a spawn routine put on the field.
     virtual void OnUnitSpawned(Engine::GameObject& unit, bool special) { (void)unit, (void)special; }
     // The design of one spawn: the index of a special design that wins its
