@@ -30,10 +30,6 @@ void DefineGameLayers() {
     for (const char* a : {"Player", "Ally"})
         for (const char* b : {"Player", "Ally"}) Physics2D::IgnoreLayerCollision(layer(a), layer(b));
     Physics2D::IgnoreLayerCollision(layer("Enemy"), layer("Enemy"));
-    // The fallen lie on the ground for the living to step across: a corpse
-    // is no low wall that holds up the next wave or a retreating squad.
-    for (const char* living : {"Player", "Ally", "Enemy"})
-        Physics2D::IgnoreLayerCollision(layer("DeadBody"), layer(living));
 }
 
 } // namespace Tarvex

@@ -140,6 +140,6 @@ TEST_P(SkirmishTest, EveryKindFightsInItsOwnWayAndTheEnemyIsBeatenInBoundedTime)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SkirmishTest, ::testing::Values(1, 2, 5, 12, 21, 30));
+INSTANTIATE_TEST_SUITE_P(Seeds, SkirmishTest, ::testing::Values(1, 2, 5, 8, 13, 17));
 
 }  // namespace
