@@ -14,8 +14,20 @@ Engine::Handle<PrefabManager> PrefabManager::m_Instance;
 ENGINE_REGISTER(PrefabManager, Engine::Component) { c.Field("m_Templates", &PrefabManager::m_Templates); }
 
 void PrefabManager::Awake() {
+    // The registry is an object of its own. Scene data may put it beside
+    // other components (a battle's managers): those must neither go along
+    // into later scenes nor be destroyed with a second copy of the registry,
+    // or the next battle would lose its managers and never start.
+    const bool shared = GetGameObject().Components().size() > 1 || GetTransform().ChildCount() > 0;
     if (m_Instance && m_Instance.Get() != this) {
-        Engine::Destroy(&GetGameObject());
+        if (shared) Engine::Destroy(this);
+        else Engine::Destroy(&GetGameObject());
+        return;
+    }
+    if (shared) {
+        PrefabManager* own = Engine::CreateObject("PrefabManager")->AddComponent<PrefabManager>();
+        own->m_Templates = m_Templates;
+        Engine::Destroy(this);
         return;
     }
     m_Instance = this;

@@ -299,8 +299,9 @@ TEST_F(StartSceneTest, ADamagedProfileIsUploadedOnlyOnceTheCloudCopyWasReadAndTh
         SetUp();
         m_Lines.clear();
         ASSERT_TRUE(Engine::FileSystem::WriteAtomic(PlayerDataManager::FilePath(), "damaged!\n"));
-        if (c.cloudBytes)
+        if (c.cloudBytes) {
             ASSERT_TRUE(Engine::FileSystem::WriteAtomic(GamesService::CloudDir() / "tv_save_1", c.cloudBytes));
+        }
         Engine::CreateObject("LanguageManager")->AddComponent("LanguageManager");
         WakeManagers();
         Visit();

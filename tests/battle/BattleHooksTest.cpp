@@ -131,8 +131,9 @@ TEST_F(BattleHooksTest, AFollowerIsScaledArmedDressedAndNeverLeavesItsWeaponBehi
     EXPECT_FLOAT_EQ(follower->AttackDistance(), GameModeBase::GetAttackDistanceWithDifficultyFactor(8));
     EXPECT_FLOAT_EQ(follower->PositionOffset(), 1.5f);
     EXPECT_EQ(follower->FollowTarget(), &leader->GetTransform());
-    if (auto* hit = follower->GetGameObject().GetComponent<HitVFX>())
+    if (auto* hit = follower->GetGameObject().GetComponent<HitVFX>()) {
         EXPECT_EQ(hit->OriginalSpriteColor(), GameModeBase::GetUnitColor(UnitTeam::Ally));
+    }
     WeaponBase* weapon = follower->CurrentWeapon();
     ASSERT_NE(weapon, nullptr);
     EXPECT_TRUE(weapon->IsAttached(WeaponAttachmentType::Silencer));

@@ -15,6 +15,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/ui/EventSystem.h"
 #include "profile/PlayerDataManager.h"
 #include "support/RuntimeTest.h"
 
@@ -22,7 +23,8 @@ namespace BattleTestSupport {
 
 // A fresh runtime, unconnected network (the battle goes offline by itself),
 // battle parameters, empty profile, dependency table, game layers and
-// physics settings per test.
+// physics settings per test. The interface's event system stays unhooked
+// unless the test hooks it: a pointer over a widget is not the game's then.
 class BattleTest : public TestSupport::RuntimeTest {
 protected:
     void SetUp() override {
@@ -35,6 +37,7 @@ protected:
         Engine::Layers::Clear();
         Tarvex::DefineGameLayers();
         Engine::Time::SetFixedDeltaTime(0.02f);
+        UnhookInterface();
     }
     void TearDown() override {
         RuntimeTest::TearDown();
@@ -45,6 +48,11 @@ protected:
         Engine::Physics2D::ResetSettings();
         Engine::Layers::Clear();
         Engine::Time::SetTimeScale(1);
+        UnhookInterface();
+    }
+    static void UnhookInterface() {
+        Engine::UI::EventSystem::Reset();
+        Engine::UI::EventSystem::Detach();
     }
 
     // Makes `perk` the profile's record of its class and the active perk.

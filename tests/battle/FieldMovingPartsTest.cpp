@@ -109,7 +109,7 @@ TEST_F(FieldPartsTest, SceneryPassesOnItsTimersAndTheChargeBlinks) {
     Step(60 * 3);  // 40 units at 10 per second: the first has gone by
     EXPECT_LE(active(), 3);
     for (auto* o : pools->FindPoolGroup("House")->objectList)
-        if (o->ActiveSelf()) EXPECT_GE(o->GetTransform().Position().x, -20.2f);
+        if (o->ActiveSelf()) { EXPECT_GE(o->GetTransform().Position().x, -20.2f); }
 
     auto* c4 = Engine::CreateObject("C4")->AddComponent<ScenaryC4>();
     c4->m_GlowObject = Engine::CreateObject("Glow");

@@ -102,7 +102,7 @@ TEST_F(HumanoidAITest, DistanceBandsAndBackOffs) {
         const auto s = soldier->PlanStep(c.d, c.left, c.reloading);
         EXPECT_NEAR(s.speed, c.speed, 1e-5f) << "d=" << c.d << " reloading=" << c.reloading;
         EXPECT_EQ(s.walking, c.walking) << "d=" << c.d;
-        if (c.walking) EXPECT_FLOAT_EQ(s.animSpeed, c.anim) << "d=" << c.d;
+        if (c.walking) { EXPECT_FLOAT_EQ(s.animSpeed, c.anim) << "d=" << c.d; }
         EXPECT_FALSE(s.sprinting);
     }
     // Stumbling out of range pushes it away from the target, boosted far away.

@@ -413,7 +413,7 @@ TEST_F(MachineTest, OnAGuestMachinesMirrorTheHostsFacingStreamsDropsAndDeaths) {
         EXPECT_TRUE(unit->GetGameObject().GetComponentInChildren<Engine::Gfx::SpriteRenderer>()->Enabled());
         EXPECT_TRUE(Net::Testing::Deliver(*unit, "SyncDead", 1, {}));
         for (auto* r : unit->GetGameObject().GetComponentsInChildren<Engine::Gfx::SpriteRenderer>(true))
-            if (!r->GetGameObject().GetComponentInParent<WeaponBase>()) EXPECT_FALSE(r->Enabled());
+            if (!r->GetGameObject().GetComponentInParent<WeaponBase>()) { EXPECT_FALSE(r->Enabled()); }
     }
 }
 

@@ -65,7 +65,7 @@ TEST_F(PlayerWeaponSetupTest, LoadoutGadgetsAreFittedAndTheUnderBarrelLauncherFi
     ASSERT_NE(launcher, nullptr);
     EXPECT_FALSE(launcher->m_CanPickup);
     if (InGameUIManager* ui = InGameUIManager::Instance())
-        if (Engine::GameObject* button = ui->FireGadgetWeaponButton()) EXPECT_TRUE(button->ActiveSelf());
+        if (Engine::GameObject* button = ui->FireGadgetWeaponButton()) { EXPECT_TRUE(button->ActiveSelf()); }
 
     const int rifleClip = primary->CurrentAmmoInClip();
     const int launcherClip = launcher->CurrentAmmoInClip();

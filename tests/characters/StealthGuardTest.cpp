@@ -226,7 +226,7 @@ TEST_F(StealthGuardTest, AMaxTierInfiltratorsFirstHitKillsAnUnawareGuardAndABadP
         Step(2, 0.02f);
         guard->Health()->TakeDamage(Net::ViewId(player->GetGameObject()), 0, 5, 0, 5, 0);
         EXPECT_EQ(guard->Health()->Dead(), c.kills);
-        if (!c.kills) EXPECT_EQ(guard->StealthDetector()->AIState(), AIState::Detected);
+        if (!c.kills) { EXPECT_EQ(guard->StealthDetector()->AIState(), AIState::Detected); }
         guard->Health()->TakeDamage(-1, -1, 1e5f, 0, 5, 0);
         Step(300, 0.02f);
     }

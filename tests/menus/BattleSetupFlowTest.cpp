@@ -100,14 +100,14 @@ TEST_F(BattleSetupFlow, EachRouteWalksForwardToTheAbilitiesAndBackToTheModes) {
             Pick(c.picks[i]);
             ASSERT_EQ(CurrentName(), c.screens[i]) << "after " << c.picks[i];
         }
-        if (c.mode == GameMode::Stronghold) EXPECT_EQ(GlobalData::GameLength, GameLength::Infinite);
-        if (c.mode == GameMode::Bodycount) EXPECT_EQ(GlobalData::GameLength, GameLength::Long);
+        if (c.mode == GameMode::Stronghold) { EXPECT_EQ(GlobalData::GameLength, GameLength::Infinite); }
+        if (c.mode == GameMode::Bodycount) { EXPECT_EQ(GlobalData::GameLength, GameLength::Long); }
         for (const std::string& expected : c.backScreens) {
             Back();
             EXPECT_EQ(CurrentName(), expected);
         }
         // Going back re-entered the length screen, which resets the length.
-        if (c.mode != GameMode::Termination) EXPECT_EQ(GlobalData::GameLength, GameLength::Standard);
+        if (c.mode != GameMode::Termination) { EXPECT_EQ(GlobalData::GameLength, GameLength::Standard); }
     }
 }
 
@@ -134,7 +134,7 @@ TEST_F(BattleSetupFlow, LockedChoicesOnlyRefuse) {
         Engine::GameObject* lock = Menus::Kit::Find(modes->ModeButton(e.mode), "Lock");
         const bool open = !e.lockable || e.mode == GameMode::TrainAssault || e.mode == GameMode::FrontLine ||
                           e.mode == GameMode::ZombieInvasion;
-        if (e.lockable) EXPECT_EQ(lock->ActiveSelf(), !open) << Engine::EnumName(e.mode);
+        if (e.lockable) { EXPECT_EQ(lock->ActiveSelf(), !open) << Engine::EnumName(e.mode); }
     }
     EXPECT_EQ(UI::Widgets::GetText(Menus::Kit::Find(modes->ModeButton(GameMode::Onslaught), "Lock/Text")),
               Menus::FormatText(I18N::LanguageManager::Data().gameModeView.LockedMode, {"Gun Game"}));

@@ -144,7 +144,9 @@ TEST_F(ShootingRangeBattle, FiresAtEachKindTotalsTheHitsChangesTheDifficultyAndL
     FireAt(*range->Targets()[0], 14);
     EXPECT_FALSE(range->Targets()[0]->Dead());
     EXPECT_LE(range->DamageHistoryLines(), ShootingRange::MaxDamageHistoryLines);
-    if (m_Hits > ShootingRange::MaxDamageHistoryLines) EXPECT_EQ(range->DamageHistoryLines(), ShootingRange::MaxDamageHistoryLines);
+    if (m_Hits > ShootingRange::MaxDamageHistoryLines) {
+        EXPECT_EQ(range->DamageHistoryLines(), ShootingRange::MaxDamageHistoryLines);
+    }
     EXPECT_NEAR(range->AccumulatedDamage(), m_Sum, 1e-3 * m_Sum);
 
     // Leaving the range (the pause screen's exit) goes to the main menu without rewards.

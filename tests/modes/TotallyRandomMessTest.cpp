@@ -289,7 +289,9 @@ TEST_F(TotallyRandomMessBattle, EnemiesKeepTheRulesTheySpawnedUnder) {
     Tarvex::BaseCharacterController* first = units->SpawnedEnemies().front();
     const float speed = Tarvex::GameModeBase::GetSpeedWithDifficultyFactor(0.3f);
     EXPECT_FLOAT_EQ(dynamic_cast<Tarvex::IMovable*>(first)->MoveSpeed(), speed * 10);
-    if (auto* vfx = first->GetGameObject().GetComponent<Tarvex::HitVFX>()) EXPECT_EQ(vfx->OriginalSpriteColor().a, 0);
+    if (auto* vfx = first->GetGameObject().GetComponent<Tarvex::HitVFX>()) {
+        EXPECT_EQ(vfx->OriginalSpriteColor().a, 0);
+    }
     // The next wave regenerates; the first unit keeps its speed and stays unseen.
     mode->StartWave(1, M::Enemy_Soldiers, M::Rule_MegaHeal, M::Rule_Bombardment);
     const std::size_t before = units->SpawnedEnemies().size();

@@ -49,7 +49,7 @@ TEST_F(RoomEventRules, ASceneLoadMustBeTheSceneOfTheModeJustSet) {
         Event(1, Code::LoadScene, {c.scene});
         Step();
         EXPECT_EQ(drops() == before, c.loads);
-        if (c.loads) EXPECT_EQ(SceneLoader::LoadSceneName(), c.scene);
+        if (c.loads) { EXPECT_EQ(SceneLoader::LoadSceneName(), c.scene); }
     }
 }
 

@@ -21,9 +21,9 @@ TEST(EquipmentCatalogue, HoldsTheCountsOfEachKind) {
         goldOnly += e.GoldOnly;
         fixedGold += e.OverrideGoldCost > 0;
         formatted += e.ArgCount > 0;
-        if (e.GoldOnly) EXPECT_EQ(e.OverrideGoldCost, 0) << e.NameKey;
-        if (e.GoldOnly) EXPECT_GE(e.Cost, 100) << e.NameKey;
-        if (e.Pack != DLCType::None) EXPECT_EQ(e.Cost, EquipmentCatalogue::DLCEquipmentCost);
+        if (e.GoldOnly) { EXPECT_EQ(e.OverrideGoldCost, 0) << e.NameKey; }
+        if (e.GoldOnly) { EXPECT_GE(e.Cost, 100) << e.NameKey; }
+        if (e.Pack != DLCType::None) { EXPECT_EQ(e.Cost, EquipmentCatalogue::DLCEquipmentCost); }
     }
     EXPECT_EQ(distinct.size(), 467u);
     EXPECT_EQ(goldOnly, 162);

@@ -132,7 +132,7 @@ TEST_F(ProfileFileSafety, WholeNumbersInAnyFormLoadAndValuesNotKeptSendTheFileAs
         ASSERT_TRUE(PlayerDataManager::Save());
         const auto aside = DataFiles("userdata.damaged-");
         ASSERT_EQ(aside.size(), c.keptAside ? 1u : 0u);
-        if (c.keptAside) EXPECT_EQ(Bytes(aside[0]), before);
+        if (c.keptAside) { EXPECT_EQ(Bytes(aside[0]), before); }
     }
 }
 

@@ -250,9 +250,10 @@ TEST_F(WeaponTemplates, EveryTemplateIsComplete) {
             EXPECT_TRUE(w->Embedded());
             EXPECT_FALSE(w->CanPickup());
         }
-        if (e == Equipment::WeaponGadget_UnderBarrelHealingGrenadeLauncher)
+        if (e == Equipment::WeaponGadget_UnderBarrelHealingGrenadeLauncher) {
             EXPECT_EQ(w->WeaponType(), WeaponType::HealingWeapon);
-        if (v >= 1800 && v <= 1830) EXPECT_FALSE(w->CanPickup());
+        }
+        if (v >= 1800 && v <= 1830) { EXPECT_FALSE(w->CanPickup()); }
 
         // Sane values.
         for (float x : {w->Damage(), w->FireRate(), w->Range(), w->Accuracy(), w->ReloadTime(), w->ExplosionRadius()})
@@ -304,7 +305,7 @@ TEST_F(WeaponTemplates, EveryTemplateIsComplete) {
             EXPECT_LE(w->Damage(), 900);
             EXPECT_GE(w->ExplosionRadius(), 3);
             EXPECT_LE(w->ExplosionRadius(), 8);
-            if (!w->Embedded()) EXPECT_LE(w->ClipSize(), 6);
+            if (!w->Embedded()) { EXPECT_LE(w->ClipSize(), 6); }
         }
         if (type == WeaponType::FlameWeapon) {
             EXPECT_TRUE(projectile);
@@ -345,7 +346,7 @@ TEST_F(WeaponTemplates, EveryTemplateIsComplete) {
             EXPECT_GE(w->ReloadTime(), 4);
             EXPECT_LE(w->ReloadTime(), 6);
         }
-        if (type == WeaponType::Pistol) EXPECT_LE(w->ReloadTime(), 1.6f);
+        if (type == WeaponType::Pistol) { EXPECT_LE(w->ReloadTime(), 1.6f); }
         if (type == WeaponType::Shotgun) {
             EXPECT_GE(w->Pellets(), 6);
             EXPECT_LE(w->Pellets(), 12);

@@ -116,7 +116,7 @@ void Collider2D::Attach() {
         def.type = b2_staticBody;
         def.position = ToB2(m_OwnPose.position);
         def.angle = m_OwnPose.angle;
-        m_OwnBody = w.World().CreateBody(&def);
+        m_OwnBody = w.WorldForNewBody().CreateBody(&def);
     }
     m_Attached = true;
     w.AddCollider(this);

@@ -39,6 +39,17 @@ PhysicsWorld::PhysicsWorld() : m_World(std::make_unique<b2World>(b2Vec2(kDefault
     m_LayerMasks.fill(0xFFFFFFFFu);
 }
 
+b2World& PhysicsWorld::WorldForNewBody() {
+    if (m_WorldUsed && m_World->GetBodyCount() == 0 && !m_World->IsLocked()) {
+        auto fresh = std::make_unique<b2World>(m_World->GetGravity());
+        fresh->SetContactFilter(&m_Filter);
+        fresh->SetContactListener(&m_Listener);
+        m_World = std::move(fresh);
+    }
+    m_WorldUsed = true;
+    return *m_World;
+}
+
 Collider2D* PhysicsWorld::ColliderOf(const b2Fixture* f) {
     return f ? reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer) : nullptr;
 }

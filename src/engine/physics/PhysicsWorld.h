@@ -28,6 +28,12 @@ public:
     static PhysicsWorld& Get();
 
     b2World& World() { return *m_World; }
+    // The world a new body goes into. Once every body has gone (the battle
+    // is over), the next body starts a new world: the engine's broad phase
+    // keeps its proxy numbers and tree between bodies, and those decide the
+    // order contacts are solved in, so a second battle would not play like
+    // the first of the process.
+    b2World& WorldForNewBody();
     ContactTracker& Tracker() { return m_Tracker; }
     // Hooks the step and layer changes into the runtime (again after a reset).
     void Hook();
@@ -90,6 +96,7 @@ private:
     static PairKey MakePair(const Collider2D* a, const Collider2D* b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
 
     std::unique_ptr<b2World> m_World;
+    bool m_WorldUsed = false;  // a body was made in m_World
     Filter m_Filter;
     Listener m_Listener;
     ContactTracker m_Tracker;

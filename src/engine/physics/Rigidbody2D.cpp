@@ -76,7 +76,7 @@ void Rigidbody2D::EnsureBody() {
     def.fixedRotation = m_FreezeRotation;
     def.enabled = m_Simulated;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    m_Body = w.World().CreateBody(&def);
+    m_Body = w.WorldForNewBody().CreateBody(&def);
     m_TransformPose = pose;
     m_BodyPosition = pose.position;
     m_BodyAngle = pose.angle;

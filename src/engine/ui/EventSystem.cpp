@@ -26,6 +26,7 @@ struct State {
     Handle<UIBehaviour> selected;
     Handle<UIBehaviour> overlay;
     bool attached = false;
+    int frameListener = 0;
 };
 
 State& S() {
@@ -128,7 +129,15 @@ void EventSystem::Attach() {
     auto& s = S();
     if (s.attached) return;
     s.attached = true;
-    Input::AddFrameListener([] { EventSystem::Process(); });
+    s.frameListener = Input::AddFrameListener([] { EventSystem::Process(); });
+}
+
+void EventSystem::Detach() {
+    auto& s = S();
+    if (!s.attached) return;
+    Input::RemoveFrameListener(s.frameListener);
+    s.attached = false;
+    s.frameListener = 0;
 }
 
 void EventSystem::Reset() {

@@ -30,6 +30,8 @@ public:
 
     // Hooks Process into the input of every frame (once per process).
     static void Attach();
+    // Unhooks it again (a test program that plays without the interface).
+    static void Detach();
     // One frame: pointers, wheel, then the focused control's keyboard.
     static void Process();
     // Forgets captured pointers, the selection and the overlay.

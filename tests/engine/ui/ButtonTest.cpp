@@ -62,6 +62,23 @@ TEST_F(ButtonTest, ReleaseOutsideOrMissDoesNotClick) {
     EXPECT_EQ(m_Clicks, 0);
 }
 
+TEST_F(ButtonTest, UnhookedEventSystemLeavesPointersToTheGameUntilHookedAgain) {
+    LoadOne();
+    EventSystem::Detach();
+    EventSystem::Detach();  // twice is harmless
+    Down(Input::MousePointerId, {150, 130});
+    Step();
+    EXPECT_FALSE(EventSystem::IsPointerOverWidget(Input::MousePointerId));
+    Up(Input::MousePointerId, {150, 130});
+    Step();
+    EXPECT_EQ(m_Presses, 0);
+    EXPECT_EQ(m_Clicks, 0);
+    EventSystem::Attach();
+    Tap({150, 130});
+    EXPECT_EQ(m_Presses, 1);
+    EXPECT_EQ(m_Clicks, 1);
+}
+
 TEST_F(ButtonTest, RemovedListenerIsNotCalled) {
     LoadOne();
     int other = 0;
