@@ -168,6 +168,7 @@ void InGameUIManager::UpdateControl() {
     SetActive(m_Controls, !keyboard);
     SetActive(m_KeyHints, keyboard);
     SetActive(m_Cursor, keyboard);
+    PlaceWeaponPanel(!keyboard);
     const bool buttons = s->m_MovementControl == MovementControl::Button;
     SetActive(m_MoveLeftButton, buttons);
     SetActive(m_MoveRightButton, buttons);
@@ -184,6 +185,30 @@ void InGameUIManager::UpdateControl() {
         Engine::Transform* parent = m_GrenadeJoystick->GetTransform().Parent();
         SetActive(parent ? &parent->GetGameObject() : m_GrenadeJoystick, grenadeStick);
     }
+}
+
+void InGameUIManager::PlaceWeaponPanel(bool touchControls) {
+    Engine::Transform* panel = m_AmmoText ? m_AmmoText->GetTransform().Parent() : nullptr;
+    auto* rect = panel ? panel->GetGameObject().GetComponent<Engine::UI::RectTransform>() : nullptr;
+    if (!rect) return;
+    if (!m_WeaponPanelPlaceKept) {
+        m_WeaponPanelPlaceKept = true;
+        m_WeaponPanelAnchor = rect->AnchorMin();
+        m_WeaponPanelPivot = rect->Pivot();
+        m_WeaponPanelPosition = rect->AnchoredPosition();
+    }
+    if (!touchControls) {
+        rect->SetAnchors(m_WeaponPanelAnchor, m_WeaponPanelAnchor);
+        rect->SetPivot(m_WeaponPanelPivot);
+        rect->SetAnchoredPosition(m_WeaponPanelPosition);
+        return;
+    }
+    // The movement controls fill the lower left corner and the fire controls the
+    // lower right: the panel sits at the bottom between the sprint button and the
+    // gadget button.
+    rect->SetAnchors({0.5f, 0}, {0.5f, 0});
+    rect->SetPivot({0.5f, 0});
+    rect->SetAnchoredPosition({16, 24});
 }
 
 void InGameUIManager::PlayClickSound() { AudioManager::PlayClickSound(); }

@@ -231,10 +231,14 @@ private:
     void SetActive(Engine::GameObject* o, bool on);
     void UpdateStatus();
     void UpdateCursor();
+    void PlaceWeaponPanel(bool touchControls);
 
     Engine::RoutineHandle m_CoShowDamageImpact, m_CoShowHealImpact, m_CoShowArmorRepairImpact;
     Engine::RoutineHandle m_CoHideETATextAfterTime, m_CoShowNotifier, m_CoDisplayQueuedScores, m_CoHideQuickMessage;
     Engine::RoutineHandle m_CoRespawnIndicator;
+    // The weapon panel's place in the template (keys and mouse), kept once it first moves.
+    bool m_WeaponPanelPlaceKept = false;
+    Engine::Vector2 m_WeaponPanelAnchor, m_WeaponPanelPivot, m_WeaponPanelPosition;
     std::deque<QueuedScoreInfo> m_QueuedScoreInfoList;
     std::vector<GotScore> m_GotScores;
     std::vector<std::string> m_ChatLog;

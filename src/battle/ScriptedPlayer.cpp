@@ -9,10 +9,13 @@
 #include "characters/Health.h"
 #include "characters/PlayerController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "weapons/GuidedMissile.h"
 #include "weapons/WeaponBase.h"
 
@@ -23,6 +26,9 @@ ENGINE_REGISTER(ScriptedPlayer, Engine::Component) {
     c.Field("m_FireDistance", &ScriptedPlayer::m_FireDistance);
     c.Field("m_GrenadeInterval", &ScriptedPlayer::m_GrenadeInterval);
     c.Field("m_Enabled", &ScriptedPlayer::m_Enabled);
+    c.Field("m_Leaps", &ScriptedPlayer::m_Leaps);
+    c.Field("m_TakeCover", &ScriptedPlayer::m_TakeCover);
+    c.Field("m_CoverSearch", &ScriptedPlayer::m_CoverSearch);
 }
 
 void ScriptedPlayer::Key(const std::string& key, bool down) {
@@ -76,6 +82,40 @@ float ScriptedPlayer::IncomingMissile(Engine::Vector3 me) const {
     return best;
 }
 
+bool ScriptedPlayer::CoverSpot(Engine::Vector3 me, float enemyX, float& spot) const {
+    // Unmoving obstacles that stop shots (soldiers may walk through those
+    // that are only screens); the soldier stands just off the side away
+    // from the enemy, and the enemy must still be beyond it.
+    const int obstacle = Engine::Layers::NameToLayer("Obstacle");
+    const float side = enemyX > me.x ? 1.0f : -1.0f;
+    bool found = false;
+    float best = std::numeric_limits<float>::max();
+    for (Engine::BoxCollider2D* box : Engine::Runtime::Get().FindObjectsOfType<Engine::BoxCollider2D>()) {
+        const Engine::GameObject& go = box->GetGameObject();
+        if (go.Layer() != obstacle || !box->Enabled() || go.GetComponent<Health>()) continue;
+        const Engine::Rigidbody2D* body = box->AttachedRigidbody();
+        if (body && body->BodyType() == Engine::RigidbodyType2D::Dynamic) continue;
+        const Engine::Vector3 scale = go.GetTransform().LossyScale();
+        const float centre = go.GetTransform().Position().x + box->Offset().x * scale.x;
+        const float half = 0.5f * box->Size().x * std::fabs(scale.x);
+        const float nearEdge = centre - side * half, farEdge = centre + side * half;
+        if ((enemyX - farEdge) * side < 1.0f) continue;  // the enemy is at it or past it
+        const float x = nearEdge - side * 0.45f;
+        if (std::fabs(x - me.x) > m_CoverSearch || std::fabs(x - me.x) >= best) continue;
+        best = std::fabs(x - me.x);
+        spot = x;
+        found = true;
+    }
+    return found;
+}
+
+void ScriptedPlayer::Leap(bool right) {
+    Key("A", false);
+    Key("D", false);
+    m_LeapKey = right ? "D" : "A";
+    Tap(m_LeapKey);
+}
+
 Engine::Vector2 ScriptedPlayer::ScreenOf(Engine::Vector3 world) const {
     Engine::Gfx::Camera* camera = Engine::Gfx::Camera::Current();
     return camera ? camera->WorldToScreen(world) : Engine::Vector2{640, 360};
@@ -107,26 +147,42 @@ void ScriptedPlayer::Update() {
     // Hurt: heal, and leap away now and then.
     const bool hurt = m_LastHealth >= 0 && health->Value() < m_LastHealth;
     m_LastHealth = health->Value();
+    if (hurt) m_UnderFireUntil = m_Clock + 1.0f;
     if (health->Value() < 0.5f * health->MaxValue() && !soldier->HealItems().empty()) Tap("H");
-    if (hurt && m_Clock >= m_NextLeap) {
-        Tap("Space");
+    const bool reloading = weapon && weapon->Reloading();
+    float move = 0;
+    bool fire = false, duck = false;
+    int leapSide = 0;  // a side leap this frame: toward +1 or -1
+    // A side leap takes a second tap of its key on the next frame.
+    const bool leapTapped = !m_LeapKey.empty();
+    if (leapTapped) {
+        Tap(m_LeapKey);
+        m_LeapKey.clear();
+    }
+    float spot = 0;
+    const bool covered = enemy && m_TakeCover && CoverSpot(me, enemy->GetTransform().Position().x, spot);
+    if (hurt && m_Leaps && m_Clock >= m_NextLeap) {
+        if (!m_TakeCover) Tap("Space");
+        else if (covered && std::fabs(spot - me.x) > 1.5f) leapSide = spot > me.x ? 1 : -1;
         m_NextLeap = m_Clock + 2.5f;
     }
     if (ui && ui->Visible(ui->SwitchWeaponButton())) Tap("F");
     if (ui && ui->Visible(ui->InteractButton())) Tap("E");
 
-    float move = 0;
-    bool fire = false;
     Engine::Vector3 aim = me + Engine::Vector3{soldier->Flipped() ? -8.0f : 8.0f, 1.2f, 0};
     if (enemy) {
         const Engine::Vector3 e = enemy->GetTransform().Position();
         const float dx = e.x - me.x, d = std::fabs(dx);
         const float toward = dx > 0 ? 1.0f : -1.0f;
-        if (d > m_KeepDistance + 1.5f) move = toward;
+        if (covered) {
+            // At the cover it holds still: down while it reloads or is hit, up to fire.
+            if (std::fabs(spot - me.x) > 0.2f) move = spot > me.x ? 1.0f : -1.0f;
+            else duck = reloading || m_Clock < m_UnderFireUntil;
+        } else if (d > m_KeepDistance + 1.5f) move = toward;
         else if (d < m_KeepDistance - 3.0f) move = -toward;
         else move = std::fmod(m_Clock, 4.0f) < 2.0f ? -toward : toward;  // keeps moving while it fires
         aim = e + Engine::Vector3{0, 1.1f, 0};
-        fire = d <= m_FireDistance;
+        fire = d <= m_FireDistance && !duck;
         if (d <= 11 && m_Clock >= m_NextGrenade && !soldier->Grenades().empty()) {
             Engine::Input::InjectPointerMove(Engine::Input::MousePointerId, ScreenOf(aim));
             Tap("G");
@@ -140,12 +196,15 @@ void ScriptedPlayer::Update() {
     const float missile = IncomingMissile(me);
     if (missile != 0) move = missile > 0 ? -1.0f : 1.0f;
     Key("Left Shift", missile != 0);
-    const bool reloading = weapon && weapon->Reloading();
     if (weapon && !reloading && weapon->CurrentAmmoInClip() == 0) Tap("R");
     // Behind cover while reloading.
-    Key("S", reloading && move == 0);
-    Key("D", move > 0);
-    Key("A", move < 0);
+    Key("S", duck || (!m_TakeCover && reloading && move == 0));
+    if (leapSide != 0 && !leapTapped) {
+        Leap(leapSide > 0);
+    } else if (!leapTapped) {
+        Key("D", move > 0);
+        Key("A", move < 0);
+    }
     // Short bursts: the trigger is pulled for 0.4 s out of every 0.6 s.
     m_FireTimer += dt;
     if (m_FireTimer > 0.6f) m_FireTimer = 0;

@@ -16,7 +16,9 @@ class BaseCharacterController;
 // fires at it, reloads, leaps away when hurt, crouches while reloading,
 // sprints out of a falling missile's blast, throws grenades at groups,
 // heals, picks up weapons and boxes in reach, uses what it can interact
-// with and closes panels that open.
+// with and closes panels that open. With cover on, it fights from behind
+// the nearest obstacle that stands between it and the enemy and ducks
+// there while it reloads or is under fire.
 class ScriptedPlayer : public Engine::Component {
     ENGINE_COMPONENT(ScriptedPlayer)
 public:
@@ -29,6 +31,12 @@ public:
     float m_GrenadeInterval = 9;
     float m_MissileDanger = 11;  // runs from a missile falling this close
     bool m_Enabled = true;
+    // Leaps away from fire when hit (side leaps toward its cover when it has one).
+    bool m_Leaps = true;
+    // Fights from behind cover: an obstacle at most this far that stands
+    // between the soldier and the enemy.
+    bool m_TakeCover = false;
+    float m_CoverSearch = 12;
 
     // What it did (tests and logs).
     int Shots() const { return m_Shots; }
@@ -42,11 +50,18 @@ private:
     // Signed distance to the nearest dangerous missile's target, 0 if none.
     float IncomingMissile(Engine::Vector3 me) const;
     Engine::Vector2 ScreenOf(Engine::Vector3 world) const;
+    // Where to stand behind the nearest cover from an enemy at enemyX:
+    // false when no obstacle in reach stands between them.
+    bool CoverSpot(Engine::Vector3 me, float enemyX, float& spot) const;
+    // A side leap: the move key tapped twice on two frames.
+    void Leap(bool right);
 
     std::set<std::string> m_Held;
     bool m_MouseDown = false;
     float m_NextGrenade = 3;
     float m_NextLeap = 0;
+    float m_UnderFireUntil = 0;
+    std::string m_LeapKey;
     float m_LastHealth = -1;
     float m_FireTimer = 0;
     float m_Clock = 0;

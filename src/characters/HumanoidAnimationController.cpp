@@ -1,5 +1,6 @@
 #include "characters/HumanoidAnimationController.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "battle/Net.h"
@@ -7,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/EnumTable.h"
 #include "engine/core/Random.h"
+#include "engine/physics/CapsuleCollider2D.h"
 #include "weapons/WeaponBase.h"
 
 namespace Tarvex {
@@ -85,6 +87,25 @@ void HumanoidAnimationController::SetCrouching(bool v) {
     if (m_PlayingLeaping || v == m_PreviousCrouching) return;
     m_PreviousCrouching = v;
     if (auto* a = Animator()) a->SetBool("Crouching", v), a->CountWrite();
+    FitBodyToPose();
+}
+
+void HumanoidAnimationController::FitBodyToPose() {
+    auto* body = GetGameObject().GetComponent<Engine::CapsuleCollider2D>();
+    if (!body) return;
+    if (!m_BodyRead) {
+        m_BodyRead = true;
+        m_StandingSize = body->Size();
+        m_StandingOffset = body->Offset();
+    }
+    const float share = m_PreviousCrouching ? CrouchingHeight : 1.0f;
+    // The feet stay where they are: only the top comes down.
+    const float bottom = m_StandingOffset.y - 0.5f * m_StandingSize.y;
+    const float height = m_StandingSize.y * share;
+    const Engine::Vector2 size{m_StandingSize.x, std::max(height, m_StandingSize.x)};
+    if (body->Size() == size) return;
+    body->SetSize(size);
+    body->SetOffset({m_StandingOffset.x, bottom + 0.5f * size.y});
 }
 
 void HumanoidAnimationController::SetWalking(bool v) {
@@ -180,6 +201,7 @@ void HumanoidAnimationController::Rebind() {
     m_PreviousSprinting = m_PreviousCrouching = m_PreviousWalking = false;
     m_PreviousMoveSpeed = 0;
     m_PreviousFireAnimationSpeed = 0;
+    FitBodyToPose();
 }
 
 void HumanoidAnimationController::SetLayerWeight(int index, float weight) {

@@ -4,6 +4,7 @@
 #include "app/WeaponType.h"
 #include "weapons/WeaponVocabulary.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace Engine::Anim {
 class Animator;
@@ -70,8 +71,14 @@ public:
     // Throws "Invalid Weapon Animation Type: " for holds without a leap.
     static std::string LeapingName(const WeaponBase* weapon);
 
+    // Share of the standing height the body's shape keeps while crouching:
+    // a crouched soldier is harder to hit and hides behind waist-high cover.
+    static constexpr float CrouchingHeight = 0.7f;
+
 private:
     Engine::Routine CoPlayLeapingAnimation(std::string name);
+    // Fits the unit's body capsule to the pose (standing or crouched).
+    void FitBodyToPose();
     bool CrossFade(const std::string& name, float seconds, int layer);
 
     Engine::Anim::Animator* m_Animator = nullptr;
@@ -82,6 +89,9 @@ private:
     bool m_PlayingLeaping = false;
     Engine::RoutineHandle m_CoPlayLeapingAnimation;
     float m_PreviousFireAnimationSpeed = 0;
+    // The body capsule's standing size and offset, read at first use.
+    bool m_BodyRead = false;
+    Engine::Vector2 m_StandingSize{}, m_StandingOffset{};
 };
 
 }  // namespace Tarvex

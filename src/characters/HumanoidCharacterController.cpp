@@ -6,6 +6,7 @@
 #include "battle/Net.h"
 #include "characters/Health.h"
 #include "characters/HumanoidAnimationController.h"
+#include "characters/HumanoidRig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -24,6 +25,7 @@ ENGINE_REGISTER(HumanoidCharacterController, HumanoidAIController) {
     c.Field("m_SprintDistance", &HumanoidCharacterController::m_SprintDistance);
     c.Field("m_SprintSpeedRate", &HumanoidCharacterController::m_SprintSpeedRate);
     c.Remote("SyncScale", &HumanoidCharacterController::SyncScale, Engine::CallPolicy::HostOnly);
+    c.Remote("SyncTint", &HumanoidCharacterController::SyncTint, Engine::CallPolicy::HostOnly);
     // A guest that hits the unit asks the host to make it stumble.
     c.Remote("Stumble", &HumanoidCharacterController::StumbleRemote, Engine::CallPolicy::Open);
 }
@@ -104,6 +106,19 @@ void HumanoidCharacterController::SyncScale(float size) {
         return;
     }
     GetTransform().SetLocalScale({size, size, size});
+}
+
+void HumanoidCharacterController::Tint(Engine::Color color) {
+    Net::Call(*this, "SyncTint", Net::Target::All, {color.r, color.g, color.b, color.a});
+}
+
+void HumanoidCharacterController::SyncTint(float r, float g, float b, float a) {
+    for (float v : {r, g, b, a})
+        if (!std::isfinite(v) || v < 0 || v > 1) {
+            Engine::Log::Warning(Engine::Str("SyncTint: channel ", v, " refused."));
+            return;
+        }
+    if (HumanoidRig* rig = Rig()) rig->SetTint({r, g, b, a});
 }
 
 void HumanoidCharacterController::Teleport(Engine::Vector3 /*destination*/) {

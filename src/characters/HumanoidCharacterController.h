@@ -49,8 +49,13 @@ public:
     };
     Step PlanStep(float d, bool targetLeft, bool reloading) const;
 
+    // The uniform's colour on every device (the host's call): a mode's
+    // design of the kind, or the template's own look again.
+    void Tint(Engine::Color color);
+
     // Remote calls.
     void SyncScale(float size);
+    void SyncTint(float r, float g, float b, float a);
     void StumbleRemote() { Stumble(); }
 
     // Template data.

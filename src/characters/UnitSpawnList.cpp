@@ -22,6 +22,7 @@
 #include "characters/VehicleCharacterController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/gfx/Camera.h"
 #include "weapons/WeaponBase.h"
 
 namespace Tarvex {
@@ -69,17 +70,35 @@ Engine::Routine UnitSpawnList::CoWatchClear() {
             return health && !health->Dead();
         });
     };
+    auto soldierHealth = [] {
+        const PlayerController* soldier = PlayerController::Instance();
+        return soldier ? soldier->GetGameObject().GetComponent<Health>() : nullptr;
+    };
+    bool fellTold = false;
     while (alive()) {
         co_await Engine::NextFrame{};
         waited += Engine::Time::DeltaTime();
+        // The soldier's fall is told once (online it may come back and still clear the list).
+        if (const Health* health = soldierHealth(); health && health->Dead() && !fellTold) {
+            fellTold = true;
+            const auto down = std::count_if(m_Enemies.begin(), m_Enemies.end(), [](const Engine::Handle<Engine::GameObject>& h) {
+                const Health* enemy = h.Get() ? h.Get()->GetComponent<Health>() : nullptr;
+                return !enemy || enemy->Dead();
+            });
+            Engine::Log::Info(Engine::Str("Unit list not cleared at ", Engine::EnumToString(GlobalData::Difficulty),
+                                          ": the soldier fell after ", waited, " s with ", down, " of ",
+                                          m_Enemies.size(), " enemies down"));
+        }
     }
     m_ClearTime = waited;
     const PlayerController* soldier = PlayerController::Instance();
-    const Health* health = soldier ? soldier->GetGameObject().GetComponent<Health>() : nullptr;
+    const Health* health = soldierHealth();
     const Armor* armor = soldier ? soldier->GetGameObject().GetComponent<Armor>() : nullptr;
+    const bool rescued = soldier && soldier->RealityBackupDeviceUsed();
     Engine::Log::Info(Engine::Str("Unit list cleared at ", Engine::EnumToString(GlobalData::Difficulty), " after ",
                                   waited, " s; soldier health ", health ? health->Value() : 0.0f, "/",
-                                  health ? health->MaxValue() : 0.0f, ", armour ", armor ? armor->Value() : 0.0f));
+                                  health ? health->MaxValue() : 0.0f, ", armour ", armor ? armor->Value() : 0.0f,
+                                  rescued ? " (after the once-a-battle rescue)" : ""));
 }
 
 void UnitSpawnList::SpawnRecord(const UnitSpawnRecord& record) {
@@ -110,6 +129,10 @@ void UnitSpawnList::SpawnRecord(const UnitSpawnRecord& record) {
         }
 }
 
+float UnitSpawnList::OnScreenReach(const Engine::Gfx::Camera& camera) {
+    return std::max(camera.HalfExtents().x - OnScreenMargin, 1.0f);
+}
+
 void UnitSpawnList::ScaleByDifficulty(Engine::GameObject& go) {
     if (auto* health = go.GetComponent<Health>()) {
         const float hp = GameModeBase::GetHPWithDifficultyFactor(health->MaxValue());
@@ -126,7 +149,12 @@ void UnitSpawnList::ScaleByDifficulty(Engine::GameObject& go) {
     const BaseFigures& base = it->second;
     if (movable) movable->SetMoveSpeed(GameModeBase::GetSpeedWithDifficultyFactor(base.moveSpeed));
     if (attacker) {
-        attacker->SetAttackDistance(GameModeBase::GetAttackDistanceWithDifficultyFactor(base.attackDistance));
+        float reach = GameModeBase::GetAttackDistanceWithDifficultyFactor(base.attackDistance);
+        // An enemy fires from on screen: its reach stays inside the view around the soldier.
+        if (unit && unit->UnitTeam() == UnitTeam::Enemy)
+            if (const Engine::Gfx::Camera* camera = Engine::Gfx::Camera::Current())
+                reach = std::min(reach, OnScreenReach(*camera));
+        attacker->SetAttackDistance(reach);
         attacker->SetPredelayTimeToAttack(GameModeBase::GetPredelayTimeToAttackWithDifficultyFactor(base.predelay));
     }
 }

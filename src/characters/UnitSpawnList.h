@@ -9,6 +9,10 @@
 #include "engine/core/Json.h"
 #include "engine/core/Math.h"
 
+namespace Engine::Gfx {
+class Camera;
+}
+
 namespace Tarvex {
 
 // One unit a scene brings into the battle: the pool name, where, when
@@ -67,6 +71,10 @@ public:
     // battle's difficulty, as a mode's do.
     bool m_ScaleByDifficulty = false;
     int Spawned() const { return m_Spawned; }
+    // The farthest an enemy scaled by difficulty fires from: the camera's
+    // half-width less a margin, so the shooter is in view.
+    static constexpr float OnScreenMargin = 0.5f;
+    static float OnScreenReach(const Engine::Gfx::Camera& camera);
     // Seconds from the first spawn until the last enemy of the list fell (-1: not yet).
     float ClearTime() const { return m_ClearTime; }
 

@@ -200,10 +200,7 @@ void CharacterUpgradeView::Buy(T type, PurchaseCurrency currency) {
         return;
     }
     const PurchaseResult result = ProfilePurchase::Commit(ProfilePurchase::CharacterUpgradeLevel(type, currency));
-    const bool bought = PurchaseDialogs::Settled(result, currency, [this] {
-            ShopView::SetReturningView(this);
-            if (ShopView::Instance()) ViewManager::SwitchView(ShopView::Instance());
-        });
+    const bool bought = PurchaseDialogs::Settled(result, currency, [this] { ShopView::OpenReturningTo(this); });
     if (!bought) return;
     EquipmentView::NotifyBalanceChanged();
     PlayPurchasedSound();

@@ -32,6 +32,11 @@ void ShopView::SetReturningView(ViewBase* view) {
     Menus::SetupRoute::SetShopReturn(view);
 }
 
+void ShopView::OpenReturningTo(ViewBase* view) {
+    SetReturningView(view);
+    if (m_Instance) ViewManager::SwitchView(m_Instance);
+}
+
 void ShopView::SetReactivatePopupView(ViewBase* view) {
     if (m_Instance) m_Instance->m_ReactivatePopupView = view;
 }

@@ -12,6 +12,8 @@ class ShopView : public ViewBase {
 public:
     static ShopView* Instance() { return m_Instance; }
     static void SetReturningView(ViewBase* view);
+    // Opens the shop; its back button returns to view.
+    static void OpenReturningTo(ViewBase* view);
     static void SetReactivatePopupView(ViewBase* view);
     static void UpdateCashAndGoldText();
     Engine::Event<>& OnPurchase() { return m_OnPurchase; }

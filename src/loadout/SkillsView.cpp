@@ -207,10 +207,7 @@ void SkillsView::BuySkill(PurchaseCurrency currency) {
         return;
     }
     const PurchaseResult result = ProfilePurchase::Commit(ProfilePurchase::SkillLevel(m_SelectedSkill, currency));
-    const bool bought = PurchaseDialogs::Settled(result, currency, [this] {
-            ShopView::SetReturningView(this);
-            if (ShopView::Instance()) ViewManager::SwitchView(ShopView::Instance());
-        });
+    const bool bought = PurchaseDialogs::Settled(result, currency, [this] { ShopView::OpenReturningTo(this); });
     if (!bought) return;
     EquipmentView::NotifyBalanceChanged();
     PlayPurchasedSound();

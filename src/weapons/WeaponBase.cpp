@@ -202,6 +202,10 @@ Engine::GameObject* WeaponBase::Owner() const { return Outermost().m_Owner.Get()
 void WeaponBase::SetOwner(Engine::GameObject* owner) {
     // Dropped or handed on: nothing keeps firing in the old hands.
     if (owner != m_Owner.Get()) StopContinuousFireHere();
+    // A weapon lying on the ground points its laser at nothing; the next
+    // hands that draw it turn the laser on again.
+    if (!owner)
+        for (WeaponAttachmentGroup& g : m_Attachments) g.TurnOff();
     m_Owner = owner;
     m_OwnerController = owner ? owner->GetComponent<BaseCharacterController>() : nullptr;
 }

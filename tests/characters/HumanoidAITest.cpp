@@ -8,6 +8,7 @@
 #include "battle/InGamePoolManager.h"
 #include "battle/InGameUnitManager.h"
 #include "battle/Net.h"
+#include "characters/HumanoidRig.h"
 #include "characters/PlayerController.h"
 #include "characters/Health.h"
 #include "characters/HumanoidRig.h"
@@ -259,6 +260,13 @@ TEST_F(HumanoidAITest, RemoteCallsFromTheNetworkAreChecked) {
     }
     soldier->SyncScale(1.5f);
     EXPECT_FLOAT_EQ(soldier->GetTransform().LocalScale().y, 1.5f);
+    // A uniform colour is four channels in 0..1, else the body keeps its own.
+    ASSERT_TRUE(soldier->Rig());
+    const Engine::Color own = soldier->Rig()->Tint();
+    for (float bad : {NAN, INFINITY, -0.1f, 1.5f}) soldier->SyncTint(0.5f, bad, 0.5f, 1);
+    EXPECT_EQ(soldier->Rig()->Tint(), own);
+    soldier->Tint({0.2f, 0.4f, 0.6f, 1});
+    EXPECT_EQ(soldier->Rig()->Tint(), (Engine::Color{0.2f, 0.4f, 0.6f, 1}));
     soldier->SpawnItem("EnemyTerminator", {});
     EXPECT_TRUE(Logged("is not in the loot"));
     soldier->Teleport({50, 0, 0});

@@ -4,6 +4,8 @@
 #include "characters/HumanoidAnimationController.h"
 #include "engine/anim/Animator.h"
 #include "engine/gfx/Camera.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "weapons/WeaponStance.h"
 
 using namespace Tarvex;
@@ -144,6 +146,28 @@ TEST_F(PlayerMovementTest, CrouchAnimationIgnoresChangesDuringALeap) {
     EXPECT_FALSE(anim->PlayingLeaping());
     anim->SetCrouching(true);
     EXPECT_TRUE(animator->GetBool("Crouching"));
+}
+
+// A crouched soldier's body is lower: a shot at shoulder height passes over
+// it, as it passes over waist-high cover, and standing up brings it back.
+TEST_F(PlayerMovementTest, CrouchingLowersTheBodyThatShotsHit) {
+    auto* body = soldier->GetGameObject().GetComponent<Engine::CapsuleCollider2D>();
+    ASSERT_NE(body, nullptr);
+    auto bodyHitAt = [&](float height) {
+        const Engine::Vector2 from{X() + 6, height};
+        for (const Engine::RaycastHit2D& hit : Engine::Physics2D::RaycastAll(from, {-1, 0}, 12, ~0u))
+            if (hit.collider == body) return true;
+        return false;
+    };
+    EXPECT_TRUE(bodyHitAt(1.45f));
+    Down("S");
+    Step(2);
+    ASSERT_TRUE(soldier->Crouch());
+    EXPECT_FALSE(bodyHitAt(1.45f));
+    EXPECT_TRUE(bodyHitAt(0.9f));
+    Up("S");
+    Step(2);
+    EXPECT_TRUE(bodyHitAt(1.45f));
 }
 
 }  // namespace

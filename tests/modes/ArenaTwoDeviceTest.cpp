@@ -3,10 +3,14 @@
 // a device of its own with its own runtime, scene and scripted player.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <string>
 #include <thread>
 
 #include "battle/Net.h"
+#include "characters/PlayerController.h"
 #include "engine/net/Network.h"
 #include "modes/ArenaBattleTest.h"
 #include "modes/arena/Bodycount.h"
@@ -14,22 +18,68 @@
 #include "online/MultiplayerManager.h"
 #include "online/RoomPropertyKeys.h"
 #include "online/TwoDevices.h"
+#include "profile/PlayerDataManager.h"
 #include "support/ForkedDevice.h"
+#include "support/PumpUntil.h"
 
 namespace {
 
 using Engine::Network;
 
+// How a battle went on one device; the guest sends its own to the host.
+struct DeviceRecord {
+    std::int32_t result = 0;       // the result scene was reached
+    std::int32_t clear = 0;        // the battle was cleared there
+    std::int32_t modeKills = 0;    // the mode's count (the host's alone counts)
+    std::int32_t totalToClear = 0;
+    std::int32_t roomKills = 0;    // the result's kills: the room's count, as that device saw it
+    std::int32_t ownKills = 0;     // kills credited to that device's soldier
+    std::int32_t shots = 0;        // trigger pulls of its scripted player
+    std::int32_t phasesStarted = 0;
+    std::int32_t soldiers = 0;     // the most soldiers that device had on its field at once
+};
+
+// Every kill credited to the local player, by its weapon kind.
+int OwnKills() {
+    const Tarvex::PlayerData& p = Tarvex::PlayerDataManager::SavedData();
+    return p.killedPistol + p.killedSMG + p.killedShotgun + p.killedAssaultRifle + p.killedLMG + p.killedDMR +
+           p.killedSniperRifle + p.killedGrenadeLauncher + p.killedRocketLauncher + p.killedHeavyWeapon +
+           p.killedFlameWeapon + p.killedHandGrenade + p.killedExplosiveBarrels + p.killedReactiveArmor;
+}
+
+std::string DescribeRecord(const DeviceRecord& r) {
+    return "result " + std::to_string(r.result) + " clear " + std::to_string(r.clear) + " kills " +
+           std::to_string(r.modeKills) + "/" + std::to_string(r.totalToClear) + " room " + std::to_string(r.roomKills) +
+           " own " + std::to_string(r.ownKills) + " shots " + std::to_string(r.shots) + " phases " +
+           std::to_string(r.phasesStarted) + " soldiers " + std::to_string(r.soldiers);
+}
+
+enum class End { Clear, Loss };
+
 class ArenaTwoDevices : public ArenaTest::ArenaBattle {
 protected:
-    // Frames (with the network serviced) until done holds.
-    static bool Pump(const std::function<bool()>& done, int maxFrames = 6000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            Step(1, 1.0f / 30.0f);
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        return done();
+    // The battles run in simulated time, at most kSpeedUp times faster than
+    // a device would play them; the room server's per-second allowances are
+    // raised to match (with room to spare), since it counts wall time.
+    static constexpr int kSpeedUp = 10;
+    static Tarvex::Rooms::ServerLimits FastLimits() {
+        Tarvex::Rooms::ServerLimits limits;
+        for (double* rate : {&limits.reliableBurst, &limits.reliablePerSecond, &limits.streamBurst,
+                             &limits.streamPerSecond})
+            *rate *= 2 * kSpeedUp;
+        return limits;
+    }
+    static void Frame() {
+        using Clock = std::chrono::steady_clock;
+        static Clock::time_point next = Clock::now();
+        Step(1, 1.0f / 30.0f);
+        next = std::max(next + std::chrono::microseconds(33333 / kSpeedUp), Clock::now() - std::chrono::milliseconds(50));
+        std::this_thread::sleep_until(next);
+    }
+    // Frames (with the network serviced) until done holds; on a loaded
+    // machine the wait also lasts a wall-clock grace period.
+    static bool Pump(const std::function<bool()>& done, int minFrames = 300) {
+        return Testing::PumpUntil(done, Frame, minFrames, std::chrono::microseconds(300), std::chrono::seconds(30));
     }
     static bool Connect(std::uint16_t port, const std::string& nick) {
         Engine::ServerSettings servers;
@@ -47,31 +97,38 @@ protected:
     }
     // Plays the loaded battle to the result with the scripted player and
     // the network serviced between frames.
-    // With `standAfterKill`, the scripted player stops fighting once the
-    // device has seen a kill (the host counts them; a guest stands at once).
-    ArenaTest::Outcome PlayOnline(Engine::Handle<Tarvex::ArenaModeBase> mode, int maxSeconds, bool standAfterKill) {
+    // For the loss, the scripted player stops fighting once the device has
+    // seen a kill (the host counts them; a guest stands at once).
+    DeviceRecord PlayOnline(Engine::Handle<Tarvex::ArenaModeBase> mode, int maxSeconds, End end) {
         Engine::Handle<Tarvex::ScriptedPlayer> player(AddScriptedPlayer());
-        ArenaTest::Outcome out;
+        const int killsBefore = OwnKills();
+        DeviceRecord out;
         for (int frame = 0; frame < 30 * maxSeconds; ++frame) {
             const std::string& scene = Engine::SceneManager::ActiveSceneName();
             if (scene == "GameResult" || scene == "Start") break;
             if (Tarvex::ArenaModeBase* m = mode.Get()) {
-                out.kills = m->Kills();
+                out.modeKills = m->Kills();
+                out.totalToClear = m->TotalKillToClear();
+                out.phasesStarted = m->PhasesStarted();
                 out.clear = m->Clear();
-                if (standAfterKill && (m->Kills() >= 1 || !Tarvex::Net::IsHost()))
+                if (end == End::Loss && (m->Kills() >= 1 || !Tarvex::Net::IsHost()))
                     if (Tarvex::ScriptedPlayer* p = player.Get()) p->m_Enabled = false;
             }
-            Step(1, 1.0f / 30.0f);
-            if (frame % 4 == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+            if (Tarvex::ScriptedPlayer* p = player.Get()) out.shots = p->Shots();
+            out.soldiers = std::max(out.soldiers, static_cast<std::int32_t>(Tarvex::PlayerController::All().size()));
+            Frame();
         }
-        out.scene = Engine::SceneManager::ActiveSceneName();
+        out.result = Engine::SceneManager::ActiveSceneName() == "GameResult";
+        if (out.result && Tarvex::GlobalData::GameResultData) out.roomKills = Tarvex::GlobalData::GameResultData->kills;
+        out.ownKills = OwnKills() - killsBefore;
         return out;
     }
 
-    // The guest: joins the host's room, loads the battle and plays it;
-    // the exit code says how it went (0: the expected end reached the result).
+    // The guest: joins the host's room, loads the battle, plays it and
+    // sends the host its record; the exit code says how far it got (0: to
+    // the end of its battle).
     template <class Mode>
-    int Guest(Tarvex::GameMode gameMode, bool loss, TestSupport::ForkedDevice& host) {
+    int Guest(Tarvex::GameMode gameMode, End end, TestSupport::ForkedDevice& host) {
         const std::uint16_t port = host.ReadPort();
         if (port == 0) return 9;
         if (!Connect(port, "Bravo")) return 10;
@@ -82,56 +139,108 @@ protected:
         Engine::Handle<Tarvex::ArenaModeBase> mode = Load<Mode>(gameMode);
         if (!mode) return 13;
         host.Send('L');
-        const ArenaTest::Outcome o = PlayOnline(mode, 600, loss);
-        if (o.scene != "GameResult") return 14;
-        return o.clear != loss ? 0 : 15;
+        host.SendRecord(PlayOnline(mode, 600, end));
+        return 0;
     }
 
+    // Both devices play the mode to its end; the host's record and the
+    // guest's come back for the test to judge.
     template <class Mode>
-    void PlayTogether(Tarvex::GameMode gameMode, bool loss) {
+    void PlayTogether(Tarvex::GameMode gameMode, End end, DeviceRecord& host, DeviceRecord& guestRecord) {
         Engine::Random::Seed(7);
-        Toughen();
+        // Both soldiers play the profile's loadout: the fresh rifleman for
+        // the loss, the seasoned juggernaut for the clear.
+        if (end == End::Clear) Toughen();
         TestSupport::ForkedDevice guest;
-        ASSERT_TRUE(guest.Start([&](TestSupport::ForkedDevice& host) { return Guest<Mode>(gameMode, loss, host); }));
-        {
-            OnlineTest::RoomServerThread server;
-            ASSERT_NE(server.Port(), 0);
-            guest.SendPort(server.Port());
-            ASSERT_TRUE(Connect(server.Port(), "Alpha"));
-            Network::CreateRoom("Arena", {});
-            ASSERT_TRUE(Pump([] { return Network::InRoom(); }));
-            Tarvex::MultiplayerManager::SetPlayerID(0);
-            guest.Send('R');
-            ASSERT_TRUE(Pump([] { return Network::PlayerList().size() == 2; }, 20000)) << "the guest did not join";
-            // The guest's scene is up before the host hands out the battle's ids.
-            ASSERT_TRUE(Pump([&] { return guest.Receive() == 'L'; }));
-            Engine::Handle<Tarvex::ArenaModeBase> mode = Load<Mode>(gameMode);
-            ASSERT_TRUE(mode);
-            const ArenaTest::Outcome o = PlayOnline(mode, 600, loss);
-            // The guest goes on to its result while the server still runs.
-            for (int i = 0; i < 20000 && !guest.Exited(); ++i) {
-                Step(1, 1.0f / 30.0f);
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-            ASSERT_TRUE(guest.Exited()) << "the guest's battle did not end";
-            EXPECT_EQ(o.scene, "GameResult") << ArenaTest::ArenaBattle::Describe(o);
-            EXPECT_EQ(o.clear, !loss);
-            EXPECT_GE(o.kills, 1);
-            EXPECT_EQ(guest.ExitCode(), 0) << "the guest's battle";
-            Network::Reset();
-            Tarvex::MultiplayerManager::ResetState();
-        }
+        ASSERT_TRUE(guest.Start([&](TestSupport::ForkedDevice& h) { return Guest<Mode>(gameMode, end, h); }));
+        OnlineTest::RoomServerThread server(FastLimits());
+        ASSERT_NE(server.Port(), 0);
+        guest.SendPort(server.Port());
+        ASSERT_TRUE(Connect(server.Port(), "Alpha"));
+        Network::CreateRoom("Arena", {});
+        ASSERT_TRUE(Pump([] { return Network::InRoom(); }));
+        Tarvex::MultiplayerManager::SetPlayerID(0);
+        guest.Send('R');
+        ASSERT_TRUE(Pump([] { return Network::PlayerList().size() == 2; }, 3000)) << "the guest did not join";
+        // As the loading screen does: what the guest's battle sends waits
+        // for this device's battle scene.
+        Network::SetMessageQueueRunning(false);
+        // The guest's scene is up before the host hands out the battle's ids.
+        ASSERT_TRUE(Pump([&] { return guest.Receive() == 'L'; }));
+        Engine::Handle<Tarvex::ArenaModeBase> mode = Load<Mode>(gameMode);
+        ASSERT_TRUE(mode);
+        host = PlayOnline(mode, 600, end);
+        // The guest goes on to its result while the server still runs.
+        ASSERT_TRUE(Testing::PumpUntil([&] { return guest.Exited(); }, Frame, 600, std::chrono::milliseconds(1),
+                                       std::chrono::seconds(120)))
+            << "the guest's battle did not end";
+        EXPECT_EQ(guest.ExitCode(), 0) << "the guest's battle";
+        EXPECT_TRUE(guest.ReadRecord(guestRecord)) << "the guest sent no record";
+        Network::Reset();
+        Tarvex::MultiplayerManager::ResetState();
+    }
+
+    // The battle reached the result on both devices, cleared or lost on both.
+    static void ExpectBothEnded(const DeviceRecord& host, const DeviceRecord& guest, End end) {
+        EXPECT_TRUE(host.result) << "host: " << DescribeRecord(host);
+        EXPECT_TRUE(guest.result) << "guest: " << DescribeRecord(guest);
+        EXPECT_EQ(host.clear != 0, end == End::Clear) << "host: " << DescribeRecord(host);
+        EXPECT_EQ(guest.clear != 0, end == End::Clear) << "guest: " << DescribeRecord(guest);
+        EXPECT_GE(host.modeKills, 1) << DescribeRecord(host);
+        // Each device fights beside the other's soldier.
+        EXPECT_EQ(host.soldiers, 2) << DescribeRecord(host);
+        EXPECT_EQ(guest.soldiers, 2) << DescribeRecord(guest);
+        // Only the host counts for the mode; both sum the same total.
+        EXPECT_EQ(guest.modeKills, 0) << DescribeRecord(guest);
+        EXPECT_EQ(guest.totalToClear, host.totalToClear);
+    }
+
+    // Both soldiers fought to the clear: the host's count met the total,
+    // both results show the room's kills alike, and each soldier's own
+    // kills add up to no more than the room's.
+    static void ExpectClearedTogether(const DeviceRecord& host, const DeviceRecord& guest) {
+        ExpectBothEnded(host, guest, End::Clear);
+        EXPECT_EQ(host.modeKills, host.totalToClear) << DescribeRecord(host);
+        EXPECT_EQ(guest.roomKills, host.roomKills) << "host: " << DescribeRecord(host) << " guest: " << DescribeRecord(guest);
+        EXPECT_GE(host.roomKills, 1);
+        EXPECT_LE(host.roomKills, host.modeKills);
+        EXPECT_GE(host.ownKills, 1) << DescribeRecord(host);
+        EXPECT_GE(guest.ownKills, 1) << DescribeRecord(guest);
+        EXPECT_GT(guest.shots, 0) << DescribeRecord(guest);
+        EXPECT_LE(host.ownKills + guest.ownKills, host.roomKills)
+            << "host: " << DescribeRecord(host) << " guest: " << DescribeRecord(guest);
     }
 };
 
 // The co-op loss: both soldiers fall (the host's after a kill), the host
 // fails the battle for the room and both devices reach the result.
 TEST_F(ArenaTwoDevices, BodycountIsLostTogetherWhenBothSoldiersFall) {
-    PlayTogether<Tarvex::Bodycount>(Tarvex::GameMode::Bodycount, true);
+    DeviceRecord host, guest;
+    PlayTogether<Tarvex::Bodycount>(Tarvex::GameMode::Bodycount, End::Loss, host, guest);
+    ExpectBothEnded(host, guest, End::Loss);
 }
 
 TEST_F(ArenaTwoDevices, GunGameIsLostTogetherWhenBothSoldiersFall) {
-    PlayTogether<Tarvex::GunGame>(Tarvex::GameMode::GunGame, true);
+    DeviceRecord host, guest;
+    PlayTogether<Tarvex::GunGame>(Tarvex::GameMode::GunGame, End::Loss, host, guest);
+    ExpectBothEnded(host, guest, End::Loss);
+}
+
+// The clear: both soldiers fight; every enemy the host spawned dies, by
+// either soldier's hand, and both devices reach the result cleared.
+TEST_F(ArenaTwoDevices, BodycountIsClearedTogether) {
+    DeviceRecord host, guest;
+    PlayTogether<Tarvex::Bodycount>(Tarvex::GameMode::Bodycount, End::Clear, host, guest);
+    ExpectClearedTogether(host, guest);
+    EXPECT_EQ(host.totalToClear, 38);
+}
+
+TEST_F(ArenaTwoDevices, GunGameIsClearedTogetherThroughEveryPhase) {
+    DeviceRecord host, guest;
+    PlayTogether<Tarvex::GunGame>(Tarvex::GameMode::GunGame, End::Clear, host, guest);
+    ExpectClearedTogether(host, guest);
+    EXPECT_EQ(host.totalToClear, 42);
+    EXPECT_EQ(host.phasesStarted, 14);
 }
 
 }  // namespace

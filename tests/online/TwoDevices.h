@@ -25,11 +25,11 @@ namespace OnlineTest {
 
 class RoomServerThread {
 public:
-    RoomServerThread() {
+    explicit RoomServerThread(Tarvex::Rooms::ServerLimits limits = {}) {
         std::promise<std::uint16_t> started;
         auto port = started.get_future();
-        m_Thread = std::thread([this, &started] {
-            Tarvex::Rooms::RoomServer server;
+        m_Thread = std::thread([this, &started, limits] {
+            Tarvex::Rooms::RoomServer server(limits);
             server.Log().SetSink([](const std::string&) {});
             if (!server.Start("127.0.0.1", 0)) {
                 started.set_value(0);

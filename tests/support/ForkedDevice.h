@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 namespace TestSupport {
 
@@ -69,6 +70,18 @@ public:
             got += static_cast<int>(r);
         }
         return true;
+    }
+    // A fixed-size record (plain data) in one go; the other side reads it
+    // with ReadRecord once the sender is done.
+    template <class T>
+    void SendRecord(const T& record) const {
+        static_assert(std::is_trivially_copyable_v<T>);
+        (void)!write(m_Out, &record, sizeof record);
+    }
+    template <class T>
+    bool ReadRecord(T& record) const {
+        static_assert(std::is_trivially_copyable_v<T>);
+        return ReadAll(reinterpret_cast<unsigned char*>(&record), static_cast<int>(sizeof record));
     }
     void SendPort(std::uint16_t port) const {
         Send(static_cast<unsigned char>(port & 0xFF));

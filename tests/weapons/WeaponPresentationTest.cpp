@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/InGamePoolManager.h"
+#include "engine/core/Templates.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "weapons/CombatEffects.h"
 #include "weapons/WeaponFixture.h"
@@ -107,6 +108,23 @@ TEST_F(WeaponPresentation, HitsFlashTheUnitAndFloatTheirDamage) {
     EXPECT_EQ(VFXGenerator::DamageNumber(37.9f), "37");
     unit->TakeDamage(0, 0, 0, 0, 0, 0);  // nothing shown for no damage
     EXPECT_EQ(sprite->m_Color.g, 1);
+}
+
+TEST_F(WeaponPresentation, ALaserSightShinesOnlyFromTheHands) {
+    Engine::GameObject* go = Engine::Templates::Instantiate("weapons/WeaponMinigun");
+    ASSERT_TRUE(go);
+    WeaponBase* w = go->GetComponent<WeaponBase>();
+    Step(1);
+    w->SetAttachmentByEquipment(Equipment::WeaponGadget_LaserSight, false);
+    Engine::Transform* beam = go->GetTransform().Find("Sprite/Mounts/LaserSight/Beam");
+    ASSERT_TRUE(beam);
+    Hold(w);
+    EXPECT_TRUE(beam->GetGameObject().ActiveInHierarchy());
+    w->DetachFromOwner();
+    Step(1);
+    EXPECT_FALSE(beam->GetGameObject().ActiveInHierarchy());
+    Hold(w);
+    EXPECT_TRUE(beam->GetGameObject().ActiveInHierarchy());
 }
 
 }  // namespace

@@ -652,6 +652,8 @@ def add_under_barrel(values, put):
 
 def main():
     out = build()
+    # A zombie fights with its bare hands: they reach out on the grips, holding nothing.
+    out["WeaponZombie"]["children"][0]["components"][0]["fields"]["m_Sprite"] = ""
     expected = {f for f in os.listdir(OUT) if f.endswith(".json")}
     written = set()
     for name, data in sorted(out.items()):

@@ -504,6 +504,18 @@ void Crosshair() {
     Register("Hud/Crosshair", c, {32, 32}, 110);
 }
 
+// A white rim that fades to nothing well before the middle: the screen's
+// flashes (hurt, healed, repaired) tint it and stretch it over the whole
+// screen, so the fight in the middle stays readable. The alpha starts below
+// zero at the centre and climbs to full at the edges; the canvas clamps it,
+// so the middle three fifths stay clear.
+void Vignette() {
+    Canvas c(128, 128);
+    const Color edge{1, 1, 1, 1}, middle{1, 1, 1, -1.5f};
+    c.Fill(Shape::Rect(0, 0, 128, 128), Engine::Gfx::Paint::Radial({64, 64}, 66, middle, edge));
+    Register("Hud/Vignette", c, {64, 64}, 100);
+}
+
 }  // namespace
 
 std::string CosmeticArt::SpriteName(Equipment gear) { return "Cosmetic/" + std::string(Engine::EnumName(gear)); }
@@ -534,6 +546,7 @@ void CosmeticArt::Generate() {
     Register(SpriteName(Equipment::Chest_Radio), radio, kBodyPivot, BodyPixelsPerUnit);
     Gore();
     Crosshair();
+    Vignette();
 }
 
 }  // namespace Tarvex::Art

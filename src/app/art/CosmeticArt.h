@@ -12,7 +12,8 @@ namespace Tarvex::Art {
 //
 // Also the loose pieces of a body: "Gore/Arm", "Gore/Head", "Gore/Leg"
 // (burst bodies), "Gore/Stump" (the cut end left on a bone) and the blood
-// "Gore/Splatter" and "Gore/Drop"; and the aiming mark "Hud/Crosshair".
+// "Gore/Splatter" and "Gore/Drop"; the aiming mark "Hud/Crosshair" and the
+// screen-edge glow of the HUD's flashes "Hud/Vignette".
 class CosmeticArt {
 public:
     static void Generate();

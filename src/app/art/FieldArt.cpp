@@ -159,10 +159,15 @@ void Doors() {
         Register("Field/DoorOpen", c, {42, 162}, kPpu);
     }
     {
-        Canvas c(100, 180);
-        c.Fill(Box(0, 0, 100, 180, 30), WithAlpha(Palette::Danger(), 0.25f));
-        c.Fill(Box(10, 10, 80, 160, 20), WithAlpha(Palette::Danger(), 0.3f));
-        Register("Field/RedGlow", c, {50, 176}, kPpu);
+        // Behind a door (84 x 164, its foot at the pivot): a wide soft halo
+        // that reads from across the arena, and a hot rim around the frame.
+        Canvas c(200, 240);
+        const Color red = Palette::Danger();
+        c.Fill(Shape::Ellipse({100, 150}, {96, 110}),
+               Engine::Gfx::Paint::Radial({100, 150}, 110, WithAlpha(red, 0.75f), WithAlpha(red, 0)), 12);
+        c.Fill(Box(50, 66, 100, 176, 18), WithAlpha(red, 0.55f), 10);
+        c.Fill(Box(54, 70, 92, 170, 10), WithAlpha(Shade(red, 0.25f), 0.9f), 3);
+        Register("Field/RedGlow", c, {100, 236}, kPpu);
     }
     {
         Canvas c(96, 184);

@@ -2,6 +2,7 @@
 // The network layer's state and inner operations (used by Network and
 // NetworkView only).
 #include <deque>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,6 +35,10 @@ struct NetworkCore {
 
     // ---- settings ----
     int sendRate = 10;
+    // State messages a client sends in a second, whatever the number of
+    // its views: the room server allows each client a fixed rate (240 a
+    // second by default) and disconnects one that keeps going over it.
+    static constexpr int MaxStreamsPerSecond = 200;
     std::optional<ServerSettings> servers;
     std::string nickname;
 
@@ -72,6 +77,8 @@ struct NetworkCore {
     std::deque<Incoming> queue;
     bool queueRunning = true;
     double nextStreamAt = 0;
+    int lastStreamedView = 0;  // where the next send tick goes on from
+    std::uint64_t streamsSent = 0;
     int phaseHandler = 0;
     NetworkCallbacks callbacks;
 

@@ -448,10 +448,18 @@ void NetworkCore::SendStreams() {
     nextStreamAt += interval;
     if (nextStreamAt <= now) nextStreamAt = now + interval;
 
+    // Each tick sends at most its share of the per-second allowance. With
+    // more views than that, the views take turns, starting after the last
+    // one sent: each is brought up to date less often, none is left out.
+    const int share = std::max(1, MaxStreamsPerSecond / sendRate);
     std::vector<int> ids;
-    for (auto& [id, handle] : views)
-        if (handle) ids.push_back(id);
+    for (auto it = views.upper_bound(lastStreamedView); it != views.end(); ++it)
+        if (it->second) ids.push_back(it->first);
+    for (auto it = views.begin(); it != views.end() && it->first <= lastStreamedView; ++it)
+        if (it->second) ids.push_back(it->first);
+    int sent = 0;
     for (int id : ids) {
+        if (sent >= share) break;
         NetworkView* view = View(id);
         if (!view || !view->IsMine() || !view->GetGameObject().ActiveInHierarchy()) continue;
         NetworkStreamWriter writer;
@@ -467,6 +475,9 @@ void NetworkCore::SendStreams() {
             continue;
         }
         Send(W::Stream{id, std::move(payload)});
+        lastStreamedView = id;
+        ++sent;
+        ++streamsSent;
     }
 }
 

@@ -19,6 +19,8 @@
 #include "characters/BaseCharacterController.h"
 #include "characters/CosmeticController.h"
 #include "characters/HumanoidAIController.h"
+#include "characters/HumanoidCharacterController.h"
+#include "characters/HumanoidRig.h"
 #include "characters/UnitInterfaces.h"
 #include "characters/Health.h"
 #include "characters/PlayerController.h"
@@ -256,6 +258,14 @@ void ArenaModeBase::StopListening(Health& health) {
     m_DeathListeners.erase(it);
 }
 
+Engine::Color ArenaModeBase::SpecialUnitTint(Engine::Color look, Engine::Color design) {
+    // Most of the design's hue over the kind's uniform: a strong colour
+    // shifts it clearly, and the uniform's shading still shows through.
+    constexpr float strength = 0.8f;
+    auto channel = [](float base, float d) { return base * (1 - strength + strength * std::clamp(d, 0.0f, 1.0f)); };
+    return {channel(look.r, design.r), channel(look.g, design.g), channel(look.b, design.b), look.a};
+}
+
 ArenaModeBase::UnitPlan ArenaModeBase::PlanEnemy(const GameDifficultyPhase& phase) const {
     UnitPlan plan;
     plan.templateName = m_EnemyTemplate;
@@ -286,6 +296,18 @@ ArenaModeBase::UnitPlan ArenaModeBase::PlanSpecialUnit(int designIndex, const Ga
     plan.destroyDroppedWeapon = true;
     plan.headGear = design.HeadGear;
     plan.backGear = design.BackGear;
+    return plan;
+}
+
+ArenaModeBase::UnitPlan ArenaModeBase::ZombiePhasePlan(const GameDifficultyPhase& phase) {
+    return ZombiePlan(GetHPWithDifficultyFactor(phase.enemyHP), GetSpeedWithDifficultyFactor(phase.enemySpeed), "00CF34",
+                      1);
+}
+
+ArenaModeBase::UnitPlan ArenaModeBase::ZombieDesignPlan(const PhaseSpecialZombieDesign& design) {
+    UnitPlan plan = ZombiePlan(GetHPWithDifficultyFactor(design.HP), GetSpeedWithDifficultyFactor(design.MoveSpeed),
+                               "00CF34", design.UnitScale);
+    plan.color = design.UnitColor;
     return plan;
 }
 
@@ -348,6 +370,13 @@ Engine::GameObject* ArenaModeBase::SpawnFromPlan(const UnitPlan& plan, Engine::V
     if (plan.color)
         if (HitVFX* vfx = unit->GetComponent<HitVFX>()) vfx->SetOriginalSpriteColor(*plan.color);
     auto* character = unit->GetComponent<BaseCharacterController>();
+    // A special unit wears its design's colour over its kind's own look, so
+    // it stands out from the rank and file; every other unit takes its
+    // template's look again (a pooled body may have worn a design before).
+    if (auto* soldier = dynamic_cast<HumanoidCharacterController*>(character)) {
+        const Engine::Color look = special && plan.color ? SpecialUnitTint(soldier->m_Tint, *plan.color) : soldier->m_Tint;
+        if (const HumanoidRig* rig = soldier->Rig(); rig && rig->Tint() != look) soldier->Tint(look);
+    }
     if (auto* movable = dynamic_cast<IMovable*>(character)) movable->SetMoveSpeed(plan.speed);
     if (auto* attacker = dynamic_cast<IAttackable*>(character)) {
         if (plan.setAttackDistance)

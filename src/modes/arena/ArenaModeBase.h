@@ -133,11 +133,16 @@ protected:
     // A zombie of the zombie modes: no armour (cleared from a reused body),
     // the zombie weapon, the zombie attack delay, a size.
     static UnitPlan ZombiePlan(float hp, float speed, const char* color, float scale);
+    // The zombie modes' plain zombie of a phase and their special zombies.
+    static UnitPlan ZombiePhasePlan(const GameDifficultyPhase& phase);
+    static UnitPlan ZombieDesignPlan(const PhaseSpecialZombieDesign& design);
     Engine::Routine CoSpawnEnemy(int spawnIndex, GameDifficultyPhase phase);
     Engine::Routine CoSpawnSpecialUnit(int spawnIndex, int designIndex, GameDifficultyPhase phase);
     Engine::Routine CoSpawnUnit(int spawnIndex, std::function<UnitPlan()> plan, bool special);
     // A unit spawned from a plan (null when the pool had none).
     Engine::GameObject* SpawnFromPlan(const UnitPlan& plan, Engine::Vector3 position, bool special);
+    // The uniform colour of a special unit: its kind's look shifted to its design's colour.
+    static Engine::Color SpecialUnitTint(Engine::Color look, Engine::Color design);
     // Called for every unit a spawn routine put on the field.
     virtual void OnUnitSpawned(Engine::GameObject& unit, bool special) { (void)unit, (void)special; }
     // The design of one spawn: the index of a special design that wins its

@@ -50,17 +50,10 @@ std::vector<PhaseSpecialUnitDesign> ZombieGunGame::CreateSpecialUnitDesigns() co
     return designs;
 }
 
-ArenaModeBase::UnitPlan ZombieGunGame::PlanEnemy(const GameDifficultyPhase& phase) const {
-    return ZombiePlan(GetHPWithDifficultyFactor(phase.enemyHP), GetSpeedWithDifficultyFactor(phase.enemySpeed), "00CF34",
-                      1);
-}
+ArenaModeBase::UnitPlan ZombieGunGame::PlanEnemy(const GameDifficultyPhase& phase) const { return ZombiePhasePlan(phase); }
 
 ArenaModeBase::UnitPlan ZombieGunGame::PlanSpecialUnit(int designIndex, const GameDifficultyPhase&) const {
-    const PhaseSpecialZombieDesign design = ZombieGunGameSpecialUnits()[designIndex];
-    UnitPlan plan = ZombiePlan(GetHPWithDifficultyFactor(design.HP), GetSpeedWithDifficultyFactor(design.MoveSpeed),
-                               "00CF34", design.UnitScale);
-    plan.color = design.UnitColor;
-    return plan;
+    return ZombieDesignPlan(ZombieGunGameSpecialUnits()[designIndex]);
 }
 
 }  // namespace Tarvex

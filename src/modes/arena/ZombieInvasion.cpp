@@ -69,17 +69,10 @@ void ZombieInvasion::OnPhaseStart(int p) {
     DropAmmunition(GetSupplyCountBasedOnGameLength(p + 3), false);
 }
 
-ArenaModeBase::UnitPlan ZombieInvasion::PlanEnemy(const GameDifficultyPhase& phase) const {
-    return ZombiePlan(GetHPWithDifficultyFactor(phase.enemyHP), GetSpeedWithDifficultyFactor(phase.enemySpeed), "00CF34",
-                      1);
-}
+ArenaModeBase::UnitPlan ZombieInvasion::PlanEnemy(const GameDifficultyPhase& phase) const { return ZombiePhasePlan(phase); }
 
 ArenaModeBase::UnitPlan ZombieInvasion::PlanSpecialUnit(int designIndex, const GameDifficultyPhase&) const {
-    const PhaseSpecialZombieDesign design = ZombieInvasionSpecialUnits()[designIndex];
-    UnitPlan plan = ZombiePlan(GetHPWithDifficultyFactor(design.HP), GetSpeedWithDifficultyFactor(design.MoveSpeed),
-                               "00CF34", design.UnitScale);
-    plan.color = design.UnitColor;
-    return plan;
+    return ZombieDesignPlan(ZombieInvasionSpecialUnits()[designIndex]);
 }
 
 }  // namespace Tarvex

@@ -391,6 +391,41 @@ TEST_F(Online, StateStreamsFollowTheOwnerAndOwnershipMoves) {
     ASSERT_TRUE(Pump([&] { return Calls(&copy->GetGameObject()).size() == 1; }));
 }
 
+TEST_F(Online, ManyViewsShareTheStreamAllowanceAndEachIsKeptUpToDate) {
+    TwoInRoom();
+    // Sixty views at ten states a second each would be three times what
+    // the room server lets a client send.
+    constexpr int kViews = 60;
+    std::vector<GameObject*> mine;
+    As(a, [&] {
+        for (int i = 0; i < kViews; ++i) mine.push_back(Network::Instantiate("Unit", {}, {}));
+    });
+    std::vector<StreamedState*> copies(kViews, nullptr);
+    ASSERT_TRUE(Pump([&] {
+        for (int i = 0; i < kViews; ++i) {
+            const int id = mine[i]->GetComponent<NetworkView>()->ViewId();
+            NetworkView* copy = From<NetworkView*>(b, [&] { return Network::FindView(id); });
+            if (!copy) return false;
+            copies[i] = copy->GetGameObject().GetComponent<StreamedState>();
+        }
+        return true;
+    }));
+    for (int i = 0; i < kViews; ++i) mine[i]->GetComponent<StreamedState>()->count = i + 1;
+    const int share = NetworkCore::MaxStreamsPerSecond / From<int>(a, [] { return Network::SendRate(); });
+    const std::uint64_t before = a.core.streamsSent;
+    Step(60);  // one second
+    const auto sent = static_cast<int>(a.core.streamsSent - before);
+    EXPECT_LE(sent, NetworkCore::MaxStreamsPerSecond + share);
+    EXPECT_GE(sent, NetworkCore::MaxStreamsPerSecond - share);
+    // The views take turns: every copy is brought up to date.
+    ASSERT_TRUE(Pump([&] {
+        for (int i = 0; i < kViews; ++i)
+            if (copies[i]->count != i + 1) return false;
+        return true;
+    }));
+    EXPECT_TRUE(From<bool>(a, [] { return Network::InRoom(); }));
+}
+
 TEST_F(Online, WhenTheHostLeavesTheGuestBecomesHostAndItsSpawnsGo) {
     TwoInRoom();
     As(a, [] { ASSERT_NE(Network::Instantiate("Unit", {}, {}), nullptr); });

@@ -1,0 +1,128 @@
+#include <string>
+#include <vector>
+
+#include "app/settings/GameSettingManager.h"
+#include "battle/BattleTestSupport.h"
+#include "battle/InGameInputManager.h"
+#include "battle/InGameUIManager.h"
+#include "engine/core/Templates.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+using namespace Tarvex;
+
+namespace {
+
+// The battle HUD on its 1280 x 720 canvas: every display that can be up at
+// the same moment (status, counters, pop-ups, prompts) has its own place, off
+// the others and off the touch controls, so no text is ever drawn over
+// another. The touch controls themselves may be moved by the player.
+class HudLayoutTest : public BattleTestSupport::BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        Engine::Input::Reset();
+        Engine::Input::Attach();
+        settings = Engine::CreateObject("Settings")->AddComponent<GameSettingManager>();
+        DependencyController::SetLoaded("GraphicManager", DependencyType::Global);
+        DependencyController::SetLoaded("InGameLayoutManager", DependencyType::Local);
+        settings->m_KeyboardControl = KeyboardControl::Off;
+        ui = Engine::Templates::Instantiate("battle/HUD")->GetComponent<InGameUIManager>();
+        input = Engine::CreateObject("Input")->AddComponent<InGameInputManager>();
+        Step(3);
+    }
+    void TearDown() override {
+        Engine::Input::Reset();
+        BattleTest::TearDown();
+    }
+
+    struct Placed {
+        std::string name;
+        Engine::UI::Rect rect;
+    };
+
+    // Shows every display at once and answers where each one is drawn, with
+    // the touch controls that are up.
+    std::vector<Placed> Layout(bool keyboard) {
+        Engine::GameObject& hud = ui->GetGameObject();
+        std::vector<std::string> names = {"Status", "AbilityList", "WeaponPanel", "Counters", "PauseButton",
+                                          "ObjectiveText", "ETAText", "Notifier", "GotScoreText",
+                                          "SwitchWeaponButton", "InteractButton", "UnhideButton",
+                                          "UsePerkAbilityButton", "RespawnIndicator", "QuickMessageDisplay",
+                                          "OpenChatButton", "OpenQuickMessageButton"};
+        if (keyboard) names.push_back("KeyHints");
+        for (const std::string& n : names)
+            if (Engine::Transform* t = hud.GetTransform().Find(n)) t->GetGameObject().SetActive(true);
+        Engine::UI::Canvas::ForceUpdateCanvases();
+        std::vector<Placed> out;
+        auto add = [&out](const std::string& name, Engine::GameObject& o) {
+            if (auto* rt = o.GetComponent<Engine::UI::RectTransform>()) out.push_back({name, rt->WorldRect()});
+        };
+        for (const std::string& n : names) {
+            Engine::Transform* t = hud.GetTransform().Find(n);
+            EXPECT_TRUE(t) << n;
+            if (t) add(n, t->GetGameObject());
+        }
+        if (!keyboard)
+            for (Engine::Transform* c : ui->m_Controls->GetTransform().Children())
+                if (c->GetGameObject().ActiveInHierarchy()) add("Controls/" + c->GetGameObject().Name(), c->GetGameObject());
+        return out;
+    }
+
+    static void ExpectApart(const std::vector<Placed>& placed, const std::string& what) {
+        for (std::size_t i = 0; i < placed.size(); ++i)
+            for (std::size_t j = i + 1; j < placed.size(); ++j) {
+                const bool controls = placed[i].name.rfind("Controls/", 0) == 0 && placed[j].name.rfind("Controls/", 0) == 0;
+                if (controls) continue;
+                const Engine::UI::Rect both = placed[i].rect.Intersect(placed[j].rect);
+                EXPECT_FALSE(both.w > 0 && both.h > 0)
+                    << what << ": " << placed[i].name << " and " << placed[j].name << " overlap by " << both.w << " x "
+                    << both.h;
+            }
+        for (const Placed& p : placed) {
+            EXPECT_GE(p.rect.x, 0) << what << ": " << p.name;
+            EXPECT_GE(p.rect.y, 0) << what << ": " << p.name;
+            EXPECT_LE(p.rect.x + p.rect.w, Engine::UI::Canvas::Width) << what << ": " << p.name;
+            EXPECT_LE(p.rect.y + p.rect.h, Engine::UI::Canvas::Height) << what << ": " << p.name;
+        }
+    }
+
+    GameSettingManager* settings = nullptr;
+    InGameUIManager* ui = nullptr;
+    InGameInputManager* input = nullptr;
+};
+
+TEST_F(HudLayoutTest, DisplaysKeepApartWithKeysAndWithEachTouchLayout) {
+    input->SetEmulatePCInput(true);
+    ui->UpdateControl();
+    ExpectApart(Layout(true), "keys and mouse");
+
+    input->SetEmulatePCInput(false);
+    struct Case {
+        MovementControl movement;
+        FireControl fire;
+        GrenadeControl grenade;
+    } cases[] = {{MovementControl::Joystick, FireControl::TwoButtons, GrenadeControl::Button},
+                 {MovementControl::Button, FireControl::OneButton, GrenadeControl::Joystick},
+                 {MovementControl::Joystick, FireControl::Joystick, GrenadeControl::Button}};
+    for (const Case& c : cases) {
+        settings->m_MovementControl = c.movement;
+        settings->m_FireControl = c.fire;
+        settings->m_GrenadeControl = c.grenade;
+        ui->UpdateControl();
+        ExpectApart(Layout(false), "touch, fire control " + std::to_string(static_cast<int>(c.fire)));
+    }
+
+    // Back to keys: the weapon panel returns to its corner.
+    input->SetEmulatePCInput(true);
+    ui->UpdateControl();
+    const std::vector<Placed> placed = Layout(true);
+    for (const Placed& p : placed) {
+        if (p.name == "WeaponPanel") {
+            EXPECT_LT(p.rect.x, 40);
+        }
+    }
+}
+
+}  // namespace
