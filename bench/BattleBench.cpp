@@ -20,11 +20,9 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <map>
-#include <string>
-#include <vector>
 
 #include "MovingCrowd.h"
+#include "PairedReporter.h"
 #include "battle/InGameUnitManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Physics2D.h"
@@ -101,50 +99,21 @@ BENCHMARK(BM_BareBox2D)->Apply(Crowds);
 BENCHMARK(BM_Paired)->Apply(Crowds);
 
 // Prints the table as usual, then the paired runs' ratios in one place.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public PairedReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.error_occurred || r.run_name.function_name != "BM_Paired") continue;
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (r.run_type == Run::RT_Aggregate && !median) continue;
-            Entry& e = m_Paired[r.run_name.args];
-            Figures f{r.counters.at("battle_us").value, r.counters.at("bare_us").value, r.counters.at("ratio").value};
-            if (median) e.median = f;
-            else e.runs.push_back(f);
-        }
-    }
-
-    void PrintRatios() const {
-        if (m_Paired.empty()) return;
+    void PrintSummary() const override {
+        if (Paired().empty()) return;
         std::printf("\nBattle frame / bare Box2D, run step for step (CPU time per step; medians when repeated):\n");
         std::printf("%-26s %11s %11s %8s\n", "case", "battle us", "bare us", "ratio");
-        for (const auto& [args, e] : m_Paired) {
-            const Figures f = e.median.ratio > 0 ? e.median : e.runs.back();
-            std::printf("%-26s %11.1f %11.1f %7.2fx\n", args.c_str(), f.battle, f.bare, f.ratio);
-        }
+        for (const auto& [args, c] : Paired())
+            std::printf("%-26s %11.1f %11.1f %7.2fx\n", args.c_str(), Figure(c, "battle_us"), Figure(c, "bare_us"),
+                        Figure(c, "ratio"));
     }
-
-private:
-    struct Figures {
-        double battle = 0, bare = 0, ratio = 0;
-    };
-    struct Entry {
-        std::vector<Figures> runs;
-        Figures median;
-    };
-    std::map<std::string, Entry> m_Paired;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
-    benchmark::Shutdown();
-    return 0;
+    return RunPaired(argc, argv, reporter);
 }

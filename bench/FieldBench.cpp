@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "OfflineBattle.h"
 #include "app/DependencyController.h"
 #include "app/GameLayers.h"
 #include "app/GlobalData.h"
@@ -56,15 +57,7 @@ Tarvex::PerkData g_Perk;
 void Frame() { Engine::Runtime::Get().Frame(1.0f / 60); }
 
 void BuildField(bool withObjects) {
-    Engine::Log::SetConsole(false);
-    Engine::Runtime::Get().Reset();
-    Engine::Physics2D::ResetSettings();
-    Engine::Network::Reset();
-    Tarvex::DependencyController::Clear();
-    Engine::Layers::Clear();
-    Tarvex::DefineGameLayers();
-    Engine::Time::Reset();
-    Engine::Time::State().simulatedRealtime = true;
+    OfflineBattle::ResetRuntime();
     Tarvex::GlobalData::ActivePerk = &g_Perk;
     Tarvex::Net::EnsureSession();
     for (const std::string& n : Tarvex::InGameManager::StartDependencies())

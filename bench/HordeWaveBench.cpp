@@ -17,6 +17,11 @@
 // horde), and the same wave with the zombies made unkillable, so that the
 // whole horde of 120 is alive and fighting at once.
 //
+// Each wave also prints the frames' CPU time (on a busy machine the wall
+// clock counts waiting too) and a fingerprint of every body's pose and
+// velocity at its end: a speed change that leaves the play alone leaves the
+// fingerprint alone.
+//
 //     build/bench/bench_HordeWaveBench [seconds of each wave, default 60]
 #include <box2d/box2d.h>
 
@@ -25,6 +30,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <set>
 #include <string>
 #include <utility>
@@ -64,8 +71,16 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 
 struct Figures {
     double mean = 0, worst = 0;
+    double cpuMean = 0;  // the thread's own CPU time: on a busy machine the wall clock also counts waiting
     int frames = 0;
 };
+
+// This thread's CPU time in milliseconds.
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 // The battle's start: the run-long managers count as started, the scene's
 // own wake with it.
@@ -80,10 +95,30 @@ void RegisterRunManagers() {
 }
 
 struct Peak {
-    int bodies = 0, dynamic = 0, contacts = 0, zombies = 0, spawned = 0;
+    int bodies = 0, dynamic = 0, contacts = 0, zombies = 0, spawned = 0, fixtures = 0, sensors = 0;
     double aliveSum = 0;
     int aliveSamples = 0;
+    std::uint64_t fingerprint = 0;
 };
+
+// Every body's pose and velocity at the end of the wave, bit for bit: a
+// speed change that leaves the play alone leaves this number alone.
+std::uint64_t Fingerprint(b2World& world) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](float v) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        for (int i = 0; i < 4; ++i) h = (h ^ ((bits >> (8 * i)) & 0xFFu)) * 1099511628211ull;
+    };
+    for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
+        mix(b->GetPosition().x);
+        mix(b->GetPosition().y);
+        mix(b->GetAngle());
+        mix(b->GetLinearVelocity().x);
+        mix(b->GetLinearVelocity().y);
+    }
+    return h;
+}
 
 // A plain copy of the battle's world. Fixtures keep their collider's layer
 // (in the fixture's user data) and the copy's filter is the layer matrix.
@@ -120,6 +155,8 @@ public:
                 const Engine::Collider2D* c = Engine::PhysicsWorld::ColliderOf(f);
                 fd.userData.pointer = static_cast<std::uintptr_t>(c ? c->GetGameObject().Layer() : -1) + 1;
                 copy->CreateFixture(&fd);
+                ++fixtures;
+                sensors += fd.isSensor ? 1 : 0;
             }
             b2MassData mass;
             b->GetMassData(&mass);
@@ -145,7 +182,7 @@ public:
         for (const b2Contact* c = m_World.GetContactList(); c; c = c->GetNext()) touching += c->IsTouching() ? 1 : 0;
         return touching;
     }
-    int dynamic = 0, other = 0;
+    int dynamic = 0, other = 0, fixtures = 0, sensors = 0;
 
 private:
     struct Filter : b2ContactFilter {
@@ -211,7 +248,7 @@ Figures RunWave(float seconds, bool unkillable, Peak& peak, Figures& bare) {
     for (int i = 0; i < 60 * 9 && mode->Spawned() == 0; ++i) Engine::Runtime::Get().Frame(kFrame);
 
     Figures f;
-    double total = 0, bareTotal = 0;
+    double total = 0, bareTotal = 0, cpuTotal = 0, bareCpuTotal = 0;
     const int frames = static_cast<int>(seconds / kFrame);
     constexpr int kWindow = 30;
     auto& physics = Engine::PhysicsWorld::Get();
@@ -224,13 +261,19 @@ Figures RunWave(float seconds, bool unkillable, Peak& peak, Figures& bare) {
         ++peak.aliveSamples;
         peak.bodies = std::max(peak.bodies, copy.dynamic + copy.other);
         peak.dynamic = std::max(peak.dynamic, copy.dynamic);
+        if (copy.fixtures > peak.fixtures) {
+            peak.fixtures = copy.fixtures;
+            peak.sensors = copy.sensors;
+        }
         const int end = std::min(frames, start + kWindow);
         std::vector<int> stepsPerFrame;
         for (int i = start; i < end; ++i) {
             const std::int64_t before = physics.StepCount();
+            const double c0 = CpuMs();
             const auto t0 = Clock::now();
             Engine::Runtime::Get().Frame(kFrame);
             const double ms = Ms(Clock::now() - t0);
+            cpuTotal += CpuMs() - c0;
             total += ms;
             f.worst = std::max(f.worst, ms);
             stepsPerFrame.push_back(static_cast<int>(physics.StepCount() - before));
@@ -238,9 +281,11 @@ Figures RunWave(float seconds, bool unkillable, Peak& peak, Figures& bare) {
         // The copy takes the same steps, frame by frame.
         const float dt = Engine::Time::FixedDeltaTime();
         for (int steps : stepsPerFrame) {
+            const double c0 = CpuMs();
             const auto t0 = Clock::now();
             for (int k = 0; k < steps; ++k) copy.Step(dt);
             const double ms = Ms(Clock::now() - t0);
+            bareCpuTotal += CpuMs() - c0;
             bareTotal += ms;
             bare.worst = std::max(bare.worst, ms);
         }
@@ -248,23 +293,29 @@ Figures RunWave(float seconds, bool unkillable, Peak& peak, Figures& bare) {
     }
     bare.frames = frames;
     bare.mean = bareTotal / frames;
+    bare.cpuMean = bareCpuTotal / frames;
     peak.spawned = mode->Spawned();
+    peak.fingerprint = Fingerprint(physics.World());
     f.frames = frames;
     f.mean = total / frames;
+    f.cpuMean = cpuTotal / frames;
     Engine::Runtime::Get().Reset();
     Engine::Network::Reset();
     return f;
 }
 
 void Report(const char* title, const Peak& peak, const Figures& battle, const Figures& bare) {
-    std::printf("%s: %d zombies spawned, alive at most %d (%.1f on average), at most %d rigid bodies (%d dynamic), "
-                "%d touching contacts\n",
+    std::printf("%s: %d zombies spawned, alive at most %d (%.1f on average), at most %d rigid bodies (%d dynamic) "
+                "with %d fixtures (%d of them triggers: the body-part hit boxes among them), %d touching contacts\n",
                 title, peak.spawned, peak.zombies, peak.aliveSamples ? peak.aliveSum / peak.aliveSamples : 0.0,
-                peak.bodies, peak.dynamic, peak.contacts);
+                peak.bodies, peak.dynamic, peak.fixtures, peak.sensors, peak.contacts);
     std::printf("  battle frame: mean %.3f ms, worst %.3f ms over %d frames of %.1f ms\n", battle.mean, battle.worst,
                 battle.frames, kFrame * 1000);
     std::printf("  bare Box2D, same bodies: mean %.3f ms, worst %.3f ms\n", bare.mean, bare.worst);
     std::printf("  ratio battle / bare (mean): %.2f\n", bare.mean > 0 ? battle.mean / bare.mean : 0.0);
+    std::printf("  CPU time only: battle %.3f ms, bare %.3f ms, ratio %.2f\n", battle.cpuMean, bare.cpuMean,
+                bare.cpuMean > 0 ? battle.cpuMean / bare.cpuMean : 0.0);
+    std::printf("  world at the end: %016llx\n", static_cast<unsigned long long>(peak.fingerprint));
 }
 
 }  // namespace

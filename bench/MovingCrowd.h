@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "OfflineBattle.h"
 #include "app/DependencyController.h"
 #include "app/GameLayers.h"
 #include "battle/InGamePoolManager.h"
@@ -92,15 +93,7 @@ ENGINE_REGISTER(BenchWalker, Engine::Component) {}
 // layer) and their ground; `extraPools` join the crowd's pool. Returns the
 // managers' object; SettleCrowd lets the bodies land.
 inline Engine::GameObject* BuildCrowd(int count, float step, std::vector<Tarvex::PoolGroup> extraPools = {}) {
-    Engine::Log::SetConsole(false);
-    Engine::Runtime::Get().Reset();
-    Engine::Physics2D::ResetSettings();
-    Engine::Network::Reset();  // unconnected: the battle plays offline
-    Tarvex::DependencyController::Clear();
-    Engine::Layers::Clear();
-    Tarvex::DefineGameLayers();
-    Engine::Time::Reset();
-    Engine::Time::State().simulatedRealtime = true;
+    OfflineBattle::ResetRuntime();
     Engine::Time::SetFixedDeltaTime(step);
 
     Engine::Templates::Register(

@@ -5,68 +5,21 @@
 // same run, is the baseline.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-
-#include "app/DependencyController.h"
-#include "app/GlobalData.h"
-#include "app/StartScene.h"
+#include "MenuBoot.h"
 #include "app/view/ViewManager.h"
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Templates.h"
-#include "engine/core/Time.h"
-#include "engine/net/Network.h"
-#include "engine/services/AdvertService.h"
-#include "engine/services/GamesService.h"
-#include "engine/storage/FileSystem.h"
-#include "engine/storage/Prefs.h"
 #include "online/RoomPropertyKeys.h"
 #include "online/screens/ServerListView.h"
 #include "online/screens/ServerLobbyView.h"
-#include "profile/PlayerDataManager.h"
-#include "profile/social/SocialManager.h"
 
 using namespace Tarvex;
 using Engine::Value;
 
 namespace {
 
-bool Started() {
-    auto* start = Engine::Runtime::Get().FindObjectOfType<StartScene>();
-    return Engine::SceneManager::ActiveSceneName() == "Start" && start && start->GameStarted();
-}
+using MenuBoot::Started;
 
-void BootMenus() {
-    Engine::Log::SetConsole(false);
-    static const auto dir = [] {
-        auto d = std::filesystem::temp_directory_path() / ("tarvex-online-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        return d;
-    }();
-    Engine::Runtime::Get().Reset();
-    Engine::SceneManager::Reset();
-    Engine::Templates::ClearCache();
-    Engine::Time::Reset();
-    Engine::Time::State().simulatedRealtime = true;
-    Engine::Network::Reset();
-    Engine::FileSystem::SetDataDir(dir / "data");
-    Engine::Prefs::Reload();
-    Engine::Prefs::SetInt("LanguageSelected", 1);
-    Engine::GamesService::Reset();
-    Engine::GamesService::Configure({dir / "cloud", true});
-    Engine::AdvertService::Reset();
-    Engine::AdvertService::Configure({});
-    SocialManager::ResetForTests();
-    DependencyController::Clear();
-    GlobalData::Reset();
-    PlayerDataManager::SetSavedData({});
-    Engine::SceneManager::LoadSceneNow("Boot");
-    for (int i = 0; i < 2000 && !Started(); ++i) Engine::Runtime::Get().Frame(0.05f);
-    for (int i = 0; i < 12; ++i) Engine::Runtime::Get().Frame(0.05f);
-}
+void BootMenus() { MenuBoot::BootMenus("tarvex-online-bench-"); }
 
 template <class T>
 T* Screen() {

@@ -12,10 +12,10 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <map>
 #include <string>
 
 #include "MovingCrowd.h"
+#include "PairedReporter.h"
 #include "battle/InGameUnitManager.h"
 #include "characters/BaseCharacterController.h"
 #include "characters/ConstructCharacterController.h"
@@ -167,54 +167,31 @@ BENCHMARK(BM_CrowdUnderFire)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Paired)->Arg(0)->Arg(1)->ArgName("armed")->Unit(benchmark::kMicrosecond);
 
 // Prints the table as usual, then the paired runs' ratios and the fire's cost.
-class FireReporter : public benchmark::ConsoleReporter {
+class FireReporter : public PairedReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.error_occurred || r.run_name.function_name != "BM_Paired") continue;
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (r.run_type == Run::RT_Aggregate && !median) continue;
-            if (r.run_type != Run::RT_Aggregate && m_Paired.count(r.run_name.args) && m_HasMedian) continue;
-            m_HasMedian = m_HasMedian || median;
-            m_Paired[r.run_name.args] = {r.counters.at("battle_us").value, r.counters.at("bare_us").value,
-                                         r.counters.at("ratio").value, r.counters.at("shots/frame").value};
-        }
-    }
-
-    void Print() const {
-        if (m_Paired.empty()) return;
+    void PrintSummary() const override {
+        if (Paired().empty()) return;
         std::printf("\n%d moving units / bare Box2D, step for step (CPU time per %lld ms step):\n", Units,
                     static_cast<long long>(StepMs));
         std::printf("%-12s %11s %11s %8s %12s\n", "battle", "battle us", "bare us", "ratio", "shots/frame");
-        for (const auto& [args, f] : m_Paired)
-            std::printf("%-12s %11.1f %11.1f %7.2fx %12.2f\n", args == "armed:1" ? "under fire" : "unarmed", f.battle,
-                        f.bare, f.ratio, f.shots);
-        const auto armed = m_Paired.find("armed:1"), unarmed = m_Paired.find("armed:0");
-        if (armed == m_Paired.end() || unarmed == m_Paired.end()) return;
+        for (const auto& [args, c] : Paired())
+            std::printf("%-12s %11.1f %11.1f %7.2fx %12.2f\n", args == "armed:1" ? "under fire" : "unarmed",
+                        Figure(c, "battle_us"), Figure(c, "bare_us"), Figure(c, "ratio"), Figure(c, "shots/frame"));
+        const auto armed = Paired().find("armed:1"), unarmed = Paired().find("armed:0");
+        if (armed == Paired().end() || unarmed == Paired().end()) return;
         // Taken from the ratios, so that a machine busier in one run than in the other counts less.
-        const double bare = (armed->second.bare + unarmed->second.bare) / 2;
-        const double fire = (armed->second.ratio - unarmed->second.ratio) * bare;
-        std::printf("weapon fire: %.1f us a frame (%.2fx bare), %.2f us a shot (blasts included)\n", fire,
-                    armed->second.ratio - unarmed->second.ratio, armed->second.shots > 0 ? fire / armed->second.shots : 0.0);
+        const double bare = (Figure(armed->second, "bare_us") + Figure(unarmed->second, "bare_us")) / 2;
+        const double extra = Figure(armed->second, "ratio") - Figure(unarmed->second, "ratio");
+        const double fire = extra * bare;
+        const double shots = Figure(armed->second, "shots/frame");
+        std::printf("weapon fire: %.1f us a frame (%.2fx bare), %.2f us a shot (blasts included)\n", fire, extra,
+                    shots > 0 ? fire / shots : 0.0);
     }
-
-private:
-    struct Figures {
-        double battle = 0, bare = 0, ratio = 0, shots = 0;
-    };
-    std::map<std::string, Figures> m_Paired;
-    bool m_HasMedian = false;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     FireReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.Print();
-    benchmark::Shutdown();
-    return 0;
+    return RunPaired(argc, argv, reporter);
 }

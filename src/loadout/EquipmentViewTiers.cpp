@@ -8,7 +8,7 @@
 #include "app/audio/AudioManager.h"
 #include "app/i18n/LanguageManager.h"
 #include "app/ui/Widgets.h"
-#include "app/view/Dialog.h"
+#include "app/view/ConfirmForView.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIAnimator.h"
@@ -142,12 +142,11 @@ void EquipmentView::WireTierPanels() {
         PlayErrorSound();
         const auto& t = I18N::LanguageManager::Data();
         const PerkData& p = Perk(m_SelectedPerk);
-        Dialog::Confirm({TextFormat::Format(t.Tier.AskTierUp, {LoadoutTexts::GetPerkText(m_SelectedPerk, t), p.tier, p.tier + 1}, "Tier.AskTierUp"),
-                         t.common.confirm, t.common.close, [this](bool yes) {
-                             if (!yes) return PlayCancelSound();
-                             PlayClickSound();
-                             TierUp();
-                         }});
+        ConfirmForView<EquipmentView>(
+            *this,
+            TextFormat::Format(t.Tier.AskTierUp, {LoadoutTexts::GetPerkText(m_SelectedPerk, t), p.tier, p.tier + 1},
+                               "Tier.AskTierUp"),
+            t.common.confirm, t.common.close, [](EquipmentView& v) { v.TierUp(); });
     });
     Widgets::OnClick(m_ConfirmTierUpCancelButton, *this, [this] {
         PlayCancelSound();

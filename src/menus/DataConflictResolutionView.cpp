@@ -2,6 +2,7 @@
 
 #include "app/i18n/LanguageManager.h"
 #include "app/ui/Widgets.h"
+#include "app/view/ConfirmForView.h"
 #include "app/view/Dialog.h"
 #include "app/view/Toast.h"
 #include "app/view/ViewManager.h"
@@ -72,17 +73,8 @@ void DataConflictResolutionView::Ask(const std::string& question, const std::str
                                      void (DataConflictResolutionView::*onYes)()) {
     if (m_Busy) return;
     PlayClickSound();
-    Engine::Handle<DataConflictResolutionView> self(this);
-    Dialog::Confirm({question, yesText, noText, [self, onYes](bool yes) {
-                         auto* v = self.Get();
-                         if (!v) return;
-                         if (!yes) {
-                             v->PlayCancelSound();
-                             return;
-                         }
-                         v->PlayClickSound();
-                         (v->*onYes)();
-                     }});
+    ConfirmForView<DataConflictResolutionView>(*this, question, yesText, noText,
+                                               [onYes](DataConflictResolutionView& v) { (v.*onYes)(); });
 }
 
 void DataConflictResolutionView::UploadLocalDataToCloud() {

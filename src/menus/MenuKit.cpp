@@ -19,6 +19,8 @@ Box Fill(float inset) { return Box{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * i
 
 Box At(float ax, float ay, float x, float y, float w, float h) { return Box{{ax, ay}, {ax, ay}, {ax, ay}, {x, y}, {w, h}}; }
 
+Box TopLeft(float x, float y, float w, float h) { return Box{{0, 1}, {0, 1}, {0, 1}, {x, -y}, {w, h}}; }
+
 Box TopStrip(float height, float y, float inset) {
     return Box{{0, 1}, {1, 1}, {0.5f, 1}, {0, -y}, {-2 * inset, height}};
 }

@@ -29,6 +29,9 @@ struct Box {
 Box Fill(float inset = 0);
 // A fixed-size box whose pivot sits on the anchor point (ax, ay) of the parent.
 Box At(float ax, float ay, float x, float y, float w, float h);
+// A fixed-size box hung by its top-left corner from the parent's, x to the
+// right and y down.
+Box TopLeft(float x, float y, float w, float h);
 // Stretched across the parent's width at the top (or bottom) edge.
 Box TopStrip(float height, float y = 0, float inset = 0);
 Box BottomStrip(float height, float y = 0, float inset = 0);

@@ -5,6 +5,7 @@
 #include "app/settings/GameSettingManager.h"
 #include "app/ui/HorizontalSelector.h"
 #include "app/ui/Widgets.h"
+#include "app/view/ConfirmForView.h"
 #include "app/view/Dialog.h"
 #include "app/view/ViewManager.h"
 #include "engine/core/Object.h"
@@ -363,19 +364,12 @@ void OptionsView::ToggleSignIn() {
     const auto& o = I18N::LanguageManager::Data().optionsView;
     Engine::Handle<OptionsView> self(this);
     if (signedIn) {
-        Dialog::Confirm({o.SignOutGamesServiceAsk, o.SignOut, o.No, [self](bool yes) {
-                             auto* v = self.Get();
-                             if (!v) return;
-                             if (!yes) {
-                                 v->PlayCancelSound();
-                                 return;
-                             }
-                             v->PlayClickSound();
-                             SocialManager::SignOut();
-                             v->RefreshSignInRow();
-                             TopBarView::UpdateAuthenticatedFeatureButtons();
-                             TopBarView::UpdateUserName();
-                         }});
+        ConfirmForView<OptionsView>(*this, o.SignOutGamesServiceAsk, o.SignOut, o.No, [](OptionsView& v) {
+            SocialManager::SignOut();
+            v.RefreshSignInRow();
+            TopBarView::UpdateAuthenticatedFeatureButtons();
+            TopBarView::UpdateUserName();
+        });
         return;
     }
     // The row stays disabled while the sign-in is under way.

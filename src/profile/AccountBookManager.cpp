@@ -32,15 +32,7 @@ void AccountBookManager::RemoveSaveFile() { File().Remove(); }
 
 void AccountBookManager::Awake() {
     if (!BecomePersistentInstance(m_Instance, *this)) return;
-    if (!IsFileExists()) {
-        Engine::Log::Info("No Account Book Found. Create New One.");
-        CreateNewSaveFile();
-        Engine::Log::Info("New Account Book Created.");
-    }
-    if (!Load()) {
-        Engine::Log::Warning("Starting a new account book.");
-        CreateNewSaveFile();
-    }
+    File().OpenOrCreate("Account Book");
     DependencyController::SetLoaded(ClassName(), DependencyType::Global);
     Engine::Log::Info(Engine::Str("Account Book Loaded from Disk. (", Book().c.size(), " cash and ", Book().g.size(),
                                   " gold entries)"));

@@ -39,15 +39,7 @@ void DeviceLogManager::AddNewMultiplayerGameHistory(MultiplayerGameHistory histo
 
 void DeviceLogManager::Awake() {
     if (!BecomePersistentInstance(m_Instance, *this)) return;
-    if (!IsFileExists()) {
-        Engine::Log::Info("No Device Log Found. Create New One.");
-        CreateNewSaveFile();
-        Engine::Log::Info("New Device Log Created.");
-    }
-    if (!Load()) {
-        Engine::Log::Warning("Starting a new device log.");
-        CreateNewSaveFile();
-    }
+    File().OpenOrCreate("Device Log");
     DependencyController::SetLoaded(ClassName(), DependencyType::Global);
     Engine::Log::Info("Device Log Loaded from Disk.");
 }

@@ -1,9 +1,11 @@
 #pragma once
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <system_error>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/storage/FileSystem.h"
 #include "profile/EncipheredFile.h"
 
@@ -47,6 +49,23 @@ public:
     bool CreateNew() {
         m_Record = R{};
         return Save();
+    }
+
+    // Loads the file at start-up: one that is missing is made first, and
+    // one that cannot be read gives way to a fresh record. title names the
+    // record in the log ("Account Book").
+    void OpenOrCreate(const std::string& title) {
+        if (!Exists()) {
+            Engine::Log::Info("No " + title + " Found. Create New One.");
+            CreateNew();
+            Engine::Log::Info("New " + title + " Created.");
+        }
+        if (!Load()) {
+            std::string lower = title;
+            for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            Engine::Log::Warning("Starting a new " + lower + ".");
+            CreateNew();
+        }
     }
 
     void Remove() const {

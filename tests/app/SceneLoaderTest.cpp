@@ -1,5 +1,6 @@
 #include "app/SceneLoader.h"
 #include "engine/net/Network.h"
+#include "engine/net/GuestRoom.h"
 #include "engine/net/NetworkCore.h"
 #include "engine/net/ValueConvert.h"
 
@@ -183,19 +184,8 @@ ENGINE_REGISTER(ReleaseQueue, Engine::Component) {}
 TEST_F(SceneLoaderTest, ARemoteCallSentDuringTheLoadWaitsUntilTheNewSceneIsAwake) {
     using SceneLoaderTesting::PingProbe;
     Engine::Network::Reset();
-    // A guest in a two-player room.
+    NetTest::EnterRoomAsGuest();
     auto& core = Engine::NetworkCore::Get();
-    core.EnsureHooked();
-    Engine::NetRoom room;
-    room.Name = "r";
-    room.MaxPlayers = 2;
-    room.LocalActor = 2;
-    room.HostActor = 1;
-    room.AddPlayer({1, "Host", false, false, {}});
-    room.AddPlayer({2, "Guest", false, false, {}});
-    core.room = room;
-    core.state = Engine::ClientState::InRoom;
-    core.welcomed = true;
 
     Engine::SceneManager::Register("Loading", LoadingScene());
     Engine::SceneManager::Register("Arena", Engine::Json::parse(R"({"objects": [

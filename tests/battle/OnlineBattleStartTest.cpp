@@ -1,55 +1,27 @@
 #include <string>
 #include <vector>
 
-#include "app/GameLayers.h"
 #include "battle/Net.h"
 #include "scenes/modes/TestBattleMode.h"
 #include "characters/Health.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Templates.h"
-#include "engine/core/Time.h"
-#include "engine/net/NetworkPool.h"
-#include "engine/physics/Physics2D.h"
-#include "online/TwoDevices.h"
+#include "online/TwoDeviceBattle.h"
 
 using namespace Tarvex;
 using OnlineTest::Device;
 
 namespace {
 
-// A device's pool: builds from the templates and keeps what it handed out.
-class RecordingPool : public Engine::INetworkPool {
-public:
-    Engine::GameObject* Instantiate(const std::string& templateName, const Engine::Vector3& position,
-                                    const Engine::Quaternion& rotation) override {
-        Engine::GameObject* object = m_Inner.Instantiate(templateName, position, rotation);
-        if (object) made.push_back({templateName, object});
-        return object;
-    }
-    void Destroy(Engine::GameObject* object) override { m_Inner.Destroy(object); }
-
-    struct Made {
-        std::string templateName;
-        Engine::Handle<Engine::GameObject> object;
-    };
-    std::vector<Made> made;
-
-private:
-    Engine::DefaultNetworkPool m_Inner;
-};
+using OnlineTest::RecordingPool;
 
 // Host and guest in one room through the in-process room server, each
 // running the battle start sequence of its own mode. The frames between are
 // stepped as neither device, so a mode moves on only through its own
 // device's readiness event.
-class OnlineBattleStart : public OnlineTest::TwoDevicesTest {
+class OnlineBattleStart : public OnlineTest::TwoDeviceBattleTest {
 protected:
     void SetUp() override {
-        TwoDevicesTest::SetUp();
-        Engine::Physics2D::ResetSettings();
-        Engine::Layers::Clear();
-        DefineGameLayers();
-        Engine::Time::SetFixedDeltaTime(0.02f);
+        TwoDeviceBattleTest::SetUp();
         auto& perks = PlayerDataManager::SavedData().perks;
         if (perks.empty()) perks.emplace_back();
         GlobalData::ActivePerk = &perks.front();
@@ -65,22 +37,11 @@ protected:
                                                            {{"type", "PlayerController"}}})}});
         for (int i = 0; i < 2; ++i)
             m_Points.push_back(&Engine::CreateObject("P" + std::to_string(i))->GetTransform());
-        As(host, [this] { Net::SetPool(&m_HostPool); });
-        As(guest, [this] { Net::SetPool(&m_GuestPool); });
-    }
-    void TearDown() override {
-        TwoDevicesTest::TearDown();
-        Engine::Physics2D::ResetSettings();
-        Engine::Layers::Clear();
     }
 
     void TwoInRoom() {
-        ASSERT_TRUE(Connect(host, "Alpha"));
-        ASSERT_TRUE(Connect(guest, "Bravo"));
-        As(host, [] { Engine::Network::CreateRoom("Battle", {}); });
-        ASSERT_TRUE(Pump([&] { return InRoom(host); }));
-        As(guest, [] { Engine::Network::JoinRoom("Battle"); });
-        ASSERT_TRUE(Pump([&] { return InRoom(guest) && Players(host) == 2; }));
+        TwoDeviceBattleTest::TwoInRoom("Battle");
+        if (HasFatalFailure()) return;
         As(host, [] { MultiplayerManager::SetPlayerID(0); });
         As(guest, [] { MultiplayerManager::SetPlayerID(1); });
     }
@@ -111,7 +72,6 @@ protected:
     }
 
     std::vector<Engine::Transform*> m_Points;
-    RecordingPool m_HostPool, m_GuestPool;
 };
 
 Engine::ValueList Hit(float amount) {

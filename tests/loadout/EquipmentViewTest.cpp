@@ -46,10 +46,7 @@ class LoadoutScreen : public TestSupport::ProfileTest {
 protected:
     void SetUp() override {
         ProfileTest::SetUp();
-        Engine::Input::Reset();
-        Engine::Input::Attach();
-        Engine::UI::EventSystem::Attach();
-        Engine::UI::EventSystem::Reset();
+        AttachInput();
         // The language is chosen: no first-run picker over the screens.
         Engine::Prefs::SetInt("LanguageSelected", 1);
         ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Boot"));

@@ -3,45 +3,32 @@
 #include "app/i18n/LanguageManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/net/WebClient.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "menus/DataRecoveryCenterView.h"
 #include "menus/MainView.h"
 #include "menus/MenuPictures.h"
-#include "menus/MenuTestSupport.h"
+#include "menus/WebMenuTest.h"
 #include "menus/WebService.h"
 #include "profile/AccountBookManager.h"
 #include "profile/CloudDataManager.h"
 #include "profile/EquipmentCatalogue.h"
 #include "profile/PlayerDataManager.h"
 #include "profile/social/SocialManager.h"
-#include "support/HttpStandIn.h"
 
 using namespace Tarvex;
 using Engine::Json;
-using Engine::WebClient;
-using TestSupport::HttpStandIn;
 using View::DataRecoveryCenterView;
 using UI::Widgets;
 
 namespace {
 
-class DataRecovery : public TestSupport::MenuTest {
+class DataRecovery : public TestSupport::WebMenuTest {
 protected:
     void SetUp() override {
-        MenuTest::SetUp();
-        Engine::Input::Reset();
-        Engine::Input::Attach();
-        Engine::UI::EventSystem::Attach();
-        Engine::UI::EventSystem::Reset();
-        ASSERT_TRUE(WebClient::SetBaseUrl(m_Server.BaseUrl()));
-    }
-    void TearDown() override {
-        WebClient::Reset();
-        WebClient::ClearBaseUrl();
-        MenuTest::TearDown();
+        WebMenuTest::SetUp();
+        AttachInput();
     }
     // Opens the centre from the hub, granting the e-mail permission when asked.
     DataRecoveryCenterView* Open() {
@@ -73,10 +60,7 @@ protected:
     // Submits and runs the ticket request to its end; the alert shown, if any.
     std::string Submit(DataRecoveryCenterView* v) {
         Click(v->m_RestorationPanelSubmitButton);
-        for (int i = 0; i < 2000 && (v->IsValidatingTicket() || v->IsClosingTicket()); ++i) {
-            WebClient::WaitForActivity(5);
-            Step(1, 0.02f);
-        }
+        StepWhileBusy([v] { return v->IsValidatingTicket() || v->IsClosingTicket(); });
         EXPECT_FALSE(v->IsValidatingTicket());
         EXPECT_TRUE(v->m_RestorationPanelSubmitButton->GetComponent<Engine::UI::Selectable>()->Interactable());
         EXPECT_TRUE(v->m_RestorationPanelInputField->GetComponent<Engine::UI::InputField>()->Interactable());
@@ -87,10 +71,7 @@ protected:
         return shown;
     }
     void RunClose(DataRecoveryCenterView* v) {
-        for (int i = 0; i < 2000 && v->IsClosingTicket(); ++i) {
-            WebClient::WaitForActivity(5);
-            Step(1, 0.02f);
-        }
+        StepWhileBusy([v] { return v->IsClosingTicket(); });
     }
     static std::string Reply(int status, const Json& extra = Json::object()) {
         Json j = {{"status", status},
@@ -111,7 +92,6 @@ protected:
         return Equipment::None;
     }
     static const I18N::LanguageSchemeDataRecoveryView& T() { return I18N::LanguageManager::Data().DataRecoveryView; }
-    HttpStandIn m_Server;
 };
 
 } // namespace
@@ -367,10 +347,7 @@ TEST_F(DataRecovery, TheBackKeyWaitsForARunningRequest) {
     // Nothing is sent before the wait is over.
     Step(40, 0.1f);
     EXPECT_TRUE(m_Server.Requests().empty());
-    for (int i = 0; i < 2000 && v->IsValidatingTicket(); ++i) {
-        WebClient::WaitForActivity(5);
-        Step(1, 0.05f);
-    }
+    StepWhileBusy([v] { return v->IsValidatingTicket(); }, 0.05f);
     EXPECT_EQ(v->ShownPanel(), "Reviewing");
     v->OnEscaped();
     EXPECT_EQ(v->ShownPanel(), "Main");

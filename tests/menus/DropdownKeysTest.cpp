@@ -14,10 +14,7 @@ class DropdownKeys : public TestSupport::MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        Engine::Input::Reset();
-        Engine::Input::Attach();
-        Engine::UI::EventSystem::Attach();
-        Engine::UI::EventSystem::Reset();
+        AttachInput();
     }
     static void Press(const char* key) {
         Engine::Input::InjectKeyDown(key);

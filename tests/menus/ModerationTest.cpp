@@ -6,29 +6,18 @@
 #include "engine/services/GamesService.h"
 #include "menus/MainView.h"
 #include "menus/MenuScreen.h"
-#include "menus/MenuTestSupport.h"
+#include "menus/WebMenuTest.h"
 #include "menus/Moderation.h"
 #include "profile/PlayerDataManager.h"
 #include "profile/social/SocialManager.h"
-#include "support/HttpStandIn.h"
 
 using namespace Tarvex;
 using Engine::WebClient;
-using TestSupport::HttpStandIn;
 
 namespace {
 
-class OnlineGate : public TestSupport::MenuTest {
+class OnlineGate : public TestSupport::WebMenuTest {
 protected:
-    void SetUp() override {
-        MenuTest::SetUp();
-        ASSERT_TRUE(WebClient::SetBaseUrl(m_Server.BaseUrl()));
-    }
-    void TearDown() override {
-        WebClient::Reset();
-        WebClient::ClearBaseUrl();
-        MenuTest::TearDown();
-    }
     View::MainView* Hub() {
         Boot();
         auto* hub = Current<View::MainView>();
@@ -38,17 +27,13 @@ protected:
     // Runs the lookup to its end and returns the message it showed.
     std::string Lookup(View::MainView* hub) {
         hub->StartRoutine(hub->CoVerifyNoneBlacklisted());
-        for (int i = 0; i < 2000 && hub->VerifyingBlacklisted(); ++i) {
-            WebClient::WaitForActivity(5);
-            Step(1, 0.02f);
-        }
+        StepWhileBusy([hub] { return hub->VerifyingBlacklisted(); });
         EXPECT_FALSE(hub->VerifyingBlacklisted());
         EXPECT_FALSE(hub->m_LoadingIndicator->ActiveSelf());
         Step(8, 0.02f);
         return View::Dialog::AlertActive() ? UI::Widgets::GetText(View::Dialog::Instance()->m_AlertText) : "";
     }
     static std::string B64(const std::string& json) { return Utils::Base64Encode(json); }
-    HttpStandIn m_Server;
 };
 
 } // namespace

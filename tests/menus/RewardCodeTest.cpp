@@ -1,33 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "app/i18n/LanguageManager.h"
-#include "engine/net/WebClient.h"
 #include "menus/MainView.h"
 #include "menus/MenuScreen.h"
-#include "menus/MenuTestSupport.h"
+#include "menus/WebMenuTest.h"
 #include "menus/RewardCodeView.h"
 #include "menus/SetupRoute.h"
 #include "profile/AccountBookManager.h"
 #include "profile/PlayerDataManager.h"
-#include "support/HttpStandIn.h"
 
 using namespace Tarvex;
-using Engine::WebClient;
 using UI::Widgets;
 
 namespace {
 
-class RewardCodes : public TestSupport::MenuTest {
+class RewardCodes : public TestSupport::WebMenuTest {
 protected:
-    void SetUp() override {
-        MenuTest::SetUp();
-        ASSERT_TRUE(WebClient::SetBaseUrl(m_Server.BaseUrl()));
-    }
-    void TearDown() override {
-        WebClient::Reset();
-        WebClient::ClearBaseUrl();
-        MenuTest::TearDown();
-    }
     View::RewardCodeView* Open() {
         Boot();
         Click(Current<View::MainView>()->m_RewardCodeButton);
@@ -38,15 +26,11 @@ protected:
     std::string Submit(View::RewardCodeView* popup, const std::string& code) {
         Widgets::SetText(popup->m_CodeInputField, code);
         Click(popup->m_SubmitButton);
-        for (int i = 0; i < 2000 && popup->HttpRequested(); ++i) {
-            WebClient::WaitForActivity(5);
-            Step(1, 0.02f);
-        }
+        StepWhileBusy([popup] { return popup->HttpRequested(); });
         EXPECT_FALSE(popup->HttpRequested());
         EXPECT_TRUE(Menus::Kit::Interactable(popup->m_SubmitButton));
         return Widgets::GetText(popup->m_OutputText);
     }
-    TestSupport::HttpStandIn m_Server;
 };
 
 std::string Red(const std::string& t) { return "<color=#FF3B3B>" + t + "</color>"; }

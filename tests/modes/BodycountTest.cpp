@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <set>
+#include <vector>
 
 #include "app/DependencyController.h"
 #include "app/GlobalData.h"
@@ -21,6 +24,14 @@
 #include "modes/arena/ArenaBattleLaunch.h"
 #include "modes/arena/Bodycount.h"
 #include "battle/Scenery.h"
+#include "battle/ItemBase.h"
+#include "battle/ItemBox.h"
+#include "characters/Health.h"
+#include "characters/HumanoidCharacterController.h"
+#include "engine/gfx/Camera.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 
 namespace {
 
@@ -144,6 +155,160 @@ TEST_F(BodycountBattle, TheScriptedPlayerDiesAfterAKillAndTheBattleEndsInTheResu
     ExpectResult(o, Tarvex::GameMode::Bodycount, false);
     EXPECT_GE(o.kills, 1);
     EXPECT_LT(o.kills, o.totalToClear);
+}
+
+// The field's cover: the children of the scene's "Cover" object.
+std::vector<Engine::Transform*> CoverPieces() {
+    std::vector<Engine::Transform*> out;
+    if (Engine::GameObject* o = Engine::Runtime::Get().FindObject("Cover"))
+        for (Engine::Transform* child : o->GetTransform().Children()) out.push_back(child);
+    return out;
+}
+
+TEST_F(BodycountBattle, CoverStopsTheEnemiesShotsAtACrouchedSoldierAndLetsEveryWalkerThrough) {
+    ASSERT_NE(Load(), nullptr);
+    Step(1);
+    auto* manager = Tarvex::InGameManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    // The enemies' shots as the field alone stops them.
+    const std::uint32_t shots = manager->m_EnemyMask & ~Engine::Layers::GetMask({"Player", "Ally"});
+    const std::vector<Engine::Transform*> cover = CoverPieces();
+    ASSERT_GE(cover.size(), 6u);
+    for (Engine::Transform* piece : cover) {
+        const Engine::Vector3 at = piece->Position();
+        const std::string name = piece->GetGameObject().Name();
+        auto* collider = piece->GetGameObject().GetComponent<Engine::Collider2D>();
+        ASSERT_NE(collider, nullptr) << name;
+        // Nobody walks into it and no falling box lands on it.
+        EXPECT_TRUE(collider->IsTrigger()) << name;
+        // It stands on the ground.
+        const Engine::RaycastHit2D floor =
+            Engine::Physics2D::Raycast({at.x, at.y + 0.3f}, {0, -1}, 1.0f, Engine::Layers::GetMask({"Ground"}));
+        EXPECT_TRUE(floor && floor.distance < 0.45f) << name;
+        // An enemy's shot from either side, from a gun held standing (1.2)
+        // or crouched (0.9), or dipping to a crouched soldier's knees, ends in it.
+        const std::uint32_t ground = Engine::Layers::GetMask({"Ground"});
+        for (float side : {-1.0f, 1.0f}) {
+            // Against a wall or a slope nobody shoots from that side.
+            if (Engine::Physics2D::Raycast({at.x, at.y + 0.6f}, {side, 0}, 1.6f, ground)) continue;
+            for (float height : {0.6f, 0.9f, 1.2f}) {
+                const Engine::RaycastHit2D hit = Engine::Physics2D::Raycast(
+                    {at.x + side * 1.6f, at.y + height}, {-side, 0}, 3.2f, shots);
+                EXPECT_TRUE(hit && hit.collider == collider) << name << " from " << side << " at " << height;
+            }
+        }
+    }
+}
+
+TEST_F(BodycountBattle, EveryEnemyComesWithinReachAndEveryBoxLandsOnTheGroundWhileCoverIsInView) {
+    Engine::Random::Seed(7);
+    Toughen();
+    Engine::Handle<Tarvex::ArenaModeBase> mode = Load();
+    ASSERT_TRUE(mode);
+    AddScriptedPlayer();
+    const std::vector<Engine::Transform*> cover = CoverPieces();
+    ASSERT_FALSE(cover.empty());
+
+    // An enemy makes headway while it walks on or stands within its attack
+    // range of the soldier; a stretch without either is time stuck.
+    struct Track {
+        Engine::Vector3 mark;
+        float since = 0;
+    };
+    std::map<const Engine::GameObject*, Track> enemies;
+    float clock = 0, worstStuck = 0, nextViewCheck = 0, worstCoverGap = 0;
+    int boxesLanded = 0, viewChecks = 0;
+    std::string stuckAt, strayBox;
+    std::set<const Engine::GameObject*> landed;
+    std::map<const Engine::GameObject*, std::pair<Engine::Vector3, float>> resting;
+    const ArenaTest::Outcome o = Play(mode, 400, [&](Tarvex::ArenaModeBase&) {
+        clock += 1.0f / 30.0f;
+        Tarvex::PlayerController* soldier = Tarvex::PlayerController::Instance();
+        auto* units = Tarvex::InGameUnitManager::Instance();
+        if (!soldier || !units) return;
+        const Engine::Vector3 me = soldier->GetTransform().Position();
+        std::set<const Engine::GameObject*> alive;
+        bool fighting = false;
+        for (Tarvex::BaseCharacterController* unit : units->SpawnedEnemies()) {
+            auto* ai = unit->GetGameObject().GetComponent<Tarvex::HumanoidCharacterController>();
+            const Tarvex::Health* health = unit->Health();
+            if (!ai || !health || health->Dead() || !unit->GetGameObject().ActiveInHierarchy()) continue;
+            const Engine::GameObject* key = &unit->GetGameObject();
+            alive.insert(key);
+            const Engine::Vector3 p = unit->GetTransform().Position();
+            auto [it, fresh] = enemies.try_emplace(key, Track{p, clock});
+            Track& t = it->second;
+            const float d = Engine::Vector2::Distance({p.x, p.y}, {me.x, me.y});
+            // Within the scripted player's firing distance.
+            fighting = fighting || std::fabs(p.x - me.x) < 13;
+            if (d <= ai->ActualAttackDistance() + 0.5f || Engine::Vector3::Distance(p, t.mark) >= 1.0f) {
+                t.mark = p;
+                t.since = clock;
+            } else if (clock - t.since > worstStuck) {
+                worstStuck = clock - t.since;
+                stuckAt = std::to_string(p.x) + ", " + std::to_string(p.y);
+            }
+        }
+        // A unit that died (or went back to its pool) starts afresh next life.
+        for (auto it = enemies.begin(); it != enemies.end();)
+            it = alive.count(it->first) ? std::next(it) : enemies.erase(it);
+
+        // Supply boxes come to rest on the ground chain itself, never on a
+        // ledge or a prop the soldier could not walk onto.
+        auto checkBox = [&](Engine::GameObject& box) {
+            if (!box.ActiveInHierarchy()) {
+                // Opened or taken: its pooled object may fall again.
+                landed.erase(&box);
+                resting.erase(&box);
+                return;
+            }
+            if (landed.count(&box)) return;
+            auto* body = box.GetComponent<Engine::Rigidbody2D>();
+            const Engine::Vector3 p = box.GetTransform().Position();
+            // At rest: half a second without moving.
+            auto [it, fresh] = resting.try_emplace(&box, std::pair{p, clock});
+            if (!body || Engine::Vector3::Distance(p, it->second.first) > 0.02f) it->second = {p, clock};
+            if (fresh || clock - it->second.second < 0.5f) return;
+            landed.insert(&box);
+            ++boxesLanded;
+            // What holds it up, below whatever else has fallen there (weapons
+            // and boxes pile up where many enemies fell): the first fixed
+            // solid of the scene under it.
+            std::vector<Engine::RaycastHit2D> below =
+                Engine::Physics2D::RaycastAll({p.x, p.y + 0.1f}, {0, -1}, 40.0f, Engine::Physics2D::AllLayers);
+            std::stable_sort(below.begin(), below.end(),
+                             [](const Engine::RaycastHit2D& a, const Engine::RaycastHit2D& b) { return a.distance < b.distance; });
+            const auto floor = std::find_if(below.begin(), below.end(), [](const Engine::RaycastHit2D& h) {
+                return !h.collider->IsTrigger() && !h.rigidbody;
+            });
+            const std::string on = floor == below.end() ? "nothing" : floor->collider->GetGameObject().Name();
+            if (on != "Ground")
+                strayBox = box.Name() + " at " + std::to_string(p.x) + ", " + std::to_string(p.y) + " on " + on;
+        };
+        for (auto* box : Engine::Runtime::Get().FindObjectsOfType<Tarvex::MasterControlledItemBox>())
+            checkBox(box->GetGameObject());
+        for (auto* box : Engine::Runtime::Get().FindObjectsOfType<Tarvex::ItemAmmo>()) checkBox(box->GetGameObject());
+
+        // Once a second of fighting: the nearest cover shows on screen.
+        Engine::Gfx::Camera* camera = Engine::Gfx::Camera::Current();
+        if (fighting && camera && clock >= nextViewCheck) {
+            nextViewCheck = clock + 1;
+            ++viewChecks;
+            float gap = std::numeric_limits<float>::max();
+            for (Engine::Transform* piece : cover) gap = std::min(gap, std::fabs(piece->Position().x - me.x));
+            // Its near half inside the frame, wherever the soldier stands in it.
+            worstCoverGap = std::max(worstCoverGap, gap - (camera->HalfExtents().x - 1.0f));
+        }
+    });
+    // Far enough for the late phases' supply drops.
+    EXPECT_GE(o.phase, 4) << Describe(o);
+    // A ledge or a pit holds an enemy for good; a jam behind fallen
+    // weapons or at a slope's foot clears within seconds.
+    EXPECT_LT(worstStuck, 20.0f) << "an enemy stood out of reach at " << stuckAt;
+    EXPECT_GT(boxesLanded, 0);
+    EXPECT_EQ(strayBox, "");
+    EXPECT_GT(viewChecks, 30);
+    EXPECT_LE(worstCoverGap, 0.0f);
 }
 
 }  // namespace

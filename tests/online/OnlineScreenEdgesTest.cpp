@@ -29,17 +29,7 @@ namespace OnlineTest {
 namespace {
 
 Engine::RoomOptions Room(std::int32_t mode = 2, std::int32_t difficulty = 1) {
-    Engine::RoomOptions o;
-    o.MaxPlayers = 2;
-    o.Properties = {{RK::IsPrivate, Value(false)},      {RK::Password, Value(std::string())},
-                    {RK::MaxPlayers, Value(std::uint8_t{2})}, {RK::Players, Value(std::uint8_t{0})},
-                    {RK::Ping, Value(std::int32_t{10})},  {RK::GameMode, Value(mode)},
-                    {RK::Difficulty, Value(difficulty)},  {RK::HasPingLimit, Value(false)},
-                    {RK::PingLimit, Value(std::int32_t{100})}, {RK::MOTD, Value(std::string())},
-                    {RK::BannedUsers, Value(std::string())}};
-    o.ListedKeys = {RK::IsPrivate, RK::Password, RK::MaxPlayers, RK::Players,   RK::Ping,
-                    RK::GameMode,  RK::Difficulty, RK::HasPingLimit, RK::PingLimit, RK::BannedUsers};
-    return o;
+    return ListedRoom(false, "", mode, difficulty, "");
 }
 
 class OnlineScreenEdges : public ScreenDevicesTest {
@@ -49,6 +39,13 @@ protected:
         ASSERT_TRUE(Pump([&] { return Row(name) != nullptr; }));
         Click(Row(name));
         ASSERT_TRUE(Pump([&] { return CurrentName() == "ServerLobbyView" && Network::InRoom(); }));
+    }
+    // A ready remote player hosts the public room "Hosted"; the screen device joins it.
+    void JoinReadyRemoteHost() {
+        ASSERT_TRUE(RemoteConnect("Alpha", {{PK::Ready, Value(true)}}));
+        As(remote, [] { Network::CreateRoom("Hosted", Room()); });
+        ASSERT_TRUE(Pump([&] { return RemoteInRoom(); }));
+        JoinRemoteRoom("Hosted");
     }
     // The screen device hosts a room made through the creation screen.
     void HostRoom(const std::string& name) {
@@ -185,10 +182,7 @@ TEST_F(OnlineScreenEdges, TheCreationFormChecksItsFieldsAndResetsOnEveryVisit) {
 
 TEST_F(OnlineScreenEdges, WhenTheHostLeavesTheGuestBecomesHostAndCannotStartAlone) {
     OpenServerList();
-    ASSERT_TRUE(RemoteConnect("Alpha", {{PK::Ready, Value(true)}}));
-    As(remote, [] { Network::CreateRoom("Hosted", Room()); });
-    ASSERT_TRUE(Pump([&] { return RemoteInRoom(); }));
-    JoinRemoteRoom("Hosted");
+    ASSERT_NO_FATAL_FAILURE(JoinReadyRemoteHost());
     auto* lobby = Lobby();
     ASSERT_TRUE(Pump([&] { return lobby->SlotOf(1) != nullptr; }));
     As(remote, [] { Network::LeaveRoom(); });
@@ -336,10 +330,7 @@ TEST_F(OnlineScreenEdges, TheGuestIsWarnedOfAHostsHighPing) {
 
 TEST_F(OnlineScreenEdges, TheLoadoutUnreadiesTheGuestAndTheColourGoesOutWhenThePickerCloses) {
     OpenServerList();
-    ASSERT_TRUE(RemoteConnect("Alpha", {{PK::Ready, Value(true)}}));
-    As(remote, [] { Network::CreateRoom("Hosted", Room()); });
-    ASSERT_TRUE(Pump([&] { return RemoteInRoom(); }));
-    JoinRemoteRoom("Hosted");
+    ASSERT_NO_FATAL_FAILURE(JoinReadyRemoteHost());
     auto* lobby = Lobby();
     const int me = Network::LocalActor();
     auto remoteSees = [&](const char* key) {

@@ -38,23 +38,7 @@ Engine::PropertyTable RemoteProperties(bool ready = false) {
 }
 
 Engine::RoomOptions RoomOf(bool isPrivate, const std::string& password, GameMode mode = GameMode::Bodycount) {
-    Engine::RoomOptions o;
-    o.MaxPlayers = 2;
-    o.Properties = {{RK::IsPrivate, Value(isPrivate)},
-                    {RK::Password, Value(password)},
-                    {RK::MaxPlayers, Value(std::uint8_t{2})},
-                    {RK::Players, Value(std::uint8_t{0})},
-                    {RK::Ping, Value(std::int32_t{10})},
-                    {RK::GameMode, Value(static_cast<std::int32_t>(mode))},
-                    {RK::Difficulty, Value(std::int32_t{1})},
-                    {RK::HasPingLimit, Value(false)},
-                    {RK::PingLimit, Value(std::int32_t{100})},
-                    {RK::MOTD, Value(std::string("<b>Welcome</b>"))},
-                    {RK::BannedUsers, Value(std::string())}};
-    o.ListedKeys = {RK::IsPrivate, RK::Password, RK::MaxPlayers, RK::Players,   RK::Ping,
-                    RK::GameMode,  RK::Difficulty, RK::HasPingLimit, RK::PingLimit, RK::BannedUsers};
-    if (isPrivate) o.Password = password;
-    return o;
+    return ListedRoom(isPrivate, password, static_cast<std::int32_t>(mode), 1, "<b>Welcome</b>");
 }
 
 // What a reader sees of a chat line: tags gone, the escape marks gone.

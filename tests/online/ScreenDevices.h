@@ -15,12 +15,38 @@
 #include "engine/storage/Prefs.h"
 #include "menus/MenuTestSupport.h"
 #include "online/MultiplayerManager.h"
+#include "online/RoomPropertyKeys.h"
 #include "online/TwoDevices.h"
 #include "online/screens/CreateServerView.h"
 #include "online/screens/ServerListView.h"
 #include "online/screens/ServerLobbyView.h"
 
 namespace OnlineTest {
+
+// The options of a two-player room with the properties the creation screen
+// sets, listed as the server list reads them.
+inline Engine::RoomOptions ListedRoom(bool isPrivate, const std::string& password, std::int32_t mode,
+                                      std::int32_t difficulty, const std::string& motd) {
+    namespace RK = Tarvex::RoomPropertyKeys;
+    using Engine::Value;
+    Engine::RoomOptions o;
+    o.MaxPlayers = 2;
+    o.Properties = {{RK::IsPrivate, Value(isPrivate)},
+                    {RK::Password, Value(password)},
+                    {RK::MaxPlayers, Value(std::uint8_t{2})},
+                    {RK::Players, Value(std::uint8_t{0})},
+                    {RK::Ping, Value(std::int32_t{10})},
+                    {RK::GameMode, Value(mode)},
+                    {RK::Difficulty, Value(difficulty)},
+                    {RK::HasPingLimit, Value(false)},
+                    {RK::PingLimit, Value(std::int32_t{100})},
+                    {RK::MOTD, Value(motd)},
+                    {RK::BannedUsers, Value(std::string())}};
+    o.ListedKeys = {RK::IsPrivate, RK::Password, RK::MaxPlayers, RK::Players,   RK::Ping,
+                    RK::GameMode,  RK::Difficulty, RK::HasPingLimit, RK::PingLimit, RK::BannedUsers};
+    if (isPrivate) o.Password = password;
+    return o;
+}
 
 class ScreenDevicesTest : public TestSupport::MenuTest {
 protected:

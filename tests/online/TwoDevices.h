@@ -4,18 +4,15 @@
 // background thread on a loopback port.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <functional>
-#include <future>
 #include <memory>
-#include <thread>
 
-#include "../../server/src/RoomServer.h"
 #include "app/DependencyController.h"
 #include "app/GlobalData.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/NetworkCore.h"
+#include "engine/net/RoomServerThread.h"
 #include "online/MultiplayerManager.h"
 #include "profile/PlayerDataManager.h"
 #include "support/PumpUntil.h"
@@ -23,35 +20,7 @@
 
 namespace OnlineTest {
 
-class RoomServerThread {
-public:
-    explicit RoomServerThread(Tarvex::Rooms::ServerLimits limits = {}) {
-        std::promise<std::uint16_t> started;
-        auto port = started.get_future();
-        m_Thread = std::thread([this, &started, limits] {
-            Tarvex::Rooms::RoomServer server(limits);
-            server.Log().SetSink([](const std::string&) {});
-            if (!server.Start("127.0.0.1", 0)) {
-                started.set_value(0);
-                return;
-            }
-            started.set_value(server.Port());
-            while (!m_Stop) server.Service(1);
-            server.Stop();
-        });
-        m_Port = port.get();
-    }
-    ~RoomServerThread() {
-        m_Stop = true;
-        if (m_Thread.joinable()) m_Thread.join();
-    }
-    std::uint16_t Port() const { return m_Port; }
-
-private:
-    std::thread m_Thread;
-    std::atomic<bool> m_Stop{false};
-    std::uint16_t m_Port = 0;
-};
+using NetTest::RoomServerThread;
 
 struct Device {
     Engine::NetworkCore core;

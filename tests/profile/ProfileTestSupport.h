@@ -9,10 +9,12 @@
 #include "app/DependencyController.h"
 #include "app/GlobalData.h"
 #include "engine/core/DateTime.h"
+#include "engine/input/Input.h"
 #include "engine/services/AdvertService.h"
 #include "engine/services/GamesService.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/EventSystem.h"
 #include "profile/AccountBookManager.h"
 #include "profile/DeviceLogManager.h"
 #include "profile/PlayerDataManager.h"
@@ -58,6 +60,13 @@ protected:
         RuntimeTest::TearDown();
         std::error_code ec;
         std::filesystem::remove_all(m_Root, ec);
+    }
+    // Injected keys and pointers reach the interface from here on.
+    static void AttachInput() {
+        Engine::Input::Reset();
+        Engine::Input::Attach();
+        Engine::UI::EventSystem::Attach();
+        Engine::UI::EventSystem::Reset();
     }
 
     void SetNow(Engine::DateTime now) {

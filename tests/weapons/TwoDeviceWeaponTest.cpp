@@ -1,7 +1,6 @@
 #include <string>
 #include <vector>
 
-#include "app/GameLayers.h"
 #include "app/GlobalData.h"
 #include "battle/Net.h"
 #include "characters/ConstructCharacterController.h"
@@ -9,10 +8,9 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
-#include "engine/net/NetworkPool.h"
 #include "engine/net/NetworkView.h"
 #include "engine/physics/Physics2D.h"
-#include "online/TwoDevices.h"
+#include "online/TwoDeviceBattle.h"
 #include "weapons/Projectile.h"
 #include "weapons/WeaponBase.h"
 
@@ -20,37 +18,6 @@ using namespace Tarvex;
 using OnlineTest::Device;
 
 namespace {
-
-// A device's pool: builds from the templates and keeps what it handed out.
-class RecordingPool : public Engine::INetworkPool {
-public:
-    Engine::GameObject* Instantiate(const std::string& templateName, const Engine::Vector3& position,
-                                    const Engine::Quaternion& rotation) override {
-        Engine::GameObject* object = m_Inner.Instantiate(templateName, position, rotation);
-        if (object) made.push_back({templateName, object});
-        return object;
-    }
-    void Destroy(Engine::GameObject* object) override { m_Inner.Destroy(object); }
-    Engine::GameObject* Find(const std::string& name, int index = 0) {
-        for (auto& m : made)
-            if (m.templateName == name && m.object.Get() && index-- == 0) return m.object.Get();
-        return nullptr;
-    }
-    // How many objects of that template were ever made, gone or not.
-    int Count(const std::string& name) const {
-        int n = 0;
-        for (auto& m : made) n += m.templateName == name;
-        return n;
-    }
-    struct Made {
-        std::string templateName;
-        Engine::Handle<Engine::GameObject> object;
-    };
-    std::vector<Made> made;
-
-private:
-    Engine::DefaultNetworkPool m_Inner;
-};
 
 Engine::Json WeaponTemplate(int type, bool projectile) {
     Engine::Json fields = {{"m_WeaponName", "RangeWeapon"}, {"m_WeaponType", type}, {"m_Damage", 40},
@@ -66,14 +33,10 @@ Engine::Json WeaponTemplate(int type, bool projectile) {
 
 // Host and guest in one room through the in-process room server: the
 // guest's soldier fires, the host settles.
-class TwoDeviceWeapons : public OnlineTest::TwoDevicesTest {
+class TwoDeviceWeapons : public OnlineTest::TwoDeviceBattleTest {
 protected:
     void SetUp() override {
-        TwoDevicesTest::SetUp();
-        Engine::Physics2D::ResetSettings();
-        Engine::Layers::Clear();
-        DefineGameLayers();
-        Engine::Time::SetFixedDeltaTime(0.02f);
+        TwoDeviceBattleTest::SetUp();
         GlobalData::Difficulty = Difficulty::Hard;  // the computer's weapons at full strength
         Engine::Templates::Register(
             "Soldier", {{"name", "Soldier"},
@@ -98,23 +61,9 @@ protected:
                                                  {{"type", "Rigidbody2D"}, {"fields", {{"m_GravityScale", 0}}}},
                                                  {{"type", "CircleCollider2D"}, {"fields", {{"m_Radius", 0.1}}}},
                                                  {{"type", "ExplosiveProjectile"}}})}});
-        As(host, [this] { Net::SetPool(&m_HostPool); });
-        As(guest, [this] { Net::SetPool(&m_GuestPool); });
-    }
-    void TearDown() override {
-        TwoDevicesTest::TearDown();
-        Engine::Physics2D::ResetSettings();
-        Engine::Layers::Clear();
     }
 
-    void TwoInRoom() {
-        ASSERT_TRUE(Connect(host, "Alpha"));
-        ASSERT_TRUE(Connect(guest, "Bravo"));
-        As(host, [] { Engine::Network::CreateRoom("Range", {}); });
-        ASSERT_TRUE(Pump([&] { return InRoom(host); }));
-        As(guest, [] { Engine::Network::JoinRoom("Range"); });
-        ASSERT_TRUE(Pump([&] { return InRoom(guest) && Players(host) == 2; }));
-    }
+    void TwoInRoom() { TwoDeviceBattleTest::TwoInRoom("Range"); }
 
     static std::uint32_t Mask() {
         return (1u << Engine::Layers::NameToLayer("Enemy")) | (1u << Engine::Layers::NameToLayer("Obstacle"));
@@ -150,8 +99,6 @@ protected:
         return m_HostPool.Find(weaponTemplate)->GetComponent<WeaponBase>();
     }
     Health* HostDummy() { return m_HostPool.Find("Dummy")->GetComponent<Health>(); }
-
-    RecordingPool m_HostPool, m_GuestPool;
 };
 
 TEST_F(TwoDeviceWeapons, TheHostSettlesTheGuestsShotAndRefusesItsForgeries) {

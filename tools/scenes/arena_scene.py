@@ -163,24 +163,83 @@ def scene(mode_type, mode_fields, units, ground_profile, platforms, covers, door
     return {"objects": objects}
 
 
+# Cover that stands in the fight's own plane: drawn in front of the
+# soldiers, so a crouched soldier disappears behind it, and a trigger that
+# stops the enemies' shots but no walker and no falling box.
+COVER_ORDER = 40
+
+
+def walk_through_cover(name, x, y, kind):
+    if kind == "sandbags":
+        # Two piles and one on top: 1.3 high, the height of a crouched soldier.
+        parts = [sprite_part("PileL", (-0.52, 0.0), "Prop/Sandbag", 0), sprite_part("PileR", (0.52, 0.0), "Prop/Sandbag", 0),
+                 sprite_part("PileTop", (0.0, 0.63), "Prop/Sandbag", 1)]
+        size = (2.2, 1.3)
+    elif kind == "barrier":
+        # A concrete barrier seen end on, its road stripe and a scuffed foot.
+        profile = [[-0.62, 0], [0.62, 0], [0.62, 0.16], [0.26, 0.42], [0.2, 1.28], [-0.2, 1.28], [-0.26, 0.42],
+                   [-0.62, 0.16]]
+        parts = [polygon("Concrete", (0, 0), profile, "#9A9C98", 2, COVER_ORDER),
+                 polygon("Shade", (0, 0), [[0.05, 0.02], [0.6, 0.02], [0.6, 0.15], [0.24, 0.41], [0.18, 1.26], [0.05, 1.26]],
+                         "#7F817D", 2, COVER_ORDER + 1),
+                 shape("Stripe", (0, 1.0), (0.4, 0.12), "#E2B33C", 2, COVER_ORDER + 2),
+                 shape("Foot", (0, 0.05), (1.24, 0.1), "#6C6E6A", 2, COVER_ORDER + 2)]
+        size = (1.2, 1.3)
+    else:
+        # Two crates side by side and a third on top, to stand behind.
+        parts = [sprite_part("CrateL", (-0.45, 0.0), "Prop/Crate", 0), sprite_part("CrateR", (0.45, 0.0), "Prop/Crate", 0),
+                 sprite_part("CrateTop", (0.2, 0.86), "Prop/Crate", 1)]
+        size = (1.8, 1.7)
+    return {"name": name, "layer": "Obstacle", "position": [x, y, 0],
+            "components": [{"type": "BoxCollider2D", "fields": {"m_Size": list(size), "m_Offset": [0, size[1] / 2],
+                                                                "m_IsTrigger": True}}],
+            "children": parts}
+
+
+def sprite_part(name, pos, sprite, order):
+    return {"name": name, "position": [pos[0], pos[1], 0], "components": [
+        {"type": "SpriteRenderer", "fields": {"m_Sprite": sprite, "m_SortingLayer": 2,
+                                              "m_SortingOrder": COVER_ORDER + order}}]}
+
+
+# The Bodycount field: flat ground round the start with cover every few
+# steps, a terrace on each flank (the east one climbs twice) and the banks
+# at both ends for the end doors. Everything is ground: each rise is a slope
+# every unit walks up, nothing hangs over a path, the sky is open throughout.
+BODYCOUNT_GROUND = [[-40, 1.2], [-34, 1.2], [-31, 0.0], [-25, 0.0], [-22.5, 1.2], [-17.5, 1.2], [-15, 0.0],
+                    [14, 0.0], [17, 1.2], [19.5, 1.2], [22, 2.4], [25, 2.4], [29, 0.0], [32, 0.0], [34.5, 1.2],
+                    [40, 1.2]]
+# Cover both ways of the start and along the field, never more than about
+# ten units apart, so wherever the fighting is, some is on screen.
+BODYCOUNT_COVER = [("CoverBankWest", -38.4, 1.2, "crates"), ("CoverWestField", -28.0, 0.0, "barrier"),
+                   ("CoverWestTerrace", -18.5, 1.2, "sandbags"), ("CoverWest", -8.0, 0.0, "crates"),
+                   ("CoverStartWest", -3.5, 0.0, "sandbags"), ("CoverStartEast", 3.5, 0.0, "barrier"),
+                   ("CoverEast", 7.6, 0.0, "sandbags"), ("CoverEastField", 12.6, 0.0, "barrier"),
+                   ("CoverEastTerrace", 18.3, 1.2, "barrier"), ("CoverEastHigh", 23.5, 2.4, "sandbags"),
+                   ("CoverEastFar", 30.5, 0.0, "crates"), ("CoverBankEast", 38.4, 1.2, "crates")]
+
+
+def perimeter(left, right, left_y, right_y, depth=-8.0):
+    """The world's ends drawn as they stop everyone: a concrete wall on the
+    earth at each end, the earth going on beyond it."""
+    def end(name, x, y, side):
+        far = x + side * 24
+        return {"name": name, "children": [
+            polygon("Earth", (0, 0), [[x, y], [far, y], [far, depth], [x, depth]], "#5E4129", 0, 0),
+            shape("Wall", (x + side * 0.7, y + 2.6), (1.4, 5.2), "#585D64", 0, 3),
+            shape("Cap", (x + side * 0.7, y + 5.1), (1.6, 0.3), "#42464C", 0, 4),
+            shape("Seam", (x + side * 0.7, y + 2.6), (1.4, 0.08), "#464B51", 0, 4)]}
+    return {"name": "Perimeter", "children": [end("West", left, left_y, -1), end("East", right, right_y, 1)]}
+
+
 def bodycount():
-    # Rolling ground from wall to wall; a raised bank at each end for the doors.
-    profile = [[-40, 1.2], [-34, 1.2], [-31, 0.0], [-12, 0.0], [-9, 0.4], [-6, 0.4], [-4.5, 0.0], [5, 0.0],
-               [7, -0.4], [11, -0.4], [13, 0.0], [31, 0.0], [34, 1.2], [40, 1.2]]
-    platforms = [("LedgeLeftLow", -20, 1.6, 4), ("LedgeLeftHigh", -15, 3.1, 3.5), ("Catwalk", 1, 2.6, 5),
-                 ("LedgeRightLow", 19, 1.6, 4), ("LedgeRightHigh", 24, 3.1, 3.5)]
-    # Cover stands on the ledges and against the banks, off the walkway, so
-    # nobody has to climb it: fight from behind it or from the dips.
-    covers = [sandbags("SandbagsLedgeLeft", -20.6, 1.6), sandbags("SandbagsLedgeRight", 18.4, 1.6),
-              sandbags("SandbagsCatwalk", -0.6, 2.6), sandbags("SandbagsCatwalk2", 2.6, 2.6),
-              crate("CrateHighLeft", -15.8, 3.1), crate("CrateHighRight", 24.8, 3.1),
-              crate("CrateBankLeft", -38.6, 1.2), crate("CrateBankLeft2", -38.6, 2.2),
-              crate("CrateBankRight", 38.6, 1.2), crate("CrateBankRight2", 38.6, 2.2)]
+    covers = [walk_through_cover(*c) for c in BODYCOUNT_COVER]
     # The sweep alternates front and back, so respawns come from both sides.
-    doors = [("Enemy0", 36.5, 1.2, -1), ("Enemy1", -36.5, 1.2, 1), ("Enemy2", 10.2, -0.4, -1),
-             ("Enemy3", -10.5, 0.2, 1)]
+    doors = [("Enemy0", 36.5, 1.2, -1), ("Enemy1", -36.5, 1.2, 1), ("Enemy2", 10.2, 0.0, -1),
+             ("Enemy3", -10.5, 0.0, 1)]
     units = [("Enemy", "battle/Enemy", 10, 5)]
-    return scene("Bodycount", {}, units, profile, platforms, covers, doors, (-40, 40))
+    return scene("Bodycount", {}, units, BODYCOUNT_GROUND, [], covers, doors, (-40, 40),
+                 extra_objects=[perimeter(-40, 40, 1.2, 1.2)])
 
 
 def end_cover(left, right, left_y, right_y):

@@ -108,6 +108,18 @@ void Animator::Bind() {
     m_Pose.assign(m_Bones.size(), {});
     m_Scratch.assign(m_Bones.size(), {});
     m_Touched.assign(m_Bones.size(), 0);
+    m_StateLinks.assign(m_Def->layers.size(), {});
+    for (std::size_t li = 0; li < m_Def->layers.size(); ++li) {
+        const LayerDef& def = m_Def->layers[li];
+        for (const StateDef& state : def.states) {
+            StateLinks links;
+            links.clip = m_Def->FindClip(state.clip);
+            if (links.clip) links.slots = &m_TrackSlots[links.clip];
+            links.resting = std::any_of(def.rules.begin(), def.rules.end(),
+                                        [&](const Rule& r) { return r.state == state.name; });
+            m_StateLinks[li].push_back(links);
+        }
+    }
 }
 
 void Animator::Rebind() {
@@ -215,12 +227,11 @@ float Animator::StateSpeed(const StateDef& s) const {
 
 void Animator::Advance(const LayerDef& def, Layer& layer, float dt) {
     if (layer.state < 0) return;
+    const std::vector<StateLinks>& links = m_StateLinks[static_cast<std::size_t>(&def - m_Def->layers.data())];
     // Rules choose among the resting states.
     if (!def.rules.empty()) {
         const std::string& current = def.states[layer.state].name;
-        const bool resting = std::any_of(def.rules.begin(), def.rules.end(),
-                                         [&](const Rule& r) { return r.state == current; });
-        if (resting) {
+        if (links[layer.state].resting) {
             for (const Rule& r : def.rules) {
                 const bool holds = std::all_of(r.conditions.begin(), r.conditions.end(),
                                                [&](const auto& c) { return GetBool(c.first) == c.second; });
@@ -237,7 +248,7 @@ void Animator::Advance(const LayerDef& def, Layer& layer, float dt) {
         layer.fadeElapsed += dt;
         if (layer.fadeElapsed >= layer.fade) layer.previous = -1;
     }
-    const Clip* clip = m_Def->FindClip(s.clip);
+    const Clip* clip = links[layer.state].clip;
     if (clip && !clip->loop && !s.exit.empty() && (layer.time >= clip->length || layer.time < 0))
         Enter(layer, def.FindState(s.exit), s.exitFade);
 }
@@ -267,10 +278,11 @@ void Animator::Evaluate(float dt) {
         std::fill(m_Touched.begin(), m_Touched.end(), 0);
         const float fadeT = layer.previous >= 0 && layer.fade > 0 ? Clamp01(layer.fadeElapsed / layer.fade) : 1.0f;
         auto apply = [&](int stateIndex, float time, float blend) {
-            const Clip* clip = m_Def->FindClip(def.states[stateIndex].clip);
+            const StateLinks& links = m_StateLinks[li][static_cast<std::size_t>(stateIndex)];
+            const Clip* clip = links.clip;
             if (!clip) return;
             const float t = ClipTime(*clip, time);
-            const std::vector<int>& slots = m_TrackSlots[clip];
+            const std::vector<int>& slots = *links.slots;
             for (std::size_t ti = 0; ti < clip->tracks.size(); ++ti) {
                 const int slot = slots[ti];
                 if (slot < 0) continue;

@@ -99,6 +99,14 @@ private:
     std::vector<BoneSlot> m_Bones;
     // Per clip, per track: the bone slot it drives (-1: no such bone).
     std::map<const Clip*, std::vector<int>> m_TrackSlots;
+    // Per layer, per state, found once at binding: its clip, that clip's
+    // slots and whether a rule of the layer names the state.
+    struct StateLinks {
+        const Clip* clip = nullptr;
+        const std::vector<int>* slots = nullptr;
+        bool resting = false;
+    };
+    std::vector<std::vector<StateLinks>> m_StateLinks;
     std::map<std::string, bool> m_Bools;
     std::map<std::string, float> m_Floats;
     std::vector<IKChain> m_IK;

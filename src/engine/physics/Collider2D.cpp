@@ -177,6 +177,7 @@ void Collider2D::CreateFixtures(const std::vector<ShapePiece>& shapes) {
         def.restitution = std::max(0.0f, m_Bounciness);
         def.isSensor = m_IsTrigger;
         def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+        def.filter = PhysicsWorld::FilterFor(this);
         m_Fixtures.push_back(body->CreateFixture(&def));
     }
 }
@@ -221,7 +222,7 @@ void Collider2D::UpdateShapes(bool force) {
     if (sameLayout) {
         // Same pieces: change them in place, so contacts simply go on.
         for (std::size_t i = 0; i < shapes.size(); ++i) Fill(*m_Fixtures[i]->GetShape(), shapes[i]);
-        body->SetTransform(body->GetPosition(), body->GetAngle());  // refreshes the broad-phase boxes
+        PlaceInBroadPhase(body);
     } else if (!m_Fixtures.empty()) {
         ContactTracker& tracker = PhysicsWorld::Get().Tracker();
         tracker.BeginTransient();
@@ -232,7 +233,23 @@ void Collider2D::UpdateShapes(bool force) {
         CreateFixtures(shapes);
     }
     if (body->GetType() != b2_staticBody) body->SetAwake(true);
-    if (m_Rigidbody) m_Rigidbody->ApplyMass();
+    // A massless piece changed in place leaves the body's mass as it was.
+    if (m_Rigidbody && !(sameLayout && m_Density <= 0)) m_Rigidbody->ApplyMass();
+}
+
+void Collider2D::PlaceInBroadPhase(b2Body* body) {
+    // The body's pose as it is refreshes every shape's boxes. Done once in a
+    // sync, later changes of that sync need only their own boxes placed: the
+    // other shapes' boxes would not move, and the boxes move in the same
+    // order as with a full refresh (the body lists fixtures newest first).
+    PhysicsWorld& w = PhysicsWorld::Get();
+    const std::uint64_t pass = w.SyncPass();
+    if (pass != 0 && m_Rigidbody && m_Rigidbody->m_Body == body && m_Rigidbody->m_PlacedInPass == pass) {
+        for (auto f = m_Fixtures.rbegin(); f != m_Fixtures.rend(); ++f) w.SynchronizeFixture(*f);
+        return;
+    }
+    body->SetTransform(body->GetPosition(), body->GetAngle());
+    if (m_Rigidbody && m_Rigidbody->m_Body == body) m_Rigidbody->m_PlacedInPass = pass;
 }
 
 void Collider2D::Rebuild() {

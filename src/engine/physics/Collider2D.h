@@ -86,6 +86,7 @@ private:
     // Before a step: follow the transform.
     void Sync();
     void UpdateShapes(bool force);
+    void PlaceInBroadPhase(b2Body* body);
     // Destroys and creates the pieces again (contacts that still touch stay quiet).
     void Rebuild();
     void ApplyMaterial();

@@ -25,12 +25,10 @@ PhysicsWorld& W() { return PhysicsWorld::Get(); }
 
 // Whether a query with this mask may see the fixture's collider.
 Collider2D* Visible(const b2Fixture* f, std::uint32_t mask) {
-    Collider2D* c = PhysicsWorld::ColliderOf(f);
-    if (!c) return nullptr;
-    const int layer = c->GetGameObject().Layer();
+    const int layer = PhysicsWorld::LayerOf(f);
     if (layer < 0 || layer >= 32 || !((mask >> layer) & 1u)) return nullptr;
     if (f->IsSensor() && !W().QueriesHitTriggers()) return nullptr;
-    return c;
+    return PhysicsWorld::ColliderOf(f);
 }
 
 // A query sees each collider once: the first fixture of it that matches
@@ -130,11 +128,42 @@ bool RaySegment(Vector2 origin, Vector2 direction, float& distance, b2Vec2& p1, 
     return true;
 }
 
+// b2World::RayCast with the mask asked before the shape test: a fixture
+// the query cannot see costs no ray test. Answering the ray's own reach for
+// it is what the world's cast answers for a miss, so the walk is the same.
+class MaskedRayCast {
+public:
+    MaskedRayCast(RayCollector& collector, std::uint32_t mask)
+        : m_BroadPhase(W().World().GetContactManager().m_broadPhase), m_Collector(collector), m_Mask(mask) {}
+    void Cast(b2Vec2 p1, b2Vec2 p2) {
+        b2RayCastInput input;
+        input.maxFraction = 1.0f;
+        input.p1 = p1;
+        input.p2 = p2;
+        m_BroadPhase.RayCast(this, input);
+    }
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        const auto* proxy = static_cast<const b2FixtureProxy*>(m_BroadPhase.GetUserData(proxyId));
+        b2Fixture* fixture = proxy->fixture;
+        if (!Visible(fixture, m_Mask)) return input.maxFraction;
+        b2RayCastOutput output;
+        if (!fixture->RayCast(&output, input, proxy->childIndex)) return input.maxFraction;
+        const float fraction = output.fraction;
+        const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+        return m_Collector.ReportFixture(fixture, point, output.normal, fraction);
+    }
+
+private:
+    const b2BroadPhase& m_BroadPhase;
+    RayCollector& m_Collector;
+    std::uint32_t m_Mask;
+};
+
 RaycastHit2D CastFirst(Vector2 origin, Vector2 direction, float distance, std::uint32_t mask) {
     b2Vec2 p1, p2;
     if (!RaySegment(origin, direction, distance, p1, p2)) return {};
     RayCollector collector(mask, nullptr);
-    W().World().RayCast(&collector, p1, p2);
+    MaskedRayCast(collector, mask).Cast(p1, p2);
     RaycastHit2D hit = collector.m_Best;
     if (hit) hit.distance = hit.fraction * distance;
     return hit;
@@ -145,7 +174,7 @@ void CastAll(Vector2 origin, Vector2 direction, float distance, std::uint32_t ma
     b2Vec2 p1, p2;
     if (!RaySegment(origin, direction, distance, p1, p2)) return;
     RayCollector collector(mask, &out);
-    W().World().RayCast(&collector, p1, p2);
+    MaskedRayCast(collector, mask).Cast(p1, p2);
     std::stable_sort(out.begin(), out.end(),
                      [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
     // A collider made of several pieces counts once, at its nearest hit.

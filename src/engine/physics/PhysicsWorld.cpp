@@ -5,6 +5,7 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -54,6 +55,15 @@ Collider2D* PhysicsWorld::ColliderOf(const b2Fixture* f) {
     return f ? reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer) : nullptr;
 }
 
+int PhysicsWorld::LayerOf(const b2Fixture* f) { return f->GetFilterData().groupIndex; }
+
+b2Filter PhysicsWorld::FilterFor(const Collider2D* c) {
+    b2Filter filter;
+    const int layer = c->GetGameObject().Layer();
+    filter.groupIndex = static_cast<int16>(ValidLayer(layer) ? layer : -1);
+    return filter;
+}
+
 bool PhysicsWorld::MarkSeen(Collider2D* c, std::uint32_t query) {
     if (c->m_SeenInQuery == query) return false;
     c->m_SeenInQuery = query;
@@ -79,6 +89,8 @@ void PhysicsWorld::SyncTransforms() {
     const bool nested = m_Syncing;
     auto& bodies = nested ? nestedBodies : m_SyncBodies;
     auto& colliders = nested ? nestedColliders : m_SyncColliders;
+    const std::uint64_t outerPass = m_SyncPass;
+    m_SyncPass = ++m_SyncPasses;
     m_Syncing = true;
     bodies.assign(m_Bodies.begin(), m_Bodies.end());
     for (Rigidbody2D* b : bodies)
@@ -87,6 +99,33 @@ void PhysicsWorld::SyncTransforms() {
     for (Collider2D* c : colliders)
         if (c->m_Attached) c->Sync();
     m_Syncing = nested;
+    m_SyncPass = nested ? outerPass : 0;
+}
+
+namespace {
+// The broad-phase boxes of a fixture (protected in Box2D, reached through
+// a member pointer formed in a derived class).
+struct FixtureProxies : b2Fixture {
+    static constexpr b2FixtureProxy* b2Fixture::*Proxies = &FixtureProxies::m_proxies;
+    static constexpr int32 b2Fixture::*Count = &FixtureProxies::m_proxyCount;
+};
+} // namespace
+
+void PhysicsWorld::SynchronizeFixture(b2Fixture* f) {
+    // The body's own routine with the same pose before and after (no sweep).
+    auto& broadPhase = const_cast<b2BroadPhase&>(m_World->GetContactManager().m_broadPhase);
+    const b2Transform& xf = f->GetBody()->GetTransform();
+    b2FixtureProxy* proxies = f->*FixtureProxies::Proxies;
+    const int32 count = f->*FixtureProxies::Count;
+    for (int32 i = 0; i < count; ++i) {
+        b2FixtureProxy* proxy = proxies + i;
+        b2AABB aabb1, aabb2;
+        f->GetShape()->ComputeAABB(&aabb1, xf, proxy->childIndex);
+        f->GetShape()->ComputeAABB(&aabb2, xf, proxy->childIndex);
+        proxy->aabb.Combine(aabb1, aabb2);
+        const b2Vec2 displacement = aabb2.GetCenter() - aabb1.GetCenter();
+        broadPhase.MoveProxy(proxy->proxyId, proxy->aabb, displacement);
+    }
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -175,7 +214,9 @@ void PhysicsWorld::ResetSettings() {
 }
 
 void PhysicsWorld::Refilter(Collider2D* c) {
-    for (b2Fixture* f : c->m_Fixtures) f->Refilter();
+    // Setting the filter refilters the fixture's contacts.
+    const b2Filter filter = FilterFor(c);
+    for (b2Fixture* f : c->m_Fixtures) f->SetFilterData(filter);
 }
 
 void PhysicsWorld::OnLayerChanged(GameObject& object) {
@@ -210,7 +251,7 @@ bool PhysicsWorld::Filter::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
     const Collider2D* b = ColliderOf(fb);
     if (!a || !b) return true;
     const PhysicsWorld& w = Get();
-    return w.LayersCollide(a->GetGameObject().Layer(), b->GetGameObject().Layer()) && !w.PairIgnored(a, b);
+    return w.LayersCollide(LayerOf(fa), LayerOf(fb)) && !w.PairIgnored(a, b);
 }
 
 void PhysicsWorld::Listener::BeginContact(b2Contact* contact) {

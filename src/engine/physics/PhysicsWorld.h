@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <box2d/b2_world.h>
+#include <box2d/b2_fixture.h>
 #include <box2d/b2_world_callbacks.h>
 
 #include "engine/core/Math.h"
@@ -41,6 +42,13 @@ public:
     void Step(float dt);
     void SyncTransforms();
     std::int64_t StepCount() const { return m_StepCount; }
+    // The sync running now (0 outside one). A body whose every shape was
+    // placed in the broad-phase during this sync only needs its changed
+    // shapes placed again (see Collider2D::UpdateShapes).
+    std::uint64_t SyncPass() const { return m_SyncPass; }
+    // Places one fixture's boxes in the broad-phase at the body's pose, as
+    // b2Body::SetTransform does for each of its fixtures.
+    void SynchronizeFixture(b2Fixture* f);
 
     // Settings.
     Vector2 Gravity() const;
@@ -63,6 +71,12 @@ public:
     const std::vector<Collider2D*>& Colliders() const { return m_Colliders; }
 
     static Collider2D* ColliderOf(const b2Fixture* f);
+    // The layer of a fixture's collider (-1: none in range). Each fixture
+    // carries it in its filter's group field, kept up to date on layer
+    // changes: the world's contact filter and the queries read layers, so
+    // Box2D's own groups are not used.
+    static int LayerOf(const b2Fixture* f);
+    static b2Filter FilterFor(const Collider2D* c);
 
     // Queries: a fresh number per query, and whether the collider is seen
     // for the first time in that query (it is marked as seen).
@@ -107,6 +121,8 @@ private:
     std::vector<Collider2D*> m_SyncColliders;
     std::vector<std::pair<int, Rigidbody2D*>> m_WriteOrder;
     bool m_Syncing = false;
+    std::uint64_t m_SyncPass = 0;
+    std::uint64_t m_SyncPasses = 0;
     std::array<std::uint32_t, 32> m_LayerMasks{};
     std::unordered_set<PairKey, PairHash> m_IgnoredPairs;
     bool m_QueriesHitTriggers = true;

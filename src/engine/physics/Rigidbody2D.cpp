@@ -147,6 +147,7 @@ void Rigidbody2D::ReadTransform() {
     const Pose2D now = Pose2D::FromTransform(GetTransform());
     if (now.NearlyEqual(m_TransformPose)) return;
     m_Body->SetTransform(ToB2(now.position), now.angle);
+    m_PlacedInPass = PhysicsWorld::Get().SyncPass();
     if (m_BodyType != RigidbodyType2D::Static) m_Body->SetAwake(true);
     m_TransformPose = now;
     m_BodyPosition = now.position;

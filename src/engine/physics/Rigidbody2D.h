@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -126,6 +127,7 @@ private:
     Pose2D m_TransformPose;      // the transform's pose as last synced
     Vector2 m_BodyPosition{};    // the body's pose as last synced (radians)
     float m_BodyAngle = 0;
+    std::uint64_t m_PlacedInPass = 0;  // the sync that last placed all its shapes in the broad-phase
     std::vector<Collider2D*> m_Colliders;
 };
 

@@ -40,9 +40,9 @@ const I18N::LanguageScheme& Texts() { return I18N::LanguageManager::Data(); }
 
 constexpr float RowLeft = 60, LabelWidth = 250, FieldLeft = 330, FieldWidth = 480, RowHeight = 56;
 
-Box LabelBox(int row) { return Box{{0, 1}, {0, 1}, {0, 1}, {RowLeft, -30 - row * 76.0f}, {LabelWidth, RowHeight}}; }
+Box LabelBox(int row) { return TopLeft(RowLeft, 30 + row * 76.0f, LabelWidth, RowHeight); }
 Box FieldBox(int row, float width = FieldWidth, float dx = 0) {
-    return Box{{0, 1}, {0, 1}, {0, 1}, {FieldLeft + dx, -30 - row * 76.0f}, {width, RowHeight}};
+    return TopLeft(FieldLeft + dx, 30 + row * 76.0f, width, RowHeight);
 }
 
 constexpr const char* PingLimitTexts[] = {"<= 50 (Very Low Ping)", "<= 100 (Low Ping)", "<= 150 (High Ping)",
@@ -71,7 +71,7 @@ void CreateServerView::Build() {
     m_ViewObject = Menus::Kit::Build(Panel("Content", Fill(), "#0D1218F4", 0), &GetGameObject().GetTransform());
     auto add = [this](const Json& spec) { return Menus::Kit::Build(spec, &m_ViewObject->GetTransform()); };
     const float top = Menus::MenuScreen::TopBarHeight;
-    m_TitleText = add(Label("Title", Box{{0, 1}, {0, 1}, {0, 1}, {64, -top - 14}, {700, 52}}, "", 36, Color::Text, "MiddleLeft", true));
+    m_TitleText = add(Label("Title", TopLeft(64, top + 14, 700, 52), "", 36, Color::Text, "MiddleLeft", true));
     m_GeneralServerSettingsButton = add(Button("GeneralPage", Box{{1, 1}, {1, 1}, {1, 1}, {-64, -top - 12}, {280, 56}}, "#2F6FA8", "", 21));
     m_AdvancedServerSettingsButton = add(Button("AdvancedPage", Box{{1, 1}, {1, 1}, {1, 1}, {-64, -top - 12}, {280, 56}}, "#2F6FA8", "", 21));
     Engine::GameObject* card = add(Panel("Card", Box{{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top - 84}, {900, 430}}, Color::Panel, 18));

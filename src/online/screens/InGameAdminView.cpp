@@ -88,24 +88,8 @@ void InGameAdminView::SwitchToPauseView() {
 void InGameAdminView::UpdateUserList() {
     m_SelectedPlayer = 0;
     m_SelectedPlayerButton = nullptr;
-    Online::RemoveAllChildren(m_UsersContainer);
-    if (!m_UsersContainer) return;
-    static const Json entry = Online::EntryButton("User", 56, 20);
-    for (const Engine::NetPlayer* p : Network::PlayerList()) {
-        if (p->IsLocal) continue;
-        Engine::GameObject* button = Online::BuildWidget(entry, m_UsersContainer);
-        Widgets::SetText(Find(button, "Text"), Online::UserEntryText(*p));
-        Online::PaintEntry(button, m_Colors, false);
-        const int actor = p->ActorNumber;
-        Engine::Handle<Engine::GameObject> me(button);
-        Widgets::OnClick(button, *this, [this, actor, me] {
-            if (m_SelectedPlayerButton) Online::PaintEntry(m_SelectedPlayerButton, m_Colors, false);
-            PlayClickSound();
-            m_SelectedPlayerButton = me.Get();
-            m_SelectedPlayer = actor;
-            Online::PaintEntry(me.Get(), m_Colors, true);
-        });
-    }
+    Online::FillUserEntries(*this, m_UsersContainer, m_Colors, m_SelectedPlayerButton,
+                            [this](int actor) { m_SelectedPlayer = actor; });
 }
 
 void InGameAdminView::KickPlayer() { Online::KickPlayer(*this, m_SelectedPlayer ? Network::Player(m_SelectedPlayer) : nullptr); }

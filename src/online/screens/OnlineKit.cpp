@@ -217,6 +217,33 @@ void PaintEntry(Engine::GameObject* entry, const EntryColors& colors, bool selec
     SetColor(Find(entry, "Text"), selected ? colors.selectedText : colors.text);
 }
 
+void SelectEntry(View::ViewBase& view, Engine::GameObject* entry, Engine::GameObject*& selected,
+                 const EntryColors& colors) {
+    if (selected) PaintEntry(selected, colors, false);
+    view.PlayClickSound();
+    selected = entry;
+    PaintEntry(entry, colors, true);
+}
+
+void FillUserEntries(View::ViewBase& view, Engine::GameObject* container, const EntryColors& colors,
+                     Engine::GameObject*& selected, std::function<void(int actor)> onSelect) {
+    RemoveAllChildren(container);
+    if (!container) return;
+    static const Json entry = EntryButton("User", 56, 20);
+    for (const Engine::NetPlayer* p : Engine::Network::PlayerList()) {
+        if (p->IsLocal) continue;
+        Engine::GameObject* button = BuildWidget(entry, container);
+        Widgets::SetText(Find(button, "Text"), UserEntryText(*p));
+        PaintEntry(button, colors, false);
+        const int actor = p->ActorNumber;
+        Engine::Handle<Engine::GameObject> me(button);
+        Widgets::OnClick(button, view, [&view, &colors, &selected, onSelect, actor, me] {
+            SelectEntry(view, me.Get(), selected, colors);
+            onSelect(actor);
+        });
+    }
+}
+
 std::string UserEntryText(const Engine::NetPlayer& p) {
     namespace K = PlayerPropertyKeys;
     const int perk = p.Property<std::int32_t>(K::PerkType).value_or(-1);

@@ -84,6 +84,15 @@ struct EntryColors {
     std::string selectedText = "#FFFFFF";
 };
 void PaintEntry(Engine::GameObject* entry, const EntryColors& colors, bool selected);
+// Makes entry the selected one of its list (held in selected): the screen's
+// click sound, the selected colours, the entry before back to normal.
+void SelectEntry(View::ViewBase& view, Engine::GameObject* entry, Engine::GameObject*& selected,
+                 const EntryColors& colors);
+// Fills container with an entry for each player in the room but this
+// device's, in the normal colours; a click selects it (SelectEntry) and
+// hands onSelect the player's actor.
+void FillUserEntries(View::ViewBase& view, Engine::GameObject* container, const EntryColors& colors,
+                     Engine::GameObject*& selected, std::function<void(int actor)> onSelect);
 
 // ---- network callbacks held while a screen listens ----
 class CallbackScope {

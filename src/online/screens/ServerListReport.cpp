@@ -2,7 +2,7 @@
 // a reason, and the report to the maker's web service.
 #include "app/i18n/LanguageManager.h"
 #include "app/ui/Widgets.h"
-#include "app/view/Dialog.h"
+#include "app/view/ConfirmForView.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebClient.h"
 #include "menus/MenuKit.h"
@@ -29,12 +29,12 @@ void ServerListView::BuildReportPanel() {
     Engine::GameObject* card = Find(m_ReportUserPanel, "Card");
     auto add = [card](const Json& spec) { return Menus::Kit::Build(spec, &card->GetTransform()); };
     m_ReportUserTitleText = add(Label("Title", Box{{0, 1}, {1, 1}, {0.5f, 1}, {0, -16}, {-40, 50}}, "", 30, Color::Text, "MiddleCenter", true));
-    m_ReportUserTargetUserLabel = add(Label("Target", Box{{0, 1}, {0, 1}, {0, 1}, {30, -70}, {400, 30}}, "", 20, Color::Dim, "MiddleLeft", true));
+    m_ReportUserTargetUserLabel = add(Label("Target", TopLeft(30, 70, 400, 30), "", 20, Color::Dim, "MiddleLeft", true));
     Engine::GameObject* list = add(Panel("ListBack", Box{{0, 1}, {1, 1}, {0.5f, 1}, {0, -104}, {-60, 214}}, "#10151B", 10,
                                          Json::array({ScrollList("List", Fill(6), 6, 4)})));
     m_ReportUserButtonContainer = Find(list, "List/Content");
-    m_ReportUserReasonLabel = add(Label("Reason", Box{{0, 1}, {0, 1}, {0, 1}, {30, -332}, {180, 48}}, "", 20, Color::Dim, "MiddleLeft", true));
-    m_ReportUserReasonDropdown = Online::BuildWidget(Online::ChoiceList("ReasonChoice", Box{{0, 1}, {0, 1}, {0, 1}, {214, -332}, {360, 48}}, 20), card);
+    m_ReportUserReasonLabel = add(Label("Reason", TopLeft(30, 332, 180, 48), "", 20, Color::Dim, "MiddleLeft", true));
+    m_ReportUserReasonDropdown = Online::BuildWidget(Online::ChoiceList("ReasonChoice", TopLeft(214, 332, 360, 48), 20), card);
     m_ReportUserExtraStepText = add(Label("ExtraSteps", Box{{0, 1}, {1, 1}, {0.5f, 1}, {0, -392}, {-60, 30}}, "", 18, Color::Dim, "MiddleLeft"));
     m_ReportUserWarningText = add(Label("Warning", Box{{0, 1}, {1, 1}, {0.5f, 1}, {0, -424}, {-60, 34}}, "", 18, "#F2B14B", "MiddleLeft"));
     m_ReportUserCancelButton = add(Button("Cancel", At(0.5f, 0, -120, 28, 220, 62), Color::Neutral, "", 22));
@@ -79,11 +79,8 @@ void ServerListView::GenerateReportingTargetUserButtons() {
             Widgets::OnClick(button, *this, [self, me, picked] {
                 auto* v = self.Get();
                 if (!v) return;
-                if (v->m_SelectedReportUserButton) Online::PaintEntry(v->m_SelectedReportUserButton, v->m_ReportColors, false);
-                v->m_SelectedReportUserButton = me.Get();
-                Online::PaintEntry(me.Get(), v->m_ReportColors, true);
+                Online::SelectEntry(*v, me.Get(), v->m_SelectedReportUserButton, v->m_ReportColors);
                 v->m_SelectedReportUserHistory = picked;
-                v->PlayClickSound();
             });
         }
     }
@@ -98,17 +95,8 @@ void ServerListView::HandleReportUserSubmit() {
     }
     PlayErrorSound();
     if (m_ReportingUserInProgress) return;
-    Engine::Handle<ServerListView> self(this);
-    Dialog::Confirm({l.ServerListView.ReportConfirm, l.common.Report, l.common.Cancel, [self](bool yes) {
-                         auto* v = self.Get();
-                         if (!v) return;
-                         if (!yes) {
-                             v->PlayCancelSound();
-                             return;
-                         }
-                         v->PlayClickSound();
-                         v->StartRoutine(v->CoSendReport());
-                     }});
+    ConfirmForView<ServerListView>(*this, l.ServerListView.ReportConfirm, l.common.Report, l.common.Cancel,
+                                   [](ServerListView& v) { v.StartRoutine(v.CoSendReport()); });
 }
 
 void ServerListView::ShowErrorMessage(const std::string& message) {

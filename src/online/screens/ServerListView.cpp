@@ -111,7 +111,7 @@ void ServerListView::Build() {
     auto add = [this](const Json& spec) { return Menus::Kit::Build(spec, &m_ViewObject->GetTransform()); };
     const float top = Menus::MenuScreen::TopBarHeight;
 
-    m_TitleText = add(Label("Title", Box{{0, 1}, {0, 1}, {0, 1}, {64, -top - 14}, {600, 52}}, "", 36, Color::Text, "MiddleLeft", true));
+    m_TitleText = add(Label("Title", TopLeft(64, top + 14, 600, 52), "", 36, Color::Text, "MiddleLeft", true));
     m_ConnectedPlayersText = add(Label("ConnectedPlayers", Box{{1, 1}, {1, 1}, {1, 1}, {-272, -top - 14}, {560, 52}}, "", 21,
                                        Color::Dim, "MiddleRight"));
     m_PlayerPingText = add(Node("PlayerPing", Box{{1, 1}, {1, 1}, {1, 1}, {-64, -top - 14}, {180, 52}},

@@ -4,7 +4,7 @@
 
 #include "app/i18n/LanguageManager.h"
 #include "app/ui/Widgets.h"
-#include "app/view/Dialog.h"
+#include "app/view/ConfirmForView.h"
 #include "engine/core/EnumTable.h"
 #include "engine/core/Log.h"
 #include "engine/net/Network.h"
@@ -24,8 +24,6 @@ namespace RK = RoomPropertyKeys;
 namespace {
 
 const I18N::LanguageScheme& Texts() { return I18N::LanguageManager::Data(); }
-
-Box TopLeft(float x, float y, float w, float h) { return Box{{0, 1}, {0, 1}, {0, 1}, {x, -y}, {w, h}}; }
 
 Engine::GameObject* BuildPage(Engine::GameObject* card, const char* name) {
     return Menus::Kit::Build(Node(name, TopLeft(20, 104, 740, 330)), &card->GetTransform());
@@ -222,31 +220,11 @@ void ServerLobbyView::ApplyServerSettings() {
     HideServerControlPanel();
 }
 
-void ServerLobbyView::SelectEntry(Engine::GameObject* entry, Engine::GameObject*& selected) {
-    if (selected) Online::PaintEntry(selected, m_EntryColors, false);
-    PlayClickSound();
-    selected = entry;
-    Online::PaintEntry(entry, m_EntryColors, true);
-}
-
 void ServerLobbyView::UpdateServerControlUserList() {
     m_SelectedKickPlayer = 0;
     m_SelectedKickPlayerButton = nullptr;
-    Online::RemoveAllChildren(m_ServerControlUsersContainer);
-    if (!m_ServerControlUsersContainer) return;
-    static const Json entry = Online::EntryButton("User", 56, 20);
-    for (const Engine::NetPlayer* p : Network::PlayerList()) {
-        if (p->IsLocal) continue;
-        Engine::GameObject* button = Online::BuildWidget(entry, m_ServerControlUsersContainer);
-        Widgets::SetText(Find(button, "Text"), Online::UserEntryText(*p));
-        Online::PaintEntry(button, m_EntryColors, false);
-        const int actor = p->ActorNumber;
-        Engine::Handle<Engine::GameObject> me(button);
-        Widgets::OnClick(button, *this, [this, actor, me] {
-            SelectEntry(me.Get(), m_SelectedKickPlayerButton);
-            m_SelectedKickPlayer = actor;
-        });
-    }
+    Online::FillUserEntries(*this, m_ServerControlUsersContainer, m_EntryColors, m_SelectedKickPlayerButton,
+                            [this](int actor) { m_SelectedKickPlayer = actor; });
 }
 
 void ServerLobbyView::KickPlayer() { Online::KickPlayer(*this, m_SelectedKickPlayer ? Network::Player(m_SelectedKickPlayer) : nullptr); }
@@ -271,7 +249,7 @@ void ServerLobbyView::UpdateServerControlBannedUserList() {
         Online::PaintEntry(button, m_EntryColors, false);
         Engine::Handle<Engine::GameObject> me(button);
         Widgets::OnClick(button, *this, [this, nickname, uid, me] {
-            SelectEntry(me.Get(), m_SelectedBannedPlayerButton);
+            Online::SelectEntry(*this, me.Get(), m_SelectedBannedPlayerButton, m_EntryColors);
             m_SelectedBannedPlayerNickname = nickname;
             m_SelectedBannedPlayerUID = uid;
         });
@@ -280,7 +258,6 @@ void ServerLobbyView::UpdateServerControlBannedUserList() {
 
 void ServerLobbyView::UnbanPlayer() {
     const auto& s = Texts().ServerLobbyView;
-    Engine::Handle<ServerLobbyView> self(this);
     if (!m_SelectedBannedPlayerUID) {
         PlayErrorSound();
         Alert(s.SelectToUnban);
@@ -288,20 +265,14 @@ void ServerLobbyView::UnbanPlayer() {
     }
     PlayClickSound();
     const std::string uid = *m_SelectedBannedPlayerUID;
-    Dialog::Confirm({Online::Format(s.AskUnban, {Online::Escaped(m_SelectedBannedPlayerNickname), Online::Escaped(uid)}), "", "",
-                     [self, uid](bool yes) {
-                         auto* v = self.Get();
-                         if (!v) return;
-                         if (!yes) {
-                             v->PlayCancelSound();
-                             return;
-                         }
-                         v->PlayClickSound();
-                         v->Alert(Texts().ServerLobbyView.PlayerUnbanned, true);
-                         MultiplayerManager::RemoveBannedUser(uid);
-                         if (Network::IsHost()) PublishBannedUsers();
-                         v->UpdateServerControlBannedUserList();
-                     }});
+    ConfirmForView<ServerLobbyView>(
+        *this, Online::Format(s.AskUnban, {Online::Escaped(m_SelectedBannedPlayerNickname), Online::Escaped(uid)}), "", "",
+        [uid](ServerLobbyView& v) {
+            v.Alert(Texts().ServerLobbyView.PlayerUnbanned, true);
+            MultiplayerManager::RemoveBannedUser(uid);
+            if (Network::IsHost()) PublishBannedUsers();
+            v.UpdateServerControlBannedUserList();
+        });
 }
 
 } // namespace Tarvex::View

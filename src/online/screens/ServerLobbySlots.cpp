@@ -38,8 +38,6 @@ const I18N::LanguageScheme& Texts() { return I18N::LanguageManager::Data(); }
 constexpr float SlotWidth = 192, SlotHeight = 392;
 constexpr const char* Placeholder = "#3A4654";
 
-Box TopLeft(float x, float y, float w, float h) { return Box{{0, 1}, {0, 1}, {0, 1}, {x, -y}, {w, h}}; }
-
 Json Icon(const std::string& name, float x, float y, float w, float h) {
     return Node(name, TopLeft(x, y, w, h),
                 Json::array({Json{{"type", "Image"}, {"fields", {{"m_Color", "#FFFFFF"}, {"m_PreserveAspect", true}, {"m_RaycastTarget", false}}}}}));
@@ -304,7 +302,7 @@ void ServerLobbyView::InitColorPicker() {
         const std::string color(colorView);
         const float x = 4 + (i % Columns) * (Cell + Gap);
         const float y = 4 + (i / Columns) * (Cell + Gap);
-        Json spec = Node("Color" + std::to_string(i), Box{{0, 1}, {0, 1}, {0, 1}, {x, -y}, {Cell, Cell}},
+        Json spec = Node("Color" + std::to_string(i), TopLeft(x, y, Cell, Cell),
                          Json::array({Json{{"type", "Image"}, {"fields", {{"m_Color", color}, {"m_Rounding", 5}, {"m_RaycastTarget", true}}}},
                                       Json{{"type", "Button"}, {"fields", Json::object()}}}),
                          Json::array({Label("Check", Fill(), "\xE2\x9C\x93", 20, "#FFFFFF", "MiddleCenter", true)}));

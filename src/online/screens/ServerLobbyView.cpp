@@ -3,6 +3,7 @@
 #include "app/GlobalData.h"
 #include "app/i18n/LanguageManager.h"
 #include "app/ui/Widgets.h"
+#include "app/view/ConfirmForView.h"
 #include "app/view/Dialog.h"
 #include "app/view/Toast.h"
 #include "app/view/ViewManager.h"
@@ -45,19 +46,19 @@ void ServerLobbyView::Build() {
     const float top = Menus::MenuScreen::TopBarHeight;
 
     // Room header.
-    Engine::GameObject* header = add(Panel("Header", Box{{0, 1}, {0, 1}, {0, 1}, {32, -top - 8}, {800, 112}}, Color::Panel, 14));
+    Engine::GameObject* header = add(Panel("Header", TopLeft(32, top + 8, 800, 112), Color::Panel, 14));
     auto h = [header](const Json& spec) { return Menus::Kit::Build(spec, &header->GetTransform()); };
     h(Panel("PictureFrame", Box{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {10, 0}, {150, 94}}, "#151A20", 10));
     m_GameModeImage = h(Picture("GameModeImage", Box{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {14, 0}, {142, 86}}, ""));
-    m_TitleText = h(Label("Title", Box{{0, 1}, {0, 1}, {0, 1}, {176, -8}, {300, 24}}, "", 16, Color::Dim, "MiddleLeft", true));
-    m_ServerNameText = h(Label("ServerName", Box{{0, 1}, {0, 1}, {0, 1}, {176, -30}, {440, 36}}, "", 28, Color::Text, "MiddleLeft", true));
-    m_GameModeText = h(Label("GameMode", Box{{0, 1}, {0, 1}, {0, 1}, {176, -70}, {250, 30}}, "", 18, Color::Text, "MiddleLeft"));
-    m_DifficultyText = h(Label("Difficulty", Box{{0, 1}, {0, 1}, {0, 1}, {430, -70}, {200, 30}}, "", 18, Color::Text, "MiddleLeft"));
-    m_MaxPlayersText = h(Label("MaxPlayers", Box{{0, 1}, {0, 1}, {0, 1}, {630, -8}, {160, 26}}, "", 16, Color::Dim, "MiddleRight"));
-    m_PrivateText = h(Label("Private", Box{{0, 1}, {0, 1}, {0, 1}, {630, -34}, {160, 26}}, "", 16, Color::Dim, "MiddleRight"));
+    m_TitleText = h(Label("Title", TopLeft(176, 8, 300, 24), "", 16, Color::Dim, "MiddleLeft", true));
+    m_ServerNameText = h(Label("ServerName", TopLeft(176, 30, 440, 36), "", 28, Color::Text, "MiddleLeft", true));
+    m_GameModeText = h(Label("GameMode", TopLeft(176, 70, 250, 30), "", 18, Color::Text, "MiddleLeft"));
+    m_DifficultyText = h(Label("Difficulty", TopLeft(430, 70, 200, 30), "", 18, Color::Text, "MiddleLeft"));
+    m_MaxPlayersText = h(Label("MaxPlayers", TopLeft(630, 8, 160, 26), "", 16, Color::Dim, "MiddleRight"));
+    m_PrivateText = h(Label("Private", TopLeft(630, 34, 160, 26), "", 16, Color::Dim, "MiddleRight"));
     m_ServerOptionsButton = h(Button("ServerOptions", Box{{1, 0}, {1, 0}, {1, 0}, {-10, 10}, {156, 42}}, "#2F6FA8", "", 17));
 
-    m_PlayerSlotContainer = add(Node("Slots", Box{{0, 1}, {0, 1}, {0, 1}, {32, -top - 130}, {800, 392}}));
+    m_PlayerSlotContainer = add(Node("Slots", TopLeft(32, top + 130, 800, 392)));
     BuildSlots(m_PlayerSlotContainer);
     BuildChat(add(Panel("Chat", Box{{1, 1}, {1, 1}, {1, 1}, {-32, -top - 8}, {416, 514}}, Color::Panel, 14)));
 
@@ -230,17 +231,8 @@ void ServerLobbyView::OnEscaped() {
     }
     PlayErrorSound();
     const auto& s = Texts().ServerLobbyView;
-    Engine::Handle<ServerLobbyView> self(this);
-    Dialog::Confirm({s.AskLeaveServer, s.Leave, Texts().common.Cancel, [self](bool yes) {
-                         auto* v = self.Get();
-                         if (!v) return;
-                         if (yes) {
-                             v->PlayClickSound();
-                             v->SwitchToServerListView();
-                         } else {
-                             v->PlayCancelSound();
-                         }
-                     }});
+    ConfirmForView<ServerLobbyView>(*this, s.AskLeaveServer, s.Leave, Texts().common.Cancel,
+                                    [](ServerLobbyView& v) { v.SwitchToServerListView(); });
 }
 
 void ServerLobbyView::SwitchToServerListView() {

@@ -158,7 +158,6 @@ private:
     void OnDisconnected(Engine::DisconnectCause cause);
     void Alert(const std::string& message, bool clickOnClose = false);
     Engine::Routine CoScrollChatContainerToBottom();
-    void SelectEntry(Engine::GameObject* entry, Engine::GameObject*& selected);
     void PublishLocalPlayer();
 
     bool m_KeepConnect = false;

@@ -7,7 +7,7 @@
 #include "engine/net/StreamCodec.h"
 #include "engine/net/ValueConvert.h"
 #include "engine/wire/ValueCodec.h"
-#include "support/RuntimeTest.h"
+#include "engine/net/NetworkTest.h"
 
 namespace {
 
@@ -16,16 +16,11 @@ namespace W = Engine::Wire;
 using NetTest::CallProbe;
 using NetTest::StreamedState;
 
-class MessageDispatch : public TestSupport::RuntimeTest {
+class MessageDispatch : public NetTest::NetworkTest {
 protected:
     void SetUp() override {
-        RuntimeTest::SetUp();
-        Network::Reset();
+        NetworkTest::SetUp();
         NetTest::EnterRoomAsGuest();
-    }
-    void TearDown() override {
-        Network::Reset();
-        RuntimeTest::TearDown();
     }
     static void Push(W::Message m) {
         auto& core = NetworkCore::Get();

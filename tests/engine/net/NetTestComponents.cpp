@@ -47,20 +47,4 @@ Engine::GameObject* MakeViewObject(const std::string& name) {
     return object;
 }
 
-void EnterRoomAsGuest() {
-    using namespace Engine;
-    auto& core = NetworkCore::Get();
-    core.EnsureHooked();
-    NetRoom room;
-    room.Name = "r";
-    room.MaxPlayers = 2;
-    room.LocalActor = 2;
-    room.HostActor = 1;
-    room.AddPlayer({1, "Host", false, false, {}});
-    room.AddPlayer({2, "Guest", false, false, {}});
-    core.room = room;
-    core.state = ClientState::InRoom;
-    core.welcomed = true;
-}
-
 } // namespace NetTest

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/net/GuestRoom.h"
 #include "engine/net/Network.h"
 #include "engine/net/NetworkPool.h"
 #include "engine/net/NetworkStream.h"
@@ -68,8 +69,5 @@ public:
 
 Engine::GameObject* MakeViewObject(const std::string& name);
 
-// Puts this client, without a connection, in a two-player room "r" as the
-// guest (actor 2) of the host actor 1, as if the server had let it join.
-void EnterRoomAsGuest();
 
 } // namespace NetTest

@@ -3,23 +3,15 @@
 
 #include "engine/core/Templates.h"
 #include "engine/net/NetTestComponents.h"
-#include "support/RuntimeTest.h"
+#include "engine/net/NetworkTest.h"
 
 namespace {
 
 using namespace Engine;
 using NetTest::CallProbe;
 
-class OfflineNetwork : public TestSupport::RuntimeTest {
+class OfflineNetwork : public NetTest::NetworkTest {
 protected:
-    void SetUp() override {
-        RuntimeTest::SetUp();
-        Network::Reset();
-    }
-    void TearDown() override {
-        Network::Reset();
-        RuntimeTest::TearDown();
-    }
     static void StartOffline() {
         Network::SetOfflineMode(true);
         RoomOptions options;

@@ -3,52 +3,17 @@
 // background thread on a loopback port.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <functional>
-#include <future>
 #include <memory>
-#include <thread>
 
-#include "../../../server/src/RoomServer.h"
 #include "engine/net/NetTestComponents.h"
 #include "engine/net/NetworkCore.h"
+#include "engine/net/RoomServerThread.h"
 #include "support/PumpUntil.h"
 #include "support/RuntimeTest.h"
 
 namespace NetTest {
-
-class ServerThread {
-public:
-    ServerThread() {
-        std::promise<std::uint16_t> started;
-        auto port = started.get_future();
-        m_Thread = std::thread([this, &started] {
-            Tarvex::Rooms::RoomServer server;
-            server.Log().SetSink([](const std::string&) {});
-            std::string error;
-            if (!server.Start("127.0.0.1", 0, &error)) {
-                started.set_value(0);
-                return;
-            }
-            started.set_value(server.Port());
-            while (!m_Stop) server.Service(1);
-            server.Stop();
-        });
-        m_Port = port.get();
-    }
-    ~ServerThread() { Stop(); }
-    void Stop() {
-        m_Stop = true;
-        if (m_Thread.joinable()) m_Thread.join();
-    }
-    std::uint16_t Port() const { return m_Port; }
-
-private:
-    std::thread m_Thread;
-    std::atomic<bool> m_Stop{false};
-    std::uint16_t m_Port = 0;
-};
 
 // One game client: its own network state and pool.
 struct Client {
@@ -60,7 +25,7 @@ class OnlineTest : public TestSupport::RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        m_Server = std::make_unique<ServerThread>();
+        m_Server = std::make_unique<RoomServerThread>();
         ASSERT_NE(m_Server->Port(), 0);
         for (Client* c : {&a, &b, &c3})
             As(*c, [this, c] {
@@ -126,7 +91,7 @@ protected:
     }
 
     Client a, b, c3;
-    std::unique_ptr<ServerThread> m_Server;
+    std::unique_ptr<RoomServerThread> m_Server;
 };
 
 } // namespace NetTest

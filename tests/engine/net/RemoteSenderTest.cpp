@@ -4,7 +4,7 @@
 #include "engine/net/NetTestComponents.h"
 #include "engine/net/NetworkCore.h"
 #include "engine/net/ValueConvert.h"
-#include "support/RuntimeTest.h"
+#include "engine/net/NetworkTest.h"
 
 namespace {
 
@@ -25,16 +25,8 @@ public:
 
 ENGINE_REGISTER(SenderProbe, Component) { c.Remote("Note", &SenderProbe::Note, CallPolicy::Open); }
 
-class RemoteSender : public TestSupport::RuntimeTest {
+class RemoteSender : public NetTest::NetworkTest {
 protected:
-    void SetUp() override {
-        RuntimeTest::SetUp();
-        Network::Reset();
-    }
-    void TearDown() override {
-        Network::Reset();
-        RuntimeTest::TearDown();
-    }
     static SenderProbe* Probe(int id) {
         GameObject* o = CreateObject("Probe");
         EXPECT_TRUE(o->AddComponent<NetworkView>()->SetViewId(id));

@@ -22,10 +22,7 @@ class AdvertPanelTest : public TestSupport::ProfileTest {
 protected:
     void SetUp() override {
         ProfileTest::SetUp();
-        Engine::Input::Reset();
-        Engine::Input::Attach();
-        Engine::UI::EventSystem::Attach();
-        Engine::UI::EventSystem::Reset();
+        AttachInput();
         AdvertService::Configure({true, 2.0f, true});
         PlayerDataManager::SetSavedData(PlayerDataManager::CreateNewPlayerData());
         const auto boot = Engine::FileSystem::Read(std::string(TARVEX_SOURCE_DIR) + "/assets/scenes/Boot.json");
