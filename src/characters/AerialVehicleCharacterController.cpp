@@ -131,6 +131,7 @@ void AerialVehicleCharacterController::FixedUpdate() {
 }
 
 void AerialVehicleCharacterController::SyncDead() {
+    if (Tarvex::Health* health = Health(); health && !health->Dead()) health->ForceSetDead();
     DisableSpriteRenderers();
     const Engine::Vector3 p = GetTransform().Position();
     AudioManager::PlayDistanceExplosionSound(p);

@@ -182,7 +182,9 @@ void HumanoidAIController::Update() {
     if (!m_HasTarget || m_Stumbled) return;
     Tarvex::HumanoidAnimationController* anim = HumanoidAnimationController();
     const float d = GetDistance(m_TargetPosition);
-    if (d > ActualAttackDistance()) {
+    // An engaged unit keeps its aim while the target sways a step beyond
+    // reach (knocked back, crouching): only a real retreat resets the wait.
+    if (d > ActualAttackDistance() + (m_WasFoundTarget ? EngagedReachSlack : 0)) {
         m_WasFoundTarget = false;
         m_TimeForReadyAttack = 0;
         if (CrouchesOnContact() && anim) anim->SetCrouching(false);

@@ -25,6 +25,9 @@ public:
     static constexpr const char* CashItemName = "Cash";
     static constexpr float BodyRemovalTime = 5;
     static constexpr float StumbleTime = 0.5f;
+    // How far past its attack distance an engaged target may drift before
+    // the unit counts it as out of range.
+    static constexpr float EngagedReachSlack = 0.35f;
 
     void Update() override;
 

@@ -5,6 +5,7 @@
 #include "app/GlobalData.h"
 #include "battle/Net.h"
 #include "characters/Health.h"
+#include "characters/MachineCharacterController.h"
 #include "characters/HumanoidAnimationController.h"
 #include "characters/HumanoidRig.h"
 #include "engine/core/GameObject.h"
@@ -123,6 +124,10 @@ void HumanoidCharacterController::SyncTint(float r, float g, float b, float a) {
 
 void HumanoidCharacterController::Teleport(Engine::Vector3 /*destination*/) {
     Engine::Log::Warning(Engine::Str("Teleport is not supported by ", GetGameObject().Name(), "."));
+}
+
+bool HumanoidCharacterController::SkipsTarget(const BaseCharacterController& unit) const {
+    return MachineCharacterController::IsAerial(unit);
 }
 
 }  // namespace Tarvex

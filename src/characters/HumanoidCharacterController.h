@@ -72,6 +72,8 @@ public:
     float m_SprintSpeedRate = 1.25f;
 
 protected:
+    // Aircraft are out of a rifleman's reach: it fights what is on the ground.
+    bool SkipsTarget(const BaseCharacterController& unit) const override;
     void OnStart() override;
     void OnLateUpdate() override;
 

@@ -1,6 +1,7 @@
 #include "characters/HumanoidFollowingCharacterController.h"
 
 #include "characters/Health.h"
+#include "characters/MachineCharacterController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -107,6 +108,10 @@ void HumanoidFollowingCharacterController::Teleport(Engine::Vector3 destination)
         body->SetSimulated(true);
     }
     if (Tarvex::SyncTransform* sync = SyncTransform()) sync->Teleport(destination);
+}
+
+bool HumanoidFollowingCharacterController::SkipsTarget(const BaseCharacterController& unit) const {
+    return MachineCharacterController::IsAerial(unit);
 }
 
 }  // namespace Tarvex

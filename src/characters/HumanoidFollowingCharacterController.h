@@ -50,6 +50,8 @@ public:
     float m_PositionOffset = 0;
 
 protected:
+    // Aircraft are out of a rifleman's reach: it fights what is on the ground.
+    bool SkipsTarget(const BaseCharacterController& unit) const override;
     bool NeedsActiveToFight() const override { return false; }
     const char* DeadOwnerWeaponText() const override {
         return "Weapon is iniitalized after owner is dead, so don't set the owner";

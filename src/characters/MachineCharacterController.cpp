@@ -234,7 +234,11 @@ void MachineCharacterController::OnDead(Weapon::DamageType /*damageType*/, float
         pools->DestroyFromNetworkAfter(&GetGameObject(), RemovalTime);
 }
 
-void MachineCharacterController::SyncDead() { ShowDestroyed(3, true); }
+void MachineCharacterController::SyncDead() {
+    // The other devices count the wreck as dead at once, as the host does.
+    if (Tarvex::Health* health = Health(); health && !health->Dead()) health->ForceSetDead();
+    ShowDestroyed(3, true);
+}
 
 void MachineCharacterController::ShowDestroyed(int explosions, bool bigShake) {
     DisableSpriteRenderers();

@@ -3,6 +3,7 @@
 #include "battle/InGamePoolManager.h"
 #include "battle/Net.h"
 #include "battle/PlayerCameraController.h"
+#include "characters/Health.h"
 #include "engine/core/GameObject.h"
 #include "weapons/VFXGenerator.h"
 
@@ -21,6 +22,7 @@ void ObstacleCharacterController::OnDead(Weapon::DamageType /*damageType*/, floa
 }
 
 void ObstacleCharacterController::SyncDead() {
+    if (Tarvex::Health* health = Health(); health && !health->Dead()) health->ForceSetDead();
     const Engine::Vector3 p = GetTransform().Position();
     ExplosionParameter series;
     series.Position = p;

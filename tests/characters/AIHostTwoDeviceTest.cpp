@@ -15,6 +15,8 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <algorithm>
+#include <set>
 #include <thread>
 
 #include "app/DependencyController.h"
@@ -27,6 +29,8 @@
 #include "engine/anim/Animator.h"
 #include "characters/MachineCharacterController.h"
 #include "characters/PlayerController.h"
+#include "characters/UnitSpawnList.h"
+#include "battle/InGameUnitManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -36,6 +40,7 @@
 #include "online/TwoDevices.h"
 #include "profile/PlayerDataManager.h"
 #include "support/PumpUntil.h"
+#include "characters/UnitLives.h"
 
 using namespace Tarvex;
 
@@ -45,6 +50,11 @@ using Engine::Network;
 
 class AIHostTwoDevices : public BattleTestSupport::BattleTest {
 protected:
+    static constexpr float RemovalTime = 5;
+    // Network delay between the host's removal and the guest's.
+    static constexpr float RemovalGrace = 1.5f;
+    // Simulated seconds the fight may run before the rest is blown up.
+    static constexpr float BattleLimit = 80;
     void SetUp() override {
         BattleTest::SetUp();
         std::ifstream file(std::string(TARVEX_SOURCE_DIR) + "/tests/scenes/Skirmish.json");
@@ -99,8 +109,14 @@ protected:
         std::map<const Engine::Anim::Animator*, std::string> poses;
         bool animated = false;
         bool soldier = false, decided = false, turned = false, walked = false, fell = false, machine = false;
+        Testing::UnitLives lives;
+        float now = 0;
+        bool over = false;
         Pump(
             [&] {
+                now += 1.0f / 30.0f;
+                lives.Observe(now);
+                if (Receive(fromHost) == 'E') over = true;
                 for (BaseCharacterController* unit : Engine::Runtime::Get().FindObjectsOfType<BaseCharacterController>()) {
                     if (dynamic_cast<PlayerController*>(unit)) continue;
                     const Engine::Vector3 p = unit->GetTransform().Position();
@@ -126,9 +142,9 @@ protected:
                         machine |= moved || dead;
                     }
                 }
-                return soldier && turned && walked && fell && machine && animated;
+                return over;
             },
-            30 * 90);
+            30 * 150);
         if (!soldier) return 14;
         if (decided) return 15;
         if (!turned) return 16;
@@ -136,6 +152,21 @@ protected:
         if (!fell) return 18;
         if (!machine) return 19;
         if (!animated) return 21;
+        if (!over) return 22;
+        // The host has removed every unit: none stays on this device.
+        auto units = [] {
+            int n = 0;
+            for (BaseCharacterController* unit : Engine::Runtime::Get().FindObjectsOfType<BaseCharacterController>())
+                n += dynamic_cast<PlayerController*>(unit) == nullptr;
+            return n;
+        };
+        if (!Pump([&] { now += 1.0f / 30.0f; lives.Observe(now); return units() == 0; }, 30 * 3)) return 23;
+        // A dead unit leaves within its removal time here too.
+        if (lives.Lingering(now, RemovalTime, RemovalGrace) != 0) return 24;
+        std::string seen;
+        for (const auto& life : lives.Lives())
+            seen += life->kind + (life->fired ? " fired" : "") + (life->died >= 0 || life->removed >= 0 ? " died" : "") + "\n";
+        (void)!write(toHost, seen.data(), seen.size());
         return 0;
     }
 };
@@ -168,7 +199,12 @@ TEST_F(AIHostTwoDevices, OnlyTheHostDecidesAndTheGuestMirrorsItsUnits) {
         }
     } guest{pid};
     {
-        OnlineTest::RoomServerThread server;
+        // The battle runs far faster than real time here, so the host's
+        // streams and calls come many times faster per second than in play.
+        Tarvex::Rooms::ServerLimits limits;
+        limits.reliableBurst = limits.streamBurst = 1e6;
+        limits.reliablePerSecond = limits.streamPerSecond = 1e6;
+        OnlineTest::RoomServerThread server(limits);
         ASSERT_NE(server.Port(), 0);
         const unsigned char port[2] = {static_cast<unsigned char>(server.Port() & 0xFF),
                                        static_cast<unsigned char>(server.Port() >> 8)};
@@ -183,7 +219,13 @@ TEST_F(AIHostTwoDevices, OnlyTheHostDecidesAndTheGuestMirrorsItsUnits) {
         ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Skirmish"));
         bool placed = false, decided = false;
         int status = 0;
-        for (int i = 0; i < 30 * 120 && !guest.reaped; ++i) {
+        auto* list = Engine::Runtime::Get().FindObjectOfType<UnitSpawnList>();
+        ASSERT_NE(list, nullptr);
+        Testing::UnitLives lives;
+        float now = 0, blast = -1;
+        bool cleared = false;
+        bool told = false;
+        for (int i = 0; i < 30 * 140 && !guest.reaped; ++i) {
             if (PlayerController* soldier = PlayerController::Instance(); soldier && !placed) {
                 soldier->GetTransform().SetPosition({4, 0.1f, 0});
                 placed = true;
@@ -192,12 +234,54 @@ TEST_F(AIHostTwoDevices, OnlyTheHostDecidesAndTheGuestMirrorsItsUnits) {
                 decided |= ai->HasTarget();
             guest.reaped = waitpid(pid, &status, WNOHANG) == pid;
             Step(1, 1.0f / 30.0f);
+            now += 1.0f / 30.0f;
+            lives.Observe(now);
+            cleared |= list->Spawned() == static_cast<int>(list->m_Units.size()) &&
+                       InGameUnitManager::Instance()->SpawnedEnemies().empty();
+            // Once the enemy is beaten (or the fight has run long) every unit
+            // left goes up in one blast, so every kind dies and leaves.
+            if (blast < 0 && (cleared || now > BattleLimit)) {
+                blast = now;
+                for (UnitTeam team : {UnitTeam::Ally, UnitTeam::Enemy}) {
+                    const std::vector<BaseCharacterController*> units = InGameUnitManager::Instance()->GetSpawnedUnits(team);
+                    for (BaseCharacterController* unit : units)
+                        if (unit && !dynamic_cast<PlayerController*>(unit) && unit->Health() && !unit->Health()->Dead())
+                            unit->Health()->TakeDamage(0, 0, 1e6f, 0, 0, 0);
+                }
+            }
+            // The last bodies have had their removal time.
+            if (!told && blast >= 0 && now > blast + RemovalTime + 1) {
+                (void)!write(toGuest[1], "E", 1);
+                told = true;
+            }
             std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
+        EXPECT_GE(blast, 0);
         ASSERT_TRUE(guest.reaped) << "the guest did not finish";
         EXPECT_TRUE(decided) << "the host never ran its units";
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 0) << "the guest's side";
+        // The guest saw every kind fall that fell on the host, and every
+        // soldier kind that fired there play its fire.
+        std::string seen;
+        char buffer[4096];
+        for (ssize_t n; (n = read(toHost[0], buffer, sizeof buffer)) > 0;) seen.append(buffer, static_cast<size_t>(n));
+        std::set<std::string> guestDied, guestFired, hostDied, hostFired;
+        std::istringstream lines(seen);
+        for (std::string line; std::getline(lines, line);) {
+            const size_t cut = std::min(line.find(" fired"), line.find(" died"));
+            if (line.find(" died") != std::string::npos) guestDied.insert(line.substr(0, cut));
+            if (line.find(" fired") != std::string::npos) guestFired.insert(line.substr(0, cut));
+        }
+        const std::set<std::string> soldiers{"AllyFollowing", "AllyStationary", "EnemyStationary", "Enemy",
+                                             "EnemyZombie", "EnemyZombie (giant)", "EnemyTerminator"};
+        for (const auto& life : lives.Lives()) {
+            if (life->died >= 0) hostDied.insert(life->kind);
+            if (life->fired && soldiers.count(life->kind)) hostFired.insert(life->kind);
+        }
+        EXPECT_GT(hostDied.size(), 10u);
+        for (const std::string& kind : hostDied) EXPECT_TRUE(guestDied.count(kind)) << kind << " fell on the host only";
+        for (const std::string& kind : hostFired) EXPECT_TRUE(guestFired.count(kind)) << kind << " fired on the host only";
         Network::Reset();
         MultiplayerManager::ResetState();
     }

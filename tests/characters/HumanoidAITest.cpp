@@ -199,7 +199,7 @@ TEST_F(HumanoidAITest, ZombiesRushFasterThanAWalkAndSlowerThanASprintToArmsLengt
     EXPECT_LT(speed, 4.5f);
     const float full = target->Health()->Value();
     EXPECT_GE(RunUntil([&] { return target->Health()->Value() < full; }, 10), 0);
-    EXPECT_LE(std::fabs(X(*zombie)), 1.2f);
+    EXPECT_LE(std::fabs(X(*zombie)), 1.5f);
 }
 
 TEST_F(HumanoidAITest, DeadSoldierDropsItsWeaponAndLeavesTheNetworkAfterFiveSeconds) {

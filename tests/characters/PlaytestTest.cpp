@@ -181,7 +181,7 @@ TEST_P(PlaytestCase, FiveRiflemen) {
     EXPECT_LE(lost, c.maxLost);
     EXPECT_GE(f.seconds, c.minSeconds);
     // A fight that is won costs health without the once-a-battle rescue.
-    if (c.cleared) EXPECT_FALSE(f.rescued);
+    if (c.cleared) { EXPECT_FALSE(f.rescued); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Playtest, PlaytestCase, ::testing::ValuesIn(kCases),
