@@ -27,7 +27,7 @@ public:
     static constexpr float StumbleTime = 0.5f;
     // How far past its attack distance an engaged target may drift before
     // the unit counts it as out of range.
-    static constexpr float EngagedReachSlack = 0.35f;
+    static constexpr float EngagedReachSlack = 0.5f;
 
     void Update() override;
 

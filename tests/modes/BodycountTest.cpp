@@ -139,7 +139,8 @@ TEST_F(BodycountBattle, TheScriptedPlayerWinsEasyVeryShortSuperFastThroughTheInp
     Toughen();
     Engine::Handle<Tarvex::ArenaModeBase> mode = Load();
     ASSERT_TRUE(mode);
-    AddScriptedPlayer();
+    // The field's cover is there to be used: the soldier ducks behind it.
+    AddScriptedPlayer()->m_TakeCover = true;
     const ArenaTest::Outcome o = Play(mode, 400);
     ExpectResult(o, Tarvex::GameMode::Bodycount, true);
     EXPECT_EQ(o.totalToClear, 38);  // 3, 3, 5, 7, 10, 10
