@@ -91,7 +91,7 @@ void Runtime::RegisterComponent(Component* c) {
     // The class's own description tells which callbacks it has; a class
     // without one of its own (no ENGINE_COMPONENT) gets every call.
     const ClassInfo& info = c->GetClass();
-    c->m_Callbacks = info.type && typeid(*c) == *info.type ? info.callbacks : ClassInfo::CallsAll;
+    c->m_Callbacks = info.type && typeid(*c) == *info.type ? info.callbacks : std::uint8_t{ClassInfo::CallsAll};
     c->m_RuntimeIndex = m_Components.size();
     m_Components.push_back(c);
     m_ComponentCallbacks.push_back(c->m_Callbacks);
