@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -148,9 +149,11 @@ void Runtime::RunPendingStarts() {
         c->m_Started = true;
         Guard("Start", c, [c] { c->Start(); });
     }
-    // Starts requested while these ran wait for the next call; each component once.
-    std::sort(m_PendingStart.begin(), m_PendingStart.end());
-    m_PendingStart.erase(std::unique(m_PendingStart.begin(), m_PendingStart.end()), m_PendingStart.end());
+    // Starts requested while these ran wait for the next call; each component
+    // once, in the order they were asked for (never in address order, which
+    // would make a run depend on where the heap put its objects).
+    std::unordered_set<const Component*> seen;
+    std::erase_if(m_PendingStart, [&seen](const Component* c) { return !seen.insert(c).second; });
 }
 
 void Runtime::SetDrawOnDemand(bool on, bool keepLastFrame) {
