@@ -58,7 +58,7 @@ TEST_F(CameraBoundsFollow, AtTheWorldsEndTheViewStopsAtTheBoundAndWithoutBoundsF
 
 // The arena scenes set their camera bounds at their end walls.
 TEST(CameraBounds, ArenaScenesBoundTheirCameraAtTheirWalls) {
-    for (const char* name : {"Tutorial", "ShootingRange", "TotallyRandomMess", "ZombieInvasion", "GunGame",
+    for (const char* name : {"Bodycount", "Tutorial", "ShootingRange", "TotallyRandomMess", "ZombieInvasion", "GunGame",
                              "ZombieGunGame", "Termination", "OnSlaught"}) {
         std::ifstream file(std::string(TARVEX_SOURCE_DIR) + "/assets/scenes/" + name + ".json");
         ASSERT_TRUE(file) << name;

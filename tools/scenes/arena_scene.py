@@ -244,7 +244,7 @@ def bodycount():
              ("Enemy3", -10.5, 0.0, 1)]
     units = [("Enemy", "battle/Enemy", 10, 5)]
     return scene("Bodycount", {}, units, BODYCOUNT_GROUND, [], covers, doors, (-40, 40),
-                 extra_objects=[perimeter(-40, 40, 1.2, 1.2)])
+                 extra_objects=[perimeter(-40, 40, 1.2, 1.2)], camera_bounds=(-40, 40))
 
 
 def end_cover(left, right, left_y, right_y):
