@@ -288,6 +288,7 @@ std::string InGameUIManager::GetDifficultyText(Difficulty difficulty) {
         case Difficulty::Hard: return t.hard;
         case Difficulty::Extreme: return t.extreme;
         case Difficulty::Nightmare: return t.nightmare;
+        case Difficulty::None: break;
     }
     throw std::runtime_error("Invalid Difficulty: " + std::string(Engine::EnumName(difficulty)));
 }

@@ -20,11 +20,18 @@ ENGINE_REGISTER(PlayerCameraController, Engine::Component) {
     c.Field("m_Target", &PlayerCameraController::m_Target);
     c.Field("m_SmoothTime", &PlayerCameraController::m_SmoothTime);
     c.Field("m_OrthographicSize", &PlayerCameraController::m_OrthographicSize);
+    c.Field("m_HorizontalBounds", &PlayerCameraController::m_HorizontalBounds);
 }
 
 float PlayerCameraController::SizeForDistance(float distance, float aspect) {
     // The unit stands `distance` to one side; keep a margin beyond it.
     return (distance + 2.0f) / std::max(aspect, 0.1f);
+}
+
+float PlayerCameraController::ClampToBounds(float x, float halfWidth, float left, float right) {
+    if (!(right > left)) return x;
+    if (right - left <= 2 * halfWidth) return 0.5f * (left + right);
+    return std::clamp(x, left + halfWidth, right - halfWidth);
 }
 
 void PlayerCameraController::Awake() {
@@ -51,15 +58,24 @@ void PlayerCameraController::LateUpdate() {
     const Engine::Vector3 current = GetTransform().Position();
     const Engine::Vector3 target = m_Target->Position();
     const float smooth = m_SmoothTime * dt;
-    const float x = CharacterMovementController::SmoothDamp(current.x, target.x, m_SmoothVelocity.x, smooth, dt);
+    const float x = CharacterMovementController::SmoothDamp(current.x, Bounded(target.x), m_SmoothVelocity.x, smooth, dt);
     const float y = CharacterMovementController::SmoothDamp(current.y, target.y, m_SmoothVelocity.y, smooth, dt);
     const float rx = m_RandomShake > 0 ? Engine::Random::Range(-m_RandomShake, m_RandomShake) : 0.0f;
     const float ry = m_RandomShake > 0 ? Engine::Random::Range(-m_RandomShake, m_RandomShake) : 0.0f;
-    GetTransform().SetPosition({x + rx, y + ry, m_PosZ});
+    // The shake stays inside the bounds too.
+    GetTransform().SetPosition({Bounded(x + rx), y + ry, m_PosZ});
+}
+
+float PlayerCameraController::Bounded(float x) const {
+    if (!HasBounds() || !m_Camera) return x;
+    return ClampToBounds(x, m_Camera->HalfExtents().x, m_HorizontalBounds.x, m_HorizontalBounds.y);
 }
 
 void PlayerCameraController::MoveInstantly() {
-    if (m_Target) GetTransform().SetPosition(m_Target->Position());
+    if (!m_Target) return;
+    Engine::Vector3 p = m_Target->Position();
+    p.x = Bounded(p.x);
+    GetTransform().SetPosition(p);
 }
 
 void PlayerCameraController::Shake(const CameraShakeParameter& parameter) {

@@ -12,6 +12,8 @@ namespace Tarvex {
 // The battle camera: follows its target with a fixed depth and a random
 // jitter that shakes raise and lower over time; gunfire of the local player
 // and explosions near the local soldier shake it by horizontal distance.
+// A scene that sets its horizontal bounds keeps the view inside them, so
+// the world's ends (where the ground stops) never come into view.
 // One per battle scene.
 class PlayerCameraController : public Engine::Component {
     ENGINE_COMPONENT(PlayerCameraController)
@@ -42,15 +44,24 @@ public:
     void BigExplosionShake(Engine::Vector2 position);
     // The view's half height that keeps a unit firing from `distance` on screen.
     static float SizeForDistance(float distance, float aspect);
+    // The centre x that keeps a view of `halfWidth` inside [left, right]
+    // (the middle when the bounds are narrower than the view); x itself
+    // when there are no bounds (right <= left).
+    static float ClampToBounds(float x, float halfWidth, float left, float right);
+    bool HasBounds() const { return m_HorizontalBounds.y > m_HorizontalBounds.x; }
 
     Engine::Transform* m_Target = nullptr;
     float m_SmoothTime = 0.3f;
     // Half the visible height; 0 keeps the camera's own.
     float m_OrthographicSize = 0;
+    // The world's left and right ends the view keeps within; unset (0, 0)
+    // lets the camera go anywhere.
+    Engine::Vector2 m_HorizontalBounds{};
 
 private:
     Engine::Routine CoShake(CameraShakeParameter parameter);
     bool LocalDistance(Engine::Vector2 position, float& d) const;
+    float Bounded(float x) const;
 
     float m_RandomShake = 0;
     Engine::Vector3 m_SmoothVelocity{};

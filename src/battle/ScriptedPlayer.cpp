@@ -129,6 +129,12 @@ void ScriptedPlayer::Update() {
     }
     const float dt = Engine::Time::DeltaTime();
     m_Clock += dt;
+    m_RealClock += Engine::Time::UnscaledDeltaTime();
+    // A key pressed for one frame comes up on the next.
+    if (!m_PressedKey.empty()) {
+        Key(m_PressedKey, false);
+        m_PressedKey.clear();
+    }
     InGameUIManager* ui = InGameUIManager::Instance();
     // Panels that open are closed first.
     if (ui && ui->IsChatContainerVisible()) {
@@ -140,6 +146,7 @@ void ScriptedPlayer::Update() {
         ReleaseAll();
         return;
     }
+    if (PlayCourse(*soldier)) return;
     const Engine::Vector3 me = soldier->GetTransform().Position();
     BaseCharacterController* enemy = NearestEnemy(me);
     const WeaponBase* weapon = soldier->CurrentWeapon();
@@ -205,11 +212,15 @@ void ScriptedPlayer::Update() {
         Key("D", move > 0);
         Key("A", move < 0);
     }
+    FireAt(aim, fire && !reloading);
+}
+
+void ScriptedPlayer::FireAt(Engine::Vector3 at, bool fire) {
     // Short bursts: the trigger is pulled for 0.4 s out of every 0.6 s.
-    m_FireTimer += dt;
+    m_FireTimer += Engine::Time::DeltaTime();
     if (m_FireTimer > 0.6f) m_FireTimer = 0;
-    const bool pull = fire && !reloading && m_FireTimer < 0.4f;
-    const Engine::Vector2 cursor = ScreenOf(aim);
+    const bool pull = fire && m_FireTimer < 0.4f;
+    const Engine::Vector2 cursor = ScreenOf(at);
     Engine::Input::InjectPointerMove(Engine::Input::MousePointerId, cursor);
     if (pull && !m_MouseDown) {
         Engine::Input::InjectMouseButtonDown(0, cursor);

@@ -1,6 +1,7 @@
 #pragma once
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -8,6 +9,7 @@
 namespace Tarvex {
 
 class BaseCharacterController;
+class PlayerController;
 
 // A scripted player for tests and unattended runs: it plays the local
 // soldier through the device input only (keys and mouse injected into the
@@ -19,6 +21,13 @@ class BaseCharacterController;
 // with and closes panels that open. With cover on, it fights from behind
 // the nearest obstacle that stands between it and the enemy and ducks
 // there while it reloads or is under fire.
+//
+// On the training course it plays each step as it comes (walks on to the
+// flags, closes the cards with their buttons, fights the practice enemies,
+// picks up, swaps, sprints, crouches, leaps, reloads, takes and throws a
+// grenade, heals); on the shooting range it stands back from the row,
+// fires at each kind of target in turn from the set-up panel, then leaves
+// the range through the pause screen.
 class ScriptedPlayer : public Engine::Component {
     ENGINE_COMPONENT(ScriptedPlayer)
 public:
@@ -41,6 +50,11 @@ public:
     // What it did (tests and logs).
     int Shots() const { return m_Shots; }
     int Grenades() const { return m_GrenadesThrown; }
+    int PanelsClosed() const { return m_PanelsClosed; }
+    // The range: the damage totalled on each kind of target fired at, in turn.
+    const std::vector<float>& RangeTotals() const { return m_RangeTotals; }
+    // Seconds it fires at each kind of target on the range.
+    float m_RangeSeconds = 4;
 
 private:
     void Key(const std::string& key, bool down);
@@ -55,6 +69,20 @@ private:
     bool CoverSpot(Engine::Vector3 me, float enemyX, float& spot) const;
     // A side leap: the move key tapped twice on two frames.
     void Leap(bool right);
+    // A key held for one frame, at most every few tenths of a second.
+    void Press(const std::string& key);
+    // Holds exactly these keys (and the one pressed for this frame).
+    void HoldOnly(const std::set<std::string>& keys);
+    // A click on a widget through the pointer, after a short reaction time
+    // once it can be clicked; true on the frame it clicks.
+    bool Click(Engine::GameObject* button);
+    // The mode's own course, when the battle is one; false leaves the frame
+    // to the fighting below.
+    bool PlayCourse(PlayerController& soldier);
+    bool PlayTutorial(PlayerController& soldier);
+    bool PlayRange(PlayerController& soldier);
+    // Aims at a point and fires short bursts at it.
+    void FireAt(Engine::Vector3 at, bool fire);
 
     std::set<std::string> m_Held;
     bool m_MouseDown = false;
@@ -65,8 +93,18 @@ private:
     float m_LastHealth = -1;
     float m_FireTimer = 0;
     float m_Clock = 0;
+    // Runs while the battle is paused too (presses and clicks on screens).
+    float m_RealClock = 0;
     int m_Shots = 0;
     int m_GrenadesThrown = 0;
+    std::string m_PressedKey;
+    float m_NextPress = 0;
+    float m_ClickableSince = -1;
+    int m_PanelsClosed = 0;
+    // The range: the kind fired at now, since when, and the totals so far.
+    int m_RangeKind = 0;
+    float m_RangeKindSince = -1;
+    std::vector<float> m_RangeTotals;
 };
 
 }  // namespace Tarvex

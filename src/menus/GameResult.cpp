@@ -83,6 +83,7 @@ std::string GameResult::GetDifficultyText(Difficulty difficulty) {
         case Difficulty::Hard: return d.hard;
         case Difficulty::Extreme: return d.extreme;
         case Difficulty::Nightmare: return d.nightmare;
+        case Difficulty::None: break;
     }
     throw std::invalid_argument("Invalid Difficulty:" + std::to_string(static_cast<int>(difficulty)));
 }
@@ -94,6 +95,7 @@ std::string GameResult::GetDifficultyColor(Difficulty difficulty) {
         case Difficulty::Hard: return "#EA431C";
         case Difficulty::Extreme: return "#FF0005";
         case Difficulty::Nightmare: return "#B5001C";
+        case Difficulty::None: break;
     }
     throw std::invalid_argument("Invalid Difficulty: " + std::to_string(static_cast<int>(difficulty)));
 }

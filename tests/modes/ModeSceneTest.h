@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ui/EventSystem.h"
 #include <set>
 #include <string>
 
@@ -43,6 +44,8 @@ protected:
     }
     void TearDown() override {
         Engine::Input::Reset();
+        // Pointers the screens captured (StepWithScreens) are let go.
+        Engine::UI::EventSystem::Reset();
         BattleTest::TearDown();
     }
     static void RegisterRunManagers() {
@@ -106,6 +109,12 @@ protected:
         Tarvex::PerkData perk = Tarvex::PlayerDataManager::CreatePerkData(Tarvex::PerkType::Juggernaut);
         perk.level = Tarvex::GameSettings::MaxPerkLevel;
         ActivatePerk(perk);
+    }
+    // One frame in which the screens take the pointer too, as they do in
+    // the game's window (a scripted player clicks buttons through it).
+    void StepWithScreens() {
+        Step(1, 1.0f / 30.0f);
+        Engine::UI::EventSystem::Process();
     }
     static bool AtResultOrMenu() {
         const std::string& scene = Engine::SceneManager::ActiveSceneName();

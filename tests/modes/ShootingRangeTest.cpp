@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "modes/ModeSceneTest.h"
 #include "modes/arena/ShootingRange.h"
+#include "battle/ScriptedPlayer.h"
 #include "weapons/DamageInfo.h"
 
 namespace {
@@ -156,6 +157,35 @@ TEST_F(ShootingRangeBattle, FiresAtEachKindTotalsTheHitsChangesTheDifficultyAndL
     EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Start");
     EXPECT_EQ(Tarvex::PlayerDataManager::SavedData().cash, cash);
     EXPECT_EQ(Tarvex::GlobalData::Difficulty, Tarvex::Difficulty::Nightmare);
+}
+
+// The scripted player on its own: it stands back from the row, fires at
+// each kind through the set-up panel, and asks for the pause screen to leave.
+TEST_F(ShootingRangeBattle, TheScriptedPlayerFiresAtEveryKindAndGoesToLeave) {
+    ShootingRange* range = Load();
+    ASSERT_NE(range, nullptr);
+    Tarvex::ScriptedPlayer* player = AddScriptedPlayer();
+    player->m_RangeSeconds = 2.5f;
+    Tarvex::InGameManager* manager = Tarvex::InGameManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    bool back = false;
+    for (int i = 0; i < 30 * 60 && !back; ++i) {
+        StepWithScreens();
+        back = player->RangeTotals().size() == 4 && Engine::Input::BackPressed();
+        // It never walks into the row.
+        ASSERT_LT(Tarvex::PlayerController::Instance()->GetTransform().Position().x,
+                  range->Targets().empty() ? 1e9f : range->Targets()[0]->GetTransform().Position().x - 3)
+            << "frame " << i;
+    }
+    ASSERT_EQ(player->RangeTotals().size(), 4u);
+    for (float total : player->RangeTotals()) EXPECT_GT(total, 0);
+    EXPECT_EQ(range->CurrentTargetType(), TargetType::Vehicle);
+    EXPECT_FALSE(ShootingRange::SetupUIOpened());
+    // Then the back key, for the pause screen, whose exit ends the visit.
+    EXPECT_TRUE(back);
+    manager->GameOver();
+    for (int i = 0; i < 120 && !AtResultOrMenu(); ++i) Step(1, 1.0f / 30.0f);
+    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Start");
 }
 
 }  // namespace

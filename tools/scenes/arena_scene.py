@@ -125,8 +125,13 @@ def hills(far="#A9CBE0", near="#8DB7A0"):
 
 
 def scene(mode_type, mode_fields, units, ground_profile, platforms, covers, doors, world, sky="#8EC5E8",
-          extra_points=(), extra_objects=(), hill_colors=("#A9CBE0", "#8DB7A0")):
+          extra_points=(), extra_objects=(), hill_colors=("#A9CBE0", "#8DB7A0"), camera_bounds=None):
+    """`camera_bounds` (left, right): the view keeps within them, so the
+    ground's ends never show; usually `world`."""
     left, right = world
+    camera = {"m_OrthographicSize": 6.2}
+    if camera_bounds:
+        camera["m_HorizontalBounds"] = list(camera_bounds)
     spawn_refs = [{"$ref": "SpawnPoints/" + d[0]} for d in doors]
     objects = [
         {"name": "Managers", "components": [
@@ -145,7 +150,7 @@ def scene(mode_type, mode_fields, units, ground_profile, platforms, covers, door
             **mode_fields)}]},
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 3, -10], "components": [
             {"type": "Camera", "fields": {"m_OrthographicSize": 6.2, "m_BackgroundColor": sky}},
-            {"type": "PlayerCameraController", "fields": {"m_OrthographicSize": 6.2}}]},
+            {"type": "PlayerCameraController", "fields": camera}]},
         hills(*hill_colors),
         ground(ground_profile),
         {"name": "Platforms", "children": [platform(*p) for p in platforms]},
@@ -239,7 +244,7 @@ def bodycount():
              ("Enemy3", -10.5, 0.0, 1)]
     units = [("Enemy", "battle/Enemy", 10, 5)]
     return scene("Bodycount", {}, units, BODYCOUNT_GROUND, [], covers, doors, (-40, 40),
-                 extra_objects=[perimeter(-40, 40, 1.2, 1.2)])
+                 extra_objects=[perimeter(-40, 40, 1.2, 1.2)], camera_bounds=(-40, 40))
 
 
 def end_cover(left, right, left_y, right_y):
@@ -262,7 +267,7 @@ def onslaught():
              ("Enemy3", -10.5, 0.0, 1)]
     units = [("Enemy", "battle/Enemy", 10, 5)]
     return scene("Onslaught", {}, units, profile, [], end_cover(-36, 36, 1.6, 1.6), doors, (-36, 36), sky="#E6C79A",
-                 hill_colors=("#D8B98A", "#B99B6C"))
+                 hill_colors=("#D8B98A", "#B99B6C"), camera_bounds=(-36, 36))
 
 
 def zombie_lanes(mode_type, sky, hill_colors, door_x):
@@ -273,7 +278,7 @@ def zombie_lanes(mode_type, sky, hill_colors, door_x):
              ("Enemy3", door_x[3], 0.0, 1)]
     units = [("EnemyZombie", "battle/EnemyZombie", 16, 8)]
     return scene(mode_type, {}, units, profile, [], end_cover(-42, 42, 1.4, 1.4), doors, (-42, 42), sky=sky,
-                 hill_colors=hill_colors)
+                 hill_colors=hill_colors, camera_bounds=(-42, 42))
 
 
 def zombie_invasion():
@@ -295,7 +300,7 @@ def gun_game():
              ("Enemy3", -10.5, 0.0, 1)]
     units = [("Enemy", "battle/Enemy", 10, 5)]
     return scene("GunGame", {}, units, profile, [], end_cover(-44, 44, 0.8, 0.6), doors, (-44, 44), sky="#9FD3F0",
-                 hill_colors=("#B5D6EA", "#93C29A"))
+                 hill_colors=("#B5D6EA", "#93C29A"), camera_bounds=(-44, 44))
 
 
 def target_panel():
@@ -356,7 +361,7 @@ def termination():
     boss_point = {"name": "Terminator", "position": [38.0, 0.6, 0]}
     return scene("Termination", fields, units, profile, [], end_cover(-46, 46, 0.8, 0.5), doors, (-46, 46),
                  sky="#D6A77F", extra_points=[boss_point], extra_objects=[target_panel()],
-                 hill_colors=("#C39377", "#9C7660"))
+                 hill_colors=("#C39377", "#9C7660"), camera_bounds=(-46, 46))
 
 
 SCENES = {"Bodycount": bodycount, "OnSlaught": onslaught, "ZombieInvasion": zombie_invasion, "GunGame": gun_game,

@@ -100,7 +100,8 @@ def totally_random_mess():
               "m_RuleMutation1Icon": ref(m + "Rule1Reel/Icon"), "m_RuleMutation1Text": ref(m + "Rule1Reel/Name"),
               "m_RuleMutation2Icon": ref(m + "Rule2Reel/Icon"), "m_RuleMutation2Text": ref(m + "Rule2Reel/Name"),
               "m_SlotBeginSound": "TypeSound", "m_SlotChosenSound": "PickupCashSound"}
-    s = with_combat_pools(A.scene("TotallyRandomMess", fields, units, profile, platforms, covers, doors, (-48, 48)))
+    s = with_combat_pools(A.scene("TotallyRandomMess", fields, units, profile, platforms, covers, doors, (-48, 48),
+                                  camera_bounds=(-48, 48)))
     s["objects"].append(canvas("UI", 20, [slot_machine()]))
     return s
 
@@ -219,7 +220,8 @@ def shooting_range():
               "m_ResetMeasurementsButton": ref(SETUP + "Reset"),
               "m_DifficultySelector": ref(SETUP + "Environment/Difficulty"),
               "m_TargetSpawnPoint": ref("SpawnPoints/Targets")}
-    s = with_combat_pools(A.scene("ShootingRange", fields, units, profile, platforms, covers, doors, (-14, 118)))
+    s = with_combat_pools(A.scene("ShootingRange", fields, units, profile, platforms, covers, doors, (-14, 118),
+                                  camera_bounds=(-14, 118)))
     for o in s["objects"]:
         if o["name"] == "SpawnPoints":
             o["children"].append({"name": "Targets", "position": [8, 0, 0]})
@@ -339,7 +341,8 @@ def tutorial():
     for v, t in [("LeapingInstructionButton", "ButtonText"), ("LeapingInstructionJoystick", "JoystickText")]:
         bind("m_" + v, "LeapingInstruction/" + v)
         bind("m_" + v + "Text", "LeapingInstruction/" + v + "/" + t)
-    s = with_combat_pools(A.scene("Tutorial", fields, units, profile, platforms, covers, doors, (-26, 50)))
+    s = with_combat_pools(A.scene("Tutorial", fields, units, profile, platforms, covers, doors, (-26, 50),
+                                  camera_bounds=(-26, 50)))
     for o in s["objects"]:
         if o["name"] == "SpawnPoints":
             for p in o["children"]:

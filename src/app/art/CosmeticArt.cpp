@@ -86,8 +86,8 @@ using Draw = std::function<void(Canvas&)>;
 
 std::vector<std::pair<Equipment, Draw>> HeadGear() {
     using E = Equipment;
-    const Color olive = Palette::Olive(), khaki = Rgb(0xB59A62), black = Rgb(0x2B2D31), navy = Rgb(0x2E3A57),
-                red = Rgb(0xB8322C), brown = Rgb(0x7A5230), grey = Rgb(0x7D8288), steel = Palette::Steel(),
+    const Color olive = Palette::Olive(), black = Rgb(0x2B2D31), navy = Rgb(0x2E3A57),
+                red = Rgb(0xB8322C), brown = Rgb(0x7A5230), grey = Rgb(0x7D8288),
                 white = Palette::White(), arctic = Rgb(0xDCE3E8), desert = Palette::Sand(), tan = Rgb(0xC8A878);
     return {
         {E::Hat_Cowboy, [=](Canvas& c) { BrimHat(c, brown, 16, 34, true); }},

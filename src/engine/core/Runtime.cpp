@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -91,7 +92,7 @@ void Runtime::RegisterComponent(Component* c) {
     // The class's own description tells which callbacks it has; a class
     // without one of its own (no ENGINE_COMPONENT) gets every call.
     const ClassInfo& info = c->GetClass();
-    c->m_Callbacks = info.type && typeid(*c) == *info.type ? info.callbacks : ClassInfo::CallsAll;
+    c->m_Callbacks = info.type && typeid(*c) == *info.type ? info.callbacks : std::uint8_t{ClassInfo::CallsAll};
     c->m_RuntimeIndex = m_Components.size();
     m_Components.push_back(c);
     m_ComponentCallbacks.push_back(c->m_Callbacks);
@@ -148,9 +149,11 @@ void Runtime::RunPendingStarts() {
         c->m_Started = true;
         Guard("Start", c, [c] { c->Start(); });
     }
-    // Starts requested while these ran wait for the next call; each component once.
-    std::sort(m_PendingStart.begin(), m_PendingStart.end());
-    m_PendingStart.erase(std::unique(m_PendingStart.begin(), m_PendingStart.end()), m_PendingStart.end());
+    // Starts requested while these ran wait for the next call; each component
+    // once, in the order they were asked for (never in address order, which
+    // would make a run depend on where the heap put its objects).
+    std::unordered_set<const Component*> seen;
+    std::erase_if(m_PendingStart, [&seen](const Component* c) { return !seen.insert(c).second; });
 }
 
 void Runtime::SetDrawOnDemand(bool on, bool keepLastFrame) {

@@ -75,7 +75,7 @@ std::vector<Candidate> Candidates(const std::vector<UINode>& nodes) {
         if (!control || !control->IsActiveAndEnabled() || !Pressable(control)) continue;
         const Vector2 centre = n.rect.Center();
         if (screen.Contains(centre) && n.clip.Contains(centre)) {
-            if (reaches(centre, control)) out.push_back({control, n.rect});
+            if (reaches(centre, control)) out.push_back({control, n.rect, nullptr, {}});
             continue;
         }
         ScrollView* list = ListAbove(n.object);

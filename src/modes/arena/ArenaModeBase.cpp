@@ -84,6 +84,7 @@ float ArenaModeBase::SpawnPredelayOf(GameSpawnSpeed speed) {
         case GameSpawnSpeed::Normal: return 3;
         case GameSpawnSpeed::Fast: return 2;
         case GameSpawnSpeed::SuperFast: return 1;
+        case GameSpawnSpeed::None: break;
     }
     return 0;
 }

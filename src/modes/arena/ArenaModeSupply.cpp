@@ -51,7 +51,7 @@ void ArenaModeBase::DropPhaseSupplies(int p) {
         if (!box) continue;
         std::vector<ItemDropInfo> drops;
         for (Equipment weapon : weapons)
-            drops.push_back({pool ? pool->GetWeaponPoolName(weapon) : std::string(), {}, static_cast<float>(chance)});
+            drops.push_back({pool ? pool->GetWeaponPoolName(weapon) : std::string(), {}, chance});
         box->SetItemDropInfoList(std::move(drops));
         // Every mode syncs the attachments of what a box drops, so the other
         // device's copy carries the same ones.

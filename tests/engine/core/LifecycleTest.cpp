@@ -103,6 +103,25 @@ TEST_F(LifecycleTest, ComponentSwitchedOffBeforeItsStartStartsOnceWhenBackOn) {
     EXPECT_EQ(CountOf("pooled:Start"), 1);
 }
 
+TEST_F(LifecycleTest, ComponentsMadeDuringAStartStartInTheOrderTheyWereMade) {
+    // Freed objects leave their memory to the next ones, so the objects made
+    // below lie at addresses in no particular order.
+    for (int i = 0; i < 8; ++i) Runtime::Get().Destroy(&Make("old" + std::to_string(i))->GetGameObject());
+    Step();
+    Probe::Journal().clear();
+    Probe* maker = Make("maker");
+    maker->onStart = [this] {
+        for (int i = 0; i < 8; ++i) Make("n" + std::to_string(i));
+    };
+    Step();
+    Step();
+    std::vector<std::string> starts;
+    for (const std::string& line : Probe::Journal())
+        if (line.size() > 6 && line.compare(line.size() - 6, 6, ":Start") == 0 && line[0] == 'n') starts.push_back(line);
+    EXPECT_EQ(starts, (std::vector<std::string>{"n0:Start", "n1:Start", "n2:Start", "n3:Start", "n4:Start", "n5:Start",
+                                                "n6:Start", "n7:Start"}));
+}
+
 TEST_F(LifecycleTest, FixedStepsFollowGameTimeAndStopAtTimeScaleZero) {
     Engine::Time::SetFixedDeltaTime(0.02f);
     Make("f");

@@ -18,7 +18,10 @@ public:
 
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
-    void Start() override { Note("Start"); }
+    void Start() override {
+        Note("Start");
+        if (onStart) onStart();
+    }
     void Update() override {
         Note("Update");
         if (onUpdate) onUpdate();
@@ -37,6 +40,7 @@ public:
     std::vector<Engine::GameObject*> m_Points;
     float sum = 0;
     std::function<void()> onUpdate;
+    std::function<void()> onStart;
 };
 
 // Counts journal entries that match exactly.
