@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "app/audio/AudioManager.h"
+#include "battle/InGameUnitManager.h"
 #include "battle/Net.h"
 #include "battle/PlayerCameraController.h"
 #include "characters/CharacterMovementController.h"
+#include "characters/Health.h"
 #include "characters/ParachuteAnimator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -25,6 +27,7 @@ ENGINE_REGISTER(VehicleCharacterController, MachineCharacterController) {
     c.Field("m_InvertWheelRotation", &VehicleCharacterController::m_InvertWheelRotation);
     c.Field("m_MinRandomAttackDistanceOffset", &VehicleCharacterController::m_MinRandomAttackDistanceOffset);
     c.Field("m_MaxRandomAttackDistanceOffset", &VehicleCharacterController::m_MaxRandomAttackDistanceOffset);
+    c.Field("m_VehicleSpacing", &VehicleCharacterController::m_VehicleSpacing);
     c.Remote("SyncAirDrop", &VehicleCharacterController::SyncAirDrop, Engine::CallPolicy::HostOnly);
     c.Remote("SyncGrounded", &VehicleCharacterController::SyncGrounded, Engine::CallPolicy::HostOnly);
 }
@@ -68,6 +71,23 @@ float VehicleCharacterController::DesiredMovement(float d, bool targetLeft) cons
     return 0;
 }
 
+bool VehicleCharacterController::FriendlyVehicleInWay(float movement) {
+    if (m_VehicleSpacing <= 0 || movement == 0) return false;
+    InGameUnitManager* units = InGameUnitManager::Instance();
+    if (!units) return false;
+    const float x = GetTransform().Position().x;
+    for (BaseCharacterController* unit : units->GetSpawnedUnits(UnitTeam())) {
+        auto* other = dynamic_cast<VehicleCharacterController*>(unit);
+        if (!other || other == this || !other->Active() || other->AirDropping()) continue;
+        if (Tarvex::Health* health = other->Health(); health && health->Dead()) continue;
+        const float ahead = (other->GetTransform().Position().x - x) * (movement < 0 ? -1.0f : 1.0f);
+        // One heading for a target on the other side is passing, not queueing.
+        const bool sameWay = !other->m_HasTarget || other->IsTargetLeft() == IsTargetLeft();
+        if (ahead > 0 && ahead < m_VehicleSpacing && sameWay) return true;
+    }
+    return false;
+}
+
 void VehicleCharacterController::FixedUpdate() {
     if (!Net::IsHost()) return;
     if (m_AirDropping) {
@@ -81,7 +101,9 @@ void VehicleCharacterController::FixedUpdate() {
         return;
     }
     if (!Active() || !m_MachineInitialized || !m_TrackTarget || !m_HasTarget) return;
-    m_Movement = Engine::Lerp(m_Movement, DesiredMovement(m_TargetDistance, IsTargetLeft()), MovementSmoothing);
+    float desired = DesiredMovement(m_TargetDistance, IsTargetLeft());
+    if (FriendlyVehicleInWay(desired)) desired = 0;
+    m_Movement = Engine::Lerp(m_Movement, desired, MovementSmoothing);
     if (CharacterMovementController* mover = CharacterController()) mover->Move(m_Movement, false);
 }
 

@@ -34,6 +34,10 @@ public:
 
     // The drive input wanted at distance `d` from a target on that side.
     float DesiredMovement(float d, bool targetLeft) const;
+    // True when a living, landed vehicle of the same side stands within
+    // `m_VehicleSpacing` on the side the input `movement` drives toward,
+    // so a column of vehicles queues instead of driving into one heap.
+    bool FriendlyVehicleInWay(float movement);
     // Host: starts a fall on the parachute.
     void SetAirDrop();
     void HandleWheels(bool rotate);
@@ -56,6 +60,8 @@ public:
     bool m_InvertWheelRotation = false;
     float m_MinRandomAttackDistanceOffset = -2.5f;
     float m_MaxRandomAttackDistanceOffset = 0;
+    // Centre-to-centre distance kept to a friendly vehicle ahead (0: none).
+    float m_VehicleSpacing = 0;
 
 protected:
     void OnMachineStart() override;

@@ -418,3 +418,26 @@ TEST_F(MachineTest, OnAGuestMachinesMirrorTheHostsFacingStreamsDropsAndDeaths) {
 }
 
 }  // namespace
+
+TEST_F(MachineTest, VehiclesOfOneSideAdvancingOnOneTargetQueueApartInsteadOfHeapingUp) {
+    Dummy(0, true);
+    // The same stopping distance for both: only their spacing keeps them apart.
+    auto* front = Spawn<VehicleCharacterController>("EnemyIFV", 16);
+    auto* back = Spawn<VehicleCharacterController>("EnemyHMGV", 19);
+    ASSERT_NE(front, nullptr);
+    ASSERT_NE(back, nullptr);
+    Step(2, 0.02f);
+    for (auto* v : {front, back}) {
+        v->m_AttackDistance = 8;
+        v->SetCalculatedAttackDistanceOffset(0);
+    }
+    Step(600, 0.02f);
+    EXPECT_NEAR(X(*front), 8, 0.8f);
+    const float gap = X(*back) - X(*front);
+    EXPECT_GE(gap, (4.4f + 4.1f) / 2 + 0.4f) << "front " << X(*front) << " back " << X(*back);
+    EXPECT_LE(gap, back->m_VehicleSpacing + 0.8f);
+    // Once the one ahead is gone, the other moves up to its own range.
+    Kill(*front->Health());
+    Step(400, 0.02f);
+    EXPECT_NEAR(X(*back), 8, 0.8f);
+}

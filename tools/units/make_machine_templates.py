@@ -10,6 +10,8 @@ import os
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "templates", "battle")
 
 ENEMY, ALLY = 1, 0
+# Clear ground a vehicle leaves between itself and a friendly vehicle ahead.
+VEHICLE_GAP = 1.2
 # A dropped machine lands on ground, platforms and cover alike.
 LANDING_MASK = (1 << 8) | (1 << 9) | (1 << 10) | (1 << 11) | (1 << 21)
 EQUIP = {"SentryGun": 1700, "SAMTurret": 1701, "HMGV": 1703, "IFV": 1704, "LightGunship": 1705, "MBT": 1706,
@@ -124,6 +126,8 @@ def ground_vehicle(kind, team):
         "m_Wheels": [{"$ref": "Mesh/Wheels/Wheel%d" % i} for i in range(len(wheels))],
         "m_MoveSpeed": f["move"], "m_AttackDistance": f["attack"],
         "m_MinRandomAttackDistanceOffset": f["off"][0], "m_MaxRandomAttackDistanceOffset": f["off"][1],
+        # A column of one side queues a body length and a gap apart instead of heaping up.
+        "m_VehicleSpacing": round(f["size"][0] + VEHICLE_GAP, 2),
         "m_PredelayTimeToAttack": f["predelay"], "m_MinimumEngagingDistance": f["min_engage"],
         "m_EngagingBackwardSpeed": f["back"], "m_KeepDistanceFromTargetInEngaging": True,
         "m_WheelRotateSpeed": f["wheel"][0] * 10, "m_MaxWheelRotateSpeed": f["wheel"][1],
