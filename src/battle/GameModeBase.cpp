@@ -11,6 +11,8 @@
 #include "online/MultiplayerManager.h"
 #include "battle/InGameManager.h"
 #include "battle/InGameUIManager.h"
+#include "battle/InGameUnitManager.h"
+#include "battle/Scenery.h"
 #include "battle/Net.h"
 #include "battle/PlayerCameraController.h"
 #include "characters/PlayerController.h"
@@ -242,6 +244,20 @@ void GameModeBase::ShowGameOver(float time) { StartRoutine(CoGameOver(time)); }
 Engine::Routine GameModeBase::CoGameOver(float time) {
     co_await Wait(time);
     GameOver();
+}
+
+Engine::Routine GameModeBase::CoShowSpawnDoorGlow(int spawnIndex, float delay) {
+    InGameUnitManager* units = InGameUnitManager::Instance();
+    Engine::Transform* point = units ? units->m_SpawnPoints[spawnIndex] : nullptr;
+    EnemySpawnDoor* door = point ? point->GetGameObject().GetComponentInChildren<EnemySpawnDoor>() : nullptr;
+    if (!door) co_return;
+    Engine::Handle<EnemySpawnDoor> handle(door);
+    door->ShowRedGlow();
+    co_await Wait(delay);
+    if (EnemySpawnDoor* d = handle.Get()) {
+        d->PlayOpenAnimation();
+        d->HideRedGlow();
+    }
 }
 
 Engine::Routine GameModeBase::Wait(float time) { co_await Engine::WaitForSeconds(time); }

@@ -145,6 +145,9 @@ protected:
     void ShowGameOver(float time);
     Engine::Routine CoGameOver(float time);
     Engine::Routine Wait(float time);
+    // The door of a spawn point (an index the caller has checked) glows red
+    // for `delay` seconds, then opens.
+    Engine::Routine CoShowSpawnDoorGlow(int spawnIndex, float delay);
     void GameOver();
 
     // Real seconds the start waits for the scene's managers before it says

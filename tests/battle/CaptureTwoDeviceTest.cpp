@@ -22,6 +22,7 @@
 #include "online/RoomPropertyKeys.h"
 #include "online/TwoDevices.h"
 #include "profile/PlayerDataManager.h"
+#include "support/RoomConnect.h"
 #include "support/PumpUntil.h"
 
 using namespace Tarvex;
@@ -59,17 +60,7 @@ protected:
         return Testing::PumpUntil(done, [] { Step(1, 1.0f / 30.0f); }, maxFrames, std::chrono::microseconds(300));
     }
     static bool Connect(std::uint16_t port, const std::string& nick) {
-        Engine::ServerSettings servers;
-        servers.Set("us", "127.0.0.1", port);
-        Network::SetServers(servers);
-        Engine::CreateObject("MultiplayerManager")->AddComponent<MultiplayerManager>();
-        Network::SetNickName(nick);
-        MultiplayerManager::SetPlayerName(nick);
-        Engine::PropertyTable properties = MultiplayerManager::CreatePlayerData();
-        properties[PlayerPropertyKeys::DeviceUID] = Engine::Value(nick + "-device");
-        Network::SetLocalPlayerProperties(properties);
-        Network::Connect("us");
-        return Pump([] { return Network::IsConnectedAndReady(); });
+        return Testing::ConnectToLocalRooms(port, nick, [](const std::function<bool()>& done) { return Pump(done); });
     }
     // The same ground on each device: a neutral point and, 20 units on, an
     // enemy point that needs the first.

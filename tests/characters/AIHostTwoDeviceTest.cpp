@@ -39,7 +39,9 @@
 #include "online/RoomPropertyKeys.h"
 #include "online/TwoDevices.h"
 #include "profile/PlayerDataManager.h"
+#include "support/RoomConnect.h"
 #include "support/PumpUntil.h"
+#include "characters/SkirmishSetup.h"
 #include "characters/UnitLives.h"
 
 using namespace Tarvex;
@@ -48,7 +50,7 @@ namespace {
 
 using Engine::Network;
 
-class AIHostTwoDevices : public BattleTestSupport::BattleTest {
+class AIHostTwoDevices : public Testing::SkirmishBattleTest {
 protected:
     static constexpr float RemovalTime = 5;
     // Network delay between the host's removal and the guest's.
@@ -56,20 +58,8 @@ protected:
     // Simulated seconds the fight may run before the rest is blown up.
     static constexpr float BattleLimit = 80;
     void SetUp() override {
-        BattleTest::SetUp();
-        std::ifstream file(std::string(TARVEX_SOURCE_DIR) + "/tests/scenes/Skirmish.json");
-        ASSERT_TRUE(file.good());
-        std::stringstream text;
-        text << file.rdbuf();
-        Engine::SceneManager::Register("Skirmish", Engine::Json::parse(text.str()));
-        for (const char* name : {"AudioManager", "SpriteManager", "PlayerDataManager", "LanguageManager",
-                                 "GameSettingManager", "ViewManager"})
-            DependencyController::SetLoaded(name, DependencyType::Global);
-        PlayerDataManager::SetSavedData(PlayerDataManager::CreateNewPlayerData());
-        ActivatePerk(PerkData{PerkType::Rifleman, 10, 0, 1});
-        GlobalData::Difficulty = Difficulty::Normal;
-        PlayerDataManager::RemoveSaveFile();
-        Engine::Random::Seed(7);
+        SkirmishBattleTest::SetUp();
+        PrepareSkirmish(7);
     }
     static int Receive(int fd) {
         pollfd p{fd, POLLIN, 0};
@@ -81,17 +71,7 @@ protected:
         return Testing::PumpUntil(done, [] { Step(1, 1.0f / 30.0f); }, maxFrames, std::chrono::microseconds(300));
     }
     static bool Connect(std::uint16_t port, const std::string& nick) {
-        Engine::ServerSettings servers;
-        servers.Set("us", "127.0.0.1", port);
-        Network::SetServers(servers);
-        Engine::CreateObject("MultiplayerManager")->AddComponent<MultiplayerManager>();
-        Network::SetNickName(nick);
-        MultiplayerManager::SetPlayerName(nick);
-        Engine::PropertyTable properties = MultiplayerManager::CreatePlayerData();
-        properties[PlayerPropertyKeys::DeviceUID] = Engine::Value(nick + "-device");
-        Network::SetLocalPlayerProperties(properties);
-        Network::Connect("us");
-        return Pump([] { return Network::IsConnectedAndReady(); });
+        return Testing::ConnectToLocalRooms(port, nick, [](const std::function<bool()>& done) { return Pump(done); });
     }
 
     // The guest's side; its exit code names the first thing it never saw (0: all seen).

@@ -50,7 +50,7 @@ protected:
         text << file.rdbuf();
         m_Scene = Engine::Json::parse(text.str());
         Engine::SceneManager::Register("Playtest", m_Scene);
-        RegisterRunManagers();
+        BattleTestSupport::RegisterRunManagers();
         // A fresh profile: the drill takes its first perk and default loadout.
         PlayerDataManager::SetSavedData(PlayerDataManager::CreateNewPlayerData());
         GlobalData::ActivePerk = nullptr;

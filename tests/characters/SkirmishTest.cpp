@@ -19,6 +19,7 @@
 #include "engine/core/SceneManager.h"
 #include "profile/PlayerData.h"
 #include "profile/PlayerDataManager.h"
+#include "characters/SkirmishSetup.h"
 #include "characters/UnitLives.h"
 
 using namespace Tarvex;
@@ -29,7 +30,7 @@ namespace {
 // kind of computer-run unit the scene brings, until the last enemy is down;
 // then the allies left standing are blown up, so every kind is seen to die
 // and leave the field.
-class SkirmishTest : public BattleTestSupport::BattleTest, public ::testing::WithParamInterface<int> {
+class SkirmishTest : public Testing::SkirmishBattleTest, public ::testing::WithParamInterface<int> {
 protected:
     static constexpr float Frame = 0.02f;
     // Every unit kind of the scene lies dead for 5 s before it leaves.
@@ -40,20 +41,8 @@ protected:
     };
 
     void SetUp() override {
-        BattleTest::SetUp();
-        std::ifstream file(std::string(TARVEX_SOURCE_DIR) + "/tests/scenes/Skirmish.json");
-        ASSERT_TRUE(file.good());
-        std::stringstream text;
-        text << file.rdbuf();
-        Engine::SceneManager::Register("Skirmish", Engine::Json::parse(text.str()));
-        for (const char* name : {"AudioManager", "SpriteManager", "PlayerDataManager", "LanguageManager",
-                                 "GameSettingManager", "ViewManager"})
-            DependencyController::SetLoaded(name, DependencyType::Global);
-        PlayerDataManager::SetSavedData(PlayerDataManager::CreateNewPlayerData());
-        ActivatePerk(PerkData{PerkType::Rifleman, 10, 0, 1});
-        GlobalData::Difficulty = Difficulty::Normal;
-        PlayerDataManager::RemoveSaveFile();
-        Engine::Random::Seed(GetParam());
+        SkirmishBattleTest::SetUp();
+        PrepareSkirmish(GetParam());
     }
 
     void StepAndObserve(float seconds) {
@@ -128,9 +117,15 @@ TEST_P(SkirmishTest, EveryKindFightsInItsOwnWayAndTheEnemyIsBeatenInBoundedTime)
         SCOPED_TRACE(kind);
         ASSERT_TRUE(kinds.count(kind));
         const Kind& k = kinds[kind];
-        if (!unarmed.count(kind)) EXPECT_TRUE(k.fired);
-        if (!standing.count(kind)) EXPECT_TRUE(k.moved);
-        if (kind.rfind("Enemy", 0) == 0) EXPECT_TRUE(k.diedInBattle);
+        if (!unarmed.count(kind)) {
+            EXPECT_TRUE(k.fired);
+        }
+        if (!standing.count(kind)) {
+            EXPECT_TRUE(k.moved);
+        }
+        if (kind.rfind("Enemy", 0) == 0) {
+            EXPECT_TRUE(k.diedInBattle);
+        }
         EXPECT_TRUE(k.died);
         EXPECT_TRUE(k.removedInTime);
     }

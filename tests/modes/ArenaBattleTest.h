@@ -13,6 +13,7 @@
 #include "app/GlobalData.h"
 #include "app/audio/GameSounds.h"
 #include "battle/BattleTestSupport.h"
+#include "battle/RunManagers.h"
 #include "battle/InGameInputManager.h"
 #include "battle/InGameManager.h"
 #include "battle/ScriptedPlayer.h"
@@ -87,22 +88,11 @@ protected:
         Engine::Input::Reset();
         BattleTest::TearDown();
     }
-    // The run-long managers of the boot scene count as started; the
-    // battle's own come from the scene.
-    static void RegisterRunManagers() {
-        const std::set<std::string> scene{"InGameManager",     "InGameUIManager",   "InGameInputManager",
-                                          "InGamePoolManager", "InGameUnitManager", "InGameLayoutManager",
-                                          "PlayerController",  "GameModeBase"};
-        for (const auto* list : {&Tarvex::InGameManager::StartDependencies(), &Tarvex::PlayerController::StartDependencies(),
-                                 &Tarvex::GameModeBase::StartDependencies()})
-            for (const std::string& name : *list)
-                if (!scene.count(name)) Tarvex::DependencyController::SetLoaded(name, Tarvex::DependencyType::Global);
-    }
     // Loads the mode's scene and returns its mode object.
     template <class Mode>
     Mode* Load(Tarvex::GameMode mode) {
         Tarvex::GlobalData::GameMode = mode;
-        RegisterRunManagers();
+        BattleTestSupport::RegisterRunManagers();
         EXPECT_TRUE(Engine::SceneManager::LoadSceneNow(Tarvex::GlobalData::GetSceneNameByGameMode(mode)));
         Step(2);
         return Engine::Runtime::Get().FindObjectOfType<Mode>();

@@ -19,6 +19,7 @@
 #include "online/RoomPropertyKeys.h"
 #include "online/TwoDevices.h"
 #include "profile/PlayerDataManager.h"
+#include "support/RoomConnect.h"
 #include "support/ForkedDevice.h"
 #include "support/PumpUntil.h"
 
@@ -82,18 +83,7 @@ protected:
         return Testing::PumpUntil(done, Frame, minFrames, std::chrono::microseconds(300), std::chrono::seconds(30));
     }
     static bool Connect(std::uint16_t port, const std::string& nick) {
-        Engine::ServerSettings servers;
-        servers.Set("us", "127.0.0.1", port);
-        Network::SetServers(servers);
-        Engine::CreateObject("MultiplayerManager")->AddComponent<Tarvex::MultiplayerManager>();
-        Network::SetNickName(nick);
-        Tarvex::MultiplayerManager::SetPlayerName(nick);
-        // Each device of its own (the forked guest would otherwise share the host's id).
-        Engine::PropertyTable properties = Tarvex::MultiplayerManager::CreatePlayerData();
-        properties[Tarvex::PlayerPropertyKeys::DeviceUID] = Engine::Value(nick + "-device");
-        Network::SetLocalPlayerProperties(properties);
-        Network::Connect("us");
-        return Pump([] { return Network::IsConnectedAndReady(); });
+        return Testing::ConnectToLocalRooms(port, nick, [](const std::function<bool()>& done) { return Pump(done); });
     }
     // Plays the loaded battle to the result with the scripted player and
     // the network serviced between frames.

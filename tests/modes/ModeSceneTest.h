@@ -8,6 +8,7 @@
 #include "app/GlobalData.h"
 #include "app/audio/GameSounds.h"
 #include "battle/BattleTestSupport.h"
+#include "battle/RunManagers.h"
 #include "battle/GameModeBase.h"
 #include "battle/InGameInputManager.h"
 #include "battle/InGameManager.h"
@@ -48,20 +49,11 @@ protected:
         Engine::UI::EventSystem::Reset();
         BattleTest::TearDown();
     }
-    static void RegisterRunManagers() {
-        const std::set<std::string> scene{"InGameManager",     "InGameUIManager",   "InGameInputManager",
-                                          "InGamePoolManager", "InGameUnitManager", "InGameLayoutManager",
-                                          "PlayerController",  "GameModeBase"};
-        for (const auto* list : {&Tarvex::InGameManager::StartDependencies(), &Tarvex::PlayerController::StartDependencies(),
-                                 &Tarvex::GameModeBase::StartDependencies()})
-            for (const std::string& name : *list)
-                if (!scene.count(name)) Tarvex::DependencyController::SetLoaded(name, Tarvex::DependencyType::Global);
-    }
     // Loads the scene and steps until its mode has started.
     template <class Mode>
     Mode* Load(const std::string& scene, Tarvex::GameMode mode) {
         Tarvex::GlobalData::GameMode = mode;
-        RegisterRunManagers();
+        BattleTestSupport::RegisterRunManagers();
         EXPECT_TRUE(Engine::SceneManager::LoadSceneNow(scene));
         Mode* found = nullptr;
         for (int i = 0; i < 120; ++i) {

@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "battle/RunManagers.h"
 #include "app/DependencyController.h"
 #include "app/GameLayers.h"
 #include "app/SceneLoader.h"
@@ -43,15 +44,7 @@ protected:
         Engine::Layers::Clear();
         DefineGameLayers();
         Engine::Time::SetFixedDeltaTime(0.02f);
-        // The run-long managers a battle waits for, counted as started (the
-        // battle scene's own managers start as the scene wakes).
-        const std::set<std::string> scene{"InGameManager",     "InGameUIManager",   "InGameInputManager",
-                                          "InGamePoolManager", "InGameUnitManager", "InGameLayoutManager",
-                                          "PlayerController",  "GameModeBase"};
-        for (const auto* list : {&InGameManager::StartDependencies(), &PlayerController::StartDependencies(),
-                                 &GameModeBase::StartDependencies()})
-            for (const std::string& name : *list)
-                if (!scene.count(name)) DependencyController::SetLoaded(name, DependencyType::Global);
+        BattleTestSupport::RegisterRunManagers();
     }
     void TearDown() override {
         ScreenDevicesTest::TearDown();

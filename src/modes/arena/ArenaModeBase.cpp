@@ -232,20 +232,6 @@ void ArenaModeBase::SyncNextPhase() {
     if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlaySoundOneShot(audio->NextPhaseSound());
 }
 
-Engine::Routine ArenaModeBase::CoShowSpawnDoorGlow(int spawnIndex, float delay) {
-    InGameUnitManager* units = InGameUnitManager::Instance();
-    Engine::Transform* point = units ? units->m_SpawnPoints[spawnIndex] : nullptr;
-    EnemySpawnDoor* door = point ? point->GetGameObject().GetComponentInChildren<EnemySpawnDoor>() : nullptr;
-    if (!door) co_return;
-    Engine::Handle<EnemySpawnDoor> handle(door);
-    door->ShowRedGlow();
-    co_await Wait(delay);
-    if (EnemySpawnDoor* d = handle.Get()) {
-        d->PlayOpenAnimation();
-        d->HideRedGlow();
-    }
-}
-
 void ArenaModeBase::ListenToDeath(Health& health, std::function<void(Health&)> handler) {
     StopListening(health);
     m_DeathListeners[&health] = health.OnDead().AddListener(

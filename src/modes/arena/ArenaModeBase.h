@@ -108,7 +108,6 @@ protected:
     // wiped phase clears the battle.
     virtual bool PhaseEndsOnWipe() const { return false; }
 
-    Engine::Routine CoShowSpawnDoorGlow(int spawnIndex, float delay);
     // What one spawn puts on the field.
     enum class ArmorSetting { Keep, UpToHundred, Exact };
     struct UnitPlan {

@@ -281,20 +281,6 @@ void Tutorial::ShowSpawnDoorGlow(int spawnIndex, float delay) {
     StartRoutine(CoShowSpawnDoorGlow(spawnIndex, delay));
 }
 
-Engine::Routine Tutorial::CoShowSpawnDoorGlow(int spawnIndex, float delay) {
-    InGameUnitManager* units = InGameUnitManager::Instance();
-    Engine::Transform* point = units ? units->m_SpawnPoints[spawnIndex] : nullptr;
-    EnemySpawnDoor* door = point ? point->GetGameObject().GetComponentInChildren<EnemySpawnDoor>() : nullptr;
-    if (!door) co_return;
-    Engine::Handle<EnemySpawnDoor> handle(door);
-    door->ShowRedGlow();
-    co_await Wait(delay);
-    if (EnemySpawnDoor* d = handle.Get()) {
-        d->PlayOpenAnimation();
-        d->HideRedGlow();
-    }
-}
-
 void Tutorial::SetGrenadeDropChance(Engine::GameObject& unit, float chance) {
     auto* ai = unit.GetComponent<HumanoidAIController>();
     if (!ai) return;

@@ -127,7 +127,6 @@ private:
     void ShowInformationPanel(Engine::GameObject* panel, Engine::GameObject* closeButton, std::function<void()> close);
     Engine::Routine CoSetInteractableAfterTime(Engine::GameObject* button, float seconds);
     Engine::Routine CoSetEscapeCallbackAfterTime(int token, float seconds);
-    Engine::Routine CoShowSpawnDoorGlow(int spawnIndex, float delay);
     Engine::Routine CoSpawnEnemy(int index);
     Engine::Routine CoSpawnGrenadeCarrierUntilPlayerPickupGrenade();
     Engine::Routine CoRespawn();
