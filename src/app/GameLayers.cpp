@@ -30,6 +30,13 @@ void DefineGameLayers() {
     for (const char* a : {"Player", "Ally"})
         for (const char* b : {"Player", "Ally"}) Physics2D::IgnoreLayerCollision(layer(a), layer(b));
     Physics2D::IgnoreLayerCollision(layer("Enemy"), layer("Enemy"));
+    // The fallen lie on the ground and the scenery: the living and their
+    // machines pass over them, and bodies never stack.
+    for (const char* other : {"Player", "Ally", "Enemy", "Vehicle", "Aircraft", "DeadBody", "Item"})
+        Physics2D::IgnoreLayerCollision(layer("DeadBody"), layer(other));
+    // Loot and dropped weapons lie where they fall and block nobody.
+    for (const char* other : {"Player", "Ally", "Enemy", "Item", "AllyProjectile", "EnemyProjectile"})
+        Physics2D::IgnoreLayerCollision(layer("Item"), layer(other));
 }
 
 } // namespace Tarvex

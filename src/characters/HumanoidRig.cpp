@@ -53,6 +53,8 @@ Engine::Gfx::SpriteRenderer* HumanoidRig::Sprite(Transform& bone, const std::str
 void HumanoidRig::Collider(Transform& bone, const std::string& name, Vector2 size, Vector2 offset) {
     Transform* t = &bone;
     if (bone.GetGameObject().Name() != name) t = &Make(name, bone, {});
+    // A hit on any part of the body is a hit on the unit.
+    t->GetGameObject().SetTag(GetGameObject().Tag());
     auto* box = t->GetGameObject().AddComponent<Engine::BoxCollider2D>();
     box->SetIsTrigger(true);
     box->SetDensity(0);

@@ -145,6 +145,8 @@ void WeaponBase::ResolveReferences() {
     Engine::Transform* collider = sprite->Find("Collider");
     if (!collider) throw std::runtime_error("Weapon Must have Collider as Child of Sprite Root.");
     m_Collider = collider->GetGameObject().GetComponent<Engine::Collider2D>();
+    // A weapon on the ground lies among the items: soldiers walk over it.
+    collider->GetGameObject().SetLayer(GetGameObject().Layer());
     for (WeaponAttachmentGroup& g : m_Attachments)
         if (!g.gameObjectPath.empty())
             if (Engine::Transform* t = GetTransform().Find(g.gameObjectPath)) g.gameObject = &t->GetGameObject();

@@ -441,3 +441,42 @@ TEST_F(MachineTest, VehiclesOfOneSideAdvancingOnOneTargetQueueApartInsteadOfHeap
     Step(400, 0.02f);
     EXPECT_NEAR(X(*back), 8, 0.8f);
 }
+
+namespace {
+// The battle view: the camera centres 1.6 above the soldier's feet and shows
+// 6.2 either way up and 16:9 across; the HUD's top row (status panel, texts
+// and the score pop-up at the top centre) reaches 210 of 720 pixels down.
+constexpr float ViewHalfHeight = 6.2f, ViewHalfWidth = 6.2f * 16 / 9, ViewCentreAboveFeet = 1.6f;
+constexpr float HudTopRowFraction = 210.0f / 720.0f;
+// A soldier's head and the bars above it; the gunship's hull and rotor.
+constexpr float SoldierTop = 2.1f, ShipBelow = 0.5f, ShipAbove = 0.8f, ShipHalfLength = 1.4f;
+}  // namespace
+
+TEST_F(MachineTest, GunshipHoversBelowTheHudAboveTheSoldiersAndBesideThePlayer) {
+    auto* player = Net::Instantiate("Player", Engine::Vector3{0, 0.1f, 0}, Engine::Quaternion::Identity());
+    ASSERT_NE(player, nullptr);
+    Step(2, 0.02f);
+    Dummy(40, false);
+    for (float startX : {-14.0f, 12.0f}) {
+        auto* ship = Spawn<AerialVehicleCharacterController>("AllyLightGunship", startX, 8);
+        ASSERT_NE(ship, nullptr);
+        Step(1500, 0.02f);  // flies in and settles
+        const float feet = 0.1f, centre = feet + ViewCentreAboveFeet;
+        const float ceiling = centre + ViewHalfHeight - 2 * ViewHalfHeight * HudTopRowFraction;
+        float lowest = 1e9f, highest = -1e9f, nearest = 1e9f, farthest = 0;
+        for (int i = 0; i < 300; ++i) {
+            Step(1, 0.02f);
+            lowest = std::min(lowest, Y(*ship) - ShipBelow);
+            highest = std::max(highest, Y(*ship) + ShipAbove);
+            nearest = std::min(nearest, std::fabs(X(*ship)));
+            farthest = std::max(farthest, std::fabs(X(*ship)) + ShipHalfLength);
+        }
+        SCOPED_TRACE(startX);
+        EXPECT_LE(highest, ceiling);
+        EXPECT_GE(lowest, feet + SoldierTop);
+        EXPECT_GE(nearest, 1.0f);  // beside the soldier, not over its head
+        EXPECT_LE(farthest, ViewHalfWidth);
+        Kill(*ship->Health());
+        Step(10, 0.02f);
+    }
+}

@@ -160,9 +160,9 @@ def gunship():
         "m_UnitTeam": team, "m_MeshRoot": {"$ref": "Body"}, "m_RotateRoot": {"$ref": "Body"},
         "m_Gun": {"$ref": "Body/Gun"}, "m_WeaponPosition": {"$ref": "Body/Gun/WeaponPosition"},
         "m_ShootPoint": {"$ref": "Body/Gun/ShootPoint"}, "m_VehicleWeapon": EQUIP["LightGunship"],
-        "m_MoveSpeed": 0.25, "m_FloatSpeed": 0.15, "m_AttackDistance": 10, "m_PredelayTimeToAttack": 0.5,
+        "m_MoveSpeed": 0.25, "m_FloatSpeed": 0.07, "m_AttackDistance": 10, "m_PredelayTimeToAttack": 0.5,
         "m_GunRotatingSpeed": 3, "m_MaxRotateAngle": 5, "m_MaxBackRotateAngle": -12,
-        "m_HoverHorizontalThreshold": 5, "m_HoverVerticalThreshold": 4.8, "m_ReturnYPosition": 20,
+        "m_HoverHorizontalThreshold": 5.5, "m_HoverVerticalThreshold": 3.2, "m_ReturnYPosition": 20,
         "m_AimHeight": 0.9}})
     return name, {"name": name, "layer": "Ally", "tag": "Shootable", "components": comps,
                   "children": [body, character_ui(1.6)]}
