@@ -231,6 +231,27 @@ TEST_F(HumanoidAITest, DeadSoldierDropsItsWeaponAndLeavesTheNetworkAfterFiveSeco
     EXPECT_EQ(cash, 1);
 }
 
+// The fallen and the weapons they drop lie on the ground; the living walk
+// over them (a heap of bodies in a doorway never holds back a wave) and a
+// body never lands on another.
+TEST_F(HumanoidAITest, TheLivingWalkOverTheFallenAndTheirDroppedWeapons) {
+    std::vector<HumanoidCharacterController*> fallen;
+    for (float x : {-2.0f, -1.6f, -1.2f}) {
+        auto* soldier = Spawn<HumanoidCharacterController>("Enemy", x, false);
+        ASSERT_NE(soldier, nullptr);
+        fallen.push_back(soldier);
+    }
+    Step(3, 0.02f);
+    for (auto* soldier : fallen) Hit(*soldier->Health(), 100000);
+    Step(60, 0.02f);
+    for (auto* soldier : fallen) EXPECT_LT(soldier->GetTransform().Position().y, 0.3f);
+    // The soldier far off to the left draws the walker across the heap.
+    auto* walker = Spawn<HumanoidCharacterController>("Enemy", 4, false);
+    walker->m_BoostMoveSpeedOnFarTarget = false;
+    const float crossed = RunUntil([&] { return X(*walker) < -4; }, 6);
+    EXPECT_GE(crossed, 0) << "stopped at " << X(*walker);
+}
+
 TEST_F(HumanoidAITest, StunStopsFireAndMovementStumbleLastsHalfASecond) {
     Dummy(0, true);
     auto* soldier = Spawn<HumanoidCharacterController>("Enemy", 20, false);
