@@ -4,9 +4,15 @@
 // standing with their decisions switched off, and the same soldiers
 // thinking and walking without weapons; then the 200 fighting soldiers with
 // 20 vehicles of four kinds among them, choosing targets, driving, turning
-// their guns and firing.
+// their guns and firing. Last, the fighting battle played for a fixed
+// number of frames: its fingerprint (every body and every unit's health) is
+// the benchmark's label, so a speed change can be seen to leave the fight
+// as it was.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
+#include "FightFingerprint.h"
 #include "app/DependencyController.h"
 #include "app/GameLayers.h"
 #include "app/GlobalData.h"
@@ -18,6 +24,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
@@ -30,6 +37,10 @@ namespace {
 constexpr int Soldiers = 200;
 constexpr int Vehicles = 20;
 constexpr float Step = 0.02f;
+
+// Health of the fighting units in the fingerprint run: they wound and kill
+// each other there.
+float g_UnitHealth = 1e9f, g_VehicleHealth = 1e9f;
 
 void BuildBattle(bool thinking, bool armed, int vehicles = 0) {
     using namespace Tarvex;
@@ -74,7 +85,7 @@ void BuildBattle(bool thinking, bool armed, int vehicles = 0) {
         Engine::GameObject* go = ally ? units->SpawnAlly("Ally", at) : units->SpawnEnemy("Enemy", at);
         if (!go) continue;
         auto* soldier = go->GetComponent<HumanoidCharacterController>();
-        soldier->Health()->Initialize(1e9f, 1e9f);
+        soldier->Health()->Initialize(g_UnitHealth, g_UnitHealth);
         if (!armed) soldier->m_Equipment = Equipment::None;
     }
     // Vehicles face each other in pairs 16 apart, among the soldiers.
@@ -86,7 +97,7 @@ void BuildBattle(bool thinking, bool armed, int vehicles = 0) {
         const char* kind = kinds[(i / 2) % 4][ally ? 0 : 1];
         Engine::GameObject* go = ally ? units->SpawnAlly(kind, at) : units->SpawnEnemy(kind, at);
         if (auto* vehicle = go ? go->GetComponent<VehicleCharacterController>() : nullptr) {
-            vehicle->Health()->Initialize(1e9f, 1e9f);
+            vehicle->Health()->Initialize(g_VehicleHealth, g_VehicleHealth);
             if (!armed) vehicle->m_VehicleWeapon = Equipment::None;
         }
     }
@@ -108,11 +119,31 @@ void BM_SoldiersThinkingUnarmed(benchmark::State& state) { Run(state, true, fals
 void BM_SoldiersThinkingAndFighting(benchmark::State& state) { Run(state, true, true); }
 void BM_SoldiersAndVehiclesThinkingUnarmed(benchmark::State& state) { Run(state, true, false, Vehicles); }
 void BM_SoldiersAndVehiclesFighting(benchmark::State& state) { Run(state, true, true, Vehicles); }
+// The seeded fight of 200 soldiers and 20 vehicles with real health, 600
+// frames (12 s): its fingerprint as the label.
+void BM_FightFingerprint(benchmark::State& state) {
+    for (auto _ : state) {
+        g_UnitHealth = 200;
+        g_VehicleHealth = 1500;
+        Engine::Random::Seed(11);
+        BuildBattle(true, true, Vehicles);
+        for (int i = 0; i < 600; ++i) Engine::Runtime::Get().Frame(Step);
+        char label[40];
+        std::snprintf(label, sizeof label, "fingerprint %016llx",
+                      static_cast<unsigned long long>(FightFingerprint::OfBattle()));
+        state.SetLabel(label);
+        Engine::Runtime::Get().Reset();
+        Engine::Network::Reset();
+        g_UnitHealth = g_VehicleHealth = 1e9f;
+    }
+}
+
 BENCHMARK(BM_SoldiersStanding)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SoldiersThinkingUnarmed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SoldiersThinkingAndFighting)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SoldiersAndVehiclesThinkingUnarmed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SoldiersAndVehiclesFighting)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightFingerprint)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -19,8 +19,8 @@
 //
 // Each wave also prints the frames' CPU time (on a busy machine the wall
 // clock counts waiting too) and a fingerprint of every body's pose and
-// velocity at its end: a speed change that leaves the play alone leaves the
-// fingerprint alone.
+// velocity and every unit's health at its end: a speed change that leaves
+// the play alone leaves the fingerprint alone.
 //
 //     build/bench/bench_HordeWaveBench [seconds of each wave, default 60]
 #include <box2d/box2d.h>
@@ -58,6 +58,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "FightFingerprint.h"
 #include "modes/arena/ArenaBattleLaunch.h"
 #include "modes/arena/TotallyRandomMess.h"
 #include "profile/PlayerDataManager.h"
@@ -100,25 +101,6 @@ struct Peak {
     int aliveSamples = 0;
     std::uint64_t fingerprint = 0;
 };
-
-// Every body's pose and velocity at the end of the wave, bit for bit: a
-// speed change that leaves the play alone leaves this number alone.
-std::uint64_t Fingerprint(b2World& world) {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](float v) {
-        std::uint32_t bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        for (int i = 0; i < 4; ++i) h = (h ^ ((bits >> (8 * i)) & 0xFFu)) * 1099511628211ull;
-    };
-    for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
-        mix(b->GetPosition().x);
-        mix(b->GetPosition().y);
-        mix(b->GetAngle());
-        mix(b->GetLinearVelocity().x);
-        mix(b->GetLinearVelocity().y);
-    }
-    return h;
-}
 
 // A plain copy of the battle's world. Fixtures keep their collider's layer
 // (in the fixture's user data) and the copy's filter is the layer matrix.
@@ -295,7 +277,7 @@ Figures RunWave(float seconds, bool unkillable, Peak& peak, Figures& bare) {
     bare.mean = bareTotal / frames;
     bare.cpuMean = bareCpuTotal / frames;
     peak.spawned = mode->Spawned();
-    peak.fingerprint = Fingerprint(physics.World());
+    peak.fingerprint = FightFingerprint::OfBattle();
     f.frames = frames;
     f.mean = total / frames;
     f.cpuMean = cpuTotal / frames;
