@@ -29,7 +29,7 @@ void CharacterMovementController::FixedUpdate() {
     if (!m_CheckGround) return;
     m_Grounded = false;
     const Engine::Vector3 from = (m_GroundCheck ? *m_GroundCheck : GetTransform()).Position();
-    if (Engine::Physics2D::Raycast({from.x, from.y}, {0, -1}, 0.25f, m_WhatIsGround)) m_Grounded = true;
+    if (Engine::Physics2D::RaycastAny({from.x, from.y}, {0, -1}, 0.25f, m_WhatIsGround)) m_Grounded = true;
 }
 
 float CharacterMovementController::SmoothDamp(float current, float target, float& velocity, float smoothTime,

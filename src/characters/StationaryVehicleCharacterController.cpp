@@ -51,7 +51,7 @@ void StationaryVehicleCharacterController::SetAirDropTargetPosition(Engine::Vect
 bool StationaryVehicleCharacterController::Landed() const {
     const Engine::Vector3 from = (m_GroundCheck ? *m_GroundCheck : GetTransform()).Position();
     const std::uint32_t mask = m_WhatIsGround ? m_WhatIsGround : Engine::Layers::GetMask({"Ground"});
-    if (Engine::Physics2D::Raycast({from.x, from.y}, {0, -1}, GroundProbeLength, mask)) return true;
+    if (Engine::Physics2D::RaycastAny({from.x, from.y}, {0, -1}, GroundProbeLength, mask)) return true;
     // The height test needs a landing position: a battlefield may lie below 0.
     return m_HasAirDroppingTargetPosition && GetTransform().Position().y <= m_AirDroppingTargetPosition.y;
 }

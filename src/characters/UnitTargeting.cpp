@@ -14,11 +14,15 @@ BaseCharacterController* NearestOpponent(const BaseCharacterController& self,
     const Engine::Vector3 me = self.GetTransform().Position();
     BaseCharacterController* best = nullptr;
     float bestDistance = 0;
+    // The distance is asked first: `skip` (dead, out of reach of the
+    // weapon) is asked only of a unit that would be the best so far.
     for (BaseCharacterController* unit : units->GetSpawnedUnits(other)) {
-        if (!unit || unit == &self || !unit->GetGameObject().ActiveInHierarchy() || (skip && skip(*unit))) continue;
+        if (!unit || unit == &self || !unit->GetGameObject().ActiveInHierarchy()) continue;
         const Engine::Vector3 p = unit->GetTransform().Position();
         const float d = Engine::Vector2::Distance({me.x, me.y}, {p.x, p.y});
-        if (!best || d < bestDistance) best = unit, bestDistance = d;
+        if (best && !(d < bestDistance)) continue;
+        if (skip && skip(*unit)) continue;
+        best = unit, bestDistance = d;
     }
     return best;
 }

@@ -44,10 +44,15 @@ private:
 
 class RayCollector : public b2RayCastCallback {
 public:
-    RayCollector(std::uint32_t mask, std::vector<RaycastHit2D>* all) : m_Mask(mask), m_All(all) {}
+    RayCollector(std::uint32_t mask, std::vector<RaycastHit2D>* all, bool any = false)
+        : m_Mask(mask), m_All(all), m_Any(any) {}
     float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
         Collider2D* c = Visible(f, m_Mask);
         if (!c) return -1;  // filtered: go on as if it were not there
+        if (m_Any) {
+            m_Hit = true;
+            return 0;  // one hit answers the question: stop the walk
+        }
         RaycastHit2D hit;
         hit.collider = c;
         hit.rigidbody = c->AttachedRigidbody();
@@ -62,10 +67,12 @@ public:
         return 1;
     }
     RaycastHit2D m_Best;
+    bool m_Hit = false;  // any hit (when asked for any)
 
 private:
     std::uint32_t m_Mask;
     std::vector<RaycastHit2D>* m_All;
+    bool m_Any;
 };
 
 // Exact overlap of a probe shape with every fixture in its box.
@@ -169,6 +176,14 @@ RaycastHit2D CastFirst(Vector2 origin, Vector2 direction, float distance, std::u
     return hit;
 }
 
+bool CastAny(Vector2 origin, Vector2 direction, float distance, std::uint32_t mask) {
+    b2Vec2 p1, p2;
+    if (!RaySegment(origin, direction, distance, p1, p2)) return false;
+    RayCollector collector(mask, nullptr, true);
+    MaskedRayCast(collector, mask).Cast(p1, p2);
+    return collector.m_Hit;
+}
+
 void CastAll(Vector2 origin, Vector2 direction, float distance, std::uint32_t mask, std::vector<RaycastHit2D>& out) {
     out.clear();
     b2Vec2 p1, p2;
@@ -260,6 +275,10 @@ bool Physics2D::GetIgnoreCollision(const Collider2D* a, const Collider2D* b) { r
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, std::uint32_t layerMask) {
     return CastFirst(origin, direction, distance, layerMask);
+}
+
+bool Physics2D::RaycastAny(Vector2 origin, Vector2 direction, float distance, std::uint32_t layerMask) {
+    return CastAny(origin, direction, distance, layerMask);
 }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,

@@ -45,6 +45,11 @@ public:
     // The first hit along the ray (false when none).
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = MaxRayDistance,
                                 std::uint32_t layerMask = AllLayers);
+    // Whether the ray hits anything at all: what Raycast answers as a
+    // truth value, without looking for the nearest hit (the walk stops at
+    // the first one). For probes that need no point, such as ground checks.
+    static bool RaycastAny(Vector2 origin, Vector2 direction, float distance = MaxRayDistance,
+                           std::uint32_t layerMask = AllLayers);
     // Every collider the ray hits, once each at its nearest hit, nearest first.
     static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = MaxRayDistance,
                                                 std::uint32_t layerMask = AllLayers);

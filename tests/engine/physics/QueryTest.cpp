@@ -216,3 +216,37 @@ TEST_F(QueryTest, QueriesIntoACallersListGiveTheSameAnswers) {
     EXPECT_EQ(Physics2D::RaycastAll({0, 0}, {0, 0}, 5, Physics2D::AllLayers, hits), 0u);
     EXPECT_TRUE(hits.empty());
 }
+
+TEST_F(QueryTest, RaycastAnyAnswersWhetherRaycastFindsAHit) {
+    auto* ground = StaticBox("Ground", {0, -1}, {40, 1});
+    ground->GetGameObject().SetLayer(Layer("Ground"));
+    StaticBox("Zone", {3, 0}, {1, 1}, true);
+    for (int i = 0; i < 6; ++i) StaticBox("Crate", {6.0f + 1.5f * static_cast<float>(i), 0});
+    const std::uint32_t groundBit = 1u << Layer("Ground");
+    struct Ray {
+        Vector2 origin, direction;
+        float distance;
+        std::uint32_t mask;
+    } rays[] = {
+        {{0, -0.3f}, {0, -1}, 0.25f, groundBit},       // a ground probe that reaches
+        {{0, 0}, {0, -1}, 0.25f, groundBit},           // one that stops short
+        {{0, 0}, {1, 0}, 50, Physics2D::AllLayers},     // through the zone and every crate
+        {{0, 0}, {1, 0}, 50, groundBit},                // all of them filtered
+        {{0, 0}, {-1, 0}, 50, Physics2D::AllLayers},    // away from everything
+        {{6, 0}, {1, 0}, 0.2f, Physics2D::AllLayers},   // from inside a crate
+        {{-3, 0}, {0, 0}, 10, Physics2D::AllLayers},    // no direction
+        {{2, 0}, {1, 0}, 1.6f, Physics2D::AllLayers},   // the zone alone
+    };
+    for (bool triggers : {true, false}) {
+        Physics2D::SetQueriesHitTriggers(triggers);
+        for (const Ray& r : rays) {
+            SCOPED_TRACE(testing::Message() << r.origin.x << "," << r.origin.y << " triggers " << triggers);
+            EXPECT_EQ(Physics2D::RaycastAny(r.origin, r.direction, r.distance, r.mask),
+                      static_cast<bool>(Physics2D::Raycast(r.origin, r.direction, r.distance, r.mask)));
+        }
+    }
+    Physics2D::SetQueriesHitTriggers(true);
+    EXPECT_TRUE(Physics2D::RaycastAny({0, -0.3f}, {0, -1}, 0.25f, groundBit));
+    EXPECT_FALSE(Physics2D::RaycastAny({0, 0}, {0, -1}, 0.25f, groundBit));
+    EXPECT_TRUE(Physics2D::RaycastAny({2, 0}, {1, 0}, 1.6f));
+}
