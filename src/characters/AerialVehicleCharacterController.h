@@ -16,6 +16,7 @@ public:
 
     void Update() override;
     void FixedUpdate() override;
+    bool Flies() const override { return true; }
 
     float MoveSpeed() const override { return m_MoveSpeed; }
     void SetMoveSpeed(float speed) override { m_MoveSpeed = speed; }

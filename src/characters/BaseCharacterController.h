@@ -59,6 +59,9 @@ public:
     // replaces the one held). Null when the battle has no pool for it.
     WeaponBase* SpawnReplacingWeapon(Equipment equipment, const Engine::Vector3& at);
 
+    // Whether the unit flies: aircraft say so (asked in every target scan,
+    // so it costs no type look-up).
+    virtual bool Flies() const { return false; }
     bool ControlByMaster() const { return m_ControlByMaster; }
     bool Active() const { return m_Active; }
     Tarvex::UnitTeam UnitTeam() const { return m_UnitTeam; }

@@ -8,7 +8,6 @@
 #include "battle/InGameUnitManager.h"
 #include "battle/Net.h"
 #include "battle/PlayerCameraController.h"
-#include "characters/AerialVehicleCharacterController.h"
 #include "characters/Health.h"
 #include "characters/ParachuteAnimator.h"
 #include "characters/UnitTargeting.h"
@@ -74,7 +73,7 @@ bool ReadStreamedAngle(Engine::NetworkStreamReader& stream, float& angle) {
 }
 
 bool MachineCharacterController::IsAerial(const BaseCharacterController& unit) {
-    return dynamic_cast<const AerialVehicleCharacterController*>(&unit) != nullptr;
+    return unit.Flies();
 }
 
 bool MachineCharacterController::Dead() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,18 @@ public:
     GameObject& GetGameObject() const { return m_Owner; }
 
     Vector3 LocalPosition() const { return m_LocalPosition; }
+    // Setting the pose a transform already has (to the bit: an animation
+    // that holds a bone still) keeps the world poses worked out below it.
     void SetLocalPosition(Vector3 p) {
+        if (SameBits(p, m_LocalPosition)) return;
         m_LocalPosition = p;
         Moved();
     }
     Quaternion LocalRotation() const { return m_LocalRotation; }
     void SetLocalRotation(Quaternion q) {
-        m_LocalRotation = q.Normalized();
+        q = q.Normalized();
+        if (SameBits(q, m_LocalRotation)) return;
+        m_LocalRotation = q;
         Moved();
     }
     Vector3 LocalScale() const { return m_LocalScale; }
@@ -79,6 +85,10 @@ private:
     // down at the first child that has none.
     void Moved() {
         if (m_WorldKept) Forget();
+    }
+    template <class T>
+    static bool SameBits(const T& a, const T& b) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
     }
     void Forget();
     void KeepWorld() const;

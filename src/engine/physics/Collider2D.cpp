@@ -209,7 +209,11 @@ void Collider2D::UpdateShapes(bool force) {
     m_Dirty = false;
     m_LastToBody = toBody;
 
-    std::vector<ShapePiece> shapes;
+    // The pieces' list is kept between calls (a call made while another
+    // builds, none today, takes a fresh one).
+    static std::vector<ShapePiece> kept;
+    std::vector<ShapePiece> shapes = std::move(kept);
+    shapes.clear();
     BuildShapes(toBody, shapes);
     if (shapes.empty() && !m_WarnedEmpty) {
         m_WarnedEmpty = true;
@@ -235,6 +239,7 @@ void Collider2D::UpdateShapes(bool force) {
     if (body->GetType() != b2_staticBody) body->SetAwake(true);
     // A massless piece changed in place leaves the body's mass as it was.
     if (m_Rigidbody && !(sameLayout && m_Density <= 0)) m_Rigidbody->ApplyMass();
+    kept = std::move(shapes);
 }
 
 void Collider2D::PlaceInBroadPhase(b2Body* body) {

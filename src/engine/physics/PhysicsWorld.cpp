@@ -112,19 +112,18 @@ struct FixtureProxies : b2Fixture {
 } // namespace
 
 void PhysicsWorld::SynchronizeFixture(b2Fixture* f) {
-    // The body's own routine with the same pose before and after (no sweep).
+    // The body's own routine with the same pose before and after (no
+    // sweep): both boxes are one, their union is that box and the move
+    // between their centres is nought, so one box is computed.
     auto& broadPhase = const_cast<b2BroadPhase&>(m_World->GetContactManager().m_broadPhase);
     const b2Transform& xf = f->GetBody()->GetTransform();
     b2FixtureProxy* proxies = f->*FixtureProxies::Proxies;
     const int32 count = f->*FixtureProxies::Count;
     for (int32 i = 0; i < count; ++i) {
         b2FixtureProxy* proxy = proxies + i;
-        b2AABB aabb1, aabb2;
-        f->GetShape()->ComputeAABB(&aabb1, xf, proxy->childIndex);
-        f->GetShape()->ComputeAABB(&aabb2, xf, proxy->childIndex);
-        proxy->aabb.Combine(aabb1, aabb2);
-        const b2Vec2 displacement = aabb2.GetCenter() - aabb1.GetCenter();
-        broadPhase.MoveProxy(proxy->proxyId, proxy->aabb, displacement);
+        f->GetShape()->ComputeAABB(&proxy->aabb, xf, proxy->childIndex);
+        const b2Vec2 center = proxy->aabb.GetCenter();
+        broadPhase.MoveProxy(proxy->proxyId, proxy->aabb, center - center);
     }
 }
 
