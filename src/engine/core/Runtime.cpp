@@ -95,7 +95,10 @@ void Runtime::RegisterComponent(Component* c) {
     c->m_Callbacks = info.type && typeid(*c) == *info.type ? info.callbacks : std::uint8_t{ClassInfo::CallsAll};
     c->m_RuntimeIndex = m_Components.size();
     m_Components.push_back(c);
-    m_ComponentCallbacks.push_back(c->m_Callbacks);
+    // The frame loops see a component's per-frame callbacks once it has
+    // started (they skip one that has not): the many pooled objects that
+    // never ran cost them no read of the component itself.
+    m_ComponentCallbacks.push_back(c->m_Started ? c->m_Callbacks : std::uint8_t{0});
 }
 
 void Runtime::UnregisterComponent(Component* c) {
@@ -147,6 +150,8 @@ void Runtime::RunPendingStarts() {
         // objects do not wait here, checked every step.
         if (!c->IsActiveAndEnabled()) continue;
         c->m_Started = true;
+        if (c->m_RuntimeIndex < m_Components.size() && m_Components[c->m_RuntimeIndex] == c)
+            m_ComponentCallbacks[c->m_RuntimeIndex] = c->m_Callbacks;
         Guard("Start", c, [c] { c->Start(); });
     }
     // Starts requested while these ran wait for the next call; each component
@@ -491,7 +496,7 @@ void Runtime::ProcessDestroys() {
         m_ComponentCallbacks.resize(m_Components.size());
         for (std::size_t i = 0; i < m_Components.size(); ++i) {
             m_Components[i]->m_RuntimeIndex = i;
-            m_ComponentCallbacks[i] = m_Components[i]->m_Callbacks;
+            m_ComponentCallbacks[i] = m_Components[i]->m_Started ? m_Components[i]->m_Callbacks : std::uint8_t{0};
         }
         m_ComponentsDirty = false;
     }
