@@ -9,6 +9,8 @@ namespace Engine {
 
 void Transform::Forget() {
     m_WorldKept = false;
+    if (!m_ChildKept) return;
+    m_ChildKept = false;
     for (Transform* child : m_Children) child->Moved();
 }
 
@@ -16,6 +18,7 @@ void Transform::KeepWorld() const {
     if (m_WorldKept) return;
     if (m_Parent) {
         m_Parent->KeepWorld();
+        m_Parent->m_ChildKept = true;
         const Quaternion& pr = m_Parent->m_WorldRotation;
         const Vector3& ps = m_Parent->m_WorldScale;
         m_WorldPosition = m_Parent->m_WorldPosition + pr * Vector3::Scale(ps, m_LocalPosition);

@@ -82,7 +82,8 @@ private:
     void Detach();
     // The world pose is kept until this transform or an ancestor moves; a
     // kept pose implies kept poses all the way up, so a move stops walking
-    // down at the first child that has none.
+    // down at the first child that has none, and does not look at the
+    // children at all when none of them has kept one since the last move.
     void Moved() {
         if (m_WorldKept) Forget();
     }
@@ -100,6 +101,7 @@ private:
     Quaternion m_LocalRotation{};
     Vector3 m_LocalScale{1, 1, 1};
     mutable bool m_WorldKept = false;
+    mutable bool m_ChildKept = false;  // a child may have kept its world pose
     mutable Vector3 m_WorldPosition{};
     mutable Quaternion m_WorldRotation{};
     mutable Vector3 m_WorldScale{1, 1, 1};
