@@ -480,3 +480,31 @@ TEST_F(MachineTest, GunshipHoversBelowTheHudAboveTheSoldiersAndBesideThePlayer) 
         Step(10, 0.02f);
     }
 }
+
+TEST_F(MachineTest, GunshipCalledInFromHighAboveIsDownAndFiringWithinSecondsWithoutDippingOntoTheSoldiers) {
+    ASSERT_NE(Net::Instantiate("Player", Engine::Vector3{0, 0.1f, 0}, Engine::Quaternion::Identity()), nullptr);
+    Step(2, 0.02f);
+    Dummy(7, false);
+    // Air support appears twenty metres over the soldier.
+    auto* ship = Spawn<AerialVehicleCharacterController>("AllyLightGunship", 0, 20.1f);
+    ASSERT_NE(ship, nullptr);
+    Step(3, 0.02f);
+    WeaponBase* weapon = ship->CurrentWeapon();
+    ASSERT_NE(weapon, nullptr);
+    int shots = Shots(weapon, shots);
+    const float band = 0.1f + ship->m_HoverVerticalThreshold;
+    const float arrived = RunUntil([&] { return Y(*ship) < band + 1; }, 30);
+    ASSERT_GE(arrived, 0);
+    EXPECT_LT(arrived, 10);
+    const float firing = RunUntil([&] { return shots > 0; }, 10);
+    ASSERT_GE(firing, 0);
+    EXPECT_LT(arrived + firing, 10);
+    // It comes in without overshooting: never lower than over the soldiers' heads.
+    float lowest = 1e9f;
+    for (int i = 0; i < 500; ++i) {
+        Step(1, 0.02f);
+        lowest = std::min(lowest, Y(*ship) - ShipBelow);
+    }
+    EXPECT_GE(lowest, 0.1f + SoldierTop);
+    EXPECT_FALSE(ship->Retreating());
+}
