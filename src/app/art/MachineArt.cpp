@@ -130,7 +130,10 @@ void TechnicalHull(const std::string& name, Color body) {
     Part(c, glass, Palette::Glass(), 3);
     c.FillClipped(Poly({{250, 92}, {274, 62}, {282, 62}, {258, 92}}), glass, WithAlpha(Palette::White(), 0.5f));
     Part(c, Box(14, 82, 190, 16, 4), Shade(body, -0.18f), 3);     // bed rail
-    Part(c, Box(30, 30, 10, 56, 3), Palette::Metal(), 2.5f);      // pintle post
+    // The gun's pintle under its mount, braced to the bed.
+    c.Fill(Shape::Capsule({118, 84}, {150, 96}, 4), Palette::Metal());
+    Part(c, Box(113, 34, 10, 54, 3), Palette::Metal(), 2.5f);
+    Part(c, Box(104, 80, 28, 8, 3), Palette::MetalLight(), 2);
     c.Fill(Box(392, 108, 12, 12, 3), Palette::FireCore());
     Part(c, Box(360, 128, 50, 16, 5), Palette::Metal(), 3);
     c.Fill(Box(150, 96, 40, 6, 3), Shade(body, -0.3f));
@@ -250,6 +253,32 @@ void Barricade(const std::string& name, Color body) {
     Register(name, c, {100, 166}, kPpu);
 }
 
+// A low ring of sandbags a stationary gunner kneels behind: under the gun
+// line, so it hides the legs and never the gunner or the weapon.
+void GunnerNest(const std::string& name) {
+    Canvas c(180, 110);
+    GroundShadow(c, {90, 104}, 86, 6);
+    const Color bag = Mix(Palette::Sand(), Palette::Olive(), 0.25f);
+    auto one = [&](float x, float y, float w, float shade) {
+        const Color b = Shade(bag, shade);
+        Part(c, Box(x, y, w, 26, 12), b, 3);
+        c.Fill(Shape::Capsule({x + 10, y + 8}, {x + w - 10, y + 8}, 2), WithAlpha(Palette::White(), 0.22f));
+        c.Fill(Shape::Capsule({x + 5, y + 13}, {x + 9, y + 13}, 2.5f), Shade(b, -0.35f));
+        c.Fill(Shape::Capsule({x + w - 9, y + 13}, {x + w - 5, y + 13}, 2.5f), Shade(b, -0.35f));
+    };
+    // Stacked like bricks, the top row narrowest; the lower rows lighter.
+    one(40, 30, 50, -0.14f);
+    one(88, 28, 50, -0.14f);
+    one(18, 52, 50, -0.07f);
+    one(66, 50, 50, -0.07f);
+    one(114, 52, 50, -0.07f);
+    one(4, 76, 46, 0);
+    one(48, 74, 44, 0);
+    one(90, 74, 44, 0);
+    one(132, 76, 44, 0);
+    Register(name, c, {90, 106}, kPpu * 1.5f);
+}
+
 void Parachute(const std::string& name) {
     Canvas c(360, 260);
     const Shape canopy = Shape::Polygon(Arc({180, 120}, {170, 110}, 180, 360, 24));
@@ -278,6 +307,7 @@ void MachineArt::Generate() {
     MachineGun("Machine/HeavyMachineGun", 150);
     Rotor("Machine/Rotor");
     Parachute("Machine/Parachute");
+    GunnerNest("Machine/GunnerNest");
     for (UnitTeam team : {UnitTeam::Ally, UnitTeam::Enemy}) {
         const Color body = ColorsOf(team).vehicle;
         MBTHull(Name(team, "MBTHull"), body);
