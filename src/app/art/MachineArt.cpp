@@ -75,10 +75,16 @@ void IFVHull(const std::string& name, Color body) {
     // Troop door and firing ports.
     Part(c, Box(30, 84, 60, 50, 5), Shade(body, -0.08f), 3);
     for (int i = 0; i < 3; ++i) c.Fill(Shape::Circle({140 + i * 44.0f, 104}, 7), Palette::Polymer());
+    // Vision blocks along the troop compartment's roof line.
+    for (int i = 0; i < 4; ++i) Flat(c, Box(104 + i * 40.0f, 72, 18, 7, 2), Palette::Glass(), 1.5f);
     const Shape turret = Poly({{210, 34}, {300, 30}, {330, 52}, {326, 68}, {200, 68}});
     Part(c, turret, Shade(body, 0.08f), 3.5f);
     Part(c, Box(232, 16, 38, 16, 5), Palette::Metal(), 2.5f);  // sight
     c.Fill(Box(236, 20, 14, 8, 2), Palette::Glass());
+    // The twin missile box on the turret's flank: what sets it apart from a tank.
+    Part(c, Box(150, 26, 70, 26, 6), Mix(body, Palette::Olive(), 0.35f), 3);
+    for (int i = 0; i < 2; ++i) c.Fill(Shape::Circle({210, 33 + i * 12.0f}, 4.5f), Palette::Ink());
+    c.Fill(Shape::Capsule({158, 52}, {176, 62}, 3), Palette::Metal());  // its arm
     Highlight(c, hull, 0.3f, 0.12f);
     Register(name, c, {240, 210}, kPpu);
 }
@@ -104,9 +110,12 @@ void HMGVHull(const std::string& name, Color body) {
     Part(c, Box(64, 84, 76, 56, 6), Shade(body, -0.07f), 3);
     Part(c, Box(380, 132, 52, 26, 6), Palette::Metal(), 3);      // bumper
     c.Fill(Box(408, 122, 16, 10, 3), Palette::FireCore());
-    // Roof ring with its gun shield.
-    Part(c, Box(100, 52, 110, 22, 6), Shade(body, 0.05f), 3);
-    Part(c, Poly({{148, 6}, {176, 6}, {186, 52}, {140, 52}}), Shade(body, -0.05f), 3);
+    // Roof ring with the gunner's open cupola: the gun rides over its front.
+    Part(c, Box(100, 52, 120, 22, 6), Shade(body, 0.05f), 3);
+    const Shape cupola = Poly({{112, 54}, {118, 20}, {150, 8}, {200, 14}, {214, 54}});
+    Part(c, cupola, Shade(body, -0.05f), 3.5f);
+    c.Fill(Box(124, 30, 26, 6, 3), Palette::Ink());  // vision slit
+    Highlight(c, cupola, 0.3f, 0.15f);
     Highlight(c, hull, 0.3f, 0.14f);
     Register(name, c, {220, 218}, kPpu);
 }
@@ -312,7 +321,8 @@ void MachineArt::Generate() {
         const Color body = ColorsOf(team).vehicle;
         MBTHull(Name(team, "MBTHull"), body);
         MBTGun(Name(team, "MBTGun"), body);
-        IFVHull(Name(team, "IFVHull"), body);
+        // A lighter coat than the tank's, for the troop carrier.
+        IFVHull(Name(team, "IFVHull"), Mix(body, Palette::Sand(), 0.18f));
         IFVGun(Name(team, "IFVGun"), body);
         HMGVHull(Name(team, "HMGVHull"), body);
         TechnicalHull(Name(team, "TechnicalHull"), Mix(body, Palette::Sand(), 0.35f));
