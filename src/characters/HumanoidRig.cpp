@@ -22,6 +22,7 @@ ENGINE_REGISTER(HumanoidRig, Engine::Component) {
     c.Field("m_SortingLayer", &HumanoidRig::m_SortingLayer);
     c.Field("m_SortingOrder", &HumanoidRig::m_SortingOrder);
     c.Field("m_HeldWeaponType", &HumanoidRig::m_HeldWeaponType);
+    c.Field("m_Emplacement", &HumanoidRig::m_Emplacement);
 }
 
 namespace {
@@ -90,6 +91,8 @@ void HumanoidRig::Build() {
     Transform& root = GetTransform();
     if (Transform* existing = root.Find("Mesh")) m_Mesh = existing;
     else m_Mesh = &Make("Mesh", root, {});
+    // On the mesh itself, so it turns with the body and adds no object.
+    if (!m_Emplacement.empty()) Sprite(*m_Mesh, m_Emplacement, 18, false);
     Transform& hips = Make("Hips", *m_Mesh, {0, HipHeight, 0});
     Transform& torso = Make("Torso", hips, {0, 0, 0});
     Sprite(torso, p + "Torso", 10, true);

@@ -63,6 +63,8 @@ public:
     bool m_Helmet = false;
     int m_SortingLayer = 1;
     int m_SortingOrder = 0;
+    // Cover drawn in front of the legs (a gunner's sandbags; none when empty).
+    std::string m_Emplacement;
     // A weapon class shown in the hands from the start (-1: none).
     int m_HeldWeaponType = -1;
 

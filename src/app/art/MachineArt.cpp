@@ -285,7 +285,8 @@ void GunnerNest(const std::string& name) {
     one(48, 74, 44, 0);
     one(90, 74, 44, 0);
     one(132, 76, 44, 0);
-    Register(name, c, {90, 106}, kPpu * 1.5f);
+    // The pivot is the gunner's feet: the nest lies in front of the knees.
+    Register(name, c, {22.5f, 106}, kPpu * 1.5f);
 }
 
 void Parachute(const std::string& name) {
