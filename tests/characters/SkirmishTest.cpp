@@ -135,6 +135,6 @@ TEST_P(SkirmishTest, EveryKindFightsInItsOwnWayAndTheEnemyIsBeatenInBoundedTime)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SkirmishTest, ::testing::Values(1, 2, 5, 8, 13, 17));
+INSTANTIATE_TEST_SUITE_P(Seeds, SkirmishTest, ::testing::Range(1, 9));
 
 }  // namespace
