@@ -18,6 +18,17 @@
 
 namespace Tarvex {
 
+namespace {
+// Called in from high above (air support arrives out of the sky), the
+// aircraft comes down fast, slowing as it nears its band: down to this
+// height over the band the plain sink rate holds.
+constexpr float FlyInMargin = 5;
+// Metres a second of descent per metre above that, up to the top speed
+// (the rate it climbs away at when it leaves).
+constexpr float FlyInRate = 1;
+constexpr float FlyInSpeed = 5;
+}  // namespace
+
 ENGINE_REGISTER(AerialVehicleCharacterController, MachineCharacterController) {
     c.Field("m_MoveSpeed", &AerialVehicleCharacterController::m_MoveSpeed);
     c.Field("m_FloatSpeed", &AerialVehicleCharacterController::m_FloatSpeed);
@@ -120,13 +131,21 @@ Engine::Vector2 AerialVehicleCharacterController::WantedVelocity() const {
     Engine::Vector2 wanted{};
     if (GetDistance(s) > m_HoverHorizontalThreshold && GetDistance(m_TargetPosition) > m_AttackDistance)
         wanted.x = 10 * m_MoveSpeed * (s.x < p.x ? -1.0f : 1.0f);
-    wanted.y = p.y - s.y > m_HoverVerticalThreshold ? -10 * m_FloatSpeed : 10 * m_FloatSpeed;
+    const float sink = 10 * m_FloatSpeed, above = p.y - s.y - m_HoverVerticalThreshold;
+    if (above > FlyInMargin)
+        wanted.y = -std::min(FlyInSpeed, sink + FlyInRate * (above - FlyInMargin));
+    else
+        wanted.y = above > 0 ? -sink : sink;
     return wanted;
 }
 
 void AerialVehicleCharacterController::FixedUpdate() {
     if (!Net::IsHost() || !m_MachineInitialized || !m_TrackTarget || !m_HasTarget) return;
-    m_Movement = Engine::Vector2::Lerp(m_Movement, WantedVelocity(), MovementSmoothing);
+    const Engine::Vector2 wanted = WantedVelocity();
+    m_Movement = Engine::Vector2::Lerp(m_Movement, wanted, MovementSmoothing);
+    // Flying in, the descent follows the wanted speed at once, so the
+    // taper above the band brings it in without overshooting.
+    if (wanted.y < -10 * m_FloatSpeed) m_Movement.y = wanted.y;
     if (Engine::Rigidbody2D* body = Rigidbody()) body->SetVelocity(m_Movement);
 }
 

@@ -218,8 +218,13 @@ void HumanoidBaseController::PlayDead(const std::string& amputatedPartName) {
             pools->Return(blood, 3);
         }
     }
-    if (!map->bodyPartName.empty())
+    if (map->bodyPartName.empty()) return;
+    Engine::GameObject* part =
         GenerateAmputatedBodyPart(map->bodyPartName, at, map->bone->Rotation(), m_LastHitDirection * 5);
+    // The loose limb wears the body's own look (team, dye or zombie).
+    const auto* limb = map->bone->GetGameObject().GetComponent<Engine::Gfx::SpriteRenderer>();
+    auto* loose = part ? part->GetComponent<Engine::Gfx::SpriteRenderer>() : nullptr;
+    if (limb && loose && !limb->m_Sprite.empty()) loose->m_Sprite = limb->m_Sprite;
 }
 
 void HumanoidBaseController::ExplodeBody() {

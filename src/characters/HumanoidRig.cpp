@@ -22,6 +22,7 @@ ENGINE_REGISTER(HumanoidRig, Engine::Component) {
     c.Field("m_SortingLayer", &HumanoidRig::m_SortingLayer);
     c.Field("m_SortingOrder", &HumanoidRig::m_SortingOrder);
     c.Field("m_HeldWeaponType", &HumanoidRig::m_HeldWeaponType);
+    c.Field("m_Emplacement", &HumanoidRig::m_Emplacement);
 }
 
 namespace {
@@ -81,12 +82,17 @@ void HumanoidRig::Build() {
     if (m_Built) return;
     m_Built = true;
     const bool zombie = m_Look == "Zombie";
-    const std::string p = zombie            ? S::ZombiePartName("")
+    const UnitTeam team = m_Look == "Enemy" ? UnitTeam::Enemy : UnitTeam::Ally;
+    const std::string p = zombie              ? S::ZombiePartName("")
                           : m_Look == "Player" ? std::string("Soldier/Player/")
-                                               : S::PartName(m_Look == "Enemy" ? UnitTeam::Enemy : UnitTeam::Ally, "");
+                                               : S::PartName(team, "");
+    m_PartPrefix = p;
+    if (!zombie && m_Look != "Player") m_DyedPrefix = S::DyedPartName(team, "");
     Transform& root = GetTransform();
     if (Transform* existing = root.Find("Mesh")) m_Mesh = existing;
     else m_Mesh = &Make("Mesh", root, {});
+    // On the mesh itself, so it turns with the body and adds no object.
+    if (!m_Emplacement.empty()) Sprite(*m_Mesh, m_Emplacement, 18, false);
     Transform& hips = Make("Hips", *m_Mesh, {0, HipHeight, 0});
     Transform& torso = Make("Torso", hips, {0, 0, 0});
     Sprite(torso, p + "Torso", 10, true);
@@ -183,7 +189,13 @@ void HumanoidRig::HoldWeapon(WeaponType type, bool showSprite) {
 
 void HumanoidRig::SetTint(Engine::Color color) {
     m_Tint = color;
+    // A team's uniform takes a colour of its own in neutral cloth, and its
+    // own cloth again when the colour goes.
+    const bool dyed = !m_DyedPrefix.empty() && color != Engine::Color{1, 1, 1, 1};
+    const std::string& from = dyed ? m_PartPrefix : m_DyedPrefix;
+    const std::string& to = dyed ? m_DyedPrefix : m_PartPrefix;
     for (Engine::Gfx::SpriteRenderer* r : m_Tinted) {
+        if (!from.empty() && r->m_Sprite.rfind(from, 0) == 0) r->m_Sprite = to + r->m_Sprite.substr(from.size());
         const bool far = std::find(m_Far.begin(), m_Far.end(), r) != m_Far.end();
         const Engine::Color shade = far ? kFarShade : Engine::Color{1, 1, 1, 1};
         r->m_Color = {color.r * shade.r, color.g * shade.g, color.b * shade.b, color.a};

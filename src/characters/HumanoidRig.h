@@ -51,7 +51,8 @@ public:
     // hides it. The hands follow the grips while IK is on.
     void HoldWeapon(WeaponType type, bool showSprite);
     void SetHandsOnWeapon(bool on);
-    // The unit's colour on its uniform sprites (loose parts take it too).
+    // The unit's colour on its uniform sprites (loose parts take it too); a
+    // soldier of a team wears it over neutral cloth.
     void SetTint(Engine::Color color);
     Engine::Color Tint() const { return m_Tint; }
     // The cuttable parts of this body: bone, limb sprite, loose part.
@@ -62,6 +63,8 @@ public:
     bool m_Helmet = false;
     int m_SortingLayer = 1;
     int m_SortingOrder = 0;
+    // Cover drawn in front of the legs (a gunner's sandbags; none when empty).
+    std::string m_Emplacement;
     // A weapon class shown in the hands from the start (-1: none).
     int m_HeldWeaponType = -1;
 
@@ -84,6 +87,7 @@ private:
     Engine::Gfx::SpriteRenderer* m_HeldWeapon = nullptr;
     Engine::Anim::Animator* m_Animator = nullptr;
     std::vector<Engine::Gfx::SpriteRenderer*> m_Tinted;
+    std::string m_PartPrefix, m_DyedPrefix;
     std::vector<Engine::Gfx::SpriteRenderer*> m_Far;
     int m_FrontIK = -1, m_BackIK = -1;
     Engine::Color m_Tint{1, 1, 1, 1};

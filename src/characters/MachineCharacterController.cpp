@@ -13,6 +13,7 @@
 #include "characters/UnitTargeting.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -239,7 +240,31 @@ void MachineCharacterController::SyncDead() {
     ShowDestroyed(3, true);
 }
 
+void MachineCharacterController::LeaveWreck() {
+    // The burnt-out hull stays where the machine fell until its removal
+    // time: a charred copy of its sprites with no body, behind the living.
+    if (!m_MeshRoot || (m_ParachuteAnimator && m_ParachuteAnimator->Shown())) return;
+    Engine::GameObject* wreck = nullptr;
+    for (auto* r : m_MeshRoot->GetGameObject().GetComponentsInChildren<Engine::Gfx::SpriteRenderer>(false)) {
+        const std::string& name = r->GetGameObject().Name();
+        if (!r->Enabled() || r->m_Sprite.empty() || name == "Gunner" || name == "ArmL" || name == "ArmR") continue;
+        if (!wreck) wreck = Engine::CreateObject("Wreck");
+        Engine::GameObject* part = Engine::CreateObject(name, &wreck->GetTransform());
+        Engine::Transform& t = part->GetTransform();
+        t.SetPosition(r->GetTransform().Position());
+        t.SetRotation(r->GetTransform().Rotation());
+        t.SetLocalScale(r->GetTransform().LossyScale());
+        auto* copy = part->AddComponent<Engine::Gfx::SpriteRenderer>();
+        copy->m_Sprite = r->m_Sprite;
+        copy->m_SortingLayer = r->m_SortingLayer;
+        copy->m_SortingOrder = r->m_SortingOrder - WreckSortingOffset;
+        copy->m_Color = {0.3f, 0.28f, 0.27f, 1};
+    }
+    if (wreck) Engine::Destroy(wreck, RemovalTime);
+}
+
 void MachineCharacterController::ShowDestroyed(int explosions, bool bigShake) {
+    LeaveWreck();
     DisableSpriteRenderers();
     if (m_ParachuteAnimator) m_ParachuteAnimator->Hide();
     const Engine::Vector3 p = GetTransform().Position();

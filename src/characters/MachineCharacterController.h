@@ -24,6 +24,8 @@ class MachineCharacterController : public BaseCharacterController,
     ENGINE_COMPONENT(MachineCharacterController)
 public:
     static constexpr float RemovalTime = 5;
+    // A wreck is drawn this many sorting steps behind the machine it was.
+    static constexpr int WreckSortingOffset = 100;
     // How fast the other devices turn the gun to the streamed angle.
     static constexpr float RemoteTurnRate = 10;
 
@@ -92,6 +94,7 @@ protected:
     virtual void OnEmbeddedWeapon(WeaponBase& /*weapon*/) {}
     // Explosions of a destroyed machine on one device.
     void ShowDestroyed(int explosions, bool bigShake);
+    void LeaveWreck();
 
     // The attack rule within and out of range: `d` against `range`. False
     // when the frame ends because the target is missing or dead.

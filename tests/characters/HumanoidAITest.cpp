@@ -18,7 +18,9 @@
 #include "characters/HumanoidStationaryCharacterController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "weapons/WeaponBase.h"
 
 using namespace Tarvex;
@@ -32,7 +34,7 @@ protected:
     void SetUp() override {
         BattleTest::SetUp();
         UnitField::Register("AIField", {"Enemy", "Ally", "EnemyZombie", "AllyFollowing", "EnemyStationary",
-                                        "AllyStationary", "EnemyTerminator", "Player"});
+                                        "AllyStationary", "EnemyTerminator", "Player", "LooseArm"});
         GlobalData::Difficulty = Difficulty::Normal;
         ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("AIField"));
         Step(2, 0.02f);
@@ -293,6 +295,43 @@ TEST_F(HumanoidAITest, RemoteCallsFromTheNetworkAreChecked) {
     soldier->Teleport({50, 0, 0});
     EXPECT_TRUE(Logged("Teleport is not supported"));
     EXPECT_LT(X(*soldier), 20);
+}
+
+TEST_F(HumanoidAITest, AColourOfItsOwnIsWornOverNeutralClothAndACutLimbKeepsTheBodysLook) {
+    struct Case {
+        const char* unit;
+        bool ally;
+        const char* own;
+        const char* dyed;
+    } cases[] = {{"Enemy", false, "Soldier/Enemy/", "Soldier/EnemyDyed/"},
+                 {"Ally", true, "Soldier/Ally/", "Soldier/AllyDyed/"},
+                 {"EnemyZombie", false, "Zombie/", "Zombie/"}};
+    float x = 10;
+    for (const Case& c : cases) {
+        auto* unit = Spawn<HumanoidAIController>(c.unit, x += 3, c.ally);
+        ASSERT_NE(unit, nullptr) << c.unit;
+        auto* torso = unit->Rig()->Bone("Torso")->GetGameObject().GetComponent<Engine::Gfx::SpriteRenderer>();
+        auto* arm = unit->Rig()->Bone("UpperArmR")->GetGameObject().GetComponent<Engine::Gfx::SpriteRenderer>();
+        auto* head = unit->Rig()->Bone("Head")->GetGameObject().GetComponent<Engine::Gfx::SpriteRenderer>();
+        EXPECT_EQ(torso->m_Sprite, std::string(c.own) + "Torso") << c.unit;
+        unit->Rig()->SetTint({0.6f, 0.8f, 0.6f, 1});
+        EXPECT_EQ(torso->m_Sprite, std::string(c.dyed) + "Torso") << c.unit;
+        EXPECT_EQ(arm->m_Sprite, std::string(c.dyed) + "UpperArm") << c.unit;
+        EXPECT_EQ(head->m_Sprite, std::string(c.own) + "Head") << c.unit << ": skin is not cloth";
+        // A pooled body that wears the plain look again takes its own cloth back.
+        unit->Rig()->SetTint({1, 1, 1, 1});
+        EXPECT_EQ(torso->m_Sprite, std::string(c.own) + "Torso") << c.unit;
+        unit->Rig()->SetTint({0.6f, 0.8f, 0.6f, 1});
+        unit->SyncDead(false, "UpperArmR");
+        Step(1, 0.02f);
+        std::vector<std::string> loose;
+        for (auto* r : Engine::Runtime::Get().FindObjectsOfType<Engine::Gfx::SpriteRenderer>())
+            if (r->GetGameObject().Name().rfind("LooseArm", 0) == 0 && r->GetGameObject().ActiveInHierarchy())
+                loose.push_back(r->m_Sprite);
+        EXPECT_EQ(loose, std::vector<std::string>{std::string(c.dyed) + "UpperArm"}) << c.unit;
+        for (auto* r : Engine::Runtime::Get().FindObjectsOfType<Engine::Gfx::SpriteRenderer>())
+            if (r->GetGameObject().Name().rfind("LooseArm", 0) == 0) r->GetGameObject().SetActive(false);
+    }
 }
 
 TEST_F(HumanoidAITest, FollowerStopsAtItsDestinationAndDrawsANewOffsetWhenItWalks) {

@@ -19,6 +19,8 @@
 #include "characters/StationaryVehicleCharacterController.h"
 #include "characters/VehicleCharacterController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/core/SceneManager.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -229,6 +231,35 @@ TEST_F(MachineTest, DestroyedVehicleExplodesLosesItsWeaponAndLeavesTheNetworkAft
     EXPECT_TRUE(again->TrackTarget());
     EXPECT_NE(again->CurrentWeapon(), nullptr);
     EXPECT_TRUE(again->GetGameObject().GetComponentInChildren<Engine::Gfx::SpriteRenderer>()->Enabled());
+}
+
+TEST_F(MachineTest, ADestroyedMachineLeavesACharredWreckWithoutABodyThatGoesAtItsRemovalTime) {
+    auto wreckSprites = [] {
+        std::vector<Engine::Gfx::SpriteRenderer*> found;
+        for (auto* r : Engine::Runtime::Get().FindObjectsOfType<Engine::Gfx::SpriteRenderer>())
+            if (Engine::Transform* parent = r->GetTransform().Parent())
+                if (parent->GetGameObject().Name() == "Wreck") found.push_back(r);
+        return found;
+    };
+    for (const char* unit : {"EnemyTechnical", "AllySAMTurret"}) {
+        SCOPED_TRACE(unit);
+        auto* machine = Spawn<MachineCharacterController>(unit, 0);
+        ASSERT_NE(machine, nullptr);
+        Step(3, 0.02f);
+        Kill(*machine->Health());
+        Step(1, 0.02f);
+        const auto wreck = wreckSprites();
+        ASSERT_FALSE(wreck.empty());
+        for (auto* r : wreck) {
+            EXPECT_LT(r->m_Color.r, 0.5f) << r->m_Sprite << " is charred";
+            EXPECT_EQ(r->m_Sprite.find("Gunner"), std::string::npos) << "the crew is gone";
+            EXPECT_EQ(r->GetGameObject().GetComponent<Engine::Collider2D>(), nullptr);
+        }
+        EXPECT_EQ(wreck.front()->GetTransform().Parent()->GetGameObject().GetComponentInChildren<Engine::Rigidbody2D>(),
+                  nullptr);
+        Step(static_cast<int>(MachineCharacterController::RemovalTime / 0.02f) + 5, 0.02f);
+        EXPECT_TRUE(wreckSprites().empty());
+    }
 }
 
 TEST_F(MachineTest, EmplacedGunFiresAtExactlyItsRangeAndLandsOnGroundOrAtItsPosition) {
@@ -479,4 +510,32 @@ TEST_F(MachineTest, GunshipHoversBelowTheHudAboveTheSoldiersAndBesideThePlayer) 
         Kill(*ship->Health());
         Step(10, 0.02f);
     }
+}
+
+TEST_F(MachineTest, GunshipCalledInFromHighAboveIsDownAndFiringWithinSecondsWithoutDippingOntoTheSoldiers) {
+    ASSERT_NE(Net::Instantiate("Player", Engine::Vector3{0, 0.1f, 0}, Engine::Quaternion::Identity()), nullptr);
+    Step(2, 0.02f);
+    Dummy(7, false);
+    // Air support appears twenty metres over the soldier.
+    auto* ship = Spawn<AerialVehicleCharacterController>("AllyLightGunship", 0, 20.1f);
+    ASSERT_NE(ship, nullptr);
+    Step(3, 0.02f);
+    WeaponBase* weapon = ship->CurrentWeapon();
+    ASSERT_NE(weapon, nullptr);
+    int shots = Shots(weapon, shots);
+    const float band = 0.1f + ship->m_HoverVerticalThreshold;
+    const float arrived = RunUntil([&] { return Y(*ship) < band + 1; }, 30);
+    ASSERT_GE(arrived, 0);
+    EXPECT_LT(arrived, 10);
+    const float firing = RunUntil([&] { return shots > 0; }, 10);
+    ASSERT_GE(firing, 0);
+    EXPECT_LT(arrived + firing, 10);
+    // It comes in without overshooting: never lower than over the soldiers' heads.
+    float lowest = 1e9f;
+    for (int i = 0; i < 500; ++i) {
+        Step(1, 0.02f);
+        lowest = std::min(lowest, Y(*ship) - ShipBelow);
+    }
+    EXPECT_GE(lowest, 0.1f + SoldierTop);
+    EXPECT_FALSE(ship->Retreating());
 }

@@ -20,6 +20,8 @@ using Engine::Gfx::SpriteRenderer;
 using Engine::Gfx::Sprites;
 
 ENGINE_REGISTER(ArtGallery, Engine::Component) {
+    c.Field("m_Only", &ArtGallery::m_Only);
+    c.Field("m_RowHeight", &ArtGallery::m_RowHeight);
     c.Field("m_Left", &ArtGallery::m_Left);
     c.Field("m_Right", &ArtGallery::m_Right);
     c.Field("m_Top", &ArtGallery::m_Top);
@@ -96,31 +98,40 @@ void ArtGallery::Start() {
         std::vector<std::string> prefixes;
         float rowHeight;
     };
-    const std::vector<Group> groups = {
+    std::vector<Group> groups = {
         {{"Vehicle/"}, 1.7f},
         {{"Weapon/"}, 0.6f},
         {{"Prop/", "Pickup/", "Grenade/"}, 1.0f},
         {{"Icon/Perk/", "Icon/Ability/"}, 0.75f},
         {{"Icon/PerkInGame/", "Icon/AbilityInGame/", "Icon/Ping/", "Icon/Stealth/"}, 0.75f},
     };
+    const bool only = !m_Only.empty();
+    if (only) {
+        groups.clear();
+        for (const std::string& prefix : m_Only) groups.push_back({{prefix}, m_RowHeight});
+    }
     const float gap = 0.2f;
+    const float left = only ? m_Left : m_Left + 5.0f;  // the figures stand at the left
     float y = m_Top;
-    float x = m_Left + 5.0f;  // the figures stand at the left
+    float x = left;
     for (const Group& g : groups) {
         float rowTop = y;
         float rowH = 0;
-        x = m_Left + 5.0f;
+        x = left;
         for (const std::string& name : names) {
-            const bool match = std::any_of(g.prefixes.begin(), g.prefixes.end(),
-                                           [&](const std::string& pre) { return name.rfind(pre, 0) == 0; });
+            // A chosen prefix shows its own sprites, not those of its sub-folders.
+            const bool match = std::any_of(g.prefixes.begin(), g.prefixes.end(), [&](const std::string& pre) {
+                return name.rfind(pre, 0) == 0 && (!only || name.find('/', pre.size()) == std::string::npos);
+            });
             if (!match) continue;
             const Engine::Gfx::Sprite* s = Sprites::Get(name);
             Engine::Vector2 size = s->WorldSize();
-            // Everything in a row at about its height: small things enlarged.
-            const float scale = std::clamp(g.rowHeight / size.y, 0.3f, 3.0f);
+            // Everything in a row at about its height: small things enlarged;
+            // chosen sprites at their size in the world, to compare.
+            const float scale = only ? std::min(1.0f, g.rowHeight / size.y) : std::clamp(g.rowHeight / size.y, 0.3f, 3.0f);
             size = size * scale;
             if (x + size.x > m_Right) {
-                x = m_Left + 5.0f;
+                x = left;
                 rowTop -= rowH + gap;
                 rowH = 0;
             }
@@ -133,6 +144,7 @@ void ArtGallery::Start() {
         }
         y = rowTop - rowH - gap * 1.5f;
     }
+    if (only) return;
     // Ground of tiles along the bottom, figures and a fire on it.
     const float ground = -m_Top + 0.75f;
     const char* tiles[] = {"Tile/Grass", "Tile/Dirt", "Tile/Concrete", "Tile/Sand", "Tile/Metal"};

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "app/UnitTeam.h"
 #include "app/WeaponType.h"
@@ -21,6 +22,11 @@ public:
     static Engine::GameObject* BuildFigure(const std::string& partPrefix, bool helmet, Engine::Vector3 feet,
                                            bool facesLeft, WeaponType weapon, int sortingLayer = 0);
 
+    // Shows only the sprites under these prefixes, one group each, rows
+    // m_RowHeight high, without the ground and the figures (empty: all of
+    // the game art).
+    std::vector<std::string> m_Only;
+    float m_RowHeight = 1.4f;
     float m_Left = -12.8f;
     float m_Right = 12.8f;
     float m_Top = 6.9f;

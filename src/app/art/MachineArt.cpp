@@ -75,10 +75,16 @@ void IFVHull(const std::string& name, Color body) {
     // Troop door and firing ports.
     Part(c, Box(30, 84, 60, 50, 5), Shade(body, -0.08f), 3);
     for (int i = 0; i < 3; ++i) c.Fill(Shape::Circle({140 + i * 44.0f, 104}, 7), Palette::Polymer());
+    // Vision blocks along the troop compartment's roof line.
+    for (int i = 0; i < 4; ++i) Flat(c, Box(104 + i * 40.0f, 72, 18, 7, 2), Palette::Glass(), 1.5f);
     const Shape turret = Poly({{210, 34}, {300, 30}, {330, 52}, {326, 68}, {200, 68}});
     Part(c, turret, Shade(body, 0.08f), 3.5f);
     Part(c, Box(232, 16, 38, 16, 5), Palette::Metal(), 2.5f);  // sight
     c.Fill(Box(236, 20, 14, 8, 2), Palette::Glass());
+    // The twin missile box on the turret's flank: what sets it apart from a tank.
+    Part(c, Box(150, 26, 70, 26, 6), Mix(body, Palette::Olive(), 0.35f), 3);
+    for (int i = 0; i < 2; ++i) c.Fill(Shape::Circle({210, 33 + i * 12.0f}, 4.5f), Palette::Ink());
+    c.Fill(Shape::Capsule({158, 52}, {176, 62}, 3), Palette::Metal());  // its arm
     Highlight(c, hull, 0.3f, 0.12f);
     Register(name, c, {240, 210}, kPpu);
 }
@@ -104,9 +110,12 @@ void HMGVHull(const std::string& name, Color body) {
     Part(c, Box(64, 84, 76, 56, 6), Shade(body, -0.07f), 3);
     Part(c, Box(380, 132, 52, 26, 6), Palette::Metal(), 3);      // bumper
     c.Fill(Box(408, 122, 16, 10, 3), Palette::FireCore());
-    // Roof ring with its gun shield.
-    Part(c, Box(100, 52, 110, 22, 6), Shade(body, 0.05f), 3);
-    Part(c, Poly({{148, 6}, {176, 6}, {186, 52}, {140, 52}}), Shade(body, -0.05f), 3);
+    // Roof ring with the gunner's open cupola: the gun rides over its front.
+    Part(c, Box(100, 52, 120, 22, 6), Shade(body, 0.05f), 3);
+    const Shape cupola = Poly({{112, 54}, {118, 20}, {150, 8}, {200, 14}, {214, 54}});
+    Part(c, cupola, Shade(body, -0.05f), 3.5f);
+    c.Fill(Box(124, 30, 26, 6, 3), Palette::Ink());  // vision slit
+    Highlight(c, cupola, 0.3f, 0.15f);
     Highlight(c, hull, 0.3f, 0.14f);
     Register(name, c, {220, 218}, kPpu);
 }
@@ -130,7 +139,10 @@ void TechnicalHull(const std::string& name, Color body) {
     Part(c, glass, Palette::Glass(), 3);
     c.FillClipped(Poly({{250, 92}, {274, 62}, {282, 62}, {258, 92}}), glass, WithAlpha(Palette::White(), 0.5f));
     Part(c, Box(14, 82, 190, 16, 4), Shade(body, -0.18f), 3);     // bed rail
-    Part(c, Box(30, 30, 10, 56, 3), Palette::Metal(), 2.5f);      // pintle post
+    // The gun's pintle under its mount, braced to the bed.
+    c.Fill(Shape::Capsule({118, 84}, {150, 96}, 4), Palette::Metal());
+    Part(c, Box(113, 34, 10, 54, 3), Palette::Metal(), 2.5f);
+    Part(c, Box(104, 80, 28, 8, 3), Palette::MetalLight(), 2);
     c.Fill(Box(392, 108, 12, 12, 3), Palette::FireCore());
     Part(c, Box(360, 128, 50, 16, 5), Palette::Metal(), 3);
     c.Fill(Box(150, 96, 40, 6, 3), Shade(body, -0.3f));
@@ -250,6 +262,33 @@ void Barricade(const std::string& name, Color body) {
     Register(name, c, {100, 166}, kPpu);
 }
 
+// A low ring of sandbags a stationary gunner kneels behind: under the gun
+// line, so it hides the legs and never the gunner or the weapon.
+void GunnerNest(const std::string& name) {
+    Canvas c(180, 110);
+    GroundShadow(c, {90, 104}, 86, 6);
+    const Color bag = Mix(Palette::Sand(), Palette::Olive(), 0.25f);
+    auto one = [&](float x, float y, float w, float shade) {
+        const Color b = Shade(bag, shade);
+        Part(c, Box(x, y, w, 26, 12), b, 3);
+        c.Fill(Shape::Capsule({x + 10, y + 8}, {x + w - 10, y + 8}, 2), WithAlpha(Palette::White(), 0.22f));
+        c.Fill(Shape::Capsule({x + 5, y + 13}, {x + 9, y + 13}, 2.5f), Shade(b, -0.35f));
+        c.Fill(Shape::Capsule({x + w - 9, y + 13}, {x + w - 5, y + 13}, 2.5f), Shade(b, -0.35f));
+    };
+    // Stacked like bricks, the top row narrowest; the lower rows lighter.
+    one(40, 30, 50, -0.14f);
+    one(88, 28, 50, -0.14f);
+    one(18, 52, 50, -0.07f);
+    one(66, 50, 50, -0.07f);
+    one(114, 52, 50, -0.07f);
+    one(4, 76, 46, 0);
+    one(48, 74, 44, 0);
+    one(90, 74, 44, 0);
+    one(132, 76, 44, 0);
+    // The pivot is the gunner's feet: the nest lies in front of the knees.
+    Register(name, c, {22.5f, 106}, kPpu * 1.5f);
+}
+
 void Parachute(const std::string& name) {
     Canvas c(360, 260);
     const Shape canopy = Shape::Polygon(Arc({180, 120}, {170, 110}, 180, 360, 24));
@@ -278,11 +317,13 @@ void MachineArt::Generate() {
     MachineGun("Machine/HeavyMachineGun", 150);
     Rotor("Machine/Rotor");
     Parachute("Machine/Parachute");
+    GunnerNest("Machine/GunnerNest");
     for (UnitTeam team : {UnitTeam::Ally, UnitTeam::Enemy}) {
         const Color body = ColorsOf(team).vehicle;
         MBTHull(Name(team, "MBTHull"), body);
         MBTGun(Name(team, "MBTGun"), body);
-        IFVHull(Name(team, "IFVHull"), body);
+        // A lighter coat than the tank's, for the troop carrier.
+        IFVHull(Name(team, "IFVHull"), Mix(body, Palette::Sand(), 0.18f));
         IFVGun(Name(team, "IFVGun"), body);
         HMGVHull(Name(team, "HMGVHull"), body);
         TechnicalHull(Name(team, "TechnicalHull"), Mix(body, Palette::Sand(), 0.35f));

@@ -11,7 +11,8 @@ namespace Tarvex::Art {
 // about theirs (the mount), wheels about their centre. Team parts are named
 // "Machine/Ally/MBTHull", "Machine/Enemy/IFVGun", ...; shared parts
 // "Machine/RoadWheel", "Machine/Tyre", "Machine/Rotor", "Machine/Parachute",
-// "Machine/GunnerBody", "Machine/GunnerArm".
+// "Machine/GunnerBody", "Machine/GunnerArm", and "Machine/GunnerNest", the
+// sandbags of a stationary gunner.
 class MachineArt {
 public:
     static constexpr float PixelsPerUnit = 100;

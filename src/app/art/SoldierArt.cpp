@@ -180,6 +180,10 @@ std::string SoldierArt::PartName(UnitTeam team, std::string_view part) {
     return std::string(team == UnitTeam::Enemy ? "Soldier/Enemy/" : "Soldier/Ally/") + std::string(part);
 }
 
+std::string SoldierArt::DyedPartName(UnitTeam team, std::string_view part) {
+    return std::string(team == UnitTeam::Enemy ? "Soldier/EnemyDyed/" : "Soldier/AllyDyed/") + std::string(part);
+}
+
 std::string SoldierArt::ZombiePartName(std::string_view part) { return "Zombie/" + std::string(part); }
 
 void SoldierArt::Generate() {
@@ -195,6 +199,11 @@ void SoldierArt::Generate() {
     Look player{Palette::Skin(), Palette::SkinShade(), Rgb(0xD2D4D6), Rgb(0xA4A8AC), Rgb(0x8C9094), Rgb(0x9A9EA2),
                 Palette::Gear(), Palette::Boot()};
     Body(player, UnitTeam::Ally, "Soldier/Player/");
+    // The same neutral cloth for a team's units that wear a colour of their
+    // own (special units, guards, bosses): a dye multiplied over a red or
+    // blue uniform would come out nearly black; over this it shows as itself.
+    // Vest and shoulder patch keep the team's hue.
+    for (UnitTeam team : {UnitTeam::Ally, UnitTeam::Enemy}) Body(player, team, DyedPartName(team, ""));
     Look z{Palette::ZombieSkin(), Palette::ZombieShade(), Palette::Rags(), Shade(Palette::Rags(), -0.2f),
            Rgb(0x4E4A52), Palette::Rags(), Palette::ZombieSkin(), Rgb(0x3B332C), true};
     Body(z, UnitTeam::Enemy, "Zombie/");

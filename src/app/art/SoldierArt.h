@@ -16,6 +16,9 @@ class SoldierArt {
 public:
     static void Generate();
     static std::string PartName(UnitTeam team, std::string_view part);
+    // A team's body in neutral cloth, for units that wear a colour of their
+    // own over it: "Soldier/EnemyDyed/Torso", ...
+    static std::string DyedPartName(UnitTeam team, std::string_view part);
     static std::string ZombiePartName(std::string_view part);
 
     // Where the joints sit, in world units from the hip pivot of the torso
