@@ -32,16 +32,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/DependencyController.h"
 #include "app/GameLayers.h"
 #include "app/GlobalData.h"
 #include "battle/InGameManager.h"
 #include "battle/InGameUnitManager.h"
+#include "battle/RunManagers.h"
 #include "characters/BaseCharacterController.h"
 #include "characters/Health.h"
 #include "characters/PlayerController.h"
@@ -81,18 +80,6 @@ double CpuMs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-// The battle's start: the run-long managers count as started, the scene's
-// own wake with it.
-void RegisterRunManagers() {
-    const std::set<std::string> scene{"InGameManager",     "InGameUIManager",   "InGameInputManager",
-                                      "InGamePoolManager", "InGameUnitManager", "InGameLayoutManager",
-                                      "PlayerController",  "GameModeBase"};
-    for (const auto* list : {&Tarvex::InGameManager::StartDependencies(), &Tarvex::PlayerController::StartDependencies(),
-                             &Tarvex::GameModeBase::StartDependencies()})
-        for (const std::string& name : *list)
-            if (!scene.count(name)) Tarvex::DependencyController::SetLoaded(name, Tarvex::DependencyType::Global);
 }
 
 struct Peak {
@@ -201,7 +188,7 @@ Figures RunWave(float seconds, bool unkillable, Peak& peak, Figures& bare) {
     Tarvex::GlobalData::Difficulty = Tarvex::Difficulty::Nightmare;
     Tarvex::GlobalData::GameLength = Tarvex::GameLength::VeryLong;
     Tarvex::GlobalData::GameSpawnSpeed = Tarvex::GameSpawnSpeed::SuperFast;
-    RegisterRunManagers();
+    BattleTestSupport::RegisterRunManagers();
     if (!Engine::SceneManager::LoadSceneNow("TotallyRandomMess")) {
         std::fprintf(stderr, "the scene TotallyRandomMess did not load\n");
         std::exit(1);

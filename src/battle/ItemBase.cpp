@@ -64,8 +64,6 @@ float ItemBase::DifficultyFactor() {
     }
 }
 
-void ItemBase::Awake() { IgnoreItemCollisions(); }
-
 void ItemBase::OnPooledObjectBeforeActive() {
     m_Destroyed = false;
     if (m_AutoDestroy)

@@ -14,7 +14,6 @@ class PlayerController;
 class ItemBase : public Engine::Component, public IPooledObject {
     ENGINE_COMPONENT(ItemBase)
 public:
-    void Awake() override;
     void Update() override;
 
     const std::string& ItemName() const { return m_ItemName; }

@@ -53,18 +53,6 @@ void PopUp(Engine::GameObject& item) {
 
 }  // namespace
 
-void IgnoreItemCollisions() {
-    const int item = Engine::Layers::NameToLayer("Item");
-    if (item < 0) return;
-    for (const char* other : {"Player", "Ally", "Enemy", "DeadBody", "Item", "AllyProjectile", "EnemyProjectile"}) {
-        const int layer = Engine::Layers::NameToLayer(other);
-        if (layer >= 0) Engine::Physics2D::IgnoreLayerCollision(item, layer, true);
-    }
-}
-
-void ItemBox::Awake() { IgnoreItemCollisions(); }
-void MasterControlledItemBox::Awake() { IgnoreItemCollisions(); }
-
 // ---- local box ----
 
 void ItemBox::Update() {

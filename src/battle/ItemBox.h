@@ -16,10 +16,6 @@ namespace Tarvex {
 
 class PlayerController;
 
-// Pickups and boxes on the layer "Item" rest on the ground but pass through
-// soldiers, bodies and each other.
-void IgnoreItemCollisions();
-
 // The scene object of the pickup a box produced.
 using ItemDropEvent = Engine::Event<Engine::GameObject&>;
 
@@ -28,7 +24,6 @@ using ItemDropEvent = Engine::Event<Engine::GameObject&>;
 class ItemBox : public Engine::Component, public IPooledObject {
     ENGINE_COMPONENT(ItemBox)
 public:
-    void Awake() override;
     void Update() override;
     void GenerateItem();
 
@@ -56,7 +51,6 @@ private:
 class MasterControlledItemBox : public Engine::Component, public IPooledObject {
     ENGINE_COMPONENT(MasterControlledItemBox)
 public:
-    void Awake() override;
     void Update() override;
     void GenerateItem();
 
