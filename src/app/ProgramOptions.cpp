@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/net/WebClient.h"
 #include "engine/storage/FileSystem.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/Resources.h"
 
 namespace Tarvex {
@@ -40,6 +41,8 @@ void ProgramOptions::Define() {
     CommandLine::Define({"--spawn-speed", "S", "spawn speed of the --battle (Normal, Fast, SuperFast)", {}});
     CommandLine::Define({"--autopilot", "", "a scripted player plays every battle through the input (testing aid)", {}});
     CommandLine::Define({"--test-save-loop", "", "test hook: earn 1 cash and save the profile over and over", {}});
+    CommandLine::Define({"--test-loop", "KIND", "test hook: buy, take a battle's reward or redeem a code over and over",
+                         CommandLine::OneOf({"purchase", "reward", "code"})});
     CommandLine::Define({"--timing", "", "print the clock at the end of the first and last frames (benchmarks)", {}});
     CommandLine::Define({"--language", "CODE", "start in this language (ko-kr, ja-jp, ...) without storing the choice (testing aid)",
                          CommandLine::OneOf({"us-en", "ko-kr", "tr-tr", "zh-tw", "ja-jp", "ru-ru", "zh-cn", "de-de",
@@ -75,5 +78,21 @@ bool ProgramOptions::ParseAndApply(const std::vector<std::string>& args, std::st
 }
 
 bool ProgramOptions::Headless() { return CommandLine::Has("--headless"); }
+
+bool ProgramOptions::LockDataFolder(std::string& error) {
+    const auto& dir = Engine::FileSystem::DataDir();
+    std::string reason;
+    switch (Engine::FolderLock::Acquire(dir, "tarvex.lock", reason)) {
+    case Engine::FolderLock::Result::Locked: return true;
+    case Engine::FolderLock::Result::HeldElsewhere:
+        error = "the game is already running with the data folder " + dir.string() +
+                "; close it first (two games on one folder would save over each other's progress)";
+        return false;
+    case Engine::FolderLock::Result::Failed:
+        Engine::Log::Warning("The data folder could not be locked (" + reason + "); going on without the lock.");
+        return true;
+    }
+    return true;
+}
 
 } // namespace Tarvex

@@ -5,6 +5,7 @@
 #include "app/DependencyController.h"
 #include "app/GameSettings.h"
 #include "app/PrefsData.h"
+#include "app/Utils.h"
 #include "app/audio/AudioManager.h"
 #include "app/i18n/LanguageManager.h"
 #include "app/ui/Widgets.h"
@@ -178,6 +179,13 @@ void StartScene::OnCloudLoaded(std::shared_ptr<PlayerData> cloud) {
     Log::Info("Total Play Time(Cloud): " + WholeNumber(remote));
     if (remote < local) {
         Log::Info("Cloud Data is outdated, updating...");
+        // The losing copy may still hold something the local one lacks: it
+        // is kept as a losing local copy is, or not replaced at all.
+        if (!CloudDataManager::KeepAside(*cloud, "cloud-replaced")) {
+            Log::Warning("The cloud copy is left as it is this time.");
+            StartGame();
+            return;
+        }
         UploadLocal("Sync Completed, start Game.", "Failed to upload data to cloud.");
     } else if (remote > local) {
         Log::Info("Local Data is outdated. Saving into local.");
@@ -194,13 +202,13 @@ void StartScene::FinishProfile() {
     PlayerData& data = PlayerDataManager::SavedData();
     if (SocialManager::Authenticated()) {
         const std::string id = SocialManager::UserId();
-        Log::Info("Authenticated Account. Saving User ID: " + id);
+        Log::Info("Authenticated Account. Saving User ID: " + Utils::ShortId(id));
         data.LoginID = id;
     }
-    Log::Info("Current User ID: " + data.LoginID);
+    Log::Info("Current User ID: " + Utils::ShortId(data.LoginID));
     PlayerDataManager::Migrate();
     PlayerDataManager::Save();
-    if (m_CloudUnknown)
+    if (m_CloudUnknown || CloudDataManager::IsCopyUnread())
         Log::Warning("The cloud copy could not be read; it is left as it is until the next start.");
     else
         CloudDataManager::Save(PlayerDataManager::SavedData());
