@@ -423,5 +423,13 @@ TEST_F(DataRecovery, ARestorationIsAppliedOnceWhateverItsCloseAnswers) {
         EXPECT_TRUE(PlayerDataManager::SavedData().pendingServiceCloses.empty());
         EXPECT_EQ(PlayerDataManager::SavedData().cash, 3800);
         Engine::WebClient::SetTimeoutsForTests(0, 0);
+        // No account or device id reaches the log whole.
+        const std::string userId = SocialManager::UserId(), device = Menus::WebService::DeviceUID();
+        ASSERT_FALSE(userId.empty());
+        ASSERT_FALSE(device.empty());
+        for (const std::string& line : m_Lines) {
+            EXPECT_EQ(line.find(userId), std::string::npos) << line;
+            EXPECT_EQ(line.find(device), std::string::npos) << line;
+        }
     }
 }
