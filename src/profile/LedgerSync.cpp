@@ -19,10 +19,13 @@ std::vector<Transaction> Stamped(const std::vector<Transaction>& list, std::int6
 
 void Reconcile(std::vector<Transaction>& list, const std::vector<Transaction>& tail, std::int64_t save,
                LedgerSync::Outcome& outcome) {
-    const auto before = list.size();
-    list.erase(std::remove_if(list.begin(), list.end(), [save](const Transaction& t) { return t.s > save; }),
-               list.end());
-    outcome.removed += static_cast<int>(before - list.size());
+    // Only the save after the profile's can be missing from it: its entries
+    // are the last ones. Higher numbers further back are the history of a
+    // profile that came before this one (started afresh), and stay.
+    while (!list.empty() && list.back().s == save + 1) {
+        list.pop_back();
+        ++outcome.removed;
+    }
     if (save <= 0) return;
     std::size_t have = 0;
     for (auto it = list.rbegin(); it != list.rend() && it->s == save; ++it) ++have;
@@ -69,11 +72,18 @@ void LedgerSync::ReconcileAtStart() {
     if (done) return;
     done = true;
     AccountBook& book = AccountBookManager::AccountBook();
-    const PlayerData& profile = PlayerDataManager::SavedData();
+    PlayerData& profile = PlayerDataManager::SavedData();
     // A stand-in profile (its file could not be read or opened) says nothing
     // about the book, which still holds the history of the real one.
     if (PlayerDataManager::LoadedFromFile()) {
         const Outcome outcome = Reconcile(book, profile);
+        // After a profile started afresh the book may hold higher numbers:
+        // the count goes on above them, so that no old entry is taken for a
+        // new save's.
+        std::int64_t highest = 0;
+        for (const auto* list : {&book.c, &book.g})
+            for (const auto& t : *list) highest = std::max(highest, t.s);
+        if (highest > profile.saveSeq) PlayerDataManager::SavedData().saveSeq = highest;
         if (outcome.removed > 0 || outcome.completed > 0) {
             Engine::Log::Warning(Engine::Str("Account book brought in step with the profile: ", outcome.removed,
                                              " entries the profile never got removed, ", outcome.completed,

@@ -139,4 +139,16 @@ TEST_F(LedgerSyncTest, AStandInProfileLeavesTheBookAlone) {
     Start(true);
     EXPECT_EQ(AccountBookManager::AccountBook().c.size(), entries);
     EXPECT_FALSE(Said("Account book brought in step with the profile"));
+    // The new profile's next starts keep the old history too, and its own
+    // entries are numbered above it.
+    const auto oldHighest = AccountBookManager::AccountBook().c.back().s;
+    ASSERT_TRUE(PlayerDataManager::Save());
+    Start(false);
+    EXPECT_EQ(AccountBookManager::AccountBook().c.size(), entries);
+    PlayerDataManager::SavedData().AddCash(TransactionType::GameClearReward, 5);
+    EXPECT_GT(AccountBookManager::AccountBook().c.back().s, oldHighest);
+    m_Lines.clear();
+    Start(true);
+    EXPECT_EQ(AccountBookManager::AccountBook().c.size(), entries);  // that reward was never saved
+    EXPECT_TRUE(Said("Account book brought in step with the profile: 1 entries the profile never got removed"));
 }
