@@ -20,7 +20,7 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 EFFECTS = ["AmmoLinker", "Backblast", "BloodSplatter", "BulletTracer", "CombatPools", "DustPuff", "Explosion",
            "FlameExplosion", "FlameStream", "FlashbangExplosion", "GrenadeCase", "GroundedFire", "HealExplosion",
            "MuzzleFlashLarge", "MuzzleFlashMedium", "MuzzleFlashShotgun", "MuzzleFlashSmall", "PistolCase",
-           "RifleCase", "ShotgunCase", "SparkPuff"]
+           "RifleCase", "Scorch", "ShotgunCase", "SparkPuff"]
 GRENADES = ["ThrowingExplosiveGrenade", "ThrowingStunGrenade", "ThrowingFlameGrenade", "ThrowingHealingGrenade",
             "Claymore"]
 FIELD = ["ItemBox", "MasterControlledItemBox", "AmmoBox", "FullMedikit", "Medikit", "Grenade", "Cash", "Armor"]

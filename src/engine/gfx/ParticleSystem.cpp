@@ -38,6 +38,7 @@ ENGINE_REGISTER(ParticleSystem, Renderer2D) {
     c.Field("m_EmitBox", &ParticleSystem::m_EmitBox);
     c.Field("m_OwnRandom", &ParticleSystem::m_OwnRandom);
     c.Field("m_RandomRotation", &ParticleSystem::m_RandomRotation);
+    c.Field("m_ScaleWithTransform", &ParticleSystem::m_ScaleWithTransform);
     c.Field("m_Gravity", &ParticleSystem::m_Gravity);
     c.Field("m_Drag", &ParticleSystem::m_Drag);
     c.Field("m_WorldSpace", &ParticleSystem::m_WorldSpace);
@@ -107,11 +108,12 @@ void ParticleSystem::Spawn() {
         const float a = Range(0.0f, 360.0f) * Deg2Rad, r = m_EmitRadius * std::sqrt(Range(0.0f, 1.0f));
         offset = {std::cos(a) * r, std::sin(a) * r};
     }
-    p.position = (m_WorldSpace ? GetTransform().Position().XY() : Vector2{}) + offset;
-    p.velocity = dir * Pick(m_Speed);
+    const float scale = m_ScaleWithTransform ? std::fabs(GetTransform().LossyScale().x) : 1.0f;
+    p.position = (m_WorldSpace ? GetTransform().Position().XY() : Vector2{}) + offset * scale;
+    p.velocity = dir * (Pick(m_Speed) * scale);
     p.age = 0;
     p.lifetime = std::max(Pick(m_Lifetime), 0.0001f);
-    p.size = Pick(m_Size);
+    p.size = Pick(m_Size) * scale;
     p.rotation = m_RandomRotation ? Range(0.0f, 360.0f) : 0.0f;
     p.spin = Pick(m_Spin);
 }

@@ -79,6 +79,9 @@ public:
     // source: scenery (weather) that must not change what the shared
     // source hands the fight.
     bool m_OwnRandom = false;
+    // Sizes, speeds and the emission area grow with the object's scale (a
+    // blast effect sized by its blast's radius).
+    bool m_ScaleWithTransform = false;
 
 private:
     void EnsurePool();
