@@ -167,8 +167,11 @@ def ellipse(cx, cy, rx, ry, steps=10):
 
 def sky(s):
     sk = s["sky"]
-    view_h = 2 * ORTHOGRAPHIC_SIZE + 2
-    children = [{"name": "Gradient", "position": [0, REST_Y + 1, 0], "scale": [r3((2 * HALF_WIDTH + 4) * 32), r3(view_h), 1],
+    # The gradient fades from the top of the view to the horizon colour (the
+    # camera's background) by two thirds of the way down.
+    view_h = (2 * ORTHOGRAPHIC_SIZE + 2) * 0.67
+    children = [{"name": "Gradient", "position": [0, r3(REST_Y + ORTHOGRAPHIC_SIZE + 1 - view_h / 2), 0],
+                 "scale": [r3((2 * HALF_WIDTH + 4) * 32), r3(view_h), 1],
                  "components": [{"type": "SpriteRenderer", "fields": {"m_Sprite": "Scenery/SkyRamp",
                                                                        "m_Color": sk["top"], "m_SortingLayer": SKY,
                                                                        "m_SortingOrder": 0}}]}]
@@ -268,7 +271,11 @@ def layer_shapes(s, spec, index, rng):
     lo, hi = span(factor, s["_bounds"])
     base, height = spec.get("base", 0.0), spec.get("height", 3.0)
     layer = [FAR, MID, NEAR][min(index, 2)]
-    deep = base - 30
+    # Down to just under the lowest ground, however high the camera climbs
+    # (the layer rises by its factor of the climb): no more, since the
+    # ground covers the rest and every hidden pixel is drawn for nothing.
+    low, rise = s["_ground"]
+    deep = min(base - 0.5, low - 0.6 - factor * (rise + 1.0))
     out = []
     if kind in ("ridge", "mountains", "hills", "dunes"):
         top = silhouette(kind, rng, lo, hi, base, height)
@@ -424,14 +431,22 @@ def ground(s, profile, depth=-8.0):
     light = s.get("light", "#FFFFFF")
     rng = random.Random(s.get("seed", 1) * 104729)
     material = g["material"]
-    children = [poly("Earth", [list(p) for p in profile] + [[profile[-1][0], depth], [profile[0][0], depth]],
-                     lit(g["earth"], light), GROUND, 0)]
-    for i, (d, color) in enumerate(g.get("strata", [])):
+    # Earth, then each stratum, as bands between one boundary and the next:
+    # every pixel of the ground is drawn once.
+    lines = [[list(p) for p in resample(profile, 1.0)]]
+    colours = [lit(g["earth"], light)]
+    for d, color in g.get("strata", []):
         wave = rng.uniform(0, 6)
-        line = [[x, y - d + 0.18 * math.sin(x * 0.45 + wave) + 0.08 * math.sin(x * 1.7 + wave)]
-                for x, y in resample(profile, 1.0)]
-        children.append(poly("Stratum%d" % i, line + [[profile[-1][0], depth], [profile[0][0], depth]], lit(color, light),
-                             GROUND, 1 + i))
+        lines.append([[x, y - d + 0.18 * math.sin(x * 0.45 + wave) + 0.08 * math.sin(x * 1.7 + wave)]
+                      for x, y in resample(profile, 1.0)])
+        colours.append(lit(color, light))
+    lines.append([[x, depth] for x, _ in resample(profile, 1.0)])
+    children = []
+    for i, colour in enumerate(colours):
+        upper, lower = lines[i], lines[i + 1]
+        # A thin stratum may dip under the next where the ground slopes: keep the band's lower edge below its upper.
+        lower = [[x, min(y, u[1] - 0.02)] for (x, y), u in zip(lower, upper)]
+        children.append(poly("Earth" if i == 0 else "Stratum%d" % (i - 1), upper + list(reversed(lower)), colour, GROUND, i))
     children.append(top_edge(material, profile, lit(g["top"], light), rng))
     children.append(shape("TopLight", (0, 0), {"m_Shape": "Line", "m_Points": [[r3(x), r3(y - 0.05)] for x, y in
                                                                                   resample(profile, 2.0)],
@@ -566,7 +581,8 @@ def objects(s, profile, bounds, keep_clear=()):
     """Every scenery object of a scene on `profile` whose camera keeps
     within `bounds` but the ground's own look (`ground`, drawn by the
     ground's object), under one root "Setting"."""
-    s = dict(s, _bounds=bounds)
+    ys = [y for _, y in profile]
+    s = dict(s, _bounds=bounds, _ground=(min(ys), max(ys) - min(ys)))
     children = sky(s) + background(s) + props(s, profile, bounds, keep_clear) + weather(s)
     return {"name": "Setting", "children": children}
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/gfx/Camera.h"
 
 namespace Engine::Gfx {
@@ -16,17 +15,17 @@ std::vector<ParallaxLayer*>& Layers() {
     static std::vector<ParallaxLayer*> layers;
     return layers;
 }
-int& PhaseId() {
-    static int id = -1;
-    return id;
+// Where the camera stood when the layers last moved, and whether one came since.
+struct Followed {
+    const Camera* camera = nullptr;
+    Vector2 at{};
+    bool dirty = true;
+};
+Followed& State() {
+    static Followed state;
+    return state;
 }
 }  // namespace
-
-void ParallaxLayer::EnsurePhase() {
-    Runtime& rt = Runtime::Get();
-    if (rt.HasPhaseHandler(PhaseId())) return;
-    PhaseId() = rt.AddPhaseHandler(FramePhase::Animation, [] { FollowCurrentCamera(); });
-}
 
 void ParallaxLayer::Awake() {
     m_Base = GetTransform().LocalPosition();
@@ -36,7 +35,7 @@ void ParallaxLayer::Awake() {
 void ParallaxLayer::OnEnable() {
     auto& list = Layers();
     if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
-    EnsurePhase();
+    State().dirty = true;
 }
 
 void ParallaxLayer::OnDisable() { std::erase(Layers(), this); }
@@ -47,11 +46,12 @@ void ParallaxLayer::Follow(Vector2 camera) {
     GetTransform().SetLocalPosition({m_Base.x + camera.x * m_Factor.x, m_Base.y + camera.y * m_Factor.y, m_Base.z});
 }
 
-void ParallaxLayer::FollowCurrentCamera() {
+void ParallaxLayer::FollowCamera(const Camera& camera) {
     if (Layers().empty()) return;
-    const Camera* camera = Camera::Current();
-    if (!camera) return;
-    const Vector3 p = camera->GetTransform().Position();
+    Followed& f = State();
+    const Vector3 p = camera.GetTransform().Position();
+    if (!f.dirty && f.camera == &camera && p.x == f.at.x && p.y == f.at.y) return;
+    f = {&camera, {p.x, p.y}, false};
     for (ParallaxLayer* layer : Layers()) layer->Follow({p.x, p.y});
 }
 

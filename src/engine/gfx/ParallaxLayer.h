@@ -4,12 +4,15 @@
 
 namespace Engine::Gfx {
 
+class Camera;
+
 // Scenery that moves with the view by a fraction of the camera's travel:
 // 0 keeps it in the world, 1 fixes it on the screen (sky, sun, weather), a
 // fraction between draws it far away, a negative one close in front. The
 // layer's own position is where it stands when the camera is at the
-// world's origin; it follows the current camera each frame after
-// LateUpdate, so it never lags the camera by a frame.
+// world's origin. Layers take their place for the drawing camera just
+// before the world is drawn, so they never lag it, and a frame that is not
+// drawn (headless runs) spends nothing on them.
 class ParallaxLayer : public Component {
     ENGINE_COMPONENT(ParallaxLayer)
 public:
@@ -20,13 +23,13 @@ public:
 
     // Moves the layer for a camera at `camera` (world units).
     void Follow(Vector2 camera);
-    // Moves every enabled layer for the current camera.
-    static void FollowCurrentCamera();
+    // Moves every enabled layer for the camera (none when neither it nor
+    // the layers changed since the last call).
+    static void FollowCamera(const Camera& camera);
 
     Vector2 m_Factor{0.5f, 0.5f};
 
 private:
-    static void EnsurePhase();
     Vector3 m_Base{};
     bool m_BaseRead = false;
 };
