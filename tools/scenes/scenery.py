@@ -167,14 +167,15 @@ def ellipse(cx, cy, rx, ry, steps=10):
 
 def sky(s):
     sk = s["sky"]
-    # The gradient fades from the top of the view to the horizon colour (the
-    # camera's background) by two thirds of the way down.
-    view_h = (2 * ORTHOGRAPHIC_SIZE + 2) * 0.67
-    children = [{"name": "Gradient", "position": [0, r3(REST_Y + ORTHOGRAPHIC_SIZE + 1 - view_h / 2), 0],
-                 "scale": [r3((2 * HALF_WIDTH + 4) * 32), r3(view_h), 1],
-                 "components": [{"type": "SpriteRenderer", "fields": {"m_Sprite": "Scenery/SkyRamp",
-                                                                       "m_Color": sk["top"], "m_SortingLayer": SKY,
-                                                                       "m_SortingOrder": 0}}]}]
+    # The gradient: opaque bands from the top of the view to the horizon
+    # colour (the camera's background) two thirds of the way down, flat
+    # like the rest of the art and cheap to fill.
+    bands = 9
+    top_y = REST_Y + ORTHOGRAPHIC_SIZE + 0.6
+    band_h = (2 * ORTHOGRAPHIC_SIZE + 1.2) * 0.67 / bands
+    children = [rect("Band%d" % i, (0, top_y - band_h * (i + 0.5)), (2 * HALF_WIDTH + 4, band_h + 0.02),
+                     mix(sk["top"], sk["horizon"], (i + 0.5) / bands), SKY, 0) for i in range(bands)]
+    children[0]["name"] = "Gradient"
     rng = random.Random(s.get("seed", 1))
     for i in range(sk.get("stars", 0)):
         x = rng.uniform(-HALF_WIDTH, HALF_WIDTH)
