@@ -70,6 +70,17 @@ struct State {
     bool cacheWanted = false;  // a file to write once everything is drawn
     std::filesystem::path cacheFile;
     std::uint64_t cacheKey = 0;
+
+    // A program that ends with the build under way: the workers finish the
+    // job in hand and stop.
+    ~State() {
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            stopWorkers = true;
+        }
+        for (auto& t : workers)
+            if (t.joinable()) t.join();
+    }
 };
 
 State& S() {

@@ -21,12 +21,14 @@ namespace {
 
 std::atomic<int> g_Drawn{0};
 
-// Two jobs of art: one makes two sprites, the other a tile.
-void DefineArt(int shade = 0) {
-    Sprites::Define([shade] {
+// Two jobs of art: one makes two sprites, the other a tile (and, with
+// `extra`, one more sprite: another list).
+void DefineArt(bool extra = false) {
+    Sprites::Define([extra] {
         Canvas a(30, 20);
         if (a.HasPixels()) ++g_Drawn;
-        a.Fill(Shape::Circle({15, 10}, 8), Color{1, 0.5f, static_cast<float>(shade) / 4, 1});
+        a.Fill(Shape::Circle({15, 10}, 8), Color{1, 0.5f, 0, 1});
+        if (extra) Sprites::Add("Art/Extra", a, {0, 0}, 50);
         Sprites::Add("Art/Ball", a, {15, 20}, 50);
         Canvas b(12, 40);
         b.Fill(Shape::Rect(2, 2, 8, 36, 3), Color{0.2f, 0.3f, 0.9f, 1});
@@ -63,9 +65,9 @@ protected:
         RuntimeTest::TearDown();
     }
     // A start of the program: define, open the cache, draw the rest behind.
-    void Start(std::uint64_t version = 7, int shade = 0) {
+    void Start(std::uint64_t version = 7, bool extra = false) {
         Sprites::Clear();
-        DefineArt(shade);
+        DefineArt(extra);
         Sprites::UseCache(m_File, version);
         if (!Sprites::CacheWasUsed()) Sprites::BuildInBackground(2);
     }
@@ -82,8 +84,9 @@ TEST_F(SpriteCacheTest, DefinedArtIsKnownAtOnceAndDrawnOnlyWhenAskedFor) {
     ASSERT_NE(ball, nullptr);
     EXPECT_EQ(g_Drawn, 1) << "only the job that makes it";
     EXPECT_TRUE(Sprites::IsReady("Art/Ball"));
-    EXPECT_TRUE(Sprites::IsReady("Art/Post")) << "its job made both";
     EXPECT_FALSE(Sprites::IsReady("Art/Tile"));
+    ASSERT_NE(Sprites::Get("Art/Post"), nullptr);
+    EXPECT_EQ(g_Drawn, 1) << "its job made both: the other was kept, not drawn again";
     EXPECT_EQ(ball->width, 30);
     EXPECT_FLOAT_EQ(ball->pivot.y, 0.0f);
     std::uint8_t centre[4];
@@ -117,7 +120,7 @@ TEST_F(SpriteCacheTest, AStaleOrDamagedCacheIsDrawnAgainNeverTrusted) {
         const char* what;
         std::function<void(const fs::path&)> spoil;
         std::uint64_t version;
-        int shade;
+        bool extra;
         bool opens;  // the index still reads: the damage shows on reading a picture
     };
     auto flipAt = [](std::uintmax_t at) {
@@ -130,12 +133,12 @@ TEST_F(SpriteCacheTest, AStaleOrDamagedCacheIsDrawnAgainNeverTrusted) {
         };
     };
     const std::vector<Case> cases = {
-        {"another version of the art code", [](const fs::path&) {}, 8, 0, false},
-        {"another list of sprites", [](const fs::path&) {}, 7, 1, false},
-        {"cut short", [size](const fs::path& f) { fs::resize_file(f, size / 2); }, 7, 0, false},
+        {"another version of the art code", [](const fs::path&) {}, 8, false, false},
+        {"another list of sprites", [](const fs::path&) {}, 7, true, false},
+        {"cut short", [size](const fs::path& f) { fs::resize_file(f, size / 2); }, 7, false, false},
         {"damaged index", flipAt(40), 7, 0, false},
         {"damaged picture", flipAt(size - 10), 7, 0, true},
-        {"not a cache", [](const fs::path& f) { std::ofstream(f) << "hello"; }, 7, 0, false},
+        {"not a cache", [](const fs::path& f) { std::ofstream(f) << "hello"; }, 7, false, false},
     };
     const std::string good = [&] {
         std::ifstream in(m_File, std::ios::binary);
@@ -146,17 +149,17 @@ TEST_F(SpriteCacheTest, AStaleOrDamagedCacheIsDrawnAgainNeverTrusted) {
         std::ofstream(m_File, std::ios::binary) << good;
         c.spoil(m_File);
         m_Logged.clear();
-        Start(c.version, c.shade);
+        Start(c.version, c.extra);
         EXPECT_EQ(Sprites::CacheWasUsed(), c.opens);
         // Every picture is read (the damaged one is drawn again).
         for (const char* name : {"Art/Ball", "Art/Post", "Art/Tile"}) EXPECT_FALSE(PixelsOf(name).empty()) << name;
-        if (c.shade == 0) EXPECT_EQ(PixelsOf("Art/Ball"), ball);
+        EXPECT_EQ(PixelsOf("Art/Ball"), ball);
         if (c.opens) EXPECT_TRUE(Logged("damaged"));
         Sprites::FinishBuilding();
         // The file made again is whole and holds the art as drawn now.
-        Start(c.version, c.shade);
+        Start(c.version, c.extra);
         EXPECT_TRUE(Sprites::CacheWasUsed());
-        if (c.shade == 0) EXPECT_EQ(PixelsOf("Art/Ball"), ball);
+        EXPECT_EQ(PixelsOf("Art/Ball"), ball);
     }
 }
 
