@@ -30,6 +30,7 @@
 #include "weapons/Projectile.h"
 #include "weapons/WeaponHooks.h"
 #include "weapons/WeaponBase.h"
+#include "battle/HitMarker.h"
 
 namespace Tarvex {
 
@@ -367,6 +368,7 @@ void WeaponBase::SettleShot(bool critical) {
         if (marksman && unit && unit->BleedingEdgeHit()) f += f * GS::PrivilegeMarksmanDamageBonus;
         if (marksman && unit && IsOwnedByLocalPlayer()) unit->MarkBleedingEdge(GS::PrivilegeMarksmanBleedingEdgeTime);
         m_OnHit.Invoke(*this, f);
+        if (h != local && m_WeaponType != WeaponType::HealingWeapon && IsOwnedByLocalPlayer()) HitMarker::ReportHit(*h, f);
         if (IsAttached(WeaponAttachmentType::AmmoFlame))
             DamageGiver::GiveBurningDamage(GetOwnerViewID(), Net::ViewId(GetGameObject()), h, GetBurningDamage(),
                                            IsOwnedByLocalPlayer(), IsOwnerAlly() ? UnitTeam::Ally : UnitTeam::Enemy);
