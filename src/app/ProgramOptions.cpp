@@ -39,6 +39,8 @@ void ProgramOptions::Define() {
     CommandLine::Define({"--length", "L", "game length of the --battle (VeryShort to Infinite)", {}});
     CommandLine::Define({"--spawn-speed", "S", "spawn speed of the --battle (Normal, Fast, SuperFast)", {}});
     CommandLine::Define({"--autopilot", "", "a scripted player plays every battle through the input (testing aid)", {}});
+    CommandLine::Define({"--autopilot-goal", "win|lose", "what the --autopilot plays for (win by default)",
+                         CommandLine::OneOf({"win", "lose"})});
     CommandLine::Define({"--test-save-loop", "", "test hook: earn 1 cash and save the profile over and over", {}});
     CommandLine::Define({"--timing", "", "print the clock at the end of the first and last frames (benchmarks)", {}});
     CommandLine::Define({"--language", "CODE", "start in this language (ko-kr, ja-jp, ...) without storing the choice (testing aid)",

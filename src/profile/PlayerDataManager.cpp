@@ -113,6 +113,8 @@ void PlayerDataManager::ConfirmFallback(std::string_view why) {
 
 bool PlayerDataManager::IsFileLeftAlone() { return State().fileLeftAlone; }
 
+bool PlayerDataManager::LastSaveFailed() { return State().lastSaveFailed; }
+
 void PlayerDataManager::ResetLoadState() { State() = LoadState{}; }
 
 std::vector<std::string> PlayerDataManager::DataFileNames() {

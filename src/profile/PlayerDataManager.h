@@ -68,6 +68,8 @@ public:
     // A profile file that could not be opened is left alone for the run:
     // nothing is written over it.
     static bool IsFileLeftAlone();
+    // The last Save of this run wrote nothing.
+    static bool LastSaveFailed();
     // Forgets the state of a load (the flags above; tests).
     static void ResetLoadState();
     // The files of the data folder this program writes (for the clean-up of
