@@ -1,6 +1,5 @@
 // The scripted player on a mode's own course, and its presses and clicks.
 #include "battle/GameModeBase.h"
-#include "battle/InGameUIManager.h"
 #include "battle/ScriptedCourse.h"
 #include "battle/ScriptedPlayer.h"
 #include "characters/PlayerController.h"
@@ -83,9 +82,8 @@ bool ScriptedPlayer::PlayCourse(PlayerController& soldier) {
     // The interact key only at the object the course names, once it is the
     // one in reach.
     if (step.interact) {
-        InGameUIManager* ui = InGameUIManager::Instance();
         const Interactable* near = soldier.NearestInteractable();
-        if (ui && ui->Visible(ui->InteractButton()) && near && &near->GetGameObject() == step.interact) Press("E");
+        if (near && &near->GetGameObject() == step.interact) Press("E");
     }
     return true;
 }
