@@ -42,6 +42,8 @@ void ProgramOptions::Define() {
     CommandLine::Define({"--length", "L", "game length of the --battle (VeryShort to Infinite)", {}});
     CommandLine::Define({"--spawn-speed", "S", "spawn speed of the --battle (Normal, Fast, SuperFast)", {}});
     CommandLine::Define({"--autopilot", "", "a scripted player plays every battle through the input (testing aid)", {}});
+    CommandLine::Define({"--autopilot-goal", "win|lose", "what the --autopilot plays for (win by default)",
+                         CommandLine::OneOf({"win", "lose"})});
     CommandLine::Define({"--test-save-loop", "", "test hook: earn 1 cash and save the profile over and over", {}});
     CommandLine::Define({"--test-loop", "KIND", "test hook: buy, take a battle's reward or redeem a code over and over",
                          CommandLine::OneOf({"purchase", "reward", "code"})});
