@@ -13,6 +13,7 @@
 #include "app/art/FieldArt.h"
 #include "app/art/PickupArt.h"
 #include "app/art/PropArt.h"
+#include "app/art/SceneryArt.h"
 #include "app/art/SoldierArt.h"
 #include "app/art/MachineArt.h"
 #include "app/art/VehicleArt.h"
@@ -37,6 +38,7 @@ void GameArt::Generate() {
     MachineArt::Generate();
     PickupArt::Generate();
     FieldArt::Generate();
+    SceneryArt::Generate();
     IconArt::Generate();
     CombatArt::Generate();
     DefineArtSets();
