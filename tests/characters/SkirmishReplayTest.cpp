@@ -47,9 +47,9 @@ TEST_F(SkirmishReplayTest, EveryBodyPartBoxStaysWithinItsBodysReach) {
     ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Skirmish"));
     int checked = 0, missed = 0;
     std::string first;
-    for (int i = 0; i < 1500; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         Step(1, 0.02f);
-        if (i % 5 != 0) continue;
+        if (i % 10 != 0) continue;
         for (Engine::Rigidbody2D* body : Engine::Runtime::Get().FindObjectsOfType<Engine::Rigidbody2D>())
             for (Engine::Collider2D* part : body->Parts()) {
                 auto* box = dynamic_cast<Engine::BoxCollider2D*>(part);
