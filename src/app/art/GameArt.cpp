@@ -8,6 +8,7 @@
 #include "app/art/FieldArt.h"
 #include "app/art/PickupArt.h"
 #include "app/art/PropArt.h"
+#include "app/art/SceneryArt.h"
 #include "app/art/SoldierArt.h"
 #include "app/art/MachineArt.h"
 #include "app/art/VehicleArt.h"
@@ -32,6 +33,7 @@ void GameArt::Generate() {
     MachineArt::Generate();
     PickupArt::Generate();
     FieldArt::Generate();
+    SceneryArt::Generate();
     IconArt::Generate();
     CombatArt::Generate();
     g_Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
