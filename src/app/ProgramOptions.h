@@ -12,6 +12,9 @@ public:
     // False with a message when a flag or value is wrong.
     static bool ParseAndApply(const std::vector<std::string>& args, std::string& error);
     static bool Headless();
+    // The seconds --frame-dt may step a frame by.
+    static constexpr double MinFrameDt = 0.0001;
+    static constexpr double MaxFrameDt = 1;
 };
 
 } // namespace Tarvex
