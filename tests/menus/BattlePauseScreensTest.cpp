@@ -6,6 +6,7 @@
 #include "app/GlobalData.h"
 #include "app/PrefsData.h"
 #include "profile/PlayerDataManager.h"
+#include "battle/GameModeBase.h"
 #include "battle/InGameManager.h"
 #include "battle/InGameUIManager.h"
 #include "engine/core/Time.h"
@@ -47,8 +48,12 @@ TEST_F(BattlePauseScreens, ABattleSceneWithoutThemGetsThePauseAndRoomScreens) {
 // asked again on a later visit of the hub.
 TEST_F(BattlePauseScreens, TheHubsReviewQuestionNeverCoversABattle) {
     Engine::Prefs::SetInt("LanguageSelected", 1);
-    PlayerDataManager::SavedData().totalGamePlayed = GameSettings::AskingReviewPoint;
     Boot();
+    EXPECT_FALSE(View::Dialog::ConfirmActive());
+    // Back at the hub after the profile's third battle.
+    PlayerDataManager::SavedData().totalGamePlayed = GameSettings::AskingReviewPoint;
+    ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Start"));
+    RunUntilStarted();
     Step(4, 0.05f);
     ASSERT_TRUE(View::Dialog::ConfirmActive());
     GlobalData::GameMode = GameMode::Bodycount;
@@ -68,10 +73,14 @@ TEST_F(BattlePauseScreens, TheHubsReviewQuestionNeverCoversABattle) {
 TEST_F(BattlePauseScreens, PauseResumePauseAndGiveUpInOneBattleByKeyAndPointer) {
     Engine::Prefs::SetInt("LanguageSelected", 1);
     Boot();
+    AttachInput();
     GlobalData::GameMode = GameMode::Bodycount;
     ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Bodycount"));
-    for (int i = 0; i < 400 && !(InGameManager::Instance() && InGameManager::Instance()->DetectPause()); ++i)
-        Step(1, 0.05f);
+    // Until the battle runs and its HUD is up.
+    for (int i = 0; i < 600 && !(GameModeBase::Instance() && GameModeBase::Instance()->Started()); ++i) Step(1, 0.05f);
+    ASSERT_NE(GameModeBase::Instance(), nullptr);
+    ASSERT_TRUE(GameModeBase::Instance()->Started());
+    Step(20, 0.05f);
     InGameManager* battle = InGameManager::Instance();
     ASSERT_NE(battle, nullptr);
     ASSERT_TRUE(battle->DetectPause());

@@ -4,7 +4,6 @@
 
 #include "app/GlobalData.h"
 #include "app/PrefsData.h"
-#include "app/i18n/LanguageManager.h"
 #include "app/ui/Widgets.h"
 #include "app/view/EscapeManager.h"
 #include "battle/InGameUIManager.h"
@@ -104,18 +103,7 @@ TEST_F(TutorialBattle, ASecondCompletionReturnsToTheMainMenuWithoutReward) {
     const int cash = Tarvex::PlayerDataManager::SavedData().cash;
     Engine::Handle<Tutorial> mode = Load();
     ASSERT_TRUE(mode);
-    // The fire step ends at a trigger further on: a short click fires, and
-    // the card then tells the player to walk on.
-    std::string fireCard;
-    PlayThrough(mode, "fire", [&](Tutorial& m) {
-        const Engine::Vector2 right{1100, 360};
-        Engine::Input::InjectPointerMove(Engine::Input::MousePointerId, right);
-        Engine::Input::InjectMouseButtonDown(0, right);
-        Engine::Input::InjectMouseButtonUp(0, right);
-        for (int i = 0; i < 3; ++i) StepWithScreens();
-        fireCard = Tarvex::UI::Widgets::GetText(m.m_FireTwoButtonsTutorialText);
-    });
-    EXPECT_EQ(fireCard, Tarvex::I18N::LanguageManager::Data().tutorial.moveCharacter);
+    PlayThrough(mode);
     ASSERT_EQ(Engine::SceneManager::ActiveSceneName(), "Start") << "stopped at " << m_LastStep;
     EXPECT_EQ(m_LastStep, "done");
     EXPECT_EQ(m_Respawns, 0);

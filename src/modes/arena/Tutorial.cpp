@@ -252,17 +252,6 @@ void Tutorial::ShowFireTutorial() {
             case FireControl::Joystick: ShowControl(ui->FireJoystick(), true); break;
         }
     }
-    // The step ends further on, at the next trigger: once the soldier has
-    // fired, the panel tells the player to walk on.
-    if (PlayerController* soldier = PlayerController::Instance())
-        if (WeaponBase* weapon = soldier->CurrentWeapon())
-            weapon->OnFire().AddListener(*this, [this](WeaponBase&) {
-                if (m_Step != "fire") return;
-                const std::string& walkOn = I18N::LanguageManager::Data().tutorial.moveCharacter;
-                for (Engine::GameObject* text :
-                     {m_FireTwoButtonsTutorialText, m_FireSingleButtonTutorialText, m_FireJoystickTutorialText})
-                    if (UI::Widgets::GetText(text) != walkOn) UI::Widgets::SetText(text, walkOn);
-            });
 }
 
 void Tutorial::HandleEnemySpawnTrigger() {
