@@ -8,6 +8,7 @@
 
 #include "app/DamageType.h"
 #include "app/GameSpawnSpeed.h"
+#include "app/WeaponType.h"
 #include "battle/GameModeBase.h"
 #include "battle/SpawnRecords.h"
 
@@ -142,6 +143,21 @@ protected:
     Engine::GameObject* SpawnFromPlan(const UnitPlan& plan, Engine::Vector3 position, bool special);
     // The uniform colour of a special unit: its kind's look shifted to its design's colour.
     static Engine::Color SpecialUnitTint(Engine::Color look, Engine::Color design);
+public:
+    // The rank and file read apart by what they carry: the weapon's class
+    // picks the uniform's cloth and head gear, the weapon one of four
+    // variants, so a phase's clump shows several looks. White: the team's
+    // own cloth.
+    struct InfantryLook {
+        Engine::Color tint{1, 1, 1, 1};
+        Equipment headGear = Equipment::None;
+    };
+    // `turn`: how many of the rank and file were dressed before, so that
+    // even a phase of one or two guns shows four looks in turn.
+    static InfantryLook InfantryLookFor(WeaponType type, Equipment weapon, int turn = 0);
+
+protected:
+    int m_InfantryDressed = 0;
     // Called for every unit a spawn routine put on the field.
     virtual void OnUnitSpawned(Engine::GameObject& unit, bool special) { (void)unit, (void)special; }
     // The design of one spawn: the index of a special design that wins its
