@@ -24,6 +24,10 @@ int main(int argc, char** argv) {
         std::fputs(Engine::CommandLine::Usage("tarvex").c_str(), stdout);
         return 0;
     }
+    if (!ProgramOptions::LockDataFolder(error)) {
+        std::fprintf(stderr, "tarvex: %s\n", error.c_str());
+        return 3;
+    }
     const auto battle = BattleChoiceFromCommandLine(error);
     if (!error.empty()) {
         std::fprintf(stderr, "tarvex: %s\n", error.c_str());

@@ -1,4 +1,6 @@
 #include "menus/MainView.h"
+#include "menus/ServiceOrders.h"
+#include "engine/net/WebClient.h"
 
 #include "app/ColorUtil.h"
 #include "app/GameSettings.h"
@@ -313,6 +315,10 @@ void MainView::OnShow() {
     HideLoadingIndicator();
     SetActive(m_CommunityButton, I18N::LanguageManager::Instance() && I18N::LanguageManager::Language() == I18N::Language::Korean);
     CheckAppUpdateAvailability();
+    // Closing calls of the maker's service that failed before.
+    if (!PlayerDataManager::SavedData().pendingServiceCloses.empty() && !Menus::ServiceOrders::Retrying() &&
+        Engine::WebClient::Configured())
+        StartRoutine(Menus::ServiceOrders::CoRetryPendingCloses());
 }
 
 void MainView::OnLanguageChanged(const I18N::LanguageScheme& l) {
