@@ -233,6 +233,7 @@ void BaseCharacterController::SpawnItem(std::string itemName, Engine::Vector3 sp
 void BaseCharacterController::OnPooledObjectReturn() {
     m_OnWeaponDropped.RemoveAllListeners();
     m_OnWeaponPickup.RemoveAllListeners();
+    OnReturnToPool();
     m_BleedingEdgeUntil = -1;
 }
 
