@@ -375,6 +375,7 @@ Engine::GameObject* TrainAssault::SpawnEnemy(Engine::Vector3 at, const GameDiffi
     Harden(plan, 5);
     Engine::GameObject* unit = SpawnFromPlan(plan, at, false);
     Settle(unit, 0);
+    if (unit) ++m_RegularSpawned;
     return unit;
 }
 
@@ -507,8 +508,12 @@ Engine::Routine TrainAssault::CoStartEscapeTimer() {
     }
     PlayerCameraController* camera = PlayerCameraController::Instance();
     if (camera && m_EscapeHelicopter) camera->SetTarget(&m_EscapeHelicopter->GetTransform());
-    if (PlayerController* soldier = PlayerController::Instance(); soldier && m_EscapePlayerPosition)
+    if (PlayerController* soldier = PlayerController::Instance(); soldier && m_EscapePlayerPosition) {
         soldier->Teleport(m_EscapePlayerPosition->Position());
+        // Aboard, the soldier is out of the fight: a shot after boarding
+        // must not turn the escape into a loss.
+        if (Health* health = soldier->Health()) health->SetDamageFactor(0);
+    }
     PlayState(m_EscapeHelicopter, "Escape");
     co_await Wait(4);
     co_await CoDetonate();

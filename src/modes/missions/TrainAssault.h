@@ -62,6 +62,7 @@ public:
     int SpecialUnitKilled() const { return m_SpecialUnitKilled; }
     int MiniBossesSpawned() const { return m_MiniBossesSpawned; }
     int MicroBossesSpawned() const { return m_MicroBossesSpawned; }
+    int RegularSpawned() const { return m_RegularSpawned; }
     int ChargesPlanted() const { return m_ChargesPlanted; }
     bool BombPlanted() const { return m_BombPlanted; }
     bool EscapeAvailable() const { return m_EscapeAvailable; }
@@ -77,6 +78,8 @@ public:
     const std::vector<Area>& MiniBossAreas() const { return m_MiniBossAreas; }
     int EscapeEnemyEnhanceFactor() const { return m_EscapeEnemyEnhanceFactor; }
     const std::vector<GameDifficultyPhase>& Phases() const { return m_Phases; }
+    // The enemy is a melee horde (the twin's zombies).
+    virtual bool IsHorde() const { return false; }
     // The spawn points a cycle of one loop takes for the reference x, nearest
     // first (at most `count`).
     std::vector<Engine::Transform*> ChooseSpawnPoints(bool right, Engine::Vector3 reference, int count) const;
@@ -164,6 +167,7 @@ private:
     bool m_Dropped = false;
     int m_MiniBossesSpawned = 0;
     int m_MicroBossesSpawned = 0;
+    int m_RegularSpawned = 0;
     int m_ChargesPlanted = 0;
 };
 

@@ -12,14 +12,22 @@ class TrainAssaultCourse : public IScriptedCourse {
 public:
     explicit TrainAssaultCourse(const TrainAssault& mode) : m_Mode(mode) {}
     CourseStep NextStep(const PlayerController& soldier, float clock) override;
-    // How near (units) an enemy must be for the player to stop and fight.
-    static constexpr float FightRange = 16;
 
 private:
     const TrainAssault& m_Mode;
 };
 
-// Whether a living enemy is within `range` of x (the scripted player's view).
+class BaseCharacterController;
+
+// How near (units) an enemy must be for the scripted player to fire at it
+// on its way.
+inline constexpr float WalkFightRange = 13;
+// The nearest living enemy within `range` of x (null: none).
+const BaseCharacterController* NearestEnemyWithin(float x, float range);
 bool EnemyWithin(float x, float range);
+// A step toward `to` firing at the nearest enemy in range on the way;
+// hurt with enemies near, the player's own fight instead.
+// `rush`: past a slow horde at a sprint, firing at nothing.
+bool WalkFighting(const PlayerController& soldier, float to, CourseStep& step, bool rush = false);
 
 }  // namespace Tarvex

@@ -16,6 +16,7 @@ public:
     float KillEXPReward() const override { return 0.5f; }
     int ExtraCashReward() const override;
     int ExtraEXPReward() const override;
+    bool IsHorde() const override { return true; }
 
     static std::vector<GameDifficultyPhase> ZombiePhases();
     static PhaseSpecialZombieDesign GiantZombieDesign();
