@@ -58,7 +58,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "FightFingerprint.h"
-#include "modes/arena/ArenaBattleLaunch.h"
+#include "battle/BattleLaunch.h"
 #include "modes/arena/TotallyRandomMess.h"
 #include "profile/PlayerDataManager.h"
 
@@ -183,7 +183,7 @@ Figures RunWave(float seconds, bool unkillable, Peak& peak, Figures& bare) {
     for (const char* name : {"Start", "GameResult"})
         Engine::SceneManager::Register(name, Engine::Json::parse(R"({"objects": [{"name": "Screen"}]})"));
     Tarvex::PlayerDataManager::SetSavedData(Tarvex::PlayerDataManager::CreateNewPlayerData());
-    Tarvex::GlobalData::ActivePerk = Tarvex::Arena::CurrentPerk();
+    Tarvex::GlobalData::ActivePerk = Tarvex::CurrentPerk();
     Tarvex::GlobalData::GameMode = Tarvex::GameMode::TotallyRandomMess;
     Tarvex::GlobalData::Difficulty = Tarvex::Difficulty::Nightmare;
     Tarvex::GlobalData::GameLength = Tarvex::GameLength::VeryLong;

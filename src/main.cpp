@@ -9,7 +9,7 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
-#include "modes/arena/ArenaBattleLaunch.h"
+#include "battle/BattleLaunch.h"
 
 int main(int argc, char** argv) {
     using namespace Tarvex;
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tarvex: %s\n", error.c_str());
         return 3;
     }
-    const auto battle = Arena::BattleChoiceFromCommandLine(error);
+    const auto battle = BattleChoiceFromCommandLine(error);
     if (!error.empty()) {
         std::fprintf(stderr, "tarvex: %s\n", error.c_str());
         return 2;
@@ -47,8 +47,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     int status = 1;
-    if (battle) Arena::ArmCommandLineBattle(*battle);
+    if (battle) ArmCommandLineBattle(*battle);
     if (Engine::SceneManager::LoadSceneNow("Boot")) status = Engine::RunMainLoop(loop);
+    if (battle) status = FinishCommandLineBattle(status);
     Engine::Runtime::Get().Reset();
     Engine::Platform::ShutdownAll();
     return status;

@@ -1,5 +1,6 @@
 #include "app/ProgramOptions.h"
 
+#include "app/StartScene.h"
 #include "app/i18n/Language.h"
 #include "app/i18n/LanguageManager.h"
 #include "engine/core/CommandLine.h"
@@ -28,6 +29,7 @@ void ProgramOptions::Define() {
     CommandLine::Define({"--screenshot", "FILE", "write a PNG of the last rendered frame", {}});
     CommandLine::Define({"--data-dir", "DIR", "the app's data folder", {}});
     CommandLine::Define({"--assets-dir", "DIR", "the folder of the game's data files", {}});
+    CommandLine::Define({"--cache-dir", "DIR", "the folder of the drawn art kept between runs", {}});
     CommandLine::Define({"--cloud-dir", "DIR", "the folder that plays the cloud of the games service", {}});
     CommandLine::Define({"--games-service", "on|off", "make the games service available or not", onOff});
     CommandLine::Define({"--ads", "on|off", "make rewarded adverts available or not", onOff});
@@ -40,6 +42,8 @@ void ProgramOptions::Define() {
     CommandLine::Define({"--length", "L", "game length of the --battle (VeryShort to Infinite)", {}});
     CommandLine::Define({"--spawn-speed", "S", "spawn speed of the --battle (Normal, Fast, SuperFast)", {}});
     CommandLine::Define({"--autopilot", "", "a scripted player plays every battle through the input (testing aid)", {}});
+    CommandLine::Define({"--autopilot-goal", "win|lose", "what the --autopilot plays for (win by default)",
+                         CommandLine::OneOf({"win", "lose"})});
     CommandLine::Define({"--test-save-loop", "", "test hook: earn 1 cash and save the profile over and over", {}});
     CommandLine::Define({"--test-loop", "KIND", "test hook: buy, take a battle's reward or redeem a code over and over",
                          CommandLine::OneOf({"purchase", "reward", "code"})});
@@ -47,6 +51,7 @@ void ProgramOptions::Define() {
     CommandLine::Define({"--language", "CODE", "start in this language (ko-kr, ja-jp, ...) without storing the choice (testing aid)",
                          CommandLine::OneOf({"us-en", "ko-kr", "tr-tr", "zh-tw", "ja-jp", "ru-ru", "zh-cn", "de-de",
                                              "es-es", "pt-pt"})});
+    CommandLine::Define({"--until-menus", "", "stop after the first frame that shows the menus in full (benchmarks)", {}});
     CommandLine::Define({"--draw-every-frame", "", "headless: draw every frame, not only the screenshot's", {}});
 }
 
@@ -57,9 +62,11 @@ bool ProgramOptions::ParseAndApply(const std::vector<std::string>& args, std::st
         return false;
     }
     if (auto dir = CommandLine::Value("--data-dir")) Engine::FileSystem::SetDataDir(*dir);
+    if (auto dir = CommandLine::Value("--cache-dir")) Engine::FileSystem::SetCacheDir(*dir);
     if (auto dir = CommandLine::Value("--assets-dir")) Engine::Resources::SetAssetDir(*dir);
     if (auto seed = CommandLine::Value("--seed")) Engine::Random::Seed(static_cast<std::uint64_t>(std::stoll(*seed)));
     if (auto code = CommandLine::Value("--language")) I18N::LanguageManager::ForceLanguage(I18N::LanguageFromCode(*code));
+    StartScene::SetQuitOnceShown(CommandLine::Has("--until-menus"));
     if (CommandLine::Has("--verbose")) Engine::Log::SetLevel(Engine::LogLevel::Debug);
     if (auto url = CommandLine::Value("--web-service")) {
         if (!Engine::WebClient::SetBaseUrl(*url)) {

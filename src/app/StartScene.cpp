@@ -61,7 +61,11 @@ std::string WithValue(std::string text, const std::string& value) {
     return text;
 }
 
+bool g_QuitOnceShown = false;
+
 } // namespace
+
+void StartScene::SetQuitOnceShown(bool on) { g_QuitOnceShown = on; }
 
 Engine::Event<View::ViewBase*>& StartScene::OnGameStarted() {
     static Engine::Event<View::ViewBase*> event;
@@ -231,8 +235,10 @@ void StartScene::OpenScreens() {
         else
             Log::Info("Start: no screen manager in this scene.");
     });
-    Step("black cover", [this] {
+    Engine::Handle<Engine::UI::UIAnimator> cover;
+    Step("black cover", [this, &cover] {
         if (!m_BlackscreenAnimator) return;
+        cover = Engine::Handle<Engine::UI::UIAnimator>(m_BlackscreenAnimator->GetComponent<Engine::UI::UIAnimator>());
         UI::Widgets::CrossFade(m_BlackscreenAnimator, "FadeOut", 0.01f);
         Engine::Destroy(m_BlackscreenAnimator, 0.5f);
         m_BlackscreenAnimator = nullptr;
@@ -255,6 +261,19 @@ void StartScene::OpenScreens() {
     });
     Step("profile problem", [this] { TellLoadProblem(); });
     Step("started", [shown] { OnGameStarted().Invoke(shown); });
+    if (g_QuitOnceShown) StartRoutine(CoQuitOnceShown(cover));
+}
+
+Engine::Routine StartScene::CoQuitOnceShown(Engine::Handle<Engine::UI::UIAnimator> cover) {
+    // Routines run before the frame is drawn: the frame that first finds the
+    // cover lifted is the first that shows the menus, and the last one.
+    while (true) {
+        const Engine::UI::UIAnimator* a = cover.Get();
+        if (!a || (!a->IsBlending() && a->Alpha() <= 0.0f)) break;
+        co_await Engine::NextFrame{};
+    }
+    Engine::Runtime::Get().RequestDrawnFrame();
+    Engine::Runtime::Get().RequestQuit();
 }
 
 void StartScene::TellLoadProblem() {

@@ -9,6 +9,7 @@
 #include "app/view/Toast.h"
 #include "app/GlobalData.h"
 #include "online/MultiplayerManager.h"
+#include "battle/BattleLaunch.h"
 #include "battle/InGameManager.h"
 #include "battle/InGameUIManager.h"
 #include "battle/InGameUnitManager.h"
@@ -40,13 +41,11 @@ ENGINE_REGISTER(GameModeBase, Engine::Component) {
 
 void GameModeBase::Awake() {
     m_Instance = this;
-    const Engine::ClassInfo* base = GetClass().base;
-    DependencyController::SetLoaded(base ? base->name : ClassName(), DependencyType::Local);
-    if (!GlobalData::ActivePerk) {
-        Engine::Log::Warning("No Perk Selected.");
-        Engine::SceneManager::LoadScene("Start");
-        return;
-    }
+    // Waiters ask for the mode by this name, whatever the mode's class.
+    DependencyController::SetLoaded("GameModeBase", DependencyType::Local);
+    // Opened on its own (not from the battle setup), the battle takes the
+    // profile's current perk.
+    if (!GlobalData::ActivePerk) GlobalData::ActivePerk = CurrentPerk();
     m_Active = true;
     OnAwake();
 }
@@ -56,6 +55,7 @@ void GameModeBase::Start() {
 }
 
 void GameModeBase::OnDestroy() {
+    StopLossWatch();
     if (m_ReadyListener) Net::OnEveryPlayerInGameReady().RemoveListener(m_ReadyListener);
     m_ReadyListener = 0;
     if (m_Instance.Get() == this) m_Instance.Reset();
@@ -220,6 +220,7 @@ void GameModeBase::MissionFail(std::uint8_t serializedMissionFailureType) {
     if (m_GameOver) return;
     m_GameOver = true;
     const auto type = static_cast<MissionFailureType>(serializedMissionFailureType);
+    m_FailureType = type;
     if (InGameUIManager* ui = InGameUIManager::Instance()) ui->ShowNotifier("FF0000", GetMissionFailureText(type), 8, true);
     if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlayMusic(audio->MissionFailedMusic());
     Engine::Time::SetTimeScale(0.2f);

@@ -172,8 +172,11 @@ Engine::Routine InGameManager::CoStart() {
     RegisterSoldiers();
     PlayBattleMusic();
     // The testing aid plays the battle through the input.
-    if (Engine::CommandLine::Has("--autopilot") && !Engine::Runtime::Get().FindObjectOfType<ScriptedPlayer>())
-        Engine::CreateObject("Autopilot")->AddComponent<ScriptedPlayer>();
+    if (Engine::CommandLine::Has("--autopilot") && !Engine::Runtime::Get().FindObjectOfType<ScriptedPlayer>()) {
+        auto* pilot = Engine::CreateObject("Autopilot")->AddComponent<ScriptedPlayer>();
+        if (Engine::CommandLine::Value("--autopilot-goal").value_or("win") == "lose")
+            pilot->m_Goal = ScriptedPlayer::Goal::Lose;
+    }
     m_PlayTime = Engine::Time::RealtimeSinceStartup();
     DependencyController::SetLoaded("InGameManager", DependencyType::Local);
 }

@@ -14,7 +14,7 @@
 #include "battle/Net.h"
 #include "engine/core/Log.h"
 #include "engine/net/Network.h"
-#include "modes/missions/StealthModeBase.h"
+#include "battle/StealthMode.h"
 #include "online/MultiplayerManager.h"
 #include "profile/CloudDataManager.h"
 #include "profile/PlayerData.h"
@@ -121,7 +121,7 @@ void InGameManager::GiveRewards() {
     in.difficulty = GlobalData::Difficulty;
     in.length = GlobalData::GameLength;
     in.perkBonusEXP = m_PerkBonusEXP;
-    auto* stealth = dynamic_cast<StealthModeBase*>(&mode);
+    auto* stealth = dynamic_cast<const IStealthMode*>(&mode);
     g_Helper.IsStealthMode = stealth != nullptr;
     g_Helper.IsInStealth = stealth && stealth->StealthStatus() == StealthStatus::Stealth;
     in.inStealth = g_Helper.IsInStealth;

@@ -121,6 +121,8 @@ bool PlayerDataManager::IsFileLeftAlone() { return State().fileLeftAlone; }
 
 bool PlayerDataManager::LoadedFromFile() { return State().loadedFromFile; }
 
+bool PlayerDataManager::LastSaveFailed() { return State().lastSaveFailed; }
+
 void PlayerDataManager::ResetLoadState() {
     State() = LoadState{};
     Current().saveSeq = 0;

@@ -164,21 +164,21 @@ TEST_F(ShootingRangeBattle, FiresAtEachKindTotalsTheHitsChangesTheDifficultyAndL
 TEST_F(ShootingRangeBattle, TheScriptedPlayerFiresAtEveryKindAndGoesToLeave) {
     ShootingRange* range = Load();
     ASSERT_NE(range, nullptr);
-    Tarvex::ScriptedPlayer* player = AddScriptedPlayer();
-    player->m_RangeSeconds = 2.5f;
+    AddScriptedPlayer();
+    range->Course().m_Seconds = 2.5f;
     Tarvex::InGameManager* manager = Tarvex::InGameManager::Instance();
     ASSERT_NE(manager, nullptr);
     bool back = false;
     for (int i = 0; i < 30 * 60 && !back; ++i) {
         StepWithScreens();
-        back = player->RangeTotals().size() == 4 && Engine::Input::BackPressed();
+        back = range->Course().Totals().size() == 4 && Engine::Input::BackPressed();
         // It never walks into the row.
         ASSERT_LT(Tarvex::PlayerController::Instance()->GetTransform().Position().x,
                   range->Targets().empty() ? 1e9f : range->Targets()[0]->GetTransform().Position().x - 3)
             << "frame " << i;
     }
-    ASSERT_EQ(player->RangeTotals().size(), 4u);
-    for (float total : player->RangeTotals()) EXPECT_GT(total, 0);
+    ASSERT_EQ(range->Course().Totals().size(), 4u);
+    for (float total : range->Course().Totals()) EXPECT_GT(total, 0);
     EXPECT_EQ(range->CurrentTargetType(), TargetType::Vehicle);
     EXPECT_FALSE(ShootingRange::SetupUIOpened());
     // Then the back key, for the pause screen, whose exit ends the visit.

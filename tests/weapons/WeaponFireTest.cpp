@@ -268,11 +268,14 @@ TEST_F(WeaponFire, HealingWeaponHealsOrganicTargetsAndRepairsTheirArmour) {
 TEST_F(WeaponFire, PooledWeaponComesBackWithItsTemplateValues) {
     WeaponBase* rifle = Hold(Rifle(40));
     rifle->Fire();
+    const int penetration = rifle->Penetration();
     rifle->SetDamage(999);  // a mode's change for this user
     rifle->SetConsumeAmmo(false);
+    rifle->SetPenetration(penetration + 3);
     rifle->OnPooledObjectReturn();
     rifle->ForceInitialize();
     EXPECT_FLOAT_EQ(rifle->Damage(), 40);
+    EXPECT_EQ(rifle->Penetration(), penetration);
     EXPECT_TRUE(rifle->ConsumeAmmo());
     EXPECT_EQ(rifle->CurrentAmmoInClip(), 30);
     EXPECT_EQ(rifle->Owner(), nullptr);

@@ -116,22 +116,22 @@ static void Scorch() {
 }
 
 void CombatArt::Generate() {
-    Scorch();
-    Casing("Combat/PistolCase", 12, 7, Palette::Brass(), Shade(Palette::Brass(), -0.25f));
-    Casing("Combat/RifleCase", 20, 7, Palette::Brass(), Shade(Palette::Brass(), -0.25f));
-    Casing("Combat/ShotgunCase", 24, 11, Palette::Danger(), Palette::Brass());
-    Casing("Combat/GrenadeCase", 26, 18, Palette::Metal(), Palette::MetalLight());
-    Casing("Combat/AmmoLinker", 10, 6, Palette::Steel(), Shade(Palette::Steel(), -0.3f));
-    Shell40mm();
-    Rocket();
-    HealingShell();
-    Missile();
-    Aircraft();
-    HealingGrenade();
-    Mine("Grenade/Claymore", 34, 22, Palette::Olive(), Palette::Ink());
-    Mine("Grenade/BouncingBetty", 26, 18, Palette::Metal(), Palette::Hazard());
-    Mine("Grenade/BouncingBettyIncendiary", 26, 18, Palette::Metal(), Palette::Fire());
-    Mine("Grenade/AntiTankMine", 46, 16, Palette::Olive(), Palette::Hazard());
+    Job([] { Scorch(); });
+    Job([] { Casing("Combat/PistolCase", 12, 7, Palette::Brass(), Shade(Palette::Brass(), -0.25f)); });
+    Job([] { Casing("Combat/RifleCase", 20, 7, Palette::Brass(), Shade(Palette::Brass(), -0.25f)); });
+    Job([] { Casing("Combat/ShotgunCase", 24, 11, Palette::Danger(), Palette::Brass()); });
+    Job([] { Casing("Combat/GrenadeCase", 26, 18, Palette::Metal(), Palette::MetalLight()); });
+    Job([] { Casing("Combat/AmmoLinker", 10, 6, Palette::Steel(), Shade(Palette::Steel(), -0.3f)); });
+    Job([] { Shell40mm(); });
+    Job([] { Rocket(); });
+    Job([] { HealingShell(); });
+    Job([] { Missile(); });
+    Job([] { Aircraft(); });
+    Job([] { HealingGrenade(); });
+    Job([] { Mine("Grenade/Claymore", 34, 22, Palette::Olive(), Palette::Ink()); });
+    Job([] { Mine("Grenade/BouncingBetty", 26, 18, Palette::Metal(), Palette::Hazard()); });
+    Job([] { Mine("Grenade/BouncingBettyIncendiary", 26, 18, Palette::Metal(), Palette::Fire()); });
+    Job([] { Mine("Grenade/AntiTankMine", 46, 16, Palette::Olive(), Palette::Hazard()); });
 }
 
 }  // namespace Tarvex::Art

@@ -486,11 +486,11 @@ void Glow(const char* name, Color colour) {
 
 void EquipmentArt::Generate(const std::vector<Item>& items) {
     const auto start = std::chrono::steady_clock::now();
-    Glow("Glow/Blue", Rgb(0x3A7BD5));
-    Glow("Glow/Green", Rgb(0x3FAE4A));
-    Glow("Glow/Red", Rgb(0xD0413A));
-    Glow("Glow/Orange", Rgb(0xF08A1C));
-    {
+    Job([] { Glow("Glow/Blue", Rgb(0x3A7BD5)); });
+    Job([] { Glow("Glow/Green", Rgb(0x3FAE4A)); });
+    Job([] { Glow("Glow/Red", Rgb(0xD0413A)); });
+    Job([] { Glow("Glow/Orange", Rgb(0xF08A1C)); });
+    Job([] {
         Canvas lock(IconSize, IconSize);
         lock.Stroke(Shape::Ellipse({64, 48}, {20, 24}), 9, Palette::MetalLight());
         Part(lock, Box(36, 50, 56, 48, 8), Palette::Gold());
@@ -512,22 +512,28 @@ void EquipmentArt::Generate(const std::vector<Item>& items) {
         for (int i = 0; i < 4; ++i) Part(gold, Shape::Ellipse({64, 96 - i * 16.0f}, {40, 14}), Shade(Palette::Gold(), -0.05f * i), 2.5f);
         gold.Stroke(Shape::Ellipse({64, 48}, {24, 7}), 3, Shade(Palette::Gold(), 0.35f));
         Register("Icon/Shop/Gold", gold, {64, 64}, 100);
-    }
+    });
     for (const Item& e : items) {
         if (e.Item == Equipment::None) continue;
         const std::string name(Engine::EnumName(e.Item));
         if (e.Group == Kind::Weapon) {
-            Canvas fit(FitW, FitH);
-            DrawWeapon(fit, e, 6, 6, FitW - 12, FitH - 12);
-            Register("EquipmentFit/" + name, fit, {FitW / 2.0f, FitH / 2.0f}, 100);
-            Canvas icon(IconSize, IconSize);
-            DrawWeapon(icon, e, 4, 20, IconSize - 8, IconSize - 40);
-            Register("Equipment/" + name, icon, {64, 64}, 100);
+            Job([e, name] {
+                Canvas fit(FitW, FitH);
+                DrawWeapon(fit, e, 6, 6, FitW - 12, FitH - 12);
+                Register("EquipmentFit/" + name, fit, {FitW / 2.0f, FitH / 2.0f}, 100);
+            });
+            Job([e, name] {
+                Canvas icon(IconSize, IconSize);
+                DrawWeapon(icon, e, 4, 20, IconSize - 8, IconSize - 40);
+                Register("Equipment/" + name, icon, {64, 64}, 100);
+            });
             continue;
         }
-        Canvas icon(IconSize, IconSize);
-        DrawItem(icon, e);
-        Register("Equipment/" + name, icon, {64, 64}, 100);
+        Job([e, name] {
+            Canvas icon(IconSize, IconSize);
+            DrawItem(icon, e);
+            Register("Equipment/" + name, icon, {64, 64}, 100);
+        });
     }
     g_Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -535,12 +541,12 @@ void EquipmentArt::Generate(const std::vector<Item>& items) {
 void EquipmentArt::GenerateSkillIcons(const std::vector<SkillIcon>& skills) {
     static const std::uint32_t colours[12] = {0xD9534F, 0xE08A2E, 0x4A90D9, 0xF2C230, 0x5BC0DE, 0x6B7A3A,
                                               0x2E4A62, 0xC0392B, 0x4E7A3A, 0x7F8C8D, 0x8E44AD, 0x27AE60};
-    for (const SkillIcon& s : skills) {
+    for (const SkillIcon& s : skills) Job([s] {
         Canvas c(IconSize, IconSize);
         const Color col = Rgb(colours[static_cast<std::size_t>(s.Category) % 12]);
         SkillIconArt::Draw(c, s.Name, col);
         Register("Icon/Skill/" + s.Name, c, {64, 64}, 100);
-    }
+    });
 }
 
 void EquipmentArt::EnsureGenerated(const std::vector<Item>& items) {

@@ -24,7 +24,6 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
-#include "modes/arena/ArenaBattleLaunch.h"
 #include "weapons/DamageInfo.h"
 #include "weapons/HitVFX.h"
 #include "weapons/WeaponBase.h"
@@ -77,9 +76,7 @@ constexpr const char* kGreen = "#10FF54";
 
 void ShootingRange::Awake() {
     GenerateArt();
-    if (!GlobalData::ActivePerk) GlobalData::ActivePerk = Arena::CurrentPerk();
     GameModeBase::Awake();
-    DependencyController::SetLoaded("GameModeBase", DependencyType::Local);
     m_EscapeId = View::EscapeManager::AddPanel(
         View::EscapeStage::ShootingRangeSetup, *this,
         [this] {
