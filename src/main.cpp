@@ -30,14 +30,14 @@ int main(int argc, char** argv) {
     }
     const auto battle = BattleChoiceFromCommandLine(error);
     if (!error.empty()) {
-        std::fprintf(stderr, "tarvex: %s\n", error.c_str());
+        std::fprintf(stderr, "tarvex: %s\n%s", error.c_str(), Engine::CommandLine::Usage("tarvex").c_str());
         return 2;
     }
     DefineGameLayers();
 
     Engine::LoopSettings loop;
     if (auto frames = Engine::CommandLine::Value("--frames")) loop.frames = std::stoll(*frames);
-    if (auto dt = Engine::CommandLine::Value("--frame-dt")) loop.frameDt = std::stof(*dt);
+    if (auto dt = Engine::CommandLine::Value("--frame-dt")) loop.frameDt = static_cast<float>(std::stod(*dt));  // checked in range
     loop.reportClock = Engine::CommandLine::Has("--timing");
 
     Engine::PlatformConfig platform;

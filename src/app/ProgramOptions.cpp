@@ -1,6 +1,9 @@
 #include "app/ProgramOptions.h"
 
 #include "app/StartScene.h"
+#include "app/Difficulty.h"
+#include "app/GameLength.h"
+#include "app/GameSpawnSpeed.h"
 #include "app/i18n/Language.h"
 #include "app/i18n/LanguageManager.h"
 #include "engine/core/CommandLine.h"
@@ -16,14 +19,41 @@ namespace Tarvex {
 
 using Engine::CommandLine;
 
+namespace {
+
+// The names of an enumeration a player may choose, without "None" (not chosen).
+template <class E>
+std::vector<std::string> Choices() {
+    std::vector<std::string> names;
+    for (E v : Engine::AllEnumValues<E>())
+        if (v != E::None) names.push_back(Engine::EnumToString(v));
+    return names;
+}
+
+std::string Listed(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
+// A step the clock can take: a number that is a float and not below the
+// shortest fixed step.
+bool IsFrameStep(const std::string& v) {
+    if (!CommandLine::IsPositiveNumber(v)) return false;
+    const double d = std::stod(v);
+    return d >= ProgramOptions::MinFrameDt && d <= ProgramOptions::MaxFrameDt;
+}
+
+}  // namespace
+
 void ProgramOptions::Define() {
     CommandLine::Clear();
     const auto onOff = CommandLine::OneOf({"on", "off"});
     CommandLine::Define({"--help", "", "print this help and exit", {}});
     CommandLine::Define({"--headless", "", "run without window and sound device", {}});
     CommandLine::Define({"--frames", "N", "stop cleanly after N frames", CommandLine::IsInteger});
-    CommandLine::Define({"--frame-dt", "S", "step S simulated seconds per frame, as fast as possible",
-                         CommandLine::IsPositiveNumber});
+    CommandLine::Define({"--frame-dt", "S", "step S simulated seconds per frame (0.0001 to 1), as fast as possible",
+                         IsFrameStep});
     CommandLine::Define({"--seed", "N", "seed of the shared random source", CommandLine::IsInteger});
     CommandLine::Define({"--scene", "NAME", "load the named scene directly after boot", {}});
     CommandLine::Define({"--screenshot", "FILE", "write a PNG of the last rendered frame", {}});
@@ -38,9 +68,14 @@ void ProgramOptions::Define() {
     CommandLine::Define({"--web-service", "URL", "base address of the maker's web service", {}});
     CommandLine::Define({"--verbose", "", "log debug lines too", {}});
     CommandLine::Define({"--battle", "MODE", "boot straight into the mode's battle with the stored profile (testing aid)", {}});
-    CommandLine::Define({"--difficulty", "D", "difficulty of the --battle or of a test scene's unit list (Easy to Nightmare)", {}});
-    CommandLine::Define({"--length", "L", "game length of the --battle (VeryShort to Infinite)", {}});
-    CommandLine::Define({"--spawn-speed", "S", "spawn speed of the --battle (Normal, Fast, SuperFast)", {}});
+    const auto difficulties = Choices<Difficulty>(), lengths = Choices<GameLength>(), speeds = Choices<GameSpawnSpeed>();
+    CommandLine::Define({"--difficulty", "D",
+                         "difficulty of the --battle or of a test scene's unit list (" + Listed(difficulties) + ")",
+                         CommandLine::OneOf(difficulties)});
+    CommandLine::Define({"--length", "L", "game length of the --battle (" + Listed(lengths) + ")",
+                         CommandLine::OneOf(lengths)});
+    CommandLine::Define({"--spawn-speed", "S", "spawn speed of the --battle (" + Listed(speeds) + ")",
+                         CommandLine::OneOf(speeds)});
     CommandLine::Define({"--autopilot", "", "a scripted player plays every battle through the input (testing aid)", {}});
     CommandLine::Define({"--autopilot-goal", "win|lose", "what the --autopilot plays for (win by default)",
                          CommandLine::OneOf({"win", "lose"})});

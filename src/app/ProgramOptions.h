@@ -16,6 +16,9 @@ public:
     // False with a message for the player when another game holds it; a
     // folder that cannot be locked at all (read-only) is only logged.
     static bool LockDataFolder(std::string& error);
+    // The seconds --frame-dt may step a frame by.
+    static constexpr double MinFrameDt = 0.0001;
+    static constexpr double MaxFrameDt = 1;
 };
 
 } // namespace Tarvex

@@ -17,6 +17,8 @@
 #include "battle/Net.h"
 #include "battle/PlayerCameraController.h"
 #include "characters/PlayerController.h"
+#include "engine/core/Routine.h"
+#include "weapons/WeaponBase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -149,6 +151,50 @@ void GameModeBase::HandleEveryPlayersReady() {
     m_AllPlayersReady = true;
 }
 
+namespace {
+
+// Armed, and every weapon it carries is empty (a soldier without weapons is
+// not waiting for rounds).
+bool OutOfRounds(const PlayerController& soldier) {
+    const WeaponBase* weapons[] = {soldier.CurrentWeapon(), soldier.AltWeapon()};
+    bool armed = false;
+    for (const WeaponBase* w : weapons) {
+        if (!w) continue;
+        armed = true;
+        if (!w->IsAmmoOut()) return false;
+    }
+    return armed;
+}
+
+// No battle leaves a living soldier with nothing to fight with: while the
+// host's soldier has emptied every weapon for a few seconds, an ammunition
+// drop comes down by it (not more often than every so many seconds). The
+// modes' own supply drops come with their waves, and a last enemy who keeps
+// its distance would otherwise hold the battle open for ever.
+constexpr float kEmptyHandsSeconds = 3;
+constexpr float kEmptyHandsDropInterval = 15;
+
+Engine::Routine CoResupplyEmptyHands(Engine::Handle<GameModeBase> mode) {
+    float empty = 0, sinceDrop = kEmptyHandsDropInterval;
+    while (true) {
+        co_await Engine::WaitForSeconds(1);
+        GameModeBase* m = mode.Get();
+        if (!m || m->IsGameOver()) co_return;
+        sinceDrop += 1;
+        const PlayerController* soldier = PlayerController::Instance();
+        const bool stuck = Net::IsHost() && soldier && !soldier->Dead() && OutOfRounds(*soldier);
+        empty = stuck ? empty + 1 : 0;
+        if (empty >= kEmptyHandsSeconds && sinceDrop >= kEmptyHandsDropInterval) {
+            Engine::Log::Info("The soldier is out of rounds: an ammunition drop is on its way.");
+            m->CreateAmmoSupplyBox(1, Engine::Vector3{});
+            sinceDrop = 0;
+            empty = 0;
+        }
+    }
+}
+
+}  // namespace
+
 void GameModeBase::StartGame() {
     if (m_Started) {
         Engine::Log::Warning("Game already started.");
@@ -156,6 +202,9 @@ void GameModeBase::StartGame() {
     }
     m_Started = true;
     OnStart();
+    // The practice modes hand out their own rounds.
+    if (GameMode() != Tarvex::GameMode::Tutorial && GameMode() != Tarvex::GameMode::ShootingRange)
+        StartRoutine(CoResupplyEmptyHands(Engine::Handle<GameModeBase>(this)));
 }
 
 void GameModeBase::Update() {

@@ -1,4 +1,6 @@
 #include "battle/InGameManager.h"
+
+#include "app/view/Dialog.h"
 #include "battle/ScriptedPlayer.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Runtime.h"
@@ -88,6 +90,8 @@ const std::vector<std::string>& InGameManager::StartDependencies() {
 }
 
 void InGameManager::Awake() {
+    // A question the menus left open never covers the battle.
+    View::Dialog::DismissAll();
     DefaultMask(m_PlayerMask, {"Enemy", "Ground", "AllyObstacle"});
     DefaultMask(m_AllyMask, {"Enemy", "Ground"});
     DefaultMask(m_AllyHealMask, {"Player", "Ground", "Ally"});

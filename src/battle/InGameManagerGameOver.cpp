@@ -73,6 +73,10 @@ void InGameManager::GameOver() {
                           m_Bodycount > 0;
     if (!rewarded) {
         if (!mode || !GlobalData::ActivePerk) Engine::Log::Error("GameOver: no game mode or perk; nothing is rewarded.");
+        // A real battle that ended without a kill: the hub says why no result follows.
+        GlobalData::UnrewardedBattleEnded = mode && GlobalData::ActivePerk && !tutorial &&
+                                            GlobalData::GameMode != GameMode::ShootingRange && !profile.Cheated &&
+                                            m_Bodycount == 0;
         SceneLoader::LoadScene(StartSceneName);
         return;
     }
@@ -148,6 +152,7 @@ void InGameManager::GiveRewards() {
     auto result = std::make_shared<GameResultData>();
     result->gameMode = mode.GameMode();
     result->difficulty = GlobalData::Difficulty;
+    result->cleared = mode.Clear();
     result->kills = m_Bodycount;
     result->carnages = m_CarnageCount;
     result->rewardCash = r.cash;

@@ -116,14 +116,16 @@ WeaponBase* HumanoidAIController::GenerateWeapon(Equipment equipment) {
     if (!weapon) return nullptr;
     Tarvex::Health* health = Health();
     if (health && health->Dead()) {
+        // Left on the ground for anyone to take: a dropped weapon's reserve,
+        // never the endless one the unit would have fired from.
         Engine::Log::Info(DeadOwnerWeaponText());
         weapon->QueueDestroy(10);
-    } else {
-        PickupWeapon(weapon);
-        weapon->BroadcastOwner(true);
-        if (Tarvex::HumanoidAnimationController* anim = HumanoidAnimationController())
-            anim->SetWeaponStandAnimation(weapon);
+        OnWeaponDrop(weapon);
+        return weapon;
     }
+    PickupWeapon(weapon);
+    weapon->BroadcastOwner(true);
+    if (Tarvex::HumanoidAnimationController* anim = HumanoidAnimationController()) anim->SetWeaponStandAnimation(weapon);
     ListenToWeapon(*weapon);
     weapon->SetCurrentAmmo(INT_MAX);
     return weapon;
@@ -184,7 +186,11 @@ void HumanoidAIController::Update() {
     const float d = GetDistance(m_TargetPosition);
     // An engaged unit keeps its aim while the target sways a step beyond
     // reach (knocked back, crouching): only a real retreat resets the wait.
-    if (d > ActualAttackDistance() + (m_WasFoundTarget ? EngagedReachSlack : 0)) {
+    float reach = ActualAttackDistance() + (m_WasFoundTarget ? EngagedReachSlack : 0);
+    if (m_HeldBack)
+        if (const WeaponBase* weapon = CurrentWeapon())
+            reach = std::max(reach, std::min(ActualAttackDistance() + HeldBackReach, weapon->GetRange()));
+    if (d > reach) {
         m_WasFoundTarget = false;
         m_TimeForReadyAttack = 0;
         if (CrouchesOnContact() && anim) anim->SetCrouching(false);

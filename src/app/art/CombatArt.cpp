@@ -116,7 +116,7 @@ static void Scorch() {
 }
 
 void CombatArt::Generate() {
-    Job([] { Scorch(); });
+    Job(Scorch);
     Job([] { Casing("Combat/PistolCase", 12, 7, Palette::Brass(), Shade(Palette::Brass(), -0.25f)); });
     Job([] { Casing("Combat/RifleCase", 20, 7, Palette::Brass(), Shade(Palette::Brass(), -0.25f)); });
     Job([] { Casing("Combat/ShotgunCase", 24, 11, Palette::Danger(), Palette::Brass()); });

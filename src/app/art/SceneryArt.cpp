@@ -211,9 +211,9 @@ void Structures() {
 }  // namespace
 
 void SceneryArt::Generate() {
-    Job([] { Sky(); });
-    Job([] { Plants(); });
-    Job([] { Structures(); });
+    Job(Sky);
+    Job(Plants);
+    Job(Structures);
 }
 
 }  // namespace Tarvex::Art

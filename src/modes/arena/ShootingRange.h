@@ -74,7 +74,10 @@ public:
     const std::vector<Health*>& Targets() const { return m_Targets; }
     int DamageHistoryLines() const { return static_cast<int>(m_DamageHistoryTexts.size()); }
     std::string LastDamageHistoryLine() const;
+    std::vector<std::string> DamageHistoryTexts() const;
     std::string PerformanceText() const;
+    // A damage figure as the history and the total show it (to a tenth).
+    static std::string DamageFigure(double value);
 
     // Scene data.
     Engine::GameObject* m_PerformanceText = nullptr;
