@@ -101,8 +101,11 @@ void PlayerData::UpdateDailyReward() {
             return;
         }
         if (Engine::TotalSeconds(span) <= 0) {
-            UpdateDailyRewardResetTime();
+            // The new day's index goes into the same save as its reset time:
+            // a kill before the reward's own save then pays this day's row at
+            // the next start, not the day before's again.
             IncreaseDailyRewardIndex();
+            UpdateDailyRewardResetTime();
         }
     }
     if (!receivedTodayReward) GiveDailyReward();

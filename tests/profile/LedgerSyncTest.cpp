@@ -135,30 +135,33 @@ TEST_F(LedgerSyncTest, TheDailyRewardIsBookedAndSurvivesAKillBetweenTheTwoWrites
     EXPECT_EQ(PlayerDataManager::SavedData().cash - cashGap, 500);
     EXPECT_EQ(PlayerDataManager::SavedData().gold - goldGap, 5);
 
-    // Day 6 (250 cash), the steps of UpdateDailyReward one by one: the new day
-    // is saved, the reward booked, and the kill comes before the reward's save.
+    // Day 6 (250 cash): the new day is saved, the reward booked, and the kill
+    // comes before the reward's own save: the profile file is put back as the
+    // first save left it.
     SetNow(DateTime(2024, 3, 15, 9, 0, 0, Engine::DateTimeKind::Local));
-    PlayerData& data = PlayerDataManager::SavedData();
-    data.UpdateDailyRewardResetTime();
-    data.IncreaseDailyRewardIndex();
     const auto profileFile = PlayerDataManager::FilePath();
-    const std::string before = Engine::FileSystem::Read(profileFile).value();
-    data.GiveDailyReward();
+    std::string afterFirstSave;
+    const int sink = Engine::Log::AddSink([&](Engine::LogLevel, std::string_view text) {
+        if (afterFirstSave.empty() && text.find("Profile saved") != std::string_view::npos)
+            afterFirstSave = Engine::FileSystem::Read(profileFile).value_or("");
+    });
+    PlayerDataManager::SavedData().UpdateDailyReward();
+    Engine::Log::RemoveSink(sink);
     ASSERT_EQ(AccountBookManager::AccountBook().c.back().a, 250);
-    ASSERT_TRUE(Engine::FileSystem::WriteAtomic(profileFile, before));
+    ASSERT_FALSE(afterFirstSave.empty());
+    ASSERT_TRUE(Engine::FileSystem::WriteAtomic(profileFile, afterFirstSave));
     m_Lines.clear();
     Start(false);
     EXPECT_TRUE(Said("Account book brought in step with the profile: 1 entries the profile never got removed"));
     expectInStep("after a kill between the book's write and the profile's");
     // The day's reward was not received, so the next visit of the menus pays it, once.
     ASSERT_FALSE(PlayerDataManager::SavedData().receivedTodayReward);
-    const int cash = PlayerDataManager::SavedData().cash;
-    const int amount = PlayerDataManager::SavedData().GetTodayReward().Amount;
     PlayerDataManager::SavedData().UpdateDailyReward();
     PlayerDataManager::SavedData().UpdateDailyReward();
     Start(true);
     expectInStep("after the day's reward was paid again");
-    EXPECT_EQ(PlayerDataManager::SavedData().cash, cash + amount);
+    EXPECT_EQ(PlayerDataManager::SavedData().cash - cashGap, 750);  // day 6's row, not day 5's again
+    EXPECT_EQ(PlayerDataManager::SavedData().dailyRewardIndex, 5);
 }
 
 TEST_F(LedgerSyncTest, EntriesCarryTheSaveThatHoldsThemAndTheSaveCarriesItsEntries) {
