@@ -19,6 +19,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 import arena_scene as A  # noqa: E402
 import scenery  # noqa: E402
 from mode_scenes import with_combat_pools, ref  # noqa: E402
+import ui as U  # noqa: E402
 
 GOLD = "#E5B84A"
 
@@ -195,7 +196,109 @@ def train_assault(zombies):
     return s
 
 
-SCENES = {"TrainAssault": lambda: train_assault(False), "TrainAssaultZ": lambda: train_assault(True)}
+# ------------------------------------------------------------ pilot rescue
+
+RESCUE_LEFT, RESCUE_RIGHT = -50.0, 265.0
+LANDING_X = 200.0   # where the extraction aircraft lands
+CRASH_X = 160.0     # the pilot and the wreck
+
+
+def bunker(name, x, y):
+    """A gunner's bunker: a sandbagged nest on its mound, the gunner on top."""
+    return {"name": name, "position": [x, y, 0], "children": [
+        A.shape("Wall", (0, -0.55), (3.2, 1.1), "#5E5A4E", 0, 2),
+        A.shape("Slit", (0, -0.25), (2.2, 0.18), "#1E1E1C", 0, 3),
+        A.sprite_part("BagL", (-1.0, 0.0), "Prop/Sandbag", 0), A.sprite_part("BagR", (1.0, 0.0), "Prop/Sandbag", 0)]}
+
+
+def reinforcement_text():
+    """The reinforcement countdown under the objective line."""
+    return {"name": "ReinforcementCanvas", "components": [{"type": "Canvas", "fields": {"m_SortOrder": 11}}],
+            "children": [{"name": "Timer", "components": [
+                {"type": "RectTransform", "fields": {"m_AnchorMin": [0.5, 1], "m_AnchorMax": [0.5, 1], "m_Pivot": [0.5, 1],
+                                                     "m_AnchoredPosition": [0, -62], "m_SizeDelta": [420, 28]}},
+                U.text("", 20, "#BFE4A8", "MiddleCenter", bold=True), U.outline("#000000C0")]}]}
+
+
+def pilot_rescue(zombies):
+    night = zombies
+    setting = "CrashSiteNight" if night else "CrashSiteValley"
+    # The route: the landing zone, three phase points, two gunners' mounds,
+    # the crash site, the extraction point; 40 units of ground behind the
+    # crash site and 60 past the landing site, for the enemies' approach.
+    profile = [[RESCUE_LEFT, 0.8], [-44, 0.8], [-41, 0.0], [52, 0.0], [55, 1.4], [65, 1.4], [68, 0.0], [92, 0.0],
+               [95, 1.4], [105, 1.4], [108, 0.0], [132, 0.0], [135, 0.6], [142, 0.6], [145, 0.0], [RESCUE_RIGHT - 6, 0.0],
+               [RESCUE_RIGHT - 3, 0.8], [RESCUE_RIGHT, 0.8]]
+    covers = [A.walk_through_cover("Cover%d" % k, x, y, kind) for k, (x, y, kind) in enumerate(
+        [(12, 0.0, "crates"), (34, 0.0, "sandbags"), (48, 0.0, "barrier"), (78, 0.0, "crates"), (88, 0.0, "sandbags"),
+         (118, 0.0, "barrier"), (152, 0.0, "crates"), (172, 0.0, "sandbags"), (193.5, 0.0, "sandbags"),
+         (207, 0.0, "crates"), (226, 0.0, "barrier")])]
+    fields = {
+        "m_ReinforcementTimerText": ref("ReinforcementCanvas/Timer"),
+        "m_ReinforcementHelo": ref("ReinforcementHelo"),
+        "m_ScenaryFirstTakeOffHelo1": ref("SceneryHelicopter1"),
+        "m_ScenaryFirstTakeOffHelo2": ref("SceneryHelicopter2"),
+        "m_ScenaryFirstTakeOffHelo3": ref("SceneryHelicopter3"),
+        "m_ExtractionOsprey": ref("ExtractionAircraft"),
+        "m_EscapeOspreyLandingPosition": ref("Markers/Landing"),
+        "m_EscapePlayerPosition": ref("Markers/Boarding"),
+        "m_SpawnAllyPilotTrigger": ref("Triggers/PilotSpawn"),
+        "m_AllyPilotSpawnPoint": ref("Markers/Pilot"),
+        "m_PilotFollowTrigger": ref("Triggers/PilotFollow"),
+        "m_NextPhaseTriggers": [ref("Triggers/Phase%d" % k) for k in range(3)],
+        "m_CallExtractionHeloTrigger": ref("Triggers/CallExtraction"),
+        "m_EscapeTrigger": ref("Triggers/Escape"),
+    }
+    gunners = {"name": "Gunners", "children": [
+        {"name": "MG", "children": [marker("MG0", 60.0, 1.5)]}, {"name": "AT", "children": [marker("AT0", 100.0, 1.5)]}]}
+    if zombies:
+        fields["m_GiantZombieSpawnPoints"] = ref("Gunners/Giants")
+        gunners = {"name": "Gunners", "children": [
+            {"name": "Giants", "children": [marker("Giant0", 60.0, 1.5), marker("Giant1", 100.0, 1.5)]}]}
+    else:
+        fields["m_MGGunnerSpawnPoints"] = ref("Gunners/MG")
+        fields["m_ATGunnerSpawnPoints"] = ref("Gunners/AT")
+    if zombies:
+        units = [("EnemyZombie", "battle/EnemyZombie", 24, 8)]
+    else:
+        units = [("Enemy", "battle/Enemy", 20, 8), ("EnemyTechnical", "battle/EnemyTechnical", 2, 2),
+                 ("EnemyStationary", "battle/EnemyStationary", 2, 1)]
+    units.append(("AllyFollowing", "battle/AllyFollowing", 8, 2))
+    s = A.scene("PilotRescueZ" if zombies else "PilotRescue", fields, units, profile, [], covers, [],
+                (RESCUE_LEFT, RESCUE_RIGHT), setting, camera_bounds=(RESCUE_LEFT, RESCUE_RIGHT))
+    s = with_combat_pools(s)
+    for o in s["objects"]:
+        if o["name"] == "SpawnPoints":
+            o["children"] = [marker("Player0", 1.0), marker("Player1", -0.5)]
+    wreck = {"name": "Wreck", "position": [CRASH_X + 3.5, 0.0, 0], "rotation": [0, 0, -14], "children": [
+        {"name": "Body", "components": [{"type": "SpriteRenderer", "fields": {
+            "m_Sprite": "Vehicle/Ally/Helicopter", "m_SortingLayer": 0, "m_SortingOrder": 8, "m_Color": "#6E6A60"}}],
+         "position": [0, 0.9, 0]},
+        A.shape("Scorch", (0, 0.04), (6, 0.14), "#2A2622", 0, 9)]}
+    s["objects"] += [
+        reinforcement_text(),
+        gunners,
+        {"name": "Bunkers", "children": [bunker("MGBunker", 60.0, 1.4), bunker("ATBunker", 100.0, 1.4)]},
+        wreck,
+        {"name": "Markers", "children": [marker("Pilot", CRASH_X), marker("Landing", LANDING_X, 0.0),
+                                         marker("Boarding", LANDING_X + 0.6)]},
+        {"name": "Triggers", "children": [
+            trigger("Phase%d" % k, x, width=2, flag=False) for k, x in enumerate([40.0, 84.0, 124.0])] + [
+            trigger("PilotSpawn", CRASH_X - 18, width=2, flag=False),
+            trigger("PilotFollow", CRASH_X, width=1.6, text=""),
+            trigger("CallExtraction", LANDING_X - 10, width=1.6, text=""),
+            trigger("Escape", LANDING_X, width=4.0, text="")]},
+        aircraft("SceneryHelicopter1", 4.0, 0.0, "Vehicle/Ally/Helicopter", "ParkedHelicopter", lift=0.9),
+        aircraft("SceneryHelicopter2", -4.5, 0.0, "Vehicle/Ally/Helicopter", "ParkedHelicopter", lift=0.9),
+        aircraft("SceneryHelicopter3", -13.0, 0.0, "Vehicle/Ally/Helicopter", "ParkedHelicopter", lift=0.9),
+        aircraft("ReinforcementHelo", 0.0, 0.0, "Vehicle/Ally/Helicopter", "MissionAircraft", lift=0.9),
+        aircraft("ExtractionAircraft", LANDING_X, 0.0, "Mission/TiltRotor", "TiltRotor", lift=1.1),
+    ]
+    return s
+
+
+SCENES = {"TrainAssault": lambda: train_assault(False), "TrainAssaultZ": lambda: train_assault(True),
+          "PilotRescue": lambda: pilot_rescue(False), "PilotRescueZ": lambda: pilot_rescue(True)}
 
 
 def main(names):
