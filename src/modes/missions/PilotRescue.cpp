@@ -177,6 +177,10 @@ std::string PilotRescue::MissionText(int stage) const {
 
 BaseCharacterController* PilotRescue::Pilot() const { return m_AllyPilot.Get(); }
 
+BaseCharacterController* PilotRescue::SquadMember(int member) const {
+    return member >= 0 && member < 5 ? m_Squad[member].Get() : nullptr;
+}
+
 int PilotRescue::SquadAlive() const {
     int n = 0;
     for (const auto& m : m_Squad) n += m.Get() != nullptr;

@@ -67,6 +67,9 @@ public:
     int Reinforcements() const { return m_Reinforcements; }
     int PilotsSpawned() const { return m_PilotsSpawned; }
     int SquadAlive() const;
+    // A squad member (0 front rifleman, 1 rear rifleman, 2 front machine
+    // gunner, 3 sniper, 4 rear machine gunner); null while absent or dead.
+    BaseCharacterController* SquadMember(int member) const;
     int LastAmmoBoxCount() const { return m_LastAmmoBoxCount; }
     int KilledSpecial(int kind) const { return m_KilledSpecial[kind]; }
     void AddSpecialKill(int kind) { ++m_KilledSpecial[kind]; }
