@@ -104,7 +104,8 @@ FRONT_COVER = [("CoverHQ", 7, 0.0, "sandbags"), ("CoverFarmWest", 26, 0.0, "barr
 # ---------------------------------------------------------------- the war shop
 
 SHOP = "WarShopUI/"
-PANEL_W, PANEL_H = 900, 560
+PANEL_W, PANEL_H = 900, 640
+ROW_H = 74
 
 
 def war_shop_ui():
@@ -113,17 +114,17 @@ def war_shop_ui():
     pause screen's dark panel with the gold ring."""
     sp = U.obj("StrategyPoint", 18, 192, 260, 30, [U.text("SP: 0", 22, "#FFFFFF", "MiddleLeft", bold=True), U.outline()])
     open_button = U.button("OpenWarShop", 16, 226, 170, 46, "", "#2F6FB8", 20)
-    items = U.obj("Items", 20, 130, PANEL_W - 40, PANEL_H - 210, [
+    items = U.obj("Items", 20, 136, PANEL_W - 40, PANEL_H - 156, [
         U.image("#0B111AB0", rounding=10),
         {"type": "ScrollView", "fields": {"m_Content": M.ref(SHOP + "Panel/Items/Rows")}}],
         [U.obj("Rows", 8, 8, PANEL_W - 56, 0, [{"type": "LayoutGroup", "fields": {
-            "m_Spacing": 8, "m_FitContent": True, "m_ControlChildSize": False}}])])
-    panel = M.centred("Panel", 70, PANEL_W, PANEL_H, [U.image(M.PANEL, rounding=14)], [
+            "m_Spacing": 6, "m_FitContent": True, "m_ControlChildSize": False}}])])
+    panel = M.centred("Panel", 40, PANEL_W, PANEL_H, [U.image(M.PANEL, rounding=14)], [
         U.obj("Ring", 0, 0, PANEL_W, 4, [U.image(M.PANEL_RING, raycast=False)]),
-        U.label("Title", 24, 16, 500, 40, "", 30, "#FFFFFF", "MiddleLeft", bold=True),
-        U.label("AvailableSP", 24, 58, 500, 30, "", 20, M.PANEL_RING, "MiddleLeft", bold=True),
+        U.label("Title", 24, 14, 500, 40, "", 30, "#FFFFFF", "MiddleLeft", bold=True),
+        U.label("AvailableSP", 24, 54, 500, 30, "", 20, M.PANEL_RING, "MiddleLeft", bold=True),
         U.button("Close", PANEL_W - 150, 18, 126, 44, "", "#B23A3A", 20),
-        U.obj("Tabs", 20, 90, PANEL_W - 40, 38, [{"type": "LayoutGroup", "fields": {
+        U.obj("Tabs", 20, 92, PANEL_W - 40, 38, [{"type": "LayoutGroup", "fields": {
             "m_Axis": "Horizontal", "m_Spacing": 8, "m_ControlChildSize": False}}]),
         items,
         U.obj("BottomRing", 0, PANEL_H - 4, PANEL_W, 4, [U.image(M.PANEL_RING, raycast=False)]),
@@ -153,13 +154,13 @@ def tab_template():
 
 def row_template():
     w = PANEL_W - 56
-    return U.obj("WarShopRow", 0, 0, w, 96, [U.image("#1B2636F0", rounding=10)], [
-        U.obj("ImageBackground", 10, 8, 80, 80, [U.image("#0B111A", rounding=8, raycast=False)], [
-            U.obj("Image", 4, 4, 72, 72, [U.image("#FFFFFF", "WarShop/None", raycast=False, aspect=True)])]),
-        U.label("Title", 104, 6, w - 300, 30, "", 21, "#FFFFFF", "MiddleLeft", bold=True),
-        U.label("Description", 104, 36, w - 300, 26, "", 16, M.TEXT_DIM, "MiddleLeft"),
-        U.label("Effects", 104, 58, w - 300, 36, "", 15, "#FFFFFF", "UpperLeft"),
-        U.button("BuyButton", w - 176, 24, 160, 48, "", "#3E9E5B", 20),
+    return U.obj("WarShopRow", 0, 0, w, ROW_H, [U.image("#1B2636F0", rounding=10)], [
+        U.obj("ImageBackground", 8, 5, 64, 64, [U.image("#0B111A", rounding=8, raycast=False)], [
+            U.obj("Image", 2, 2, 60, 60, [U.image("#FFFFFF", "WarShop/None", raycast=False, aspect=True)])]),
+        U.label("Title", 84, 4, 360, 26, "", 20, "#FFFFFF", "MiddleLeft", bold=True),
+        U.label("Description", 84, 30, 360, 40, "", 15, M.TEXT_DIM, "UpperLeft"),
+        U.label("Effects", 456, 6, w - 640, 62, "", 15, "#FFFFFF", "MiddleLeft"),
+        U.button("BuyButton", w - 172, 14, 156, 46, "", "#3E9E5B", 20),
     ])
 
 
@@ -188,7 +189,10 @@ def front(mode_type, setting, points, extra_fields=None, zombies=False):
         if gunners:
             nests.append(("Nest" + name, x + NEST_X, NEST_HEIGHT, NEST_WIDTH))
         creators.append(capture_point(name, x, state, kind, garrison, cabinet=kind == RESUPPLY))
-    covers = [A.walk_through_cover(*c) for c in FRONT_COVER]
+    # Low cover on the attackers' side of every flag: a soldier taking the
+    # point crouches behind it, out of the defenders' fire.
+    flag_cover = [("Cover" + name, x + 1.6, 0.0, "sandbags") for name, x, state, kind, _ in points if state == ENEMY]
+    covers = [A.walk_through_cover(*c) for c in FRONT_COVER + flag_cover]
     fields = {"m_AllySpawnPoint": M.ref("SpawnPoints/AllySpawn"), "m_EnemySpawnPoint": M.ref("SpawnPoints/EnemySpawn"),
               "m_CloseAirSupportSpawnPoint": M.ref("Main Camera/CloseAirSupport")}
     fields.update(extra_fields or {})

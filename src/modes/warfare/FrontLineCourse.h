@@ -24,29 +24,38 @@ public:
     int Purchases() const { return m_Purchases; }
     int TabsClicked() const { return m_TabsClicked; }
     int CabinetVisits() const { return m_CabinetVisits; }
-    // The purchases it makes, in order, each once it has the points.
-    std::vector<WarShopItem> m_ShoppingList{WarShopItem::MoreHealth, WarShopItem::PortableMedikits,
-                                            WarShopItem::BlastProtection, WarShopItem::CruiseMissile,
-                                            WarShopItem::MoreArmor, WarShopItem::FragGrenades};
+    // The levels it raises, in turn, each once it has the points; between
+    // them it answers the moment: a strike or an IFV against armour close
+    // ahead, med kits when it has none, body armour when its own is spent.
+    std::vector<WarShopItem> m_ShoppingList{
+        WarShopItem::AllyWeapon,        WarShopItem::MoreHealth, WarShopItem::AllyHealth, WarShopItem::MoreArmor,
+        WarShopItem::GlobalDamageResistance, WarShopItem::AllyHealth, WarShopItem::BlastProtection,
+        WarShopItem::AllyArmor,         WarShopItem::AllyDeployment, WarShopItem::PenetrateProtection,
+        WarShopItem::QuickReplenish};
     // Fires at enemies this close.
     float m_FireDistance = 13;
     // Holds its ground with an enemy this close ahead.
     float m_HoldDistance = 8;
     // Seconds it holds (or waits for the allies) before it pushes on regardless.
-    float m_MaxHold = 15;
+    float m_MaxHold = 20;
     // Shops with no enemy this close.
     float m_ShopDistance = 4;
     // How far past the allies' lead it goes.
-    float m_LeadMargin = 1;
+    float m_LeadMargin = -2.5f;
+    // Keeps this far from enemy armour (beyond its guns' reach).
+    float m_ArmourDistance = 12;
 
 private:
     // The shop's step, when it has business there now; false otherwise.
-    bool ShopStep(CourseStep& step, float clock);
+    bool ShopStep(CourseStep& step, const PlayerController& soldier, float clock);
+    // What it would buy now (None: nothing).
+    WarShopItem Wanted(const PlayerController& soldier) const;
 
     const WarfareModeBase& m_Mode;
     int m_PointsReached = 0;
     int m_LastPoint = -1;
-    std::size_t m_NextPurchase = 0;
+    std::size_t m_NextLevel = 0;
+    WarShopItem m_Buying = WarShopItem::None;
     int m_SpentBefore = -1;
     int m_Purchases = 0;
     int m_TabsClicked = 0;
