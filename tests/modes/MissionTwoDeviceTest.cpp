@@ -100,6 +100,14 @@ protected:
                 }
             }
             out.soldiers = std::max(out.soldiers, static_cast<std::int32_t>(Tarvex::PlayerController::All().size()));
+            // Decisive: the guest's soldier takes no damage, the host's falls
+            // a few seconds after the drop.
+            if (end == End::GuestLeaves)
+                if (Tarvex::PlayerController* own = Tarvex::PlayerController::Instance(); own && own->Health()) {
+                    if (!Tarvex::Net::IsHost()) own->Health()->SetDamageFactor(0);
+                    // From then on it stays down (a respawn falls again at once).
+                    else if (frame >= 30 * 20 && !own->Dead()) own->Health()->TakeDamage(0, 0, 1e7f, 0, 0, 0);
+                }
             if (end == End::GuestLeaves && !Tarvex::Net::IsHost()) {
                 const Tarvex::PlayerController* own = Tarvex::PlayerController::Instance();
                 bool hostDown = false;
