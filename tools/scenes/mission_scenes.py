@@ -126,6 +126,15 @@ def train_ground(look, night):
         children.append(wagon(i, x, night))
         x += WAGON + GAP
         i += 1
+    # The tender closes the run of wagons up to the engine.
+    if ENGINE_X - x > 1:
+        w = ENGINE_X - x
+        coal = "#3A3430" if not night else "#26221F"
+        children.append({"name": "Tender", "children": [
+            A.shape("Body", (x + w / 2, -0.65), (w, 1.3), coal, 0, 1),
+            A.shape("Deck", (x + w / 2, -0.08), (w + 0.1, 0.16), "#2E3238", 0, 3),
+            scenery.circle("Wheel0", (x + w * 0.3, -1.62), 0.36, "#1C1E22", 0, 3),
+            scenery.circle("Wheel1", (x + w * 0.7, -1.62), 0.36, "#1C1E22", 0, 3)]})
     children.append(engine(night))
     return {"name": "Ground", "layer": "Ground",
             "components": [{"type": "EdgeCollider2D", "fields": {"m_Points": deck}}], "children": children}
