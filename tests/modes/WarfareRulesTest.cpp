@@ -18,6 +18,7 @@
 #include "characters/PlayerController.h"
 #include "characters/VehicleCharacterController.h"
 #include "engine/core/Runtime.h"
+#include "engine/net/NetworkStream.h"
 #include "engine/core/Transform.h"
 #include "modes/ModeSceneTest.h"
 #include "modes/warfare/FrontLine.h"
@@ -125,6 +126,29 @@ TEST_F(WarfareRules, PointsFallInOrderAndPayAsTheRowIsTaken) {
     // The rest in order; the last clears the battle.
     for (int i = 2; i < 7; ++i) Capture(*mode, i);
     EXPECT_TRUE(mode->Clear());
+}
+
+TEST_F(WarfareRules, AHeldPointStreamsOnlyItsChanges) {
+    Tarvex::FrontLine* mode = Start();
+    ASSERT_TRUE(mode);
+    Tarvex::CapturePoint* hq = mode->Points()[0];
+    Tarvex::CapturePoint* next = mode->Points()[1];
+    auto written = [](Tarvex::CapturePoint& p) {
+        Engine::NetworkStreamWriter w;
+        p.OnStreamWrite(w);
+        return w.Values().size();
+    };
+    written(*hq);
+    // Held and still: nothing more to send.
+    EXPECT_EQ(written(*hq), 0u);
+    Seconds(1);
+    EXPECT_EQ(written(*hq), 0u);
+    // A point being taken sends its count as it moves.
+    written(*next);
+    PutSoldierAt(next->GetTransform().Position().x);
+    Seconds(1);
+    EXPECT_EQ(written(*next), 3u);
+    EXPECT_EQ(written(*next), 0u);
 }
 
 TEST_F(WarfareRules, TheStreamsKeepToTheirLimitsAndTheEnemyGarrisonsHoldTheirPoints) {
