@@ -10,6 +10,7 @@
 #include "characters/BaseCharacterController.h"
 #include "characters/Health.h"
 #include "characters/PlayerController.h"
+#include "characters/UnitInterfaces.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Runtime.h"
@@ -170,7 +171,7 @@ void ScriptedPlayer::Update() {
     if (health->Value() < 0.5f * health->MaxValue() && !soldier->HealItems().empty()) Tap("H");
     const bool reloading = weapon && weapon->Reloading();
     float move = 0;
-    bool fire = false, duck = false;
+    bool fire = false, duck = false, sprint = false;
     int leapSide = 0;  // a side leap this frame: toward +1 or -1
     // A side leap takes a second tap of its key on the next frame.
     const bool leapTapped = !m_LeapKey.empty();
@@ -201,15 +202,32 @@ void ScriptedPlayer::Update() {
         // still puts most rounds on a body.
         const float reach = weapon ? weapon->GetRange() : m_FireDistance;
         const float fireDistance = std::min(m_FireDistance, reach - 0.3f);
-        const float keep = std::max(std::min(std::clamp(0.55f * reach, 3.5f, m_KeepDistance), fireDistance - 1.6f), 1.5f);
+        float keep = std::max(std::min(std::clamp(0.55f * reach, 3.5f, m_KeepDistance), fireDistance - 1.6f), 1.5f);
+        // An enemy that hurts only from closer than its own gun reaches (a
+        // biter, a short-range gun) is kept outside that reach: it backs off
+        // as soon as the enemy comes that near.
+        const auto* attacker = dynamic_cast<const IAttackable*>(enemy);
+        const float enemyReach = attacker ? attacker->AttackDistance() : 8.0f;
+        const float safe = enemyReach + 1.5f;
+        float backOff = keep - 2.5f;
+        if (safe < fireDistance - 0.5f) {
+            keep = std::max(keep, safe + 1.0f);
+            backOff = std::max(backOff, safe);
+        }
         if (covered) {
             // At the cover it holds still: down while it reloads or is hit, up to fire.
             if (std::fabs(spot - me.x) > 0.2f) move = spot > me.x ? 1.0f : -1.0f;
             else duck = reloading || m_Clock < m_UnderFireUntil;
         } else if (FallsBack(health->Value(), health->MaxValue(), !soldier->HealItems().empty(), d)) move = -toward;
         else if (d > keep + 1.5f) move = toward;
-        else if (d < keep - 2.5f) move = -toward;
-        else duck = m_CrouchToFire;  // in its band: holds still, low, and fires
+        else if (d < backOff) {
+            move = -toward;
+            // A biter outpaces a soldier walking backwards: it runs clear
+            // (when nobody waits on that side) and turns to fire again.
+            bool machine = false;
+            sprint = enemyReach <= 3 && EnemiesNear(me + Engine::Vector3{-toward * 4.0f, 0, 0}, 3.5f, machine) == 0;
+        }
+        else duck = m_CrouchToFire && enemyReach > 3;  // in its band: holds still, low (under a gunman's line) and fires
         // A pickup near and the nearest enemy out of range: it goes for the pickup.
         float pickup = 0;
         if (!(covered && duck) && d > fireDistance && PickupInReach(me, m_PickupSearch, pickup) &&
@@ -231,7 +249,7 @@ void ScriptedPlayer::Update() {
     // A missile seen coming: sprint out of its blast.
     const float missile = IncomingMissile(me);
     if (missile != 0) move = missile > 0 ? -1.0f : 1.0f;
-    Key("Left Shift", missile != 0);
+    Key("Left Shift", missile != 0 || sprint);
     const float nearest = enemy ? std::fabs(enemy->GetTransform().Position().x - me.x) : 1e9f;
     const bool sheltered = covered && std::fabs(spot - me.x) <= 0.2f;
     if (weapon && ReloadsNow(*weapon, nearest, sheltered)) Tap("R");
