@@ -225,7 +225,8 @@ void ScriptedPlayer::Update() {
             // A biter outpaces a soldier walking backwards: it runs clear
             // (when nobody waits on that side) and turns to fire again.
             bool machine = false;
-            sprint = enemyReach <= 3 && EnemiesNear(me + Engine::Vector3{-toward * 4.0f, 0, 0}, 3.5f, machine) == 0;
+            sprint = enemyReach <= 3 && m_Clock >= m_CorneredUntil &&
+                     EnemiesNear(me + Engine::Vector3{-toward * 4.0f, 0, 0}, 3.5f, machine) == 0;
         }
         else duck = m_CrouchToFire && enemyReach > 3;  // in its band: holds still, low (under a gunman's line) and fires
         // A pickup near and the nearest enemy out of range: it goes for the pickup.
@@ -249,6 +250,11 @@ void ScriptedPlayer::Update() {
     // A missile seen coming: sprint out of its blast.
     const float missile = IncomingMissile(me);
     if (missile != 0) move = missile > 0 ? -1.0f : 1.0f;
+    // Running into a wall gets it nowhere (and a runner does not fire): it
+    // stands and fights there for a while.
+    if (sprint && m_LastSprintX == me.x) m_CorneredUntil = m_Clock + 3;
+    m_LastSprintX = sprint ? me.x : std::numeric_limits<float>::quiet_NaN();
+    if (m_Clock < m_CorneredUntil) sprint = false;
     Key("Left Shift", missile != 0 || sprint);
     const float nearest = enemy ? std::fabs(enemy->GetTransform().Position().x - me.x) : 1e9f;
     const bool sheltered = covered && std::fabs(spot - me.x) <= 0.2f;
@@ -266,7 +272,7 @@ void ScriptedPlayer::Update() {
     // lay on a HUD button) moves the cursor elsewhere on that side.
     const float side = aim.x < me.x ? -1.0f : 1.0f;
     const int clip = weapon ? weapon->CurrentAmmoInClip() : 0;
-    if (!m_MouseDown || reloading || clip != m_LastClip) m_DryPull = 0;
+    if (!(fire && !reloading) || clip != m_LastClip) m_DryPull = 0;
     else if ((m_DryPull += dt) > 0.5f) {
         m_DryPull = 0;
         m_CursorSpot = (m_CursorSpot + 1) % 4;

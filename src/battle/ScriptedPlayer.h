@@ -127,6 +127,9 @@ private:
     float m_DryPull = 0;
     int m_LastClip = -1;
     int m_CursorSpot = 0;
+    // Where it ran from last frame, and until when a wall keeps it from running.
+    float m_LastSprintX = 0;
+    float m_CorneredUntil = 0;
     float m_Clock = 0;
     // Runs while the battle is paused too (presses and clicks on screens).
     float m_RealClock = 0;
