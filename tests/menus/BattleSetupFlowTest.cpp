@@ -2,6 +2,7 @@
 
 #include "app/GlobalData.h"
 #include "app/SceneLoader.h"
+#include "battle/GameModeBase.h"
 #include "loadout/EquipmentView.h"
 #include "menus/AbilityView.h"
 #include "menus/GameModeView.h"
@@ -236,4 +237,40 @@ TEST_F(BattleSetupFlow, TheShootingRangeSkipsDifficultyAndAbilities) {
     PassLoadout();
     EXPECT_EQ(SceneLoader::LoadSceneName(), "ShootingRange");
     EXPECT_EQ(Menus::SetupRoute::EquipmentReturn(), Menus::SetupRoute::FindView("GameModeView"));
+}
+
+// Each mission from the menus' own play button: its scene loads and its
+// mode starts.
+TEST_F(BattleSetupFlow, EachMissionStartsFromThePlayButton) {
+    OpenModes();
+    PlayableContent& content = PlayerDataManager::SavedData().playableContent;
+    content.GameModeTrainAssault = content.GameModeTrainAssaultZ = true;
+    content.GameModePilotRescue = content.GameModePilotRescueZ = true;
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Start"));
+    Step();
+    RunUntilStarted();
+    for (GameMode mode : {GameMode::TrainAssault, GameMode::TrainAssaultZ, GameMode::PilotRescue, GameMode::PilotRescueZ}) {
+        const std::string name(Engine::EnumName(mode));
+        SCOPED_TRACE(name);
+        if (Engine::SceneManager::ActiveSceneName() != "Start") {
+            ASSERT_TRUE(Engine::SceneManager::LoadScene("Start"));
+            Step();
+            RunUntilStarted();
+        }
+        ViewManager::SwitchView(Menus::SetupRoute::FindView("GameModeView"));
+        Click(Current<View::GameModeView>()->ModeButton(mode));
+        ASSERT_EQ(CurrentName(), "DifficultyView");
+        Pick("Easy");
+        ASSERT_EQ(CurrentName(), "AbilityView");
+        Click(Current<View::AbilityView>()->m_PlayButton);
+        EXPECT_EQ(SceneLoader::LoadSceneName(), name);
+        GameModeBase* started = nullptr;
+        for (int i = 0; i < 400 && !started; ++i) {
+            Step(1, 0.05f);
+            if (GameModeBase* m = GameModeBase::Instance(); m && m->Started()) started = m;
+        }
+        ASSERT_NE(started, nullptr);
+        EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), name);
+        EXPECT_EQ(started->GameMode(), mode);
+    }
 }
