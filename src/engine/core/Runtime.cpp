@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <typeinfo>
 #include <unordered_set>
 
@@ -214,10 +215,23 @@ bool Runtime::HasPhaseHandler(int id) const {
 }
 
 void Runtime::RunPhase(FramePhase phase) {
-    // Copy: a handler may add or remove handlers.
-    std::vector<std::function<void()>> handlers;
+    // Copy: a handler may add or remove handlers. The copies' lists are kept
+    // from frame to frame (one per depth: a handler may run a phase itself).
+    static std::deque<std::vector<std::function<void()>>> lists;
+    static std::size_t depth = 0;
+    if (depth == lists.size()) lists.emplace_back();
+    std::vector<std::function<void()>>& handlers = lists[depth];
+    handlers.clear();
     for (auto& h : m_PhaseHandlers)
         if (h.phase == phase) handlers.push_back(h.fn);
+    struct Nested {
+        std::vector<std::function<void()>>& list;
+        Nested(std::vector<std::function<void()>>& l) : list(l) { ++depth; }
+        ~Nested() {
+            --depth;
+            list.clear();
+        }
+    } nested{handlers};
     for (auto& fn : handlers) {
         try {
             fn();
