@@ -21,7 +21,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/text/Fonts.h"
 #include "engine/gfx/text/RichText.h"
+#include "engine/gfx/text/TextLayout.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -32,6 +34,32 @@
 #include "weapons/WeaponBase.h"
 
 namespace Tarvex {
+
+namespace {
+
+// The key-hint line stays one line under the battle: its font steps down
+// (to 10 at the least) until the language's text fits the line's width.
+void FitKeyHints(Engine::GameObject* label, const std::string& hints) {
+    UI::Widgets::SetText(label, hints);
+    auto* text = label ? label->GetComponent<Engine::UI::Text>() : nullptr;
+    auto* rect = label ? label->GetComponent<Engine::UI::RectTransform>() : nullptr;
+    if (!text || !rect) return;
+    constexpr float kDesignSize = 14, kSmallest = 10;
+    Engine::UI::Fonts::RequestGlyphs(hints);
+    Engine::UI::Fonts::EnsureBuilt();
+    float size = kDesignSize;
+    if (Engine::UI::Fonts::IsBuilt()) {
+        Engine::UI::TextSettings settings = text->Settings();
+        settings.wrap = false;
+        for (; size > kSmallest; size -= 0.5f) {
+            settings.fontSize = size;
+            if (Engine::UI::MeasureText(hints, settings, 0).x <= rect->SizeDelta().x) break;
+        }
+    }
+    text->SetFontSize(size);
+}
+
+}  // namespace
 
 using UI::Widgets;
 
@@ -151,7 +179,7 @@ Engine::Routine InGameUIManager::CoStart() {
             Widgets::SetText(&t->GetGameObject(), game.realityBackupDeviceActivated);
     Widgets::SetText(m_UnhideButtonText, game.Exit);
     Widgets::SetText(m_RespawnText, game.respawning);
-    if (!game.keyHints.empty()) Widgets::SetText(m_KeyHints, game.keyHints);
+    if (!game.keyHints.empty()) FitKeyHints(m_KeyHints, game.keyHints);
     HideChatContainer();
     HideQuickMessageContainer();
     HideNewMessageNotifier();

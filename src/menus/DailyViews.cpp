@@ -393,9 +393,17 @@ void DailyRewardView::OnInitialized() {
     Widgets::OnClick(m_ClaimButton, *this, [this] { HandleClickClaimButton(); });
 }
 
-void DailyRewardView::OnLanguageChanged(const I18N::LanguageScheme&) {
-    Widgets::SetText(m_TitleText, "Daily Reward");
-    Widgets::SetText(Widgets::ButtonLabel(m_ClaimButton), "Claim!");
+// The calendar speaks the player's language (its English texts are the
+// original fixed ones).
+void DailyRewardView::OnLanguageChanged(const I18N::LanguageScheme& l) {
+    Widgets::SetText(m_TitleText, l.dailyMissionsView.dailyReward);
+    Widgets::SetText(Widgets::ButtonLabel(m_ClaimButton), l.dailyMissionsView.claimDailyReward);
+    if (!m_RewardContainer) return;
+    for (Engine::Transform* child : m_RewardContainer->GetTransform().Children()) {
+        const std::string& name = child->GetGameObject().Name();  // "Day1" .. "Day12"
+        if (name.rfind("Day", 0) != 0) continue;
+        Widgets::SetText(Find(&child->GetGameObject(), "DayText"), FormatText(l.dailyMissionsView.dailyRewardDay, {name.substr(3)}));
+    }
 }
 
 void DailyRewardView::GenerateRewardItems() {
@@ -414,7 +422,7 @@ void DailyRewardView::GenerateRewardItems() {
         const std::string bottom = gold ? GoldBottomColor : CashBottomColor;
         const float x = (i % 6) * 150.0f, y = -(i / 6) * 172.0f;
         Json item = Panel("Day" + std::to_string(i + 1), At(0, 1, x, y, 140, 160), "#26303A", 14,
-                          Json::array({Label("DayText", TopStrip(30, 6, 4), FormatText("DAY {0}", {std::to_string(i + 1)}), 20,
+                          Json::array({Label("DayText", TopStrip(30, 6, 4), FormatText(Texts().dailyMissionsView.dailyRewardDay, {std::to_string(i + 1)}), 20,
                                              Color::Text, "MiddleCenter", true),
                                        Panel("Glow", At(0.5f, 0.5f, 0, 8, 84, 84), gold ? "#E2B10055" : "#00E22E55", 42),
                                        Picture("Image", At(0.5f, 0.5f, 0, 8, 64, 64), gold ? "Pickup/Gold" : "Pickup/Cash"),

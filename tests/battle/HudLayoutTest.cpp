@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "app/i18n/LanguageManager.h"
 #include "app/settings/GameSettingManager.h"
 #include "battle/BattleTestSupport.h"
 #include "battle/InGameInputManager.h"
@@ -9,6 +10,9 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/gfx/text/Fonts.h"
+#include "engine/gfx/text/TextLayout.h"
 
 using namespace Tarvex;
 
@@ -123,6 +127,38 @@ TEST_F(HudLayoutTest, DisplaysKeepApartWithKeysAndWithEachTouchLayout) {
             EXPECT_LT(p.rect.x, 40);
         }
     }
+}
+
+// The key-hint line under the battle is one line in every language: its font
+// steps down for the long ones (Russian, Portuguese) and never below 10.
+TEST_F(HudLayoutTest, TheKeyHintLineStaysOnOneLineInEveryLanguage) {
+    auto* languages = Engine::CreateObject("LanguageManager")->AddComponent<I18N::LanguageManager>();
+    Step(2);
+    for (int i = 0; i < 10; ++i) {
+        const auto language = static_cast<I18N::Language>(i);
+        SCOPED_TRACE(Engine::EnumName(language));
+        languages->SetLanguage(language);
+        auto* hud = Engine::Templates::Instantiate("battle/HUD")->GetComponent<InGameUIManager>();
+        input->SetEmulatePCInput(true);
+        Step(3);
+        Engine::GameObject* hints = hud->GetGameObject().GetTransform().Find("KeyHints")
+                                        ? &hud->GetGameObject().GetTransform().Find("KeyHints")->GetGameObject()
+                                        : nullptr;
+        ASSERT_NE(hints, nullptr);
+        auto* text = hints->GetComponent<Engine::UI::Text>();
+        auto* rect = hints->GetComponent<Engine::UI::RectTransform>();
+        ASSERT_TRUE(text && rect);
+        EXPECT_EQ(text->GetText(), I18N::LanguageManager::Data().game.keyHints);
+        EXPECT_GE(text->FontSize(), 10);
+        Engine::UI::Fonts::RequestGlyphs(text->GetText());
+        Engine::UI::Fonts::EnsureBuilt();
+        Engine::UI::TextSettings one = text->Settings();
+        one.wrap = false;
+        EXPECT_LE(Engine::UI::MeasureText(text->GetText(), one, 0).x, rect->SizeDelta().x);
+        Engine::Destroy(&hud->GetGameObject());
+        Step(1);
+    }
+    languages->SetLanguage(I18N::Language::English);
 }
 
 }  // namespace

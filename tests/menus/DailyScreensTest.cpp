@@ -126,6 +126,16 @@ TEST_F(DailyScreens, TheCalendarShowsTheDaysDoneAndTodayOutlined) {
     EXPECT_EQ(Widgets::GetText(Menus::Kit::Find(day4, "DayText")), "DAY 4");
     EXPECT_EQ(Widgets::GetText(Menus::Kit::Find(day4, "Bottom/Text")), "5 G");
     EXPECT_FALSE(Menus::Kit::Find(day4, "Done")->ActiveSelf());
+    // In another language the calendar's own words follow.
+    I18N::LanguageManager::Instance()->SetLanguage(I18N::Language::Russian);
+    Step(2, 0.05f);
+    EXPECT_EQ(Widgets::GetText(Menus::Kit::Find(day4, "DayText")), "ДЕНЬ 4");
+    EXPECT_EQ(Widgets::GetText(calendar->m_TitleText), "Ежедневная награда");
+    EXPECT_EQ(Widgets::GetText(Widgets::ButtonLabel(calendar->m_ClaimButton)), "Забрать!");
+    I18N::LanguageManager::Instance()->SetLanguage(I18N::Language::English);
+    Step(2, 0.05f);
+    EXPECT_EQ(Widgets::GetText(Menus::Kit::Find(day4, "DayText")), "DAY 4");
+    EXPECT_EQ(Widgets::GetText(calendar->m_TitleText), "Daily Reward");
     TestSupport::MenuPictures::Start(m_Root / "cloud");
     EXPECT_TRUE(TestSupport::MenuPictures::Write("DailyReward.png"));
     Click(calendar->m_ClaimButton);

@@ -42,6 +42,10 @@ struct LanguageSchemeDailyMissionsView {
     std::string PlayMultiplayer10Description;
     std::string take;
     std::string done;
+    // The daily reward calendar: title, claim button and a day's label ("DAY {0}").
+    std::string dailyReward;
+    std::string claimDailyReward;
+    std::string dailyRewardDay;
 
     // Calls visit(name, field) for every field of self, in declaration order.
     template <class Self, class Visitor>
@@ -83,6 +87,9 @@ struct LanguageSchemeDailyMissionsView {
         visit("PlayMultiplayer10Description", self.PlayMultiplayer10Description);
         visit("take", self.take);
         visit("done", self.done);
+        visit("dailyReward", self.dailyReward);
+        visit("claimDailyReward", self.claimDailyReward);
+        visit("dailyRewardDay", self.dailyRewardDay);
     }
 };
 
