@@ -16,6 +16,7 @@
 #include "battle/Net.h"
 #include "battle/PlayerCameraController.h"
 #include "characters/PlayerController.h"
+#include "engine/net/NetworkView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -52,6 +53,8 @@ void GameModeBase::Awake() {
 }
 
 void GameModeBase::Start() {
+    // The mode's own state goes out in every send tick.
+    if (auto* view = GetGameObject().GetComponent<Engine::NetworkView>()) view->SetStreamEveryTick(true);
     if (m_Active) StartRoutine(CoStartSequence());
 }
 

@@ -1,12 +1,17 @@
 // The battle controller's kills, score and counters.
+#include <algorithm>
+
 #include "battle/BattleAchievements.h"
 #include "battle/GotScoreType.h"
 #include "battle/InGameManager.h"
 #include "battle/InGameUIManager.h"
 #include "battle/Net.h"
+#include "characters/BaseCharacterController.h"
+#include "characters/Health.h"
 #include "characters/PlayerController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "profile/PlayerData.h"
 #include "profile/PlayerDataManager.h"
 #include "profile/social/AchievementManager.h"
@@ -142,6 +147,42 @@ void InGameManager::OnStreamWrite(Engine::NetworkStreamWriter& stream) {
     stream.Write(std::int32_t{m_Score});
 }
 
+int InGameManager::EnemiesSeen() {
+    for (BaseCharacterController* u : Engine::Runtime::Get().FindObjectsOfType<BaseCharacterController>()) {
+        if (u->UnitTeam() != UnitTeam::Enemy || !u->Health() || u->Health()->Dead()) continue;
+        const int id = Net::ViewId(u->GetGameObject());
+        if (id == 0) continue;
+        // A new enemy, or an id handed out again for a later one.
+        if (m_EnemiesSeen.insert(id).second || m_KillsCredited.erase(id)) ++m_EnemyLives;
+    }
+    return m_EnemyLives;
+}
+
+void InGameManager::LogBoundOnce(const std::string& what, long long claimed, long long bound) {
+    if (m_BoundLogged) return;
+    m_BoundLogged = true;
+    Engine::Log::Warning(Engine::Str("The host's ", what, " of ", claimed, " is more than this battle could have given (",
+                                     bound, "); the bounded figure counts (further ones are bounded silently)"));
+}
+
+std::vector<int> InGameManager::CreditableKills(const std::vector<int>& victims) {
+    EnemiesSeen();
+    std::vector<int> out;
+    for (int id : victims)
+        if (m_EnemiesSeen.count(id) && m_KillsCredited.insert(id).second) out.push_back(id);
+    if (out.size() < victims.size())
+        LogBoundOnce("kill report", static_cast<long long>(victims.size()), static_cast<long long>(out.size()));
+    return out;
+}
+
+int InGameManager::CreditableSentryKills(int kills) {
+    const int left = std::max(0, EnemiesSeen() - static_cast<int>(m_KillsCredited.size()) - m_SentryKillsCredited);
+    const int n = std::clamp(kills, 0, left);
+    if (n < kills) LogBoundOnce("sentry kill count", kills, n);
+    m_SentryKillsCredited += n;
+    return n;
+}
+
 void InGameManager::OnStreamRead(Engine::NetworkStreamReader& stream) {
     std::int32_t bodycount = 0, carnage = 0, score = 0;
     if (!stream.Read(bodycount) || !stream.Read(carnage) || !stream.Read(score) || bodycount < 0 || carnage < 0 ||
@@ -149,6 +190,13 @@ void InGameManager::OnStreamRead(Engine::NetworkStreamReader& stream) {
         Engine::Log::Error("InGameManager: rejected a counter update that is not three counts.");
         return;
     }
+    // The room's kills are the host's to count, but never more than the
+    // enemies that came onto this field.
+    if (const int seen = EnemiesSeen(); bodycount > seen) {
+        LogBoundOnce("bodycount", bodycount, seen);
+        bodycount = seen;
+    }
+    carnage = std::min(carnage, bodycount);
     SetBodycount(bodycount);
     m_CarnageCount = carnage;
     SetScore(score);

@@ -24,6 +24,7 @@
 #include "characters/PlayerController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Random.h"
 #include "engine/gfx/text/WorldText.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -181,6 +182,31 @@ void PlayerController::CreateReactiveArmorExplosion(Engine::Vector3) {
     }
     // Once per soldier per battle, where the host sees the soldier.
     if (m_HostReactiveArmorUsed) return;
+    // The armour goes off when its wearer falls to half health; a guest's
+    // soldier must be there as its stream shows it (the host does not see
+    // the guest's abilities, so that is what it can check). The request may
+    // overtake the stream that shows the hit: it waits up to a second for it.
+    if (Net::CallFromGuest()) {
+        m_HostReactiveArmorUsed = true;
+        StartRoutine(CoReactiveArmorWhenHurt(Net::RemoteSender()));
+        return;
+    }
+    ExplodeReactiveArmor();
+}
+
+Engine::Routine PlayerController::CoReactiveArmorWhenHurt(int sender) {
+    for (double waited = 0; waited <= 1.0; waited += Engine::Time::DeltaTime()) {
+        if (Tarvex::Health* h = Health(); h && h->Value() <= 0.5f * h->MaxValue() + 1.0f) {
+            ExplodeReactiveArmor();
+            co_return;
+        }
+        co_await Engine::NextFrame{};
+    }
+    Engine::Log::Warning(Engine::Str("CreateReactiveArmorExplosion from player ", sender,
+                                     " refused: the soldier is not hurt enough for its armour to go off"));
+}
+
+void PlayerController::ExplodeReactiveArmor() {
     m_HostReactiveArmorUsed = true;
     const Engine::Vector3 at = m_ShootPoint ? m_ShootPoint->Position() : GetTransform().Position();
     Engine::GameObject* g = Net::Instantiate("ThrowingExplosiveGrenade", at, Engine::Quaternion::Identity());
@@ -331,6 +357,7 @@ void PlayerController::HandleDead(Tarvex::Health& health, int, Weapon::DamageTyp
 
 void PlayerController::SyncDead(bool carnage, std::string amputatedPartName) {
     if (ShownDead()) return;
+    m_ShownDeadAt = Engine::Time::GameTime();
     HumanoidBaseController::SyncDead(carnage, std::move(amputatedPartName));
     if (InGameUnitManager* units = InGameUnitManager::Instance()) std::erase(units->SpawnedAllies(), this);
     if (InGameManager* m = InGameManager::Instance()) m->SetPlayerDead(*this);
@@ -368,6 +395,16 @@ Engine::Routine PlayerController::CoStartRespawnTimer(int respawnTime) {
 }
 
 void PlayerController::HandlePlayerRespawn() {
+    if (Net::CallFromGuest()) {
+        // A guest's soldier comes back only after it has died here and
+        // waited its respawn time (a second less, for the messages' delay).
+        const double waited = Engine::Time::GameTime() - m_ShownDeadAt;
+        if (!ShownDead() || waited < static_cast<double>(m_RespawnTime) - 1.0) {
+            Engine::Log::Warning(Engine::Str("HandlePlayerRespawn from player ", Net::RemoteSender(),
+                                             " refused: the soldier has not waited its respawn time"));
+            return;
+        }
+    }
     if (Tarvex::HumanoidAnimationController* anim = HumanoidAnimationController()) {
         anim->Rebind();
         anim->Reinitialize();
@@ -395,10 +432,14 @@ Engine::Routine PlayerController::CoShowRespawnTimer(int respawnTime) {
     if (m_RespawningCanvas) m_RespawningCanvas->SetActive(false);
 }
 
-void PlayerController::ProcessKill(int weaponViewID, std::uint8_t weaponType, const std::vector<int>& killedViewIDs) {
+void PlayerController::ProcessKill(int weaponViewID, std::uint8_t weaponType, const std::vector<int>& reported) {
     InGameManager* manager = InGameManager::Instance();
-    if (!manager || Dead() || killedViewIDs.empty()) return;
-    // A report names at most a handful of victims.
+    if (!manager || Dead() || reported.empty()) return;
+    // A report names at most a handful of victims; from the host, only
+    // enemies this device saw, each once.
+    const std::vector<int> killedViewIDs =
+        Net::RemoteSender() != 0 && !Net::IsHost() ? manager->CreditableKills(reported) : reported;
+    if (killedViewIDs.empty()) return;
     const std::size_t n = std::min<std::size_t>(killedViewIDs.size(), 64);
     const int kills = static_cast<int>(n);
     Engine::GameObject* weapon = Net::FindObject(weaponViewID);
@@ -427,7 +468,9 @@ void PlayerController::ProcessKill(int weaponViewID, std::uint8_t weaponType, co
 }
 
 void PlayerController::ProcessSentryGunKill(int kills) {
-    if (InGameManager* manager = InGameManager::Instance()) manager->IncreaseSentryGunKillCount(kills);
+    if (InGameManager* manager = InGameManager::Instance())
+        manager->IncreaseSentryGunKillCount(Net::RemoteSender() != 0 && !Net::IsHost() ? manager->CreditableSentryKills(kills)
+                                                                                     : kills);
 }
 
 }  // namespace Tarvex

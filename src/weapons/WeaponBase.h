@@ -382,6 +382,10 @@ public:
     // Distance a launch point may lie from the muzzle.
     static constexpr float LaunchPointSlack = 3;
 
+    // The sender of the running remote call holds this weapon with its own
+    // soldier, or spawned it and has not handed it to anyone (the host: always).
+    bool BelongsToSender() const;
+
 private:
     friend class WeaponTesting;
 

@@ -10,6 +10,7 @@
 #include "battle/Net.h"
 #include "characters/Armor.h"
 #include "characters/Health.h"
+#include "characters/HumanoidAIController.h"
 #include "characters/PlayerController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -194,6 +195,9 @@ void WeaponBase::ProcessDamage(const Engine::ValueList& data) {
         const float distance = Engine::Vector2::Distance(XY(h->GetTransform().Position()), XY(muzzle));
         if (h->Dead()) continue;
         h->TakeDamage(attacker, weaponId, critical ? *amount * 2 : *amount, type, distance, critical ? 1 : 0);
+        if (const int sender = Net::RemoteSender(); sender != 0)
+            if (auto* unit = h->GetRootHealth().GetGameObject().GetComponent<HumanoidAIController>())
+                unit->SettleStumbleFor(sender);
         if (h->Dead()) (h->HealthType() == HealthType::Organic ? killed : destroyed).push_back(*id);
     }
     if (!IsOwnerAlly()) return;

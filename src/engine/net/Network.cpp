@@ -128,6 +128,7 @@ void NetworkCore::LeaveRoomLocally(LeaveCause cause, bool notify) {
     if (!room) return;
     RemoveAllSpawned();
     room.reset();
+    dropsLogged.clear();
     if (state == ClientState::InRoom || state == ClientState::Leaving || state == ClientState::Joining)
         state = (offline || welcomed) ? ClientState::Connected : ClientState::Disconnected;
     if (notify) callbacks.LeftRoom.Invoke(cause);
@@ -523,6 +524,8 @@ bool Network::Destroy(GameObject* object) { return C().Despawn(object); }
 
 void Network::SetPool(INetworkPool* pool) { NetworkCore::Get().pool = pool; }
 
+void Network::SetSpawnFilter(SpawnFilter filter) { NetworkCore::Get().spawnFilter = std::move(filter); }
+
 INetworkPool* Network::Pool() {
     auto& core = NetworkCore::Get();
     return core.pool ? core.pool : &core.defaultPool;
@@ -576,6 +579,8 @@ void Network::Reset() {
     core.queueRunning = true;
     core.nextStreamAt = 0;
     core.callSender = 0;
+    core.spawnFilter = nullptr;
+    core.dropsLogged.clear();
 }
 
 ENGINE_PLATFORM_MODULE(network, "network", 40, [](const PlatformConfig&) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,12 @@ public:
     static bool Destroy(GameObject* object);
     static void SetPool(INetworkPool* pool);  // null: the default pool
     static INetworkPool* Pool();
+    // Decides whether a spawn that another player asks for is made on this
+    // device (the game names what each player may spawn, where and how
+    // many); without one every spawn is made. A refused spawn is logged
+    // once per sender and template.
+    using SpawnFilter = std::function<bool(int sender, const std::string& templateName, const Vector3& position)>;
+    static void SetSpawnFilter(SpawnFilter filter);
 
     // ---- message queue ----
     static void SetMessageQueueRunning(bool running);

@@ -139,6 +139,28 @@ bool IsFinite(const ValueList& values) {
     return true;
 }
 
+namespace {
+bool Near(float f) { return std::fabs(f) <= WorldExtent; }
+}  // namespace
+
+bool InWorld(const Value& value) {
+    if (auto v = value.As<Vector2>()) return Near(v->x) && Near(v->y);
+    if (auto v = value.As<Vector3>()) return Near(v->x) && Near(v->y) && Near(v->z);
+    if (auto list = value.As<std::vector<Vector2>>()) {
+        for (const auto& v : *list)
+            if (!Near(v.x) || !Near(v.y)) return false;
+        return true;
+    }
+    if (auto list = value.As<ValueList>()) return InWorld(*list);
+    return true;
+}
+
+bool InWorld(const ValueList& values) {
+    for (const Value& v : values)
+        if (!InWorld(v)) return false;
+    return true;
+}
+
 std::size_t NestingDepth(const ValueList& values) {
     std::size_t deepest = 0;
     for (const Value& v : values)

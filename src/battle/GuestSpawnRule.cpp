@@ -1,0 +1,42 @@
+#include "battle/GuestSpawnRule.h"
+
+#include "app/Battlefield.h"
+#include "battle/InGamePoolManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/net/Network.h"
+#include "engine/net/NetworkView.h"
+
+namespace Tarvex {
+
+void GuestSpawnRule::Install() { Engine::Network::SetSpawnFilter(&GuestSpawnRule::Allow); }
+
+void GuestSpawnRule::Remove() { Engine::Network::SetSpawnFilter(nullptr); }
+
+int GuestSpawnRule::Live(int sender, const std::string& templateName) {
+    const auto made = [&](const Engine::NetworkView* v) {
+        return v && v->IsInstantiated() && v->CreatorActor() == sender && v->TemplateName() == templateName;
+    };
+    int n = 0;
+    for (Engine::NetworkView* v : Engine::Runtime::Get().FindObjectsOfType<Engine::NetworkView>()) {
+        if (!made(v)) continue;
+        // A spawn counts once, at its topmost view.
+        bool inner = false;
+        for (Engine::Transform* p = v->GetTransform().Parent(); p && !inner; p = p->Parent())
+            inner = made(p->GetGameObject().GetComponent<Engine::NetworkView>());
+        n += !inner;
+    }
+    return n;
+}
+
+bool GuestSpawnRule::Allow(int sender, const std::string& templateName, const Engine::Vector3& position) {
+    // The host's own word, and what a guest's device takes from others, stand.
+    if (!Engine::Network::IsHost() || sender == Engine::Network::HostActor()) return true;
+    if (!Battlefield::Accept(position, "Networked spawn of " + templateName, sender)) return false;
+    if (templateName == "Player") return Live(sender, templateName) < MaxSoldiers;
+    const InGamePoolManager* pools = InGamePoolManager::Instance();
+    if (pools && pools->IsWeaponPool(templateName)) return Live(sender, templateName) < MaxWeapons;
+    return false;
+}
+
+}  // namespace Tarvex
