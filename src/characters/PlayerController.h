@@ -307,7 +307,7 @@ private:
     // many as it carries, given back one at a time at the pace of pickups,
     // never faster than a throw, and never more alive at once than it carries.
     static constexpr float GuestGrenadeRefillSeconds = 5;
-    static constexpr float GuestGrenadeMinInterval = 0.3f;
+    static constexpr float GuestGrenadeMinInterval = 0.1f;
     float m_GuestGrenades = -1;  // unset until the first request
     double m_GuestGrenadeCountedAt = 0;
     double m_GuestGrenadeLastAt = -1e9;

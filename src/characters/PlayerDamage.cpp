@@ -397,9 +397,10 @@ Engine::Routine PlayerController::CoStartRespawnTimer(int respawnTime) {
 void PlayerController::HandlePlayerRespawn() {
     if (Net::CallFromGuest()) {
         // A guest's soldier comes back only after it has died here and
-        // waited its respawn time (a second less, for the messages' delay).
+        // waited its respawn time: half of it at least, as the two devices'
+        // clocks and the messages' delay may differ that much.
         const double waited = Engine::Time::GameTime() - m_ShownDeadAt;
-        if (!ShownDead() || waited < static_cast<double>(m_RespawnTime) - 1.0) {
+        if (!ShownDead() || waited < 0.5 * static_cast<double>(m_RespawnTime)) {
             Engine::Log::Warning(Engine::Str("HandlePlayerRespawn from player ", Net::RemoteSender(),
                                              " refused: the soldier has not waited its respawn time"));
             return;

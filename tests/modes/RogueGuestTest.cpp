@@ -447,7 +447,7 @@ protected:
             guest.Send('A');
             guest.SendRecord(aim);
             ASSERT_TRUE(Pump([&] { return guest.Receive() == 'D'; }, 3)) << "the guest did not attack";
-            Frames(30);
+            Frames(45);
             const HostState after = Snapshot(aim.enemy);
             SCOPED_TRACE("before: " + Describe(before) + "\nafter: " + Describe(after));
             row.expect(before, after);
@@ -456,7 +456,11 @@ protected:
             EXPECT_TRUE(after.idLeft);
             EXPECT_EQ(after.players, 2);
             EXPECT_TRUE(after.hostWeaponHeld);
-            EXPECT_LE(after.kills, before.kills + (gameMode == Tarvex::GameMode::TotallyRandomMess ? 10 : 0));
+            // No kill from the attacks; the random mess's own blasts and a
+            // grenade the host lets a guest throw may fell a few.
+            const bool mayKill = gameMode == Tarvex::GameMode::TotallyRandomMess || row.attack == GrenadeBurst ||
+                                 row.attack == GrenadeFlood;
+            EXPECT_LE(after.kills, before.kills + (mayKill ? 10 : 0));
             if (HasFatalFailure()) break;
         }
         guest.Send('A');

@@ -6,10 +6,6 @@ namespace Engine {
 
 inline constexpr float Deg2Rad = 3.14159265358979323846f / 180.0f;
 inline constexpr float Rad2Deg = 180.0f / 3.14159265358979323846f;
-// Half the width of the square around the origin that the world fits in:
-// physics keeps its bodies and queries inside it, and no coordinate from
-// another device beyond it is taken.
-inline constexpr float WorldExtent = 100000.0f;
 
 struct Vector2 {
     float x = 0, y = 0;

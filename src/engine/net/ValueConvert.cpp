@@ -3,6 +3,8 @@
 #include <cmath>
 #include <type_traits>
 
+#include "engine/core/WorldExtent.h"
+
 namespace Engine {
 
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/WorldExtent.h"
 #include "engine/physics/RaycastHit2D.h"
 
 namespace Engine {
