@@ -2,10 +2,8 @@
 
 #include "app/Battlefield.h"
 #include "battle/InGamePoolManager.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/net/Network.h"
-#include "engine/net/NetworkView.h"
+#include "engine/net/NetworkCore.h"
 
 namespace Tarvex {
 
@@ -14,19 +12,7 @@ void GuestSpawnRule::Install() { Engine::Network::SetSpawnFilter(&GuestSpawnRule
 void GuestSpawnRule::Remove() { Engine::Network::SetSpawnFilter(nullptr); }
 
 int GuestSpawnRule::Live(int sender, const std::string& templateName) {
-    const auto made = [&](const Engine::NetworkView* v) {
-        return v && v->IsInstantiated() && v->CreatorActor() == sender && v->TemplateName() == templateName;
-    };
-    int n = 0;
-    for (Engine::NetworkView* v : Engine::Runtime::Get().FindObjectsOfType<Engine::NetworkView>()) {
-        if (!made(v)) continue;
-        // A spawn counts once, at its topmost view.
-        bool inner = false;
-        for (Engine::Transform* p = v->GetTransform().Parent(); p && !inner; p = p->Parent())
-            inner = made(p->GetGameObject().GetComponent<Engine::NetworkView>());
-        n += !inner;
-    }
-    return n;
+    return Engine::NetworkCore::Get().LiveSpawns(sender, templateName);
 }
 
 bool GuestSpawnRule::Allow(int sender, const std::string& templateName, const Engine::Vector3& position) {

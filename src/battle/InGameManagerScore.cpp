@@ -192,11 +192,13 @@ void InGameManager::OnStreamRead(Engine::NetworkStreamReader& stream) {
     }
     // The room's kills are the host's to count, but never more than the
     // enemies that came onto this field.
-    if (const int seen = EnemiesSeen(); bodycount > seen) {
-        LogBoundOnce("bodycount", bodycount, seen);
-        bodycount = seen;
+    if (Net::IsMultiplayer() && !Net::IsHost()) {
+        if (const int seen = EnemiesSeen(); bodycount > seen) {
+            LogBoundOnce("bodycount", bodycount, seen);
+            bodycount = seen;
+        }
+        carnage = std::min(carnage, bodycount);
     }
-    carnage = std::min(carnage, bodycount);
     SetBodycount(bodycount);
     m_CarnageCount = carnage;
     SetScore(score);

@@ -99,7 +99,7 @@ int LiveGrenadesOf(int attackerViewId) {
     int n = 0;
     for (auto* c : Engine::Runtime::Get().FindObjectsOfType<Engine::Component>())
         if (auto* g = dynamic_cast<Tarvex::Weapon::IExplosionDamageGiver*>(c))
-            if (g->AttackerViewID() == attackerViewId && dynamic_cast<Tarvex::ThrowingGrenade*>(c)) ++n;
+            if (g->AttackerViewID() == attackerViewId && dynamic_cast<Tarvex::Weapon::ThrowingGrenade*>(c)) ++n;
     return n;
 }
 

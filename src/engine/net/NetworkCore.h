@@ -134,6 +134,8 @@ struct NetworkCore {
     void SetOwner(NetworkView& view, int owner);
     void SendStreams();
     void OnStream(int sender, int viewId, const std::vector<std::uint8_t>& payload);
+    // Spawns of that template that actor made which stand here now.
+    int LiveSpawns(int actor, const std::string& templateName) const;
     // Logs a dropped message the first time that sender sends that kind.
     void LogDropOnce(int sender, const std::string& kind, const std::string& text);
     void RemoveAllSpawned();

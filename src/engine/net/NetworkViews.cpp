@@ -567,6 +567,18 @@ void NetworkCore::OnStream(int sender, int viewId, const std::vector<std::uint8_
         Log::Warning(Str("State stream for ", view->GetGameObject().Name(), ": the readers did not take what was written"));
 }
 
+int NetworkCore::LiveSpawns(int actor, const std::string& templateName) const {
+    int n = 0;
+    for (const auto& [id, handle] : views) {
+        const NetworkView* v = handle.Get();
+        // A spawn counts once, at its first view.
+        if (v && v->m_Instantiated && v->m_SpawnFirstId == id && v->m_CreatorActor == actor &&
+            v->m_TemplateName == templateName && v->GetGameObject().ActiveInHierarchy())
+            ++n;
+    }
+    return n;
+}
+
 void NetworkCore::LogDropOnce(int sender, const std::string& kind, const std::string& text) {
     if (dropsLogged.emplace(sender, kind).second) Log::Warning(text);
 }
