@@ -127,7 +127,9 @@ private:
 // The ray's end points; false for a ray that cannot hit anything.
 bool RaySegment(Vector2 origin, Vector2 direction, float& distance, b2Vec2& p1, b2Vec2& p2) {
     if (!Physics2D::InWorld(origin) || !Finite(direction) || std::isnan(distance)) return false;
-    const Vector2 dir = direction.Normalized();
+    // Scaled down first, so that a long direction's length does not overflow.
+    const float longest = std::max(std::fabs(direction.x), std::fabs(direction.y));
+    const Vector2 dir = longest > 0 ? (direction / longest).Normalized() : Vector2{};
     distance = std::min(distance, Physics2D::MaxRayDistance);
     if (dir.SqrMagnitude() == 0 || !(distance > 0)) return false;
     p1 = ToB2(origin);

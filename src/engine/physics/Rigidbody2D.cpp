@@ -165,7 +165,9 @@ void Rigidbody2D::WriteTransform() {
         m_Body->SetTransform(ToB2(p), a);
         m_Body->SetLinearVelocity(b2Vec2_zero);
     }
-    const bool moved = p.x != m_BodyPosition.x || p.y != m_BodyPosition.y;
+    // A transform left beyond the world's edge follows the body standing on it.
+    const bool moved = p.x != m_BodyPosition.x || p.y != m_BodyPosition.y ||
+                       !Physics2D::InWorld(GetTransform().Position().XY());
     const bool turned = a != m_BodyAngle;
     if (!moved && !turned) return;
     Transform& t = GetTransform();

@@ -3,6 +3,7 @@
 // placed or pushed there stop at the world's edge.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -37,7 +38,7 @@ TEST_F(WorldEdgeTest, QueriesFromFarPointsFindNothing) {
         // Probes larger than the world and rays with a far direction.
         EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, far, Physics2D::AllLayers, found), 0u);
         EXPECT_EQ(Physics2D::OverlapBoxAll({0, 0}, {far, far}, 0, Physics2D::AllLayers, found), 0u);
-        EXPECT_TRUE(Physics2D::Raycast({0, 3}, {0, -far}, 10));
+        EXPECT_TRUE(Physics2D::Raycast({0, 3}, {0, -std::fabs(far)}, 10));
     }
     // Inside the world, a ray too short to leave its start at the edge
     // has no direction there: refused, not walked.
