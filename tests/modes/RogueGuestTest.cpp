@@ -244,7 +244,7 @@ struct HostState {
     bool guestOnField = false;
 };
 
-std::string Describe(const HostState& s) {
+std::string DescribeState(const HostState& s) {
     return "health " + std::to_string(s.health) + " armor " + std::to_string(s.armor) + " enemy " +
            std::to_string(s.enemyHealth) + (s.enemyDead ? " (dead)" : "") + " kills " + std::to_string(s.kills) +
            " exp " + std::to_string(s.perkExp) + " players " + std::to_string(s.players) + " enemies " +
@@ -354,7 +354,7 @@ protected:
     }
 
     template <class Mode>
-    void Attack(Tarvex::GameMode gameMode) {
+    void AttackTheHost(Tarvex::GameMode gameMode) {
         Engine::Random::Seed(7);
         Toughen();
         TestSupport::ForkedDevice guest;
@@ -449,7 +449,7 @@ protected:
             ASSERT_TRUE(Pump([&] { return guest.Receive() == 'D'; }, 3)) << "the guest did not attack";
             Frames(45);
             const HostState after = Snapshot(aim.enemy);
-            SCOPED_TRACE("before: " + Describe(before) + "\nafter: " + Describe(after));
+            SCOPED_TRACE("before: " + DescribeState(before) + "\nafter: " + DescribeState(after));
             row.expect(before, after);
             // Whatever the row, the host stands.
             EXPECT_TRUE(after.inRoom);
@@ -475,11 +475,11 @@ protected:
     Engine::Handle<Tarvex::WeaponBase> m_HostWeapon;
 };
 
-TEST_F(RogueGuest, CannotBreakABodycountHost) { Attack<Tarvex::Bodycount>(Tarvex::GameMode::Bodycount); }
-TEST_F(RogueGuest, CannotBreakAGunGameHost) { Attack<Tarvex::GunGame>(Tarvex::GameMode::GunGame); }
+TEST_F(RogueGuest, CannotBreakABodycountHost) { AttackTheHost<Tarvex::Bodycount>(Tarvex::GameMode::Bodycount); }
+TEST_F(RogueGuest, CannotBreakAGunGameHost) { AttackTheHost<Tarvex::GunGame>(Tarvex::GameMode::GunGame); }
 TEST_F(RogueGuest, CannotBreakATotallyRandomMessHost) {
-    Attack<Tarvex::TotallyRandomMess>(Tarvex::GameMode::TotallyRandomMess);
+    AttackTheHost<Tarvex::TotallyRandomMess>(Tarvex::GameMode::TotallyRandomMess);
 }
-TEST_F(RogueGuest, CannotBreakATerminationHost) { Attack<Tarvex::Termination>(Tarvex::GameMode::Termination); }
+TEST_F(RogueGuest, CannotBreakATerminationHost) { AttackTheHost<Tarvex::Termination>(Tarvex::GameMode::Termination); }
 
 }  // namespace

@@ -444,12 +444,19 @@ TEST_F(Online, ManyViewsShareTheStreamAllowanceAndEachIsKeptUpToDate) {
 TEST_F(Online, ViewsThatDidNotChangeLeaveTheAllowanceToThoseThatDid) {
     TwoInRoom();
     constexpr int kViews = 80, kMoving = 12;
+    // Frames at the pace of a device: the room server counts wall time.
+    const auto paced = [](int frames) {
+        for (int f = 0; f < frames; ++f) {
+            Step(1);
+            std::this_thread::sleep_for(std::chrono::microseconds(16667));
+        }
+    };
     std::vector<GameObject*> mine;
     As(a, [&] {
         for (int i = 0; i < kViews; ++i) mine.push_back(Network::Instantiate("Unit", {}, {}));
     });
     std::vector<StreamedState*> copies(kViews, nullptr);
-    ASSERT_TRUE(Pump([&] {
+    const auto allCopied = [&] {
         for (int i = 0; i < kViews; ++i) {
             const int id = mine[i]->GetComponent<NetworkView>()->ViewId();
             NetworkView* copy = From<NetworkView*>(b, [&] { return Network::FindView(id); });
@@ -457,20 +464,20 @@ TEST_F(Online, ViewsThatDidNotChangeLeaveTheAllowanceToThoseThatDid) {
             copies[i] = copy->GetGameObject().GetComponent<StreamedState>();
         }
         return true;
-    }));
+    };
+    for (int f = 0; f < 600 && !allCopied(); ++f) paced(1);
+    ASSERT_TRUE(allCopied());
     const int rate = From<int>(a, [] { return Network::SendRate(); });
-    // Updates a second the guest's copy of the walker gets, over two seconds
-    // played at the pace of a device (the room server counts wall time).
+    // Updates a second the guest's copy of the walker gets, over two seconds.
     const auto measure = [&](bool skipUnchanged, int& standingReads) {
         a.core.skipUnchanged = skipUnchanged;
-        Settle(30);
+        paced(30);
         const int walkerBefore = copies[0]->reads, standingBefore = copies[kViews - 1]->reads;
         for (int f = 0; f < 120; ++f) {
             for (int i = 0; i < kMoving; ++i) mine[i]->GetComponent<StreamedState>()->value += 1;
-            Step(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+            paced(1);
         }
-        Settle(10);
+        paced(10);
         standingReads = copies[kViews - 1]->reads - standingBefore;
         return (copies[0]->reads - walkerBefore) / 2.0;
     };
