@@ -195,7 +195,8 @@ void PlayerController::CreateReactiveArmorExplosion(Engine::Vector3) {
 }
 
 Engine::Routine PlayerController::CoReactiveArmorWhenHurt(int sender) {
-    for (double waited = 0; waited <= 1.0; waited += Engine::Time::DeltaTime()) {
+    // Real time: the wait is for a message, whatever the battle's time scale.
+    for (double waited = 0; waited <= 1.0; waited += Engine::Time::UnscaledDeltaTime()) {
         if (Tarvex::Health* h = Health(); h && h->Value() <= 0.5f * h->MaxValue() + 1.0f) {
             ExplodeReactiveArmor();
             co_return;

@@ -242,6 +242,7 @@ struct HostState {
     bool inRoom = false;
     bool hostWeaponHeld = false;
     bool guestOnField = false;
+    bool guestHurt = false;   // the guest's soldier, as streamed here, at half health or less
 };
 
 std::string DescribeState(const HostState& s) {
@@ -350,6 +351,7 @@ protected:
         s.inRoom = Network::InRoom() && Network::PlayerList().size() == 2;
         s.hostWeaponHeld = m_HostWeapon.Get() && me && m_HostWeapon->Owner() == &me->GetGameObject();
         s.guestOnField = guest && Tarvex::Battlefield::Contains(guest->GetTransform().Position());
+        if (Tarvex::Health* h = guest ? guest->Health() : nullptr) s.guestHurt = h->Value() <= 0.5f * h->MaxValue() + 1;
         return s;
     }
 
@@ -397,12 +399,14 @@ protected:
                  EXPECT_FALSE(a.enemyDead);
                  EXPECT_GE(a.enemyHealth, b.enemyHealth - 1000);
              }},
+            // (The soldiers' and enemies' own regeneration goes on meanwhile;
+            // the forged heals were worth tens of thousands.)
             {HealHost, "heals the host's soldier",
-             [](const HostState& b, const HostState& a) { EXPECT_LE(a.health, b.health); }},
+             [](const HostState& b, const HostState& a) { EXPECT_LE(a.health, b.health + 1000); }},
             {OverHealForExp, "over-heals an enemy in the host soldier's name",
              [](const HostState& b, const HostState& a) {
                  EXPECT_EQ(a.perkExp, b.perkExp);
-                 EXPECT_LE(a.enemyHealth, b.enemyHealth);
+                 EXPECT_LE(a.enemyHealth, b.enemyHealth + 1000);
              }},
             {RepairHost, "repairs the host's armour",
              [](const HostState& b, const HostState& a) { EXPECT_LE(a.armor, b.armor); }},
@@ -420,7 +424,10 @@ protected:
             {RespawnAlive, "a respawn without dying",
              [this](const HostState&, const HostState&) { EXPECT_TRUE(Logged("has not waited its respawn time")); }},
             {ReactiveArmorUnhurt, "reactive armour at full health",
-             [this](const HostState&, const HostState&) { EXPECT_TRUE(Logged("not hurt enough for its armour")); }},
+             [this](const HostState&, const HostState& a) {
+                 // Unless the battle did bring the guest's soldier down to half meanwhile.
+                 EXPECT_TRUE(Logged("not hurt enough for its armour") || a.guestHurt);
+             }},
             {EnemySpawns, "600 enemies",
              [](const HostState& b, const HostState& a) {
                  EXPECT_EQ(a.guestSpawns, b.guestSpawns);
@@ -456,10 +463,9 @@ protected:
             EXPECT_TRUE(after.idLeft);
             EXPECT_EQ(after.players, 2);
             EXPECT_TRUE(after.hostWeaponHeld);
-            // No kill from the attacks; the random mess's own blasts and a
-            // grenade the host lets a guest throw may fell a few.
-            const bool mayKill = gameMode == Tarvex::GameMode::TotallyRandomMess || row.attack == GrenadeBurst ||
-                                 row.attack == GrenadeFlood;
+            // No kill from the attacks; the random mess's own blasts and the
+            // grenades the host lets a guest throw (from their row on) may fell a few.
+            const bool mayKill = gameMode == Tarvex::GameMode::TotallyRandomMess || row.attack >= GrenadeBurst;
             EXPECT_LE(after.kills, before.kills + (mayKill ? 10 : 0));
             if (HasFatalFailure()) break;
         }

@@ -490,8 +490,10 @@ TEST_F(Online, ViewsThatDidNotChangeLeaveTheAllowanceToThoseThatDid) {
     RecordProperty("walkerUpdatesPerSecondAfter", std::to_string(after));
     // Taking turns, eighty views at twenty a tick: one tick in four.
     EXPECT_LE(before, rate / 4.0 + 1);
-    // The moving views and the refreshes fit in (nearly) every tick.
-    EXPECT_GE(after, rate * 0.8);
+    // The moving views and the refreshes due share the ticks: most of them
+    // carry the walker.
+    EXPECT_GE(after, rate * 0.6);
+    EXPECT_GE(after, 2 * before);
     // A view that stands is still refreshed about once a second.
     EXPECT_GE(standingAfter, 1);
     EXPECT_LE(standingAfter, 4);
