@@ -1,9 +1,16 @@
 // Cost of one battle frame with the battlefield's objects: two players'
 // soldiers, local pickups, cover, capture points and watchers on the host,
-// against the same frame with the two soldiers alone.
+// against the same frame with the two soldiers alone. With a setting: the
+// Bodycount scene's setting and ground look (sky, parallax layers, props,
+// weather) under a camera following the soldiers, undrawn as in a headless
+// run, and drawn each frame against the plain look the arenas had before
+// (a flat sky, five hills, earth and a grass line).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "OfflineBattle.h"
 #include "app/DependencyController.h"
@@ -25,6 +32,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/core/SceneBuilder.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/ParallaxLayer.h"
+#include "engine/gfx/ShapeRenderer.h"
+#include "engine/storage/Resources.h"
+#include "app/art/GameArt.h"
 #include "engine/net/Network.h"
 #include "engine/net/NetworkView.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -122,26 +136,107 @@ void BuildField(bool withObjects) {
     for (int i = 0; i < 30; ++i) Frame();
 }
 
-void Run(benchmark::State& state, bool withObjects) {
+enum class Look { None, Plain, Setting };
+
+Engine::Gfx::Camera* g_Camera = nullptr;
+
+void Build(const Engine::Json& spec) {
+    Engine::Runtime::Get().BeginBuild();
+    Engine::FieldContext ctx;
+    Engine::SceneBuilder::BuildObject(spec, nullptr, ctx);
+    Engine::SceneBuilder::ResolveReferences(ctx);
+    Engine::Runtime::Get().EndBuild();
+}
+
+// Counts the drawn parts of the look, so the bench shows it drew what it claims.
+int g_LookShapes = 0;
+
+void AddLook(Look look) {
+    g_Camera = nullptr;
+    g_LookShapes = 0;
+    if (look == Look::None) return;
+    auto* cam = Engine::CreateObject("Main Camera");
+    cam->GetTransform().SetPosition({0, 3.2f, -10});
+    g_Camera = cam->AddComponent<Engine::Gfx::Camera>();
+    g_Camera->m_OrthographicSize = 6.2f;
+    if (look == Look::Plain) {
+        g_Camera->m_BackgroundColor = Engine::Color{0.56f, 0.77f, 0.91f, 1};
+        auto shape = [](const char* name, Engine::Gfx::ShapeType type, std::vector<Engine::Vector2> points, Engine::Color color,
+                        int layer) {
+            auto* r = Engine::CreateObject(name)->AddComponent<Engine::Gfx::ShapeRenderer>();
+            r->m_Shape = type;
+            r->m_Points = std::move(points);
+            r->m_Thickness = 0.3f;
+            r->m_Color = color;
+            r->m_SortingLayer = layer;
+            ++g_LookShapes;
+        };
+        for (int h = 0; h < 5; ++h) {
+            std::vector<Engine::Vector2> hill;
+            for (int i = 0; i < 25; ++i)
+                hill.push_back({-200 + h * 80.0f + i * 3.4f, 2.0f + 3.0f * std::sin(3.14159f * i / 24.0f)});
+            hill.push_back({hill.back().x, -8});
+            hill.push_back({hill.front().x, -8});
+            shape("Hill", Engine::Gfx::ShapeType::Polygon, hill, Engine::Color{0.66f, 0.8f, 0.88f, 1}, -3);
+        }
+        shape("Earth", Engine::Gfx::ShapeType::Polygon, {{-200, 0}, {200, 0}, {200, -8}, {-200, -8}},
+              Engine::Color{0.42f, 0.29f, 0.18f, 1}, 0);
+        shape("Grass", Engine::Gfx::ShapeType::Line, {{-200, -0.12f}, {200, -0.12f}}, Engine::Color{0.37f, 0.62f, 0.23f, 1}, 0);
+        return;
+    }
+    const auto scene = Engine::Resources::LoadJson("scenes/Bodycount");
+    if (!scene) return;
+    for (const Engine::Json& o : (*scene)["objects"]) {
+        if (o.value("name", "") == "Setting") Build(o);
+        if (o.value("name", "") == "Ground") {
+            Engine::Json look = o;
+            look.erase("components");  // the look only: the bench has its own ground
+            look["name"] = "GroundLook";
+            Build(look);
+        }
+        if (o.value("name", "") == "Main Camera")
+            g_Camera->m_BackgroundColor = o["components"][0]["fields"]["m_BackgroundColor"].get<Engine::Color>();
+    }
+    g_LookShapes = static_cast<int>(Engine::Runtime::Get().FindObjectsOfType<Engine::Gfx::Renderer2D>().size());
+}
+
+void Run(benchmark::State& state, bool withObjects, Look look = Look::None, bool drawn = false) {
+    if (drawn) {
+        Engine::Gfx::Graphics::Init(true);
+        Tarvex::Art::GameArt::EnsureGenerated();
+    }
     BuildField(withObjects);
+    if (drawn) Engine::Gfx::Graphics::EnsureRenderPhase();
+    AddLook(look);
+    Frame();
     float x = -150;
     for (auto _ : state) {
         x = x > 100 ? -150 : x + 0.05f;  // 3 units/s
         for (Tarvex::PlayerController* p : Tarvex::PlayerController::All()) p->GetTransform().SetPosition({x, 0, 0});
+        // The camera over the soldiers, kept on the scene's ground.
+        if (g_Camera) g_Camera->GetTransform().SetPosition({std::clamp(x, -28.0f, 28.0f), 3.2f, -10});
         Frame();
     }
+    state.counters["lookParts"] = g_LookShapes;
     int capturing = 0;
     for (auto* p : Engine::Runtime::Get().FindObjectsOfType<Tarvex::CapturePoint>()) capturing += p->Initialized();
     state.counters["points"] = capturing;
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     Engine::Runtime::Get().Reset();
     Engine::Network::Reset();
+    if (drawn) Engine::Gfx::Graphics::Shutdown();
 }
 
 void BM_FieldFrameTwoSoldiersOnly(benchmark::State& state) { Run(state, false); }
 void BM_FieldFrame(benchmark::State& state) { Run(state, true); }
+void BM_FieldFrameWithSetting(benchmark::State& state) { Run(state, true, Look::Setting); }
+void BM_FieldFrameDrawnPlainLook(benchmark::State& state) { Run(state, true, Look::Plain, true); }
+void BM_FieldFrameDrawnSetting(benchmark::State& state) { Run(state, true, Look::Setting, true); }
 BENCHMARK(BM_FieldFrameTwoSoldiersOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FieldFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FieldFrameWithSetting)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FieldFrameDrawnPlainLook)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FieldFrameDrawnSetting)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // Runs the game binary as a fresh process, as a player would start it, and
 // reads what its --timing option prints.
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,13 +52,26 @@ struct Result {
     long long lastEnd = 0;   // end of its last frame
     long long frames = 0;
     long long exited = 0;
+    long maxRssKb = 0;       // peak resident memory of the process
+    double cpuSeconds = 0;   // user and system time of the process, all its threads
+};
+
+// The folders a run uses; by default the program's scratch data and cloud
+// folders and an art cache folder beside them.
+struct Folders {
+    std::filesystem::path data, cloud, cache;
+    static Folders Scratch() {
+        const auto& s = GameProcess::Scratch();
+        return {s / "data", s / "cloud", s / "cache"};
+    }
 };
 
 // Runs the game headless with the given options (plus --timing and the
 // scratch folders) and waits for it.
-inline Result Run(std::vector<std::string> options) {
-    std::vector<std::string> args = {Binary(), "--headless", "--timing", "--data-dir", (Scratch() / "data").string(),
-                                     "--cloud-dir", (Scratch() / "cloud").string()};
+inline Result Run(std::vector<std::string> options, const Folders& folders = Folders::Scratch()) {
+    std::vector<std::string> args = {Binary(),   "--headless", "--timing",           "--data-dir",
+                                     folders.data.string(), "--cloud-dir", folders.cloud.string(), "--cache-dir",
+                                     folders.cache.string()};
     args.insert(args.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -82,8 +96,12 @@ inline Result Run(std::vector<std::string> options) {
     close(out[0]);
     if (spawned != 0) return r;
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
     r.exited = MonotonicNanoseconds();
+    r.maxRssKb = usage.ru_maxrss;
+    r.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                   static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
     const std::size_t at = text.find("frame-clock ");
     if (at == std::string::npos || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return r;
     std::istringstream line(text.substr(at + 12));

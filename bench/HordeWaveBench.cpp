@@ -58,7 +58,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "FightFingerprint.h"
-#include "modes/arena/ArenaBattleLaunch.h"
+#include "battle/BattleLaunch.h"
 #include "modes/arena/TotallyRandomMess.h"
 #include "profile/PlayerDataManager.h"
 
@@ -83,7 +83,7 @@ double CpuMs() {
 }
 
 struct Peak {
-    int bodies = 0, dynamic = 0, contacts = 0, zombies = 0, spawned = 0, fixtures = 0, sensors = 0;
+    int bodies = 0, dynamic = 0, contacts = 0, zombies = 0, spawned = 0, fixtures = 0, sensors = 0, parts = 0;
     double aliveSum = 0;
     int aliveSamples = 0;
     std::uint64_t fingerprint = 0;
@@ -127,6 +127,9 @@ public:
                 ++fixtures;
                 sensors += fd.isSensor ? 1 : 0;
             }
+            // The body-part hit boxes are no fixtures: queries pose them when they reach the body.
+            if (const auto* rb = reinterpret_cast<const Engine::Rigidbody2D*>(b->GetUserData().pointer))
+                parts += static_cast<int>(rb->Parts().size());
             b2MassData mass;
             b->GetMassData(&mass);
             copy->SetMassData(&mass);
@@ -151,7 +154,7 @@ public:
         for (const b2Contact* c = m_World.GetContactList(); c; c = c->GetNext()) touching += c->IsTouching() ? 1 : 0;
         return touching;
     }
-    int dynamic = 0, other = 0, fixtures = 0, sensors = 0;
+    int dynamic = 0, other = 0, fixtures = 0, sensors = 0, parts = 0;
 
 private:
     struct Filter : b2ContactFilter {
@@ -183,7 +186,7 @@ Figures RunWave(float seconds, bool unkillable, Peak& peak, Figures& bare) {
     for (const char* name : {"Start", "GameResult"})
         Engine::SceneManager::Register(name, Engine::Json::parse(R"({"objects": [{"name": "Screen"}]})"));
     Tarvex::PlayerDataManager::SetSavedData(Tarvex::PlayerDataManager::CreateNewPlayerData());
-    Tarvex::GlobalData::ActivePerk = Tarvex::Arena::CurrentPerk();
+    Tarvex::GlobalData::ActivePerk = Tarvex::CurrentPerk();
     Tarvex::GlobalData::GameMode = Tarvex::GameMode::TotallyRandomMess;
     Tarvex::GlobalData::Difficulty = Tarvex::Difficulty::Nightmare;
     Tarvex::GlobalData::GameLength = Tarvex::GameLength::VeryLong;
@@ -234,6 +237,7 @@ Figures RunWave(float seconds, bool unkillable, Peak& peak, Figures& bare) {
             peak.fixtures = copy.fixtures;
             peak.sensors = copy.sensors;
         }
+        peak.parts = std::max(peak.parts, copy.parts);
         const int end = std::min(frames, start + kWindow);
         std::vector<int> stepsPerFrame;
         for (int i = start; i < end; ++i) {
@@ -275,9 +279,10 @@ Figures RunWave(float seconds, bool unkillable, Peak& peak, Figures& bare) {
 
 void Report(const char* title, const Peak& peak, const Figures& battle, const Figures& bare) {
     std::printf("%s: %d zombies spawned, alive at most %d (%.1f on average), at most %d rigid bodies (%d dynamic) "
-                "with %d fixtures (%d of them triggers: the body-part hit boxes among them), %d touching contacts\n",
+                "with %d fixtures (%d of them triggers), %d touching contacts; at most %d body-part hit boxes "
+                "out of the broad phase (no fixtures: the copy has none of them)\n",
                 title, peak.spawned, peak.zombies, peak.aliveSamples ? peak.aliveSum / peak.aliveSamples : 0.0,
-                peak.bodies, peak.dynamic, peak.fixtures, peak.sensors, peak.contacts);
+                peak.bodies, peak.dynamic, peak.fixtures, peak.sensors, peak.contacts, peak.parts);
     std::printf("  battle frame: mean %.3f ms, worst %.3f ms over %d frames of %.1f ms\n", battle.mean, battle.worst,
                 battle.frames, kFrame * 1000);
     std::printf("  bare Box2D, same bodies: mean %.3f ms, worst %.3f ms\n", bare.mean, bare.worst);
@@ -299,5 +304,12 @@ int main(int argc, char** argv) {
     Report("horde wave (Nightmare, VeryLong, SuperFast; raining rockets, close air support)", played, playedWave,
            playedBare);
     Report("the same wave, zombies unkillable (the whole horde alive)", alive, aliveWave, aliveBare);
+    auto ratio = [](const Figures& a, const Figures& b) { return b.mean > 0 ? a.mean / b.mean : 0.0; };
+    const double worst = std::max(playedWave.worst, aliveWave.worst);
+    std::printf("goals: as played within 2x bare (%.2f: %s), whole horde within 3x (%.2f: %s), worst frame under "
+                "4 ms (%.3f ms: %s)\n",
+                ratio(playedWave, playedBare), ratio(playedWave, playedBare) <= 2 ? "met" : "not met",
+                ratio(aliveWave, aliveBare), ratio(aliveWave, aliveBare) <= 3 ? "met" : "not met", worst,
+                worst < 4 ? "met" : "not met");
     return 0;
 }

@@ -9,7 +9,7 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
-#include "modes/arena/ArenaBattleLaunch.h"
+#include "battle/BattleLaunch.h"
 
 int main(int argc, char** argv) {
     using namespace Tarvex;
@@ -24,16 +24,20 @@ int main(int argc, char** argv) {
         std::fputs(Engine::CommandLine::Usage("tarvex").c_str(), stdout);
         return 0;
     }
-    const auto battle = Arena::BattleChoiceFromCommandLine(error);
-    if (!error.empty()) {
+    if (!ProgramOptions::LockDataFolder(error)) {
         std::fprintf(stderr, "tarvex: %s\n", error.c_str());
+        return 3;
+    }
+    const auto battle = BattleChoiceFromCommandLine(error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "tarvex: %s\n%s", error.c_str(), Engine::CommandLine::Usage("tarvex").c_str());
         return 2;
     }
     DefineGameLayers();
 
     Engine::LoopSettings loop;
     if (auto frames = Engine::CommandLine::Value("--frames")) loop.frames = std::stoll(*frames);
-    if (auto dt = Engine::CommandLine::Value("--frame-dt")) loop.frameDt = std::stof(*dt);
+    if (auto dt = Engine::CommandLine::Value("--frame-dt")) loop.frameDt = static_cast<float>(std::stod(*dt));  // checked in range
     loop.reportClock = Engine::CommandLine::Has("--timing");
 
     Engine::PlatformConfig platform;
@@ -43,8 +47,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     int status = 1;
-    if (battle) Arena::ArmCommandLineBattle(*battle);
+    if (battle) ArmCommandLineBattle(*battle);
     if (Engine::SceneManager::LoadSceneNow("Boot")) status = Engine::RunMainLoop(loop);
+    if (battle) status = FinishCommandLineBattle(status);
     Engine::Runtime::Get().Reset();
     Engine::Platform::ShutdownAll();
     return status;

@@ -12,6 +12,7 @@ namespace Tarvex {
 struct GameResultData {
     GameMode gameMode = GameMode::None;
     Tarvex::Difficulty difficulty = Tarvex::Difficulty::Easy;
+    bool cleared = false;  // the battle was won
     int kills = 0;
     int carnages = 0;  // enemies killed by an explosion at close range
     int rewardCash = 0;

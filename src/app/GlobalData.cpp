@@ -16,6 +16,7 @@ GameSpawnSpeed GlobalData::GameSpawnSpeed = Tarvex::GameSpawnSpeed::Normal;
 PerkData* GlobalData::ActivePerk = nullptr;
 std::shared_ptr<GameResultData> GlobalData::GameResultData;
 int GlobalData::GenuineGamePlay = 0;
+bool GlobalData::UnrewardedBattleEnded = false;
 
 float GlobalData::GetRewardBoost() {
     const float boost = GameSettings::RewardBoostStep * static_cast<float>(std::max(0, GenuineGamePlay));
@@ -64,6 +65,7 @@ void GlobalData::Reset() {
     ActivePerk = nullptr;
     GameResultData.reset();
     GenuineGamePlay = 0;
+    UnrewardedBattleEnded = false;
 }
 
 } // namespace Tarvex

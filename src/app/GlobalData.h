@@ -29,6 +29,9 @@ public:
     static PerkData* ActivePerk;
     // The last finished battle; null before the first.
     static std::shared_ptr<Tarvex::GameResultData> GameResultData;
+    // A battle ended without a kill and so without its result screen; the
+    // menus tell the player once.
+    static bool UnrewardedBattleEnded;
     // Battles of this run that count towards the reward boost.
     static int GenuineGamePlay;
 

@@ -5,6 +5,7 @@
 #include "app/DependencyController.h"
 #include "app/GameSettings.h"
 #include "app/PrefsData.h"
+#include "app/Utils.h"
 #include "app/audio/AudioManager.h"
 #include "app/i18n/LanguageManager.h"
 #include "app/ui/Widgets.h"
@@ -60,7 +61,11 @@ std::string WithValue(std::string text, const std::string& value) {
     return text;
 }
 
+bool g_QuitOnceShown = false;
+
 } // namespace
+
+void StartScene::SetQuitOnceShown(bool on) { g_QuitOnceShown = on; }
 
 Engine::Event<View::ViewBase*>& StartScene::OnGameStarted() {
     static Engine::Event<View::ViewBase*> event;
@@ -178,6 +183,13 @@ void StartScene::OnCloudLoaded(std::shared_ptr<PlayerData> cloud) {
     Log::Info("Total Play Time(Cloud): " + WholeNumber(remote));
     if (remote < local) {
         Log::Info("Cloud Data is outdated, updating...");
+        // The losing copy may still hold something the local one lacks: it
+        // is kept as a losing local copy is, or not replaced at all.
+        if (!CloudDataManager::KeepAside(*cloud, "cloud-replaced")) {
+            Log::Warning("The cloud copy is left as it is this time.");
+            StartGame();
+            return;
+        }
         UploadLocal("Sync Completed, start Game.", "Failed to upload data to cloud.");
     } else if (remote > local) {
         Log::Info("Local Data is outdated. Saving into local.");
@@ -194,13 +206,13 @@ void StartScene::FinishProfile() {
     PlayerData& data = PlayerDataManager::SavedData();
     if (SocialManager::Authenticated()) {
         const std::string id = SocialManager::UserId();
-        Log::Info("Authenticated Account. Saving User ID: " + id);
+        Log::Info("Authenticated Account. Saving User ID: " + Utils::ShortId(id));
         data.LoginID = id;
     }
-    Log::Info("Current User ID: " + data.LoginID);
+    Log::Info("Current User ID: " + Utils::ShortId(data.LoginID));
     PlayerDataManager::Migrate();
     PlayerDataManager::Save();
-    if (m_CloudUnknown)
+    if (m_CloudUnknown || CloudDataManager::IsCopyUnread())
         Log::Warning("The cloud copy could not be read; it is left as it is until the next start.");
     else
         CloudDataManager::Save(PlayerDataManager::SavedData());
@@ -223,8 +235,10 @@ void StartScene::OpenScreens() {
         else
             Log::Info("Start: no screen manager in this scene.");
     });
-    Step("black cover", [this] {
+    Engine::Handle<Engine::UI::UIAnimator> cover;
+    Step("black cover", [this, &cover] {
         if (!m_BlackscreenAnimator) return;
+        cover = Engine::Handle<Engine::UI::UIAnimator>(m_BlackscreenAnimator->GetComponent<Engine::UI::UIAnimator>());
         UI::Widgets::CrossFade(m_BlackscreenAnimator, "FadeOut", 0.01f);
         Engine::Destroy(m_BlackscreenAnimator, 0.5f);
         m_BlackscreenAnimator = nullptr;
@@ -247,6 +261,19 @@ void StartScene::OpenScreens() {
     });
     Step("profile problem", [this] { TellLoadProblem(); });
     Step("started", [shown] { OnGameStarted().Invoke(shown); });
+    if (g_QuitOnceShown) StartRoutine(CoQuitOnceShown(cover));
+}
+
+Engine::Routine StartScene::CoQuitOnceShown(Engine::Handle<Engine::UI::UIAnimator> cover) {
+    // Routines run before the frame is drawn: the frame that first finds the
+    // cover lifted is the first that shows the menus, and the last one.
+    while (true) {
+        const Engine::UI::UIAnimator* a = cover.Get();
+        if (!a || (!a->IsBlending() && a->Alpha() <= 0.0f)) break;
+        co_await Engine::NextFrame{};
+    }
+    Engine::Runtime::Get().RequestDrawnFrame();
+    Engine::Runtime::Get().RequestQuit();
 }
 
 void StartScene::TellLoadProblem() {

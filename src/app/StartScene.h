@@ -6,6 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/UIAnimator.h"
 
 namespace Tarvex {
 
@@ -45,6 +47,9 @@ public:
     // Raised at the end of StartGame with the screen it switched to (null
     // when the scene has none), for whatever builds on the menus.
     static Engine::Event<View::ViewBase*>& OnGameStarted();
+    // Benchmarks: end the program after the first frame that shows the menus
+    // in full (the black cover lifted), with that frame drawn.
+    static void SetQuitOnceShown(bool on);
 
     // Scene references.
     Engine::GameObject* m_BlackscreenAnimator = nullptr;
@@ -68,6 +73,7 @@ private:
     void OpenScreens();
     // Tells the player, once, that the profile file could not be read.
     void TellLoadProblem();
+    Engine::Routine CoQuitOnceShown(Engine::Handle<Engine::UI::UIAnimator> cover);
 
     bool m_GameStarted = false;
     bool m_LongLoadingHintShown = false;

@@ -55,4 +55,10 @@ void Utils::RemoveAllChildren(Engine::Transform& container) {
     for (Engine::Transform* child : container.Children()) Engine::Destroy(&child->GetGameObject());
 }
 
+std::string Utils::ShortId(std::string_view id) {
+    if (id.size() >= 12) return std::string(id.substr(0, 7)) + "_" + std::string(id.substr(id.size() - 5));
+    if (id.empty()) return "";
+    return std::string(id.substr(0, id.size() / 4)) + "...";
+}
+
 } // namespace Tarvex

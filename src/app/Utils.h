@@ -23,6 +23,11 @@ public:
     // As Base64Decode; nothing for a bad text.
     static std::optional<std::string> TryBase64Decode(std::string_view encoded);
 
+    // An id as logs and the top bar show it: the first 7 and the last 5
+    // characters of a long one; a short one keeps only its first quarter,
+    // so no id appears whole in a log line.
+    static std::string ShortId(std::string_view id);
+
     // Destroys every child object of the container. They go at the end of the
     // frame, so they still count as children until then.
     static void RemoveAllChildren(Engine::Transform& container);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/GameModeTable.h"
 #include "app/GameSettings.h"
 #include "profile/PerkData.h"
 #include "profile/PlayableContent.h"
@@ -250,15 +251,6 @@ void CountDailyMissions(PlayerData& p, int bodycount, bool online) {
     }
 }
 
-bool IsZombieKillMode(GameMode mode) {
-    switch (mode) {
-        case GameMode::ZombieInvasion:
-        case GameMode::ZombieGunGame:
-        case GameMode::TrainAssaultZ:
-        case GameMode::WaveDefenseZ:
-        case GameMode::FrontLineZ: return true;
-        default: return false;
-    }
-}
+bool IsZombieKillMode(GameMode mode) { return IsZombieMode(mode); }
 
 }  // namespace Tarvex::BattleRewards

@@ -9,6 +9,7 @@
 #include "app/view/Toast.h"
 #include "app/GlobalData.h"
 #include "online/MultiplayerManager.h"
+#include "battle/BattleLaunch.h"
 #include "battle/InGameManager.h"
 #include "battle/InGameUIManager.h"
 #include "battle/InGameUnitManager.h"
@@ -16,7 +17,9 @@
 #include "battle/Net.h"
 #include "battle/PlayerCameraController.h"
 #include "characters/PlayerController.h"
+#include "engine/core/Routine.h"
 #include "engine/net/NetworkView.h"
+#include "weapons/WeaponBase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -41,13 +44,11 @@ ENGINE_REGISTER(GameModeBase, Engine::Component) {
 
 void GameModeBase::Awake() {
     m_Instance = this;
-    const Engine::ClassInfo* base = GetClass().base;
-    DependencyController::SetLoaded(base ? base->name : ClassName(), DependencyType::Local);
-    if (!GlobalData::ActivePerk) {
-        Engine::Log::Warning("No Perk Selected.");
-        Engine::SceneManager::LoadScene("Start");
-        return;
-    }
+    // Waiters ask for the mode by this name, whatever the mode's class.
+    DependencyController::SetLoaded("GameModeBase", DependencyType::Local);
+    // Opened on its own (not from the battle setup), the battle takes the
+    // profile's current perk.
+    if (!GlobalData::ActivePerk) GlobalData::ActivePerk = CurrentPerk();
     m_Active = true;
     OnAwake();
 }
@@ -59,6 +60,7 @@ void GameModeBase::Start() {
 }
 
 void GameModeBase::OnDestroy() {
+    StopLossWatch();
     if (m_ReadyListener) Net::OnEveryPlayerInGameReady().RemoveListener(m_ReadyListener);
     m_ReadyListener = 0;
     if (m_Instance.Get() == this) m_Instance.Reset();
@@ -152,6 +154,50 @@ void GameModeBase::HandleEveryPlayersReady() {
     m_AllPlayersReady = true;
 }
 
+namespace {
+
+// Armed, and every weapon it carries is empty (a soldier without weapons is
+// not waiting for rounds).
+bool OutOfRounds(const PlayerController& soldier) {
+    const WeaponBase* weapons[] = {soldier.CurrentWeapon(), soldier.AltWeapon()};
+    bool armed = false;
+    for (const WeaponBase* w : weapons) {
+        if (!w) continue;
+        armed = true;
+        if (!w->IsAmmoOut()) return false;
+    }
+    return armed;
+}
+
+// No battle leaves a living soldier with nothing to fight with: while the
+// host's soldier has emptied every weapon for a few seconds, an ammunition
+// drop comes down by it (not more often than every so many seconds). The
+// modes' own supply drops come with their waves, and a last enemy who keeps
+// its distance would otherwise hold the battle open for ever.
+constexpr float kEmptyHandsSeconds = 3;
+constexpr float kEmptyHandsDropInterval = 15;
+
+Engine::Routine CoResupplyEmptyHands(Engine::Handle<GameModeBase> mode) {
+    float empty = 0, sinceDrop = kEmptyHandsDropInterval;
+    while (true) {
+        co_await Engine::WaitForSeconds(1);
+        GameModeBase* m = mode.Get();
+        if (!m || m->IsGameOver()) co_return;
+        sinceDrop += 1;
+        const PlayerController* soldier = PlayerController::Instance();
+        const bool stuck = Net::IsHost() && soldier && !soldier->Dead() && OutOfRounds(*soldier);
+        empty = stuck ? empty + 1 : 0;
+        if (empty >= kEmptyHandsSeconds && sinceDrop >= kEmptyHandsDropInterval) {
+            Engine::Log::Info("The soldier is out of rounds: an ammunition drop is on its way.");
+            m->CreateAmmoSupplyBox(1, Engine::Vector3{});
+            sinceDrop = 0;
+            empty = 0;
+        }
+    }
+}
+
+}  // namespace
+
 void GameModeBase::StartGame() {
     if (m_Started) {
         Engine::Log::Warning("Game already started.");
@@ -159,6 +205,9 @@ void GameModeBase::StartGame() {
     }
     m_Started = true;
     OnStart();
+    // The practice modes hand out their own rounds.
+    if (GameMode() != Tarvex::GameMode::Tutorial && GameMode() != Tarvex::GameMode::ShootingRange)
+        StartRoutine(CoResupplyEmptyHands(Engine::Handle<GameModeBase>(this)));
 }
 
 void GameModeBase::Update() {
@@ -223,6 +272,7 @@ void GameModeBase::MissionFail(std::uint8_t serializedMissionFailureType) {
     if (m_GameOver) return;
     m_GameOver = true;
     const auto type = static_cast<MissionFailureType>(serializedMissionFailureType);
+    m_FailureType = type;
     if (InGameUIManager* ui = InGameUIManager::Instance()) ui->ShowNotifier("FF0000", GetMissionFailureText(type), 8, true);
     if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlayMusic(audio->MissionFailedMusic());
     Engine::Time::SetTimeScale(0.2f);

@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,13 +12,17 @@
 #include "app/GameMode.h"
 #include "app/MissionFailureType.h"
 #include "app/UnitTeam.h"
+#include "battle/SpawnRecords.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 namespace Tarvex {
 
+class Health;
+class PlayerController;
 class WeaponBase;
+class IScriptedCourse;
 
 class BaseCharacterController;
 class ItemBox;
@@ -77,8 +84,11 @@ public:
     // Supply drops. Host: every device drops supplyCount + 2 ammunition
     // boxes for its own soldier (a zero position: above that soldier).
     void CreateAmmoSupplyBox(int supplyCount, Engine::Vector3 spawnPos);
-    // Remote call "CreateAmmoSupplyBoxInternal" (from the host).
+    // Remote call "CreateAmmoSupplyBoxInternal" (from the host): a drop is
+    // held to 1 to MaxSupplyDrop() boxes at a finite position.
     virtual void CreateAmmoSupplyBoxInternal(int supplyCount, Engine::Vector3 spawnPos);
+    // The most boxes one drop of this mode may hold.
+    virtual int MaxSupplyDrop() const { return MaxSupplyCount; }
     Engine::Vector3 GetSupplyAirDropPosition() const;
     ItemBox* CreateSupplyBox(Engine::Vector3 position, float randomOffset);
     ItemBox* CreateSupplyBox() { return CreateSupplyBox(GetSupplyAirDropPosition(), 3); }
@@ -92,6 +102,13 @@ public:
     // Remote calls "GameClear" and "MissionFail" (host only).
     virtual void GameClear();
     virtual void MissionFail(std::uint8_t serializedMissionFailureType);
+    // How the battle was lost: the failure told by the host, or the lone
+    // soldier's death; empty while it is not lost.
+    std::optional<MissionFailureType> FailureType() const { return m_FailureType; }
+    bool LostByPlayerDeath() const { return m_LostByPlayerDeath; }
+    // The room's players whose soldier is bound and alive (offline: the
+    // local soldier).
+    static int LivingPlayers();
 
     // Difficulty scaling, by the battle's difficulty, length and players.
     static float GetHPWithDifficultyFactor(float value);
@@ -112,6 +129,10 @@ public:
     static float ScaleHitPoints(float value, double factor, int players);
     static int ScaleSpawnCount(int spawnCount, Difficulty difficulty, GameLength length);
     static int ScaleSupplyCount(int supplyCount, GameLength length);
+
+    // The mode's own course for the scripted player; null where the battle
+    // is a fight to the end.
+    virtual IScriptedCourse* ScriptedCourse() { return nullptr; }
 
     // Scene data.
     bool m_AutoStart = true;
@@ -141,6 +162,55 @@ protected:
     WeaponBase* CreateWeapon(Equipment equipment);
     void SwitchWeapon(WeaponBase* weapon);
     void ApplyAmmoBonus(WeaponBase* weapon);
+    // The opening's ammunition bonus on the local soldier's two weapons.
+    void ApplyOpeningAmmoBonus();
+
+    // The loss watch (host): offline, the lone soldier's death decides the
+    // battle at once and ends it after a few seconds; in a room every
+    // death, respawn and leave counts the living players again and the
+    // battle fails at zero.
+    void ListenForLoss();
+    void CheckGameOver();
+    // Seconds from the lone soldier's death to the end of the battle.
+    static constexpr float SinglePlayerDeathDelay = 5;
+
+    // What one spawn puts on the field.
+    enum class ArmorSetting { Keep, UpToHundred, Exact };
+    struct UnitPlan {
+        std::string templateName;
+        float hp = 100;
+        ArmorSetting armor = ArmorSetting::Keep;
+        float armorValue = 0;
+        std::optional<Engine::Color> color;
+        float speed = 0;
+        bool setAttackDistance = true;
+        float predelayToAttack = 0;
+        std::vector<Equipment> weapons;  // one is drawn
+        bool randomAttachments = true;
+        bool destroyDroppedWeapon = false;
+        bool setCosmetics = true;
+        Equipment headGear = Equipment::None;
+        Equipment backGear = Equipment::None;
+        float scale = 0;  // 0: the template's size
+    };
+    // A zombie: no armour (cleared from a reused body), the zombie weapon,
+    // the zombie attack delay, a size.
+    static UnitPlan ZombiePlan(float hp, float speed, const char* color, float scale);
+    // The plain zombie of a phase and a special zombie of a design.
+    static UnitPlan ZombiePhasePlan(const GameDifficultyPhase& phase);
+    static UnitPlan ZombieDesignPlan(const PhaseSpecialZombieDesign& design);
+    // A unit spawned from a plan (null when the pool had none); its death
+    // is heard by OnSpawnedUnitDead.
+    Engine::GameObject* SpawnFromPlan(const UnitPlan& plan, Engine::Vector3 position, bool special);
+    // The uniform colour of a special unit: its kind's look shifted to its design's colour.
+    static Engine::Color SpecialUnitTint(Engine::Color look, Engine::Color design);
+    // Called for every unit SpawnFromPlan put on the field.
+    virtual void OnUnitSpawned(Engine::GameObject& unit, bool special) { (void)unit, (void)special; }
+    // A unit SpawnFromPlan put on the field died (once).
+    virtual void OnSpawnedUnitDead(Health& health, bool special) { (void)health, (void)special; }
+    // Listens once to a unit's death.
+    void ListenToDeath(Health& health, std::function<void(Health&)> handler);
+    void StopListening(Health& health);
 
     void ShowGameOver(float time);
     Engine::Routine CoGameOver(float time);
@@ -162,6 +232,8 @@ private:
     void HandleEveryPlayersReady();
     void DetectGhosting();
     void ApplyGhostingPenalty();
+    void HandleSinglePlayerDead();
+    void StopLossWatch();
 
     Engine::Vector3 m_LastPlayerPosition{};
     float m_NoMovementTime = 0;
@@ -173,6 +245,10 @@ private:
     bool m_AllPlayersReady = false;
     bool m_Active = false;
     int m_ReadyListener = 0;
+    std::optional<MissionFailureType> m_FailureType;
+    bool m_LostByPlayerDeath = false;
+    std::map<const Health*, int> m_DeathListeners;
+    std::vector<int> m_PlayerListeners;
 
     static Engine::Handle<GameModeBase> m_Instance;
 };

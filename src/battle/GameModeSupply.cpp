@@ -31,7 +31,7 @@ void GameModeBase::CreateAmmoSupplyBox(int supplyCount, Engine::Vector3 spawnPos
 
 void GameModeBase::CreateAmmoSupplyBoxInternal(int supplyCount, Engine::Vector3 spawnPos) {
     // A count from the network is bounded: each one becomes objects here.
-    if (supplyCount <= 0 || supplyCount > MaxSupplyCount || !std::isfinite(spawnPos.x) || !std::isfinite(spawnPos.y) ||
+    if (supplyCount <= 0 || supplyCount > MaxSupplyDrop() || !std::isfinite(spawnPos.x) || !std::isfinite(spawnPos.y) ||
         !std::isfinite(spawnPos.z)) {
         Engine::Log::Error(Engine::Str("GameModeBase: refused a supply drop of ", supplyCount, "."));
         return;

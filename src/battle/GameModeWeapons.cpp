@@ -62,9 +62,9 @@ WeaponBase* GameModeBase::CreateWeapon(Equipment equipment) {
         // A weapon template without a network view stays on this device.
         if (!o) o = pools->Get(pool, {}, Engine::Quaternion::Identity());
     }
-    WeaponBase* weapon = o ? o->GetComponent<WeaponBase>() : nullptr;
-    if (weapon) weapon->m_DestroyOnThrow = false;
-    return weapon;
+    // The template's own throw rule stays: a thrown weapon that should go
+    // goes, after every respawn too.
+    return o ? o->GetComponent<WeaponBase>() : nullptr;
 }
 
 void GameModeBase::SwitchWeapon(WeaponBase* weapon) {
@@ -143,6 +143,15 @@ void GameModeBase::ApplyPerkWeapons(std::vector<Equipment>& list) {
     }
     // Duplicates stay: a weapon listed twice is twice as likely.
     list.insert(list.end(), perk.begin(), perk.end());
+}
+
+void GameModeBase::ApplyOpeningAmmoBonus() {
+    if (PlayerController* soldier = PlayerController::Instance()) {
+        if (WeaponBase* w = soldier->CurrentWeapon()) ApplyAmmoBonus(w);
+        if (WeaponBase* w = soldier->AltWeapon()) ApplyAmmoBonus(w);
+        if (CharacterUI* ui = soldier->CharacterUI(); ui && soldier->CurrentWeapon())
+            ui->SetAmmoText(*soldier->CurrentWeapon(), AmmoTextFormat::All);
+    }
 }
 
 void GameModeBase::ApplyAmmoBonus(WeaponBase* weapon) {

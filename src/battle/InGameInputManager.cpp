@@ -34,9 +34,11 @@ std::vector<std::string> Keys(const std::string& list) {
 }
 
 Engine::UI::HoldButton* Hold(Engine::GameObject* o) { return o ? o->GetComponent<Engine::UI::HoldButton>() : nullptr; }
+// A press seen in this frame counts as held even when the finger came up
+// again within it (a tap shorter than a frame).
 bool Held(Engine::GameObject* o) {
     auto* b = Hold(o);
-    return b && o->ActiveInHierarchy() && b->Held();
+    return b && o->ActiveInHierarchy() && (b->Held() || b->Pressed());
 }
 bool Pressed(Engine::GameObject* o) {
     auto* b = Hold(o);
@@ -47,7 +49,7 @@ Engine::UI::Joystick* Stick(Engine::GameObject* o) { return o ? o->GetComponent<
 
 bool InputGroup::Held() const {
     for (const std::string& k : Keys(KeyCode))
-        if (Engine::Input::GetKey(k)) return true;
+        if (Engine::Input::GetKey(k) || Engine::Input::GetKeyDown(k)) return true;
     return false;
 }
 
@@ -220,9 +222,10 @@ void InGameInputManager::KeyboardMode() {
     if (m_MovementInput.Enable) m_HorizontalMovement = Input::GetAxis("Horizontal");
     if (m_FireInput.Enable) {
         // The left button fires to the cursor's side unless it went down on the HUD.
+        // A click pressed and released within one frame fires in that frame.
         if (Input::GetMouseButtonDown(0)) m_MouseFireHeld = !PointerOverHud();
-        if (!Input::GetMouseButton(0)) m_MouseFireHeld = false;
         const bool mouseFire = m_MouseFireHeld;
+        if (!Input::GetMouseButton(0)) m_MouseFireHeld = false;
         const bool mouseGadget = Input::GetMouseButton(1);
         const bool cursorLeft = (mouseFire || mouseGadget) && CursorLeft();
         m_FireLeft = m_FireLeftInput.Held() || (mouseFire && cursorLeft);

@@ -1,4 +1,6 @@
 #include "battle/InGameManager.h"
+
+#include "app/view/Dialog.h"
 #include "battle/ScriptedPlayer.h"
 #include "engine/net/NetworkView.h"
 #include "engine/core/CommandLine.h"
@@ -89,6 +91,8 @@ const std::vector<std::string>& InGameManager::StartDependencies() {
 }
 
 void InGameManager::Awake() {
+    // A question the menus left open never covers the battle.
+    View::Dialog::DismissAll();
     DefaultMask(m_PlayerMask, {"Enemy", "Ground", "AllyObstacle"});
     DefaultMask(m_AllyMask, {"Enemy", "Ground"});
     DefaultMask(m_AllyHealMask, {"Player", "Ground", "Ally"});
@@ -175,8 +179,11 @@ Engine::Routine InGameManager::CoStart() {
     RegisterSoldiers();
     PlayBattleMusic();
     // The testing aid plays the battle through the input.
-    if (Engine::CommandLine::Has("--autopilot") && !Engine::Runtime::Get().FindObjectOfType<ScriptedPlayer>())
-        Engine::CreateObject("Autopilot")->AddComponent<ScriptedPlayer>();
+    if (Engine::CommandLine::Has("--autopilot") && !Engine::Runtime::Get().FindObjectOfType<ScriptedPlayer>()) {
+        auto* pilot = Engine::CreateObject("Autopilot")->AddComponent<ScriptedPlayer>();
+        if (Engine::CommandLine::Value("--autopilot-goal").value_or("win") == "lose")
+            pilot->m_Goal = ScriptedPlayer::Goal::Lose;
+    }
     m_PlayTime = Engine::Time::RealtimeSinceStartup();
     DependencyController::SetLoaded("InGameManager", DependencyType::Local);
 }

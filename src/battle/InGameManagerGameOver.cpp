@@ -14,7 +14,7 @@
 #include "battle/Net.h"
 #include "engine/core/Log.h"
 #include "engine/net/Network.h"
-#include "modes/missions/StealthModeBase.h"
+#include "battle/StealthMode.h"
 #include "online/MultiplayerManager.h"
 #include "profile/CloudDataManager.h"
 #include "profile/PlayerData.h"
@@ -73,6 +73,10 @@ void InGameManager::GameOver() {
                           m_Bodycount > 0;
     if (!rewarded) {
         if (!mode || !GlobalData::ActivePerk) Engine::Log::Error("GameOver: no game mode or perk; nothing is rewarded.");
+        // A real battle that ended without a kill: the hub says why no result follows.
+        GlobalData::UnrewardedBattleEnded = mode && GlobalData::ActivePerk && !tutorial &&
+                                            GlobalData::GameMode != GameMode::ShootingRange && !profile.Cheated &&
+                                            m_Bodycount == 0;
         SceneLoader::LoadScene(StartSceneName);
         return;
     }
@@ -121,7 +125,7 @@ void InGameManager::GiveRewards() {
     in.difficulty = GlobalData::Difficulty;
     in.length = GlobalData::GameLength;
     in.perkBonusEXP = m_PerkBonusEXP;
-    auto* stealth = dynamic_cast<StealthModeBase*>(&mode);
+    auto* stealth = dynamic_cast<const IStealthMode*>(&mode);
     g_Helper.IsStealthMode = stealth != nullptr;
     g_Helper.IsInStealth = stealth && stealth->StealthStatus() == StealthStatus::Stealth;
     in.inStealth = g_Helper.IsInStealth;
@@ -148,6 +152,7 @@ void InGameManager::GiveRewards() {
     auto result = std::make_shared<GameResultData>();
     result->gameMode = mode.GameMode();
     result->difficulty = GlobalData::Difficulty;
+    result->cleared = mode.Clear();
     result->kills = m_Bodycount;
     result->carnages = m_CarnageCount;
     result->rewardCash = r.cash;

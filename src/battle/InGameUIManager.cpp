@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/text/RichText.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
@@ -150,6 +151,7 @@ Engine::Routine InGameUIManager::CoStart() {
             Widgets::SetText(&t->GetGameObject(), game.realityBackupDeviceActivated);
     Widgets::SetText(m_UnhideButtonText, game.Exit);
     Widgets::SetText(m_RespawnText, game.respawning);
+    if (!game.keyHints.empty()) Widgets::SetText(m_KeyHints, game.keyHints);
     HideChatContainer();
     HideQuickMessageContainer();
     HideNewMessageNotifier();
@@ -253,10 +255,32 @@ void InGameUIManager::UpdateCursor() {
     if (!m_Cursor || !m_Cursor->ActiveInHierarchy()) return;
     auto* rect = m_Cursor->GetComponent<Engine::UI::RectTransform>();
     if (!rect) return;
-    // Screen pixels (y down) to canvas units (y up).
-    const Engine::Vector2 m = Engine::Input::MousePosition();
     rect->SetAnchors({0, 0}, {0, 0});
-    rect->SetAnchoredPosition({m.x, 720.0f - m.y});
+    const Engine::Vector2 at = ReticleScreenPosition();
+    // Screen pixels (y down) to canvas units (y up).
+    rect->SetAnchoredPosition({at.x, 720.0f - at.y});
+}
+
+Engine::Vector2 InGameUIManager::ReticleScreenPosition() {
+    // The soldier fires straight out to one side, so the mark sits on the
+    // line of fire, on the side the left button fires to (the cursor's side;
+    // the facing side while no mouse is seen), as far out as the cursor.
+    const Engine::Vector2 mouse = Engine::Input::MousePosition();
+    PlayerController* soldier = PlayerController::Instance();
+    Engine::Gfx::Camera* camera = Engine::Gfx::Camera::Current();
+    if (!soldier || !camera) return mouse;
+    const Engine::Vector3 body = soldier->GetTransform().Position();
+    const Engine::Transform* shoot = soldier->ShootPoint();
+    const float lineY = shoot ? shoot->Position().y : body.y + 1.2f;
+    float reach = 4;
+    bool left = soldier->Flipped();
+    if (Engine::Input::MousePresent()) {
+        const Engine::Vector3 cursor = camera->ScreenToWorld(mouse);
+        left = cursor.x < body.x;
+        reach = std::fabs(cursor.x - body.x);
+    }
+    reach = std::max(reach, MinimumReticleReach);
+    return camera->WorldToScreen({body.x + (left ? -reach : reach), lineY, body.z});
 }
 
 // ---- counters and labels ----
@@ -316,7 +340,7 @@ void InGameUIManager::SetPerkTextAndLevel(const PerkData& perk) {
 
 void InGameUIManager::ShowSwitchWeaponButton(const std::string& weaponName) {
     Widgets::SetText(m_SwitchWeaponButtonText,
-                     Format::Replace("{0}({1})", {I18N::LanguageManager::Data().game.switchWeapon, Engine::UI::EscapeRichText(weaponName)}));
+                     Format::Replace("{0} ({1})", {I18N::LanguageManager::Data().game.switchWeapon, Engine::UI::EscapeRichText(weaponName)}));
     SetActive(m_SwitchWeaponButton, true);
 }
 void InGameUIManager::HideSwitchWeaponButton() { SetActive(m_SwitchWeaponButton, false); }

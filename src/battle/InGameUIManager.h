@@ -210,7 +210,9 @@ public:
     Engine::GameObject* m_QuickMessageContainer = nullptr;
     Engine::GameObject* m_QuickMessageDisplay = nullptr;
     Engine::GameObject* m_QuickMessageText = nullptr;
-    Engine::GameObject* m_Cursor = nullptr;  // the crosshair at the mouse in keyboard mode
+    // Keys and mouse: the mark on the soldier's line of fire, on the side the
+    // left button fires to, as far out as the cursor.
+    Engine::GameObject* m_Cursor = nullptr;
     Engine::GameObject* m_KeyHints = nullptr;
 
     // Scene data: the chat panel, closed by the back key while shown.
@@ -231,6 +233,12 @@ private:
     void SetActive(Engine::GameObject* o, bool on);
     void UpdateStatus();
     void UpdateCursor();
+public:
+    // Where the mark of the line of fire is drawn (screen pixels, y down).
+    static Engine::Vector2 ReticleScreenPosition();
+    // The mark keeps at least this far out from the soldier (world units).
+    static constexpr float MinimumReticleReach = 1.5f;
+private:
     void PlaceWeaponPanel(bool touchControls);
 
     Engine::RoutineHandle m_CoShowDamageImpact, m_CoShowHealImpact, m_CoShowArmorRepairImpact;

@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/gfx/text/WorldText.h"
 #include "engine/core/Log.h"
-#include "modes/missions/StealthModeBase.h"
+#include "battle/StealthMode.h"
 
 namespace Tarvex {
 
@@ -55,13 +55,8 @@ void Hidable::Start() {
 
 std::string Hidable::InteractMessage() const { return I18N::LanguageManager::Data().game.Hide; }
 
-Tarvex::StealthModeBase* Hidable::StealthModeBase() {
-    if (!m_StealthModeBase) m_StealthModeBase = dynamic_cast<Tarvex::StealthModeBase*>(GameModeBase::Instance());
-    return m_StealthModeBase;
-}
-
 void Hidable::OnInteract() {
-    if (Tarvex::StealthModeBase* mode = StealthModeBase()) mode->Hide(*this);
+    if (IStealthMode* mode = IStealthMode::Active()) mode->Hide(*this);
     else Engine::Log::Warning("Hidable: nowhere to hide outside a stealth mission.");
 }
 

@@ -11,7 +11,7 @@
 
 namespace Tarvex {
 
-class StealthModeBase;
+class IStealthMode;
 class SpawnPoint;
 
 #define TARVEX_LOOT_TYPE_VALUES(X) \
@@ -31,7 +31,6 @@ public:
     void ShowHideIndicator();
     void ShowExitIndicator();
     Engine::Vector3 CameraPosition() const { return m_CameraPosition ? m_CameraPosition->Position() : GetTransform().Position(); }
-    Tarvex::StealthModeBase* StealthModeBase();
 
     Engine::GameObject* m_HideIndicator = nullptr;
     Engine::GameObject* m_ExitIndicator = nullptr;
@@ -39,9 +38,6 @@ public:
 
 protected:
     void OnInteract() override;
-
-private:
-    Tarvex::StealthModeBase* m_StealthModeBase = nullptr;
 };
 
 // The switch that turns the security cameras off (the stealth mode listens).

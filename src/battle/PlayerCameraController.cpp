@@ -22,6 +22,7 @@ ENGINE_REGISTER(PlayerCameraController, Engine::Component) {
     c.Field("m_SmoothTime", &PlayerCameraController::m_SmoothTime);
     c.Field("m_OrthographicSize", &PlayerCameraController::m_OrthographicSize);
     c.Field("m_HorizontalBounds", &PlayerCameraController::m_HorizontalBounds);
+    c.Field("m_FramingHeight", &PlayerCameraController::m_FramingHeight);
 }
 
 float PlayerCameraController::SizeForDistance(float distance, float aspect) {
@@ -66,7 +67,7 @@ void PlayerCameraController::LateUpdate() {
     const Engine::Vector3 target = m_Target->Position();
     const float smooth = m_SmoothTime * dt;
     const float x = CharacterMovementController::SmoothDamp(current.x, Bounded(target.x), m_SmoothVelocity.x, smooth, dt);
-    const float y = CharacterMovementController::SmoothDamp(current.y, target.y, m_SmoothVelocity.y, smooth, dt);
+    const float y = CharacterMovementController::SmoothDamp(current.y, target.y + m_FramingHeight, m_SmoothVelocity.y, smooth, dt);
     const float rx = m_RandomShake > 0 ? Engine::Random::Range(-m_RandomShake, m_RandomShake) : 0.0f;
     const float ry = m_RandomShake > 0 ? Engine::Random::Range(-m_RandomShake, m_RandomShake) : 0.0f;
     // The shake stays inside the bounds too.
@@ -82,6 +83,7 @@ void PlayerCameraController::MoveInstantly() {
     if (!m_Target) return;
     Engine::Vector3 p = m_Target->Position();
     p.x = Bounded(p.x);
+    p.y += m_FramingHeight;
     GetTransform().SetPosition(p);
 }
 

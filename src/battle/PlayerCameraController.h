@@ -57,6 +57,9 @@ public:
     // The world's left and right ends the view keeps within; unset (0, 0)
     // lets the camera go anywhere.
     Engine::Vector2 m_HorizontalBounds{};
+    // How far above its target the view's centre stands: raised, the
+    // fight fills the screen and little ground shows below the feet.
+    float m_FramingHeight = 0;
 
 private:
     Engine::Routine CoShake(CameraShakeParameter parameter);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/InGameManager.h"
 #include "battle/InGameUIManager.h"
 #include "battle/InGameUnitManager.h"
 #include "characters/BaseCharacterController.h"
@@ -146,6 +147,11 @@ void ScriptedPlayer::Update() {
         ReleaseAll();
         return;
     }
+    if (DoneFighting()) {
+        // It stands in the open, heals nothing, and waits for the end.
+        ReleaseAll();
+        return;
+    }
     if (PlayCourse(*soldier)) return;
     const Engine::Vector3 me = soldier->GetTransform().Position();
     BaseCharacterController* enemy = NearestEnemy(me);
@@ -167,14 +173,13 @@ void ScriptedPlayer::Update() {
         m_LeapKey.clear();
     }
     float spot = 0;
-    const bool covered = enemy && m_TakeCover && CoverSpot(me, enemy->GetTransform().Position().x, spot);
+    const bool covered = enemy && m_TakeCover && m_Goal == Goal::Win && CoverSpot(me, enemy->GetTransform().Position().x, spot);
     if (hurt && m_Leaps && m_Clock >= m_NextLeap) {
         if (!m_TakeCover) Tap("Space");
         else if (covered && std::fabs(spot - me.x) > 1.5f) leapSide = spot > me.x ? 1 : -1;
         m_NextLeap = m_Clock + 2.5f;
     }
     if (ui && ui->Visible(ui->SwitchWeaponButton())) Tap("F");
-    if (ui && ui->Visible(ui->InteractButton())) Tap("E");
 
     Engine::Vector3 aim = me + Engine::Vector3{soldier->Flipped() ? -8.0f : 8.0f, 1.2f, 0};
     if (enemy) {
@@ -213,6 +218,12 @@ void ScriptedPlayer::Update() {
         Key("A", move < 0);
     }
     FireAt(aim, fire && !reloading);
+}
+
+bool ScriptedPlayer::DoneFighting() const {
+    if (m_Goal != Goal::Lose) return false;
+    const InGameManager* manager = InGameManager::Instance();
+    return manager && manager->Bodycount() >= 1;
 }
 
 void ScriptedPlayer::FireAt(Engine::Vector3 at, bool fire) {

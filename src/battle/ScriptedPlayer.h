@@ -1,7 +1,6 @@
 #pragma once
 #include <set>
 #include <string>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -22,15 +21,17 @@ class PlayerController;
 // the nearest obstacle that stands between it and the enemy and ducks
 // there while it reloads or is under fire.
 //
-// On the training course it plays each step as it comes (walks on to the
-// flags, closes the cards with their buttons, fights the practice enemies,
-// picks up, swaps, sprints, crouches, leaps, reloads, takes and throws a
-// grenade, heals); on the shooting range it stands back from the row,
-// fires at each kind of target in turn from the set-up panel, then leaves
-// the range through the pause screen.
+// Where the active mode has a course of its own (the training course, the
+// range), it follows that course's steps instead, and it presses the
+// interact key only at the object the course names.
+//
+// Its goal: to win, or to lose (it fights until its first kill, then stands
+// in the open without healing or cover until it dies).
 class ScriptedPlayer : public Engine::Component {
     ENGINE_COMPONENT(ScriptedPlayer)
 public:
+    enum class Goal { Win, Lose };
+
     void Update() override;
     void OnDisable() override;
 
@@ -46,15 +47,12 @@ public:
     // between the soldier and the enemy.
     bool m_TakeCover = false;
     float m_CoverSearch = 12;
+    Goal m_Goal = Goal::Win;
 
     // What it did (tests and logs).
     int Shots() const { return m_Shots; }
     int Grenades() const { return m_GrenadesThrown; }
     int PanelsClosed() const { return m_PanelsClosed; }
-    // The range: the damage totalled on each kind of target fired at, in turn.
-    const std::vector<float>& RangeTotals() const { return m_RangeTotals; }
-    // Seconds it fires at each kind of target on the range.
-    float m_RangeSeconds = 4;
 
 private:
     void Key(const std::string& key, bool down);
@@ -76,11 +74,11 @@ private:
     // A click on a widget through the pointer, after a short reaction time
     // once it can be clicked; true on the frame it clicks.
     bool Click(Engine::GameObject* button);
-    // The mode's own course, when the battle is one; false leaves the frame
-    // to the fighting below.
+    // The mode's own course, when it has one; false leaves the frame to the
+    // fighting.
     bool PlayCourse(PlayerController& soldier);
-    bool PlayTutorial(PlayerController& soldier);
-    bool PlayRange(PlayerController& soldier);
+    // The goal is to lose and the first kill is made.
+    bool DoneFighting() const;
     // Aims at a point and fires short bursts at it.
     void FireAt(Engine::Vector3 at, bool fire);
 
@@ -101,10 +99,6 @@ private:
     float m_NextPress = 0;
     float m_ClickableSince = -1;
     int m_PanelsClosed = 0;
-    // The range: the kind fired at now, since when, and the totals so far.
-    int m_RangeKind = 0;
-    float m_RangeKindSince = -1;
-    std::vector<float> m_RangeTotals;
 };
 
 }  // namespace Tarvex

@@ -15,7 +15,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/SpriteRenderer.h"
-#include "modes/missions/StealthModeBase.h"
+#include "battle/StealthMode.h"
 #include "profile/PerkData.h"
 #include "profile/PlayerData.h"
 #include "profile/PlayerDataManager.h"
@@ -214,7 +214,7 @@ void StealthCCTV::TriggerAlarm() {
 
 Engine::Routine StealthCCTV::CoTriggerAlarm() {
     co_await Engine::WaitForSeconds(5);
-    auto* stealth = dynamic_cast<StealthModeBase*>(GameModeBase::Instance());
+    IStealthMode* stealth = IStealthMode::Active();
     if (!stealth) {
         Engine::Log::Error("StealthCCTV: an alarm outside a stealth mission does nothing.");
         co_return;

@@ -47,6 +47,7 @@ public:
     float m_ReturnYPosition = 20;
 
 protected:
+    void OnReturnToPool() override { m_OnLeft.RemoveAllListeners(); }
     bool SkipsUnit(const BaseCharacterController& /*unit*/) const override { return false; }
     bool Mirrored() const override { return false; }
     // The gunship leaves when its ammunition is spent.

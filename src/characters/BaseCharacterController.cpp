@@ -224,6 +224,7 @@ void BaseCharacterController::SpawnItem(std::string itemName, Engine::Vector3 sp
 void BaseCharacterController::OnPooledObjectReturn() {
     m_OnWeaponDropped.RemoveAllListeners();
     m_OnWeaponPickup.RemoveAllListeners();
+    OnReturnToPool();
 }
 
 WeaponBase* BaseCharacterController::SpawnReplacingWeapon(Equipment equipment, const Engine::Vector3& at) {

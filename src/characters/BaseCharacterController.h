@@ -102,6 +102,9 @@ protected:
 
     virtual void OnStart() {}
     virtual void OnReinitialize() {}
+    // Back in its pool: a kind drops the listeners of its own events, so a
+    // reused body runs none of its last life's handlers.
+    virtual void OnReturnToPool() {}
     virtual void OnAfterReinitialize() {}
     virtual void OnWeaponPickUp(WeaponBase* /*weapon*/) {}
     virtual void OnWeaponDrop(WeaponBase* /*weapon*/) {}

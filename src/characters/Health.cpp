@@ -228,6 +228,9 @@ void Health::Heal(int healerViewID, float amount, std::uint8_t healType) {
         return;
     }
     if (RouteToAuthority("Heal", {healerViewID, amount, healType})) return;
+    // The dead stay dead: a fallen soldier, or an obstacle waiting to be
+    // removed, takes no heal.
+    if (m_Dead) return;
     const float old = m_Value;
     const float next = old + amount;
     float healed = amount;

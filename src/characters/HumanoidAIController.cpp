@@ -116,14 +116,16 @@ WeaponBase* HumanoidAIController::GenerateWeapon(Equipment equipment) {
     if (!weapon) return nullptr;
     Tarvex::Health* health = Health();
     if (health && health->Dead()) {
+        // Left on the ground for anyone to take: a dropped weapon's reserve,
+        // never the endless one the unit would have fired from.
         Engine::Log::Info(DeadOwnerWeaponText());
         weapon->QueueDestroy(10);
-    } else {
-        PickupWeapon(weapon);
-        weapon->BroadcastOwner(true);
-        if (Tarvex::HumanoidAnimationController* anim = HumanoidAnimationController())
-            anim->SetWeaponStandAnimation(weapon);
+        OnWeaponDrop(weapon);
+        return weapon;
     }
+    PickupWeapon(weapon);
+    weapon->BroadcastOwner(true);
+    if (Tarvex::HumanoidAnimationController* anim = HumanoidAnimationController()) anim->SetWeaponStandAnimation(weapon);
     ListenToWeapon(*weapon);
     weapon->SetCurrentAmmo(INT_MAX);
     return weapon;

@@ -1,6 +1,7 @@
 #include "characters/HumanoidRig.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "app/Equipment.h"
 #include "app/art/CosmeticArt.h"
@@ -56,11 +57,15 @@ void HumanoidRig::Collider(Transform& bone, const std::string& name, Vector2 siz
     if (bone.GetGameObject().Name() != name) t = &Make(name, bone, {});
     // A hit on any part of the body is a hit on the unit.
     t->GetGameObject().SetTag(GetGameObject().Tag());
-    auto* box = t->GetGameObject().AddComponent<Engine::BoxCollider2D>();
+    // The animated boxes stay out of the broad phase: only rays, blasts and
+    // melee ask them, where they reach the unit's body.
+    auto box = std::make_unique<Engine::BoxCollider2D>();
+    box->SetInBroadPhase(false);
     box->SetIsTrigger(true);
     box->SetDensity(0);
     box->SetSize(size);
     box->SetOffset(offset);
+    t->GetGameObject().Attach(std::move(box));
 }
 
 void HumanoidRig::Gear(Transform& parent, int order, bool head) {

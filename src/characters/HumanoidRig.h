@@ -22,7 +22,8 @@ struct AmputateMap;
 // wakes: a "Mesh" root (turned to face left) with the bones Hips, Torso,
 // Head, the arms (UpperArmL/R, LowerArmL/R, HandL/R), the legs (UpperLegL/R,
 // LowerLegL/R, BootL/R) and the WeaponHolder; body-part trigger colliders
-// on the bones named as the cuttable parts; the gear parents HeadGear,
+// on the bones named as the cuttable parts (kept out of the broad phase:
+// queries test them where they reach the unit's body); the gear parents HeadGear,
 // BackGear and ChestGear with one hidden child per gear value; the
 // animator with the humanoid controller and the IK chains that keep both
 // hands on the held weapon's grips. L is the far side, R the near one.

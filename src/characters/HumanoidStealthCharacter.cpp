@@ -13,7 +13,7 @@
 #include "characters/PlayerController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "modes/missions/StealthModeBase.h"
+#include "battle/StealthMode.h"
 #include "weapons/DamageInfo.h"
 #include "weapons/PerkRights.h"
 
@@ -33,11 +33,11 @@ Tarvex::StealthDetector* HumanoidStealthCharacter::StealthDetector() {
     return m_StealthDetector.Get();
 }
 
-StealthModeBase* HumanoidStealthCharacter::Mode() const { return dynamic_cast<StealthModeBase*>(GameModeBase::Instance()); }
+IStealthMode* HumanoidStealthCharacter::Mode() const { return IStealthMode::Active(); }
 
 // Outside a stealth mission there is nothing to keep quiet.
 bool HumanoidStealthCharacter::Loud() const {
-    const StealthModeBase* mode = Mode();
+    const IStealthMode* mode = Mode();
     return !mode || mode->StealthStatus() == StealthStatus::Loud;
 }
 
@@ -139,13 +139,13 @@ Engine::Routine HumanoidStealthCharacter::CoReport() {
     m_Reporting = false;
     if (auto* anim = HumanoidAnimationController()) anim->EnableWalkLayer();
     WeaponStance();
-    if (StealthModeBase* mode = Mode()) mode->SwitchStealthToLoud();
+    if (IStealthMode* mode = Mode()) mode->SwitchStealthToLoud();
 }
 
 void HumanoidStealthCharacter::WakeUpNearByEnemies(float detectDistance) {
-    StealthModeBase* mode = Mode();
+    IStealthMode* mode = Mode();
     std::vector<Tarvex::StealthDetector*> watchers;
-    if (mode) watchers = mode->StealthEnemies();
+    if (mode) watchers = mode->Watchers();
     if (Tarvex::StealthDetector* own = StealthDetector();
         own && std::find(watchers.begin(), watchers.end(), own) == watchers.end())
         watchers.push_back(own);

@@ -6,7 +6,7 @@
 
 namespace Tarvex {
 
-class StealthModeBase;
+class IStealthMode;
 
 // The guard of the stealth missions: stands watch or walks a patrol route
 // with a detector until it notices someone; then it fights like a foot
@@ -60,7 +60,7 @@ protected:
 private:
     Tarvex::AIState State();
     bool Loud() const;
-    StealthModeBase* Mode() const;
+    IStealthMode* Mode() const;
     void OnStateChanged(Tarvex::AIState state);
     void OnFirstHit(int attackerViewID);
     void PatrolStep();

@@ -38,6 +38,7 @@ public:
     Engine::Transform* m_GroundCheck = nullptr;
 
 protected:
+    void OnReturnToPool() override { m_OnGrounded.RemoveAllListeners(); }
     void OnReinitialize() override;
 
 private:

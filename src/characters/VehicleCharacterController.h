@@ -64,6 +64,7 @@ public:
     float m_VehicleSpacing = 0;
 
 protected:
+    void OnReturnToPool() override { m_OnGrounded.RemoveAllListeners(); }
     void OnMachineStart() override;
     bool SkipsUnit(const BaseCharacterController& unit) const override;
 

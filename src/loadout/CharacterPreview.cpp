@@ -67,11 +67,9 @@ std::string RimPicture(const std::string& picture) {
     // As wide as a few hundredths of the gun, whatever its picture's size.
     const int kRadius = std::max(4, static_cast<int>(std::lround(w * 0.03)));
     std::vector<std::uint8_t> solid(static_cast<std::size_t>(w) * h, 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            std::uint8_t rgba[4];
-            if (Engine::Gfx::Sprites::ReadPixel(*source, x, y, rgba) && rgba[3] >= 96) solid[y * w + x] = 1;
-        }
+    std::vector<std::uint8_t> pixels;
+    if (Engine::Gfx::Sprites::ReadPixels(*source, pixels))
+        for (std::size_t i = 0; i < solid.size(); ++i) solid[i] = pixels[i * 4 + 3] >= 96 ? 1 : 0;
     const int cw = w + 2 * kRadius, ch = h + 2 * kRadius;
     Engine::Gfx::Canvas canvas(cw, ch);
     const Engine::Color rim{0.95f, 0.89f, 0.70f, 1.0f};

@@ -1,5 +1,6 @@
 #include "loadout/LoadoutArt.h"
 
+#include "app/art/ArtKit.h"
 #include "app/art/EquipmentArt.h"
 #include "profile/EquipmentCatalogue.h"
 #include "profile/WeaponGadgetFit.h"
@@ -7,6 +8,11 @@
 #include "loadout/SkillTable.h"
 
 namespace Tarvex::View {
+
+namespace {
+// Defined with the game's art at start-up (drawn when first shown).
+[[maybe_unused]] const bool kArt = (Art::AddArtSet(&LoadoutArt::EnsureGenerated), true);
+} // namespace
 
 void LoadoutArt::EnsureGenerated() {
     using Item = Art::EquipmentArt::Item;

@@ -2,8 +2,8 @@
 
 namespace Tarvex::View {
 
-// Draws the catalogue's pictures once (they are drawn on first use of the loadout,
-// not at start-up).
+// Defines the catalogue's pictures once, with the game's art (each is drawn
+// when first shown, or read from the art cache).
 class LoadoutArt {
 public:
     static void EnsureGenerated();

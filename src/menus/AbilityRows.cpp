@@ -71,7 +71,8 @@ void AbilityRows::Generate(Engine::GameObject* content, const Engine::Object& ow
         const int gold = GameSettings::GetCashToGold(cash, 1);
         Engine::GameObject* cashButton = Find(row, "PurchaseWithCashButton");
         Engine::GameObject* goldButton = Find(row, "PurchaseWithGoldButton");
-        Widgets::SetText(Widgets::ButtonLabel(cashButton), FormatText("{0}", {std::to_string(cash)}));
+        // Priced like the loadout and skills: "$" for cash, "G" for gold.
+        Widgets::SetText(Widgets::ButtonLabel(cashButton), FormatText("${0}", {std::to_string(cash)}));
         Widgets::SetText(Widgets::ButtonLabel(goldButton), FormatText("{0}G", {std::to_string(gold)}));
         Widgets::SetText(Find(row, "Equipped/Text"), l.abilityView.equipped);
         const bool owned = data.HasAbility(type);

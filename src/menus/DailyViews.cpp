@@ -1,5 +1,7 @@
 #include "menus/DailyViews.h"
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 #include "app/Format.h"
@@ -116,6 +118,27 @@ std::string DailyMissionsView::GetDailyMissionRewardTextColor(DailyMission m) {
     return GetReward(m).gold > 0 ? "FFFF00" : "00FF4A";
 }
 
+DailyMissionsView::Progress DailyMissionsView::GetProgress(DailyMission m, const PlayerData& data) {
+    int target = 0;
+    const std::string name(Engine::EnumName(m));
+    for (std::size_t i = name.size(); i > 0 && std::isdigit(static_cast<unsigned char>(name[i - 1])); --i)
+        target = std::stoi(name.substr(i - 1));
+    int count = 0;
+    switch (static_cast<int>(m) / 10) {
+        case 0: count = data.dailyKillCount; break;
+        case 1: count = data.dailyPlayCount; break;
+        case 2: count = data.dailyWatchAdsCount; break;
+        case 3: count = data.dailyMultiplayCount; break;
+        default: Invalid(m);
+    }
+    if (data.IsMissionCleared(m)) count = target;
+    return {std::clamp(count, 0, target), target};
+}
+
+std::string DailyMissionsView::ProgressText(const Progress& p) {
+    return std::to_string(p.count) + " / " + std::to_string(p.target);
+}
+
 void DailyMissionsView::OnInitialized() {
     using M = DailyMission;
     m_DailyMissions = {M::KillEnemies250,   M::KillEnemies500,   M::KillEnemies750,   M::KillEnemies1000,
@@ -172,17 +195,33 @@ void DailyMissionsView::UpdateView() {
     const PlayerData& data = PlayerDataManager::SavedData();
     for (DailyMission m : m_DailyMissions) {
         const bool gold = GetReward(m).gold > 0;
+        const Progress progress = GetProgress(m, data);
+        const bool claimable = data.IsMissionCleared(m) && !data.IsMissionRewarded(m);
+        const bool rewarded = data.IsMissionRewarded(m);
+        // A reward waiting to be taken stands out: a lit card with a gold
+        // edge and a gold button; the others keep the plain card.
+        const float filled = progress.target > 0 ? static_cast<float>(progress.count) / progress.target : 0;
+        Json bar = Panel("ProgressBar", Box{{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {filled * 130.0f, 0}},
+                         claimable ? Color::Gold : Color::Accent, 5);
         Engine::GameObject* row = Menus::Kit::Build(
-            Panel(std::string(Engine::EnumName(m)), At(0, 1, 0, 0, 1000, 82), Color::Card, 12,
-                  Json::array({Picture("Icon", At(0, 0.5f, 14, 0, 54, 54), gold ? "Pickup/Gold" : "Pickup/Cash"),
-                               Label("MissionText", Box{{0, 1}, {1, 1}, {0, 1}, {84, -8}, {-360, 36}}, "", 24, Color::Text,
+            Panel(std::string(Engine::EnumName(m)), At(0, 1, 0, 0, 1000, 82), claimable ? "#2E4A34FF" : Color::Card, 12,
+                  Json::array({Panel("Edge", Box{{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {8, 0}}, claimable ? Color::Gold : Color::CardEdge, 4),
+                               Picture("Icon", At(0, 0.5f, 14, 0, 54, 54), gold ? "Pickup/Gold" : "Pickup/Cash"),
+                               Label("MissionText", Box{{0, 1}, {1, 1}, {0, 1}, {84, -8}, {-380, 36}}, "", 24, Color::Text,
                                      "MiddleLeft", true),
-                               Label("RewardText", Box{{0, 0}, {1, 0}, {0, 0}, {84, 8}, {-360, 30}}, "", 19, Color::Text,
+                               Label("RewardText", Box{{0, 0}, {1, 0}, {0, 0}, {84, 8}, {-380, 30}}, "", 19, Color::Text,
                                      "MiddleLeft"),
-                               Button("TakeRewardButton", At(1, 0.5f, -14, 0, 200, 56), Color::Accent, "", 22),
-                               Panel("Done", At(1, 0.5f, -224, 0, 110, 44), "#1E4D2E", 10,
+                               Label("ProgressText", At(1, 0.5f, -234, 10, 130, 30), ProgressText(progress), 22,
+                                     claimable ? Color::Gold : Color::Text, "MiddleCenter", true),
+                               Panel("Progress", At(1, 0.5f, -234, -16, 130, 10), "#0B0E12C0", 5,
+                                     Json::array({bar})),
+                               Button("TakeRewardButton", At(1, 0.5f, -14, 0, 200, 56), claimable ? Color::Gold : Color::Neutral,
+                                      "", 22),
+                               Panel("Done", At(1, 0.5f, -234, 0, 130, 44), "#1E4D2E", 10,
                                      Json::array({Label("Text", Fill(2), "", 20, "#9BF0AE", "MiddleCenter", true)}))})),
             &content->GetTransform());
+        SetActive(Find(row, "ProgressText"), !rewarded);
+        SetActive(Find(row, "Progress"), !rewarded);
         Widgets::SetText(Find(row, "MissionText"), GetDailyMissionTitle(m));
         Widgets::SetText(Find(row, "RewardText"),
                          FormatText("<color=#{0}>{1}</color>", {GetDailyMissionRewardTextColor(m), GetDailyMissionRewardText(m)}));
@@ -203,7 +242,12 @@ void DailyMissionsView::Claim(DailyMission mission) {
     GiveReward(mission);
     Engine::GameObject* row = Row(mission);
     SetInteractable(Find(row, "TakeRewardButton"), false);
+    Menus::Kit::SetColor(Find(row, "TakeRewardButton"), Color::Neutral);
     SetActive(Find(row, "Done"), true);
+    SetActive(Find(row, "ProgressText"), false);
+    SetActive(Find(row, "Progress"), false);
+    Menus::Kit::SetColor(row, Color::Card);
+    Menus::Kit::SetColor(Find(row, "Edge"), Color::CardEdge);
     PlayPurchasedSound();
 }
 

@@ -6,6 +6,10 @@
 #include "menus/MenuScreen.h"
 #include "profile/DailyMission.h"
 
+namespace Tarvex {
+struct PlayerData;
+}
+
 namespace Tarvex::View {
 
 // The day's missions: cleared ones pay their reward once; a countdown runs
@@ -21,6 +25,15 @@ public:
     static std::string GetDailyMissionTitle(DailyMission mission);
     static std::string GetDailyMissionRewardText(DailyMission mission);
     static std::string GetDailyMissionRewardTextColor(DailyMission mission);
+    // How far the day's count has come towards the mission's target, the
+    // count capped at the target (a cleared mission shows it reached).
+    struct Progress {
+        int count = 0;
+        int target = 0;
+    };
+    static Progress GetProgress(DailyMission mission, const PlayerData& data);
+    // "3 / 10".
+    static std::string ProgressText(const Progress& progress);
 
     void OnInitialized() override;
     void OnShow() override;

@@ -1,4 +1,5 @@
 #include "menus/DataRecoveryCenterView.h"
+#include "menus/ServiceOrders.h"
 
 #include <tuple>
 
@@ -368,6 +369,14 @@ Engine::Routine DataRecoveryCenterView::CoSendRestorationTicket(std::string tick
             break;
         case DataRestorationStatus::Confirmed: {
             PlayClickSound();
+            // Applied before, its close failed: only the close is sent again.
+            if (Menus::ServiceOrders::WasApplied(PlayerDataManager::SavedData(),
+                                                 Menus::ServiceOrders::RestorationId(ticket))) {
+                Engine::Log::Info("This restoration was applied before; only its close is sent.");
+                m_IsClosingTicket = true;
+                co_await CoCloseTicket(ticket);
+                break;
+            }
             if (!DataRestoration::IsValidDevice(*reply)) {
                 co_await CoSendInvalidClose(ticket);
                 ShowRejected(static_cast<int>(DataRestorationRejectedReason::DeviceNotMatched));
@@ -419,7 +428,7 @@ Engine::Routine DataRecoveryCenterView::CoSendInvalidClose(std::string ticket) {
 void DataRecoveryCenterView::ProceedRestoration() {
     if (m_IsClosingTicket || m_Ticket.empty()) return;
     PlayClickSound();
-    DataRestoration::ApplyRestoration(m_RestorationData);
+    DataRestoration::ApplyRestoration(m_RestorationData, m_Ticket);
     TopBarView::UpdateCashAndGoldText();
     if (auto* skills = dynamic_cast<SkillsView*>(Menus::SetupRoute::FindView("SkillsView")))
         skills->GenerateSkillCategoriesAndItems();
@@ -445,12 +454,17 @@ Engine::Routine DataRecoveryCenterView::CoCloseTicket(std::string ticket) {
     auto call = WebService::RestorationClose(ticket);
     co_await WebService::Await(call, "Restoration close");
     const auto& r = call->response;
-    if (!r.hasHeaders)
+    if (!r.hasHeaders) {
         Dialog::Alert({Texts().XHR.ServerOffline, "", {}});
-    else if (r.status == 200)
+    } else if (r.status == 200) {
         Engine::Log::Info("Restoration Ticket Closed.");
-    else
+        Menus::ServiceOrders::CloseConfirmed(Menus::ServiceOrders::RestorationClose(ticket));
+    } else {
+        // The values are restored; the player is told that the ticket is not
+        // closed yet (it is closed again at a later start).
         Engine::Log::Warning("Restoration Ticket Not Closed.");
+        Dialog::Alert({WebService::OutcomeText(Texts(), WebService::Outcome(r)), "", {}});
+    }
     ShowPanel(m_RestorationCompletedPanel);
 }
 

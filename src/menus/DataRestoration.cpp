@@ -1,4 +1,5 @@
 #include "menus/DataRestoration.h"
+#include "menus/ServiceOrders.h"
 
 #include <climits>
 
@@ -152,8 +153,12 @@ bool IsValidDevice(const HttpDataRestorationResponse& r) {
     return true;
 }
 
-void ApplyRestoration(const DataRestorationData& d) {
+void ApplyRestoration(const DataRestorationData& d, const std::string& ticket) {
     PlayerData copy = PlayerDataManager::SavedData();
+    // Recorded in the same save as the values: a ticket is applied once.
+    if (!ticket.empty())
+        Menus::ServiceOrders::Record(copy, Menus::ServiceOrders::RestorationId(ticket),
+                                     Menus::ServiceOrders::RestorationClose(ticket));
     if (d.cash > 0) copy.ForceSetCash(TransactionType::DataRecovery, d.cash);
     if (d.gold > 0) copy.ForceSetGold(TransactionType::DataRecovery, d.gold);
     for (const auto& [skill, level] : d.skills) copy.SetSkillLevel(skill, level);

@@ -71,7 +71,7 @@ bool IsValidDevice(const HttpDataRestorationResponse& response);
 
 // Sets the values on a copy of the profile, then installs it (the replaced
 // profile file kept aside), saves it once and copies it to the cloud.
-void ApplyRestoration(const DataRestorationData& data);
+void ApplyRestoration(const DataRestorationData& d, const std::string& ticket = {});
 
 // The account fields of the restoration forms.
 std::string UserName();

@@ -63,9 +63,10 @@ Json Animated(Json spec) {
 std::string GameResult::GetPerkText(PerkType perkType) { return I18N::LanguageManager::GetPerkName(perkType); }
 
 std::string GameResult::GetPerkLevelText(PerkType perkType, int level, int tier) {
-    if (tier <= 0) return FormatText("{0} 等级{1}", {GetPerkText(perkType), std::to_string(level)});
-    return FormatText("{0} 等级{1} | <color=#019D71>{2} {3}</color>",
-                      {GetPerkText(perkType), std::to_string(level), Texts().Tier.Tier, std::to_string(tier)});
+    const std::string& lv = Texts().game.perkLevel;
+    if (tier <= 0) return FormatText("{0} {1}{2}", {GetPerkText(perkType), lv, std::to_string(level)});
+    return FormatText("{0} {1}{2} | <color=#019D71>{3} {4}</color>",
+                      {GetPerkText(perkType), lv, std::to_string(level), Texts().Tier.Tier, std::to_string(tier)});
 }
 
 std::string GameResult::GetGameModeText(GameMode gameMode) {
@@ -246,7 +247,9 @@ Engine::Routine GameResult::CoStart() {
     co_await DependencyController::WaitUntilDependencyLoaded(std::string("LanguageManager"));
     const I18N::LanguageScheme& l = Texts();
     const auto& g = l.gameResult;
-    Widgets::SetText(m_GameResultText, g.gameResult);
+    // The title says how the battle ended.
+    Widgets::SetText(m_GameResultText, record->cleared ? FormatText("<color=#1ed300>{0}</color>", {l.game.missionCompleted})
+                                                       : FormatText("<color=#ff4947>{0}</color>", {l.game.missionFailed}));
     if (AudioManager::Instance()) AudioManager::PlaySoundOneShot(AudioManager::Instance()->TypeSound());
     co_await Wait(m_TextDelay);
 
@@ -260,10 +263,12 @@ Engine::Routine GameResult::CoStart() {
                     {g.estimatedTime, std::to_string(record->playHours), l.Time.hour, std::to_string(record->playMinutes),
                      l.Time.minute, std::to_string(record->playSeconds), l.Time.second})};
     co_await ShowTextAtSequence(std::move(block1), m_DetailText1);
-    std::vector<std::string> block2 = {FormatText("{0}: <color=#1ed300>{1} 钱</color>", {g.cash, std::to_string(record->rewardCash)}),
-                                 FormatText("{0}: <color=#1ed300>{1} 钱</color>", {g.extraBonus, std::to_string(record->extraCash)}),
-                                 FormatText("{0}: <color=#4292ff>{1} 经验</color>", {g.exp, std::to_string(record->rewardEXP)}),
-                                 FormatText("{0}: <color=#4292ff>{1} 经验</color>", {g.extraBonus, std::to_string(record->extraEXP)})};
+    // The bonus lines name what they add.
+    std::vector<std::string> block2 = {
+        FormatText("{0}: <color=#1ed300>{1}</color>", {g.cash, std::to_string(record->rewardCash)}),
+        FormatText("{0}: <color=#1ed300>{1} {2}</color>", {g.extraBonus, std::to_string(record->extraCash), g.cash}),
+        FormatText("{0}: <color=#4292ff>{1}</color>", {g.exp, std::to_string(record->rewardEXP)}),
+        FormatText("{0}: <color=#4292ff>{1} {2}</color>", {g.extraBonus, std::to_string(record->extraEXP), g.exp})};
     co_await ShowTextAtSequence(std::move(block2), m_DetailText2);
     Widgets::SetText(m_PerkProgressText, g.perkProgress);
     if (AudioManager::Instance()) AudioManager::PlaySoundOneShot(AudioManager::Instance()->TypeSound());

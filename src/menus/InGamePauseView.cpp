@@ -106,15 +106,18 @@ void InGamePauseView::InitializeJukebox() {
             x.insert(x.end(), y.begin(), y.end());
             return x;
         };
-        CreateRecordsSequence("战场突击", a->BattleMusics());
-        CreateRecordsSequence("火车突击", join(a->TrainAssaultBattleMusics(), a->TrainAssaultHoldMusics()));
-        CreateRecordsSequence("前线对决", a->FrontLineMusics());
-        CreateRecordsSequence("装甲攻击", {a->ArmoredStrikeMusic()});
-        CreateRecordsSequence("防卫突围", {a->WaveDefensePrepareMusic(), a->WaveDefenseFightMusic()});
-        CreateRecordsSequence("飞行救援", {a->PilotRescueMusic(), a->PilotRescueEscapeMusic()});
-        CreateRecordsSequence("Siege", {a->SiegeMusic()});
-        CreateRecordsSequence("火线渗透", {a->BaseInfiltrationMusic()});
-        CreateRecordsSequence("僵尸模式", join(a->ZombieBattleMusics(), {a->TrainAssaultZMusic(), a->FrontLineZMusic(), a->SiegeZMusic()}));
+        // The groups are named in the player's language, after the modes they play in.
+        const auto& l = I18N::LanguageManager::Data();
+        CreateRecordsSequence(l.Jukebox.Battle, a->BattleMusics());
+        CreateRecordsSequence(l.gameMode.trainAssault, join(a->TrainAssaultBattleMusics(), a->TrainAssaultHoldMusics()));
+        CreateRecordsSequence(l.gameMode.frontLine, a->FrontLineMusics());
+        CreateRecordsSequence(l.gameMode.armoredStrike, {a->ArmoredStrikeMusic()});
+        CreateRecordsSequence(l.gameMode.waveDefense, {a->WaveDefensePrepareMusic(), a->WaveDefenseFightMusic()});
+        CreateRecordsSequence(l.gameMode.pilotRescue, {a->PilotRescueMusic(), a->PilotRescueEscapeMusic()});
+        CreateRecordsSequence(l.gameMode.Siege, {a->SiegeMusic()});
+        CreateRecordsSequence(l.gameMode.BaseInfiltration, {a->BaseInfiltrationMusic()});
+        CreateRecordsSequence(l.gameMode.zombieModes,
+                              join(a->ZombieBattleMusics(), {a->TrainAssaultZMusic(), a->FrontLineZMusic(), a->SiegeZMusic()}));
         if (!m_MusicListener)
             m_MusicListener = a->OnMusicChanged().AddListener(*this, [this](const Engine::Audio::ClipPtr&) { SetCurrentRecord(); });
     }
@@ -185,6 +188,12 @@ void InGamePauseView::PauseGame() {
 }
 
 void InGamePauseView::ResumeGame() {
+    // The battle's own resume clears its pause, so that the next pause, the
+    // back key and the play time work again.
+    if (auto* manager = InGameManager::Instance(); manager && manager->Paused()) {
+        manager->ResumeGame();
+        return;
+    }
     PlayCancelSound();
     if (!MultiplayerManager::IsMultiplayer()) {
         auto* manager = InGameManager::Instance();

@@ -39,6 +39,15 @@ std::string LanguageSelectView::ContributorText(Language language) {
 void LanguageSelectView::Build() {
     if (m_ViewObject) return;
     m_ViewObject = Menus::Kit::Build(Panel("Content", Fill(), "#05070AF0", 0), &GetGameObject().GetTransform());
+}
+
+bool LanguageSelectView::LanguageChosen() {
+    return Engine::Prefs::HasKey(m_LanguageSelectedKey) || I18N::LanguageManager::ForcedLanguage();
+}
+
+void LanguageSelectView::BuildChoices() {
+    Build();
+    if (m_PlayButton) return;
     auto add = [this](const Json& spec) { return Menus::Kit::Build(spec, &m_ViewObject->GetTransform()); };
     add(Panel("Card", At(0.5f, 0.5f, 0, 0, 900, 600), Color::Panel, 22));
     m_TitleText = add(Label("Title", At(0.5f, 0.5f, 0, 240, 820, 70), "", 42, Color::Text, "MiddleCenter", true));
@@ -52,6 +61,14 @@ void LanguageSelectView::Build() {
     }
     m_ContributorText = add(Label("Contributors", At(0.5f, 0.5f, 0, -200, 820, 36), "", 19, Color::Dim, "MiddleCenter"));
     m_PlayButton = add(Button("Play", At(0.5f, 0.5f, 0, -254, 320, 66), Color::Accent, "", 30));
+    for (int i = 0; i < 10; ++i) {
+        const auto language = static_cast<Language>(i);
+        Widgets::OnClick(m_Buttons[static_cast<size_t>(i)], *this, [this, language] { SetLanguage(language); });
+    }
+    Widgets::OnClick(m_PlayButton, *this, [this] { SaveAndPlay(); });
+    m_Language = I18N::LanguageManager::Instance() ? I18N::LanguageManager::Language() : Language::English;
+    UpdateSelectedButton();
+    if (I18N::LanguageManager::Instance()) OnLanguageChanged(I18N::LanguageManager::Data());
 }
 
 Engine::GameObject* LanguageSelectView::LanguageButton(Language language) const {
@@ -60,18 +77,20 @@ Engine::GameObject* LanguageSelectView::LanguageButton(Language language) const 
 }
 
 void LanguageSelectView::OnInitialized() {
-    Build();
-    for (int i = 0; i < 10; ++i) {
-        const auto language = static_cast<Language>(i);
-        Widgets::OnClick(m_Buttons[static_cast<size_t>(i)], *this, [this, language] { SetLanguage(language); });
-    }
-    Widgets::OnClick(m_PlayButton, *this, [this] { SaveAndPlay(); });
-    m_Language = I18N::LanguageManager::Instance() ? I18N::LanguageManager::Language() : Language::English;
-    UpdateSelectedButton();
+    // Once a language is chosen the choices never show: their names, in
+    // every script, would load every font for nothing.
+    if (LanguageChosen())
+        Build();
+    else
+        BuildChoices();
 }
 
 void LanguageSelectView::OnShow() {
-    if (Engine::Prefs::HasKey(m_LanguageSelectedKey) || I18N::LanguageManager::ForcedLanguage()) Hide();
+    if (LanguageChosen()) {
+        Hide();
+        return;
+    }
+    BuildChoices();
 }
 
 void LanguageSelectView::OnLanguageChanged(const I18N::LanguageScheme& l) {

@@ -32,7 +32,9 @@ public:
     Engine::GameObject* m_PreviousButtonColor = nullptr;
 
 private:
-    void Build();
+    static bool LanguageChosen();
+    void Build();         // the empty screen
+    void BuildChoices();  // its language buttons (only while no language is chosen)
     std::array<Engine::GameObject*, 10> m_Buttons{};
 };
 

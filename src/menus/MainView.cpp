@@ -1,4 +1,8 @@
 #include "menus/MainView.h"
+#include "menus/ServiceOrders.h"
+#include "engine/net/WebClient.h"
+
+#include <utility>
 
 #include "app/ColorUtil.h"
 #include "app/GameSettings.h"
@@ -273,7 +277,11 @@ void MainView::ShowColorPicker() { SetActive(m_ColorPicker, true); }
 void MainView::HideColorPicker() { SetActive(m_ColorPicker, false); }
 
 void MainView::OnPostInitialize() {
-    AskForReview();
+    // A battle lost without a kill has no result screen: say so here.
+    if (std::exchange(GlobalData::UnrewardedBattleEnded, false))
+        Dialog::Alert({I18N::LanguageManager::Data().mainView.battleEndedWithoutKills, "", {}});
+    else
+        AskForReview();
     // The day's login reward, once per visit of the menus.
     DailyRewardView::OfferIfDue();
 }
@@ -288,14 +296,13 @@ void MainView::AskForReview() {
     const auto& l = I18N::LanguageManager::Data().mainView;
     Engine::Handle<MainView> self(this);
     Dialog::Confirm({l.askReview, l.reviewOk, l.reviewNo, [self](bool yes) {
-                         if (yes) {
-                             Menus::ExternalLinks::Open(Menus::ExternalLinks::Get("MarketURL"));
-                             if (auto* v = self.Get()) {
-                                 v->SetWroteReview();
-                                 v->Invoke("ShowThankYouDialog", 0.1f);
-                             }
-                         }
+                         // The answer is kept whatever scene is up by now.
                          PrefsData::SetAskReview(true);
+                         if (!yes) return;
+                         Menus::ExternalLinks::Open(Menus::ExternalLinks::Get("MarketURL"));
+                         PlayerDataManager::SavedData().wroteReview = true;
+                         SaveProfile();
+                         if (auto* v = self.Get()) v->Invoke("ShowThankYouDialog", 0.1f);
                      }});
 }
 
@@ -313,6 +320,10 @@ void MainView::OnShow() {
     HideLoadingIndicator();
     SetActive(m_CommunityButton, I18N::LanguageManager::Instance() && I18N::LanguageManager::Language() == I18N::Language::Korean);
     CheckAppUpdateAvailability();
+    // Closing calls of the maker's service that failed before.
+    if (!PlayerDataManager::SavedData().pendingServiceCloses.empty() && !Menus::ServiceOrders::Retrying() &&
+        Engine::WebClient::Configured())
+        StartRoutine(Menus::ServiceOrders::CoRetryPendingCloses());
 }
 
 void MainView::OnLanguageChanged(const I18N::LanguageScheme& l) {
@@ -350,7 +361,8 @@ void MainView::UpdatePerkLevels() {
     PlayerData& data = PlayerDataManager::SavedData();
     for (PerkType perk : m_PerkTypes) {
         if (!data.HasPerk(perk)) continue;
-        Widgets::SetText(m_PerkLevelTexts[perk], FormatText("等级{0}", {std::to_string(data.GetPerkData(perk).level)}));
+        Widgets::SetText(m_PerkLevelTexts[perk], FormatText("{0}{1}", {I18N::LanguageManager::Data().game.perkLevel,
+                                                                     std::to_string(data.GetPerkData(perk).level)}));
     }
 }
 

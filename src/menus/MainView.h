@@ -99,8 +99,11 @@ public:
     Engine::Routine CoVerifyInvestigation();
     Engine::Routine CoSendInvestigationData();
     Engine::Routine CoCloseInvestigation();
-    // False when the code could not be read (nothing changed).
+    // False when the code could not be read (nothing changed). A code
+    // applied before is not applied again (true, nothing changed).
     bool ProceedConfiscation(const std::string& encodedConfiscationCode);
+    // Whether the last close of the investigation was confirmed (200).
+    bool m_InvestigationClosed = false;
     // Seconds the lookup waits before it asks (tests shorten it).
     float m_LookupDelaySeconds = 5;
 

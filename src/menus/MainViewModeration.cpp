@@ -8,6 +8,7 @@
 #include "menus/MainView.h"
 #include "menus/MenuScreen.h"
 #include "menus/Moderation.h"
+#include "menus/ServiceOrders.h"
 #include "menus/TopBarView.h"
 #include "menus/WebService.h"
 #include "profile/AccountBookManager.h"
@@ -102,12 +103,14 @@ Engine::Routine MainView::CoVerifyInvestigation() {
                 ShowErrorMessage(Texts().XHR.FormatError);
                 break;
             }
+            // A failed close has shown its alert: the case is not closed yet
+            // (it is closed again at a later start; the code is not applied twice).
             co_await CoCloseInvestigation();
-            ShowErrorMessage(inv.CaseClosed);
+            if (m_InvestigationClosed) ShowErrorMessage(inv.CaseClosed);
             break;
         case 3:
             co_await CoCloseInvestigation();
-            ShowErrorMessage(inv.CaseClosed);
+            if (m_InvestigationClosed) ShowErrorMessage(inv.CaseClosed);
             break;
         default: ShowErrorMessage(Menus::FormatText(inv.InvalidCase, {Menus::InvestigationStatusText(reply->status)}));
     }
@@ -123,10 +126,17 @@ Engine::Routine MainView::CoSendInvestigationData() {
 }
 
 Engine::Routine MainView::CoCloseInvestigation() {
-    auto call = WebService::InvestigationClose(SocialManager::UserId());
+    m_InvestigationClosed = false;
+    const std::string userId = SocialManager::UserId();
+    auto call = WebService::InvestigationClose(userId);
     co_await WebService::Await(call, "Investigation close");
     const WebOutcome outcome = WebService::Outcome(call->response);
-    if (outcome != WebOutcome::Success) ShowErrorMessage(WebService::OutcomeText(Texts(), outcome));
+    if (outcome != WebOutcome::Success) {
+        ShowErrorMessage(WebService::OutcomeText(Texts(), outcome));
+        co_return;
+    }
+    m_InvestigationClosed = true;
+    Menus::ServiceOrders::CloseConfirmed(Menus::ServiceOrders::InvestigationClose(userId));
 }
 
 bool MainView::ProceedConfiscation(const std::string& encodedConfiscationCode) {
@@ -135,7 +145,12 @@ bool MainView::ProceedConfiscation(const std::string& encodedConfiscationCode) {
         Engine::Log::Warning("The confiscation code could not be read; nothing was changed.");
         return false;
     }
-    Menus::ApplyConfiscation(*code);
+    const std::string id = Menus::ServiceOrders::ConfiscationId(encodedConfiscationCode);
+    if (Menus::ServiceOrders::WasApplied(PlayerDataManager::SavedData(), id)) {
+        Engine::Log::Info("This confiscation was applied before; only its close is sent.");
+        return true;
+    }
+    Menus::ApplyConfiscation(*code, id, Menus::ServiceOrders::InvestigationClose(SocialManager::UserId()));
     TopBarView::UpdateCashAndGoldText();
     UpdatePerkLevels();
     UpdateTierTexts();

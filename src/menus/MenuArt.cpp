@@ -2,6 +2,7 @@
 
 #include "app/art/ArtKit.h"
 #include "engine/core/EnumTable.h"
+#include "engine/gfx/Sprites.h"
 
 namespace Tarvex::Menus {
 
@@ -183,18 +184,23 @@ void Trophy() {
 
 } // namespace
 
+namespace {
+// Defined with the game's art at start-up (drawn when first shown).
+[[maybe_unused]] const bool kArt = (Art::AddArtSet(&MenuArt::EnsureGenerated), true);
+} // namespace
+
 void MenuArt::EnsureGenerated() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    Padlock();
-    Podium();
-    Trophy();
+    if (Engine::Gfx::Sprites::Has(LockIcon)) return;
+    Job(Padlock);
+    Job(Podium);
+    Job(Trophy);
     for (GameMode mode : Engine::AllEnumValues<GameMode>()) {
         if (mode == GameMode::None) continue;
-        Canvas c = Draw(mode);
-        c.Stroke(Box(2, 2, kSize - 4, kSize - 4, 16), 4, Color{0, 0, 0, 0.55f});
-        Register(ModePicture(mode), c, {kSize / 2.0f, kSize / 2.0f}, 100);
+        Job([mode] {
+            Canvas c = Draw(mode);
+            c.Stroke(Box(2, 2, kSize - 4, kSize - 4, 16), 4, Color{0, 0, 0, 0.55f});
+            Register(ModePicture(mode), c, {kSize / 2.0f, kSize / 2.0f}, 100);
+        });
     }
 }
 

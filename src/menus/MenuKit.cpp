@@ -116,7 +116,9 @@ Json ChoiceCard(const std::string& name, const Box& box, const std::string& pict
     kids.push_back(Label("Description", Box{{0, 0}, {1, 1}, {0, 1}, {textLeft, -52}, {-textLeft - 14, -60}}, "", 19,
                          Color::Dim, "UpperLeft"));
     if (lockable) {
-        Json lock = Panel("Lock", Fill(0), Color::Lock, 12,
+        // Below the title, in place of the description: the title still
+        // names what is locked, and nothing shows through the lock's text.
+        Json lock = Panel("Lock", Box{{0, 0}, {1, 1}, {0, 0}, {0, 0}, {0, -50}}, Color::Lock, 12,
                           Json::array({Picture("Padlock", At(0, 0.5f, 22, 0, 40, 40), "Icon/Lock", "#E7B93E"),
                                        Label("Text", Box{{0, 0}, {1, 1}, {0, 0.5f}, {74, 0}, {-90, -16}}, "", 21,
                                              "#F2D27A", "MiddleLeft", true)}));

@@ -93,7 +93,10 @@ void MenuScreen::SetLockText(Engine::GameObject* card, const std::string& text) 
     UI::Widgets::SetText(Kit::Find(card, "Lock/Text"), text);
 }
 
-void MenuScreen::ShowLock(Engine::GameObject* card, bool locked) { Kit::SetActive(Kit::Find(card, "Lock"), locked); }
+void MenuScreen::ShowLock(Engine::GameObject* card, bool locked) {
+    Kit::SetActive(Kit::Find(card, "Lock"), locked);
+    Kit::SetActive(Kit::Find(card, "Description"), !locked);
+}
 
 
 } // namespace Tarvex::Menus

@@ -1,4 +1,5 @@
 #include "menus/Moderation.h"
+#include "menus/ServiceOrders.h"
 
 #include <climits>
 
@@ -88,8 +89,9 @@ std::string InvestigationStatusText(int status) {
     }
 }
 
-void ApplyConfiscation(const ConfiscationCode& code) {
+void ApplyConfiscation(const ConfiscationCode& code, const std::string& orderId, const std::string& close) {
     PlayerData copy = PlayerDataManager::SavedData();
+    if (!orderId.empty()) ServiceOrders::Record(copy, orderId, close);
     // The balance may go below zero, but never past the smallest int.
     if (code.takeCash > 0) copy.SpendCash(TransactionType::Confiscation, static_cast<int>(std::min<long long>(code.takeCash, static_cast<long long>(copy.cash) - INT_MIN)));
     if (code.takeGold > 0) copy.SpendGold(TransactionType::Confiscation, static_cast<int>(std::min<long long>(code.takeGold, static_cast<long long>(copy.gold) - INT_MIN)));

@@ -41,9 +41,10 @@ std::string BannedReasonText(int reason);
 // The investigation status by name for a named value, else its number.
 std::string InvestigationStatusText(int status);
 
-// Takes the code's money and sets its perks on a copy of the profile, then
-// installs and saves it once. Money may go below zero, but saturates.
-void ApplyConfiscation(const ConfiscationCode& code);
+// Takes the code's money and sets its perks on a copy of the profile, records
+// the order's id and its pending close on it, then installs and saves it
+// once. Money may go below zero, but saturates.
+void ApplyConfiscation(const ConfiscationCode& code, const std::string& orderId = {}, const std::string& close = {});
 // Keeps the profile file aside, then wipes the profile as the service orders.
 void ApplyServerWipe();
 

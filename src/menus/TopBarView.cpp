@@ -102,7 +102,9 @@ void TopBarView::OnLanguageChanged(const I18N::LanguageScheme& l) {
     Widgets::SetText(Widgets::ButtonLabel(m_ShopButton), l.shopView.shop);
     Widgets::SetText(Widgets::ButtonLabel(m_OptionsButton), l.mainView.options);
     UpdateCashAndGoldText();
-    Widgets::SetText(m_ProfileText, m_ProfileLabel);
+    // The label in the new language, with the signed-in profile's id kept.
+    if (m_Instance == this) UpdateUserName();
+    else Widgets::SetText(m_ProfileText, m_ProfileLabel);
 }
 
 void TopBarView::UpdateCashAndGoldText() {

@@ -8,9 +8,14 @@
 #include "app/SceneLoader.h"
 #include "app/StartScene.h"
 #include "app/view/ViewManager.h"
+#include "battle/GameModeBase.h"
+#include "battle/InGameManager.h"
 #include "engine/core/CommandLine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/core/Runtime.h"
+#include "menus/InGamePauseView.h"
 
 namespace Tarvex::Menus {
 
@@ -96,9 +101,89 @@ bool ViewOpener::Open(const std::string& name) {
 }
 
 namespace {
+
+// The battle's panels, by the name --view gives them. Each opens over the
+// battle as the player would reach it (the host panel through the pause
+// screen).
+struct BattlePanel {
+    const char* name;
+    bool (*open)();
+};
+
+bool OpenPause() {
+    InGameManager* manager = InGameManager::Instance();
+    if (!manager) return false;
+    manager->PauseGame();
+    return manager->Paused();
+}
+
+bool OpenHostPanel() {
+    if (!OpenPause()) return false;
+    auto* pause = Engine::Runtime::Get().FindObjectOfType<View::InGamePauseView>();
+    if (!pause || !pause->m_AdminView) return false;
+    View::ViewManager::SwitchView(pause->m_AdminView);
+    return true;
+}
+
+const BattlePanel kBattlePanels[] = {
+    {"InGamePauseView", OpenPause},
+    {"InGameAdminView", OpenHostPanel},
+};
+
+const BattlePanel* FindBattlePanel(const std::string& name) {
+    const std::string wanted = Lower(name);
+    for (const BattlePanel& panel : kBattlePanels) {
+        const std::string cls = Lower(panel.name);
+        if (cls == wanted || cls == wanted + "view") return &panel;
+    }
+    return nullptr;
+}
+
+// Waits across scenes for the battle to run, then opens the panel once.
+class BattlePanelOpener : public Engine::Component {
+    ENGINE_COMPONENT(BattlePanelOpener)
+public:
+    void Update() override {
+        const GameModeBase* mode = GameModeBase::Instance();
+        if (!mode || !mode->Started() || mode->IsGameOver()) {
+            m_RunningFrames = 0;
+            return;
+        }
+        // A few frames into the battle, so that its screens are up.
+        if (++m_RunningFrames < 3) return;
+        if (ViewOpener::OpenBattlePanel(m_Name)) Engine::Log::Info("Opened the battle panel " + m_Name);
+        else Engine::Log::Warning("The battle panel " + m_Name + " could not be opened.");
+        Engine::Destroy(&GetGameObject());
+    }
+
+    std::string m_Name;
+
+private:
+    int m_RunningFrames = 0;
+};
+
+ENGINE_REGISTER(BattlePanelOpener, Engine::Component) {}
+
+}  // namespace
+
+bool ViewOpener::IsBattlePanel(const std::string& name) { return FindBattlePanel(name) != nullptr; }
+
+bool ViewOpener::OpenBattlePanel(const std::string& name) {
+    const BattlePanel* panel = FindBattlePanel(name);
+    return panel && panel->open();
+}
+
+namespace {
 bool StartViewOpener(const Engine::PlatformConfig&) {
     const auto name = Engine::CommandLine::Value("--view");
     if (!name) return true;
+    if (ViewOpener::IsBattlePanel(*name)) {
+        // Opened once a battle runs (--battle, or a battle scene).
+        Engine::GameObject* go = Engine::CreateObject("BattlePanelOpener");
+        Engine::Runtime::Get().DontDestroyOnLoad(go);
+        go->AddComponent<BattlePanelOpener>()->m_Name = *name;
+        return true;
+    }
     // Once, when the menu scene has first opened its screens.
     auto done = std::make_shared<bool>(false);
     StartScene::OnGameStarted().AddListener([done, wanted = *name](View::ViewBase*) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/GlobalData.h"
+#include "app/Utils.h"
 #include "engine/core/Log.h"
 #include "engine/net/Network.h"
 #include "online/MultiplayerManager.h"
@@ -62,7 +63,7 @@ void MultiplayerManager::AddBannedUser(const std::string& nickname, const std::s
     auto& list = PlayerDataManager::SavedData().BannedUsers;
     for (const std::string& entry : list)
         if (SecondField(entry) == deviceUID) {
-            Engine::Log::Warning(deviceUID + " is already banned.");
+            Engine::Log::Warning(Utils::ShortId(deviceUID) + " is already banned.");
             return;
         }
     list.push_back(Field(nickname) + "|" + Field(deviceUID));
@@ -73,7 +74,7 @@ void MultiplayerManager::RemoveBannedUser(const std::string& deviceUID) {
     auto& list = PlayerDataManager::SavedData().BannedUsers;
     auto it = std::find_if(list.begin(), list.end(), [&](const std::string& e) { return SecondField(e) == deviceUID; });
     if (it == list.end()) {
-        Engine::Log::Warning(deviceUID + " is not banned UID.");
+        Engine::Log::Warning(Utils::ShortId(deviceUID) + " is not banned UID.");
         return;
     }
     list.erase(it);

@@ -1,13 +1,15 @@
 #include "profile/AccountBook.h"
 
 #include "profile/AccountBookManager.h"
+#include "profile/PlayerDataManager.h"
 #include "profile/ProfileClock.h"
 #include "profile/RecordJson.h"
 
 namespace Tarvex {
 
 Transaction AccountBook::CreateTransaction(TransactionType type, int amount, int balance) {
-    return Transaction{ProfileClock::Now().ToString(), type, amount, balance};
+    // Stamped with the next save of the current profile, the one that will hold the change.
+    return Transaction{ProfileClock::Now().ToString(), type, amount, balance, PlayerDataManager::SavedData().saveSeq + 1};
 }
 
 void AccountBook::CreateCashTransaction(TransactionType type, int amount, int balance) {

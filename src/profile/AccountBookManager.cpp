@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "profile/EncipheredRecordFile.h"
+#include "profile/LedgerSync.h"
 
 namespace Tarvex {
 
@@ -36,6 +37,7 @@ void AccountBookManager::Awake() {
     DependencyController::SetLoaded(ClassName(), DependencyType::Global);
     Engine::Log::Info(Engine::Str("Account Book Loaded from Disk. (", Book().c.size(), " cash and ", Book().g.size(),
                                   " gold entries)"));
+    LedgerSync::ReconcileAtStart();
 }
 
 void AccountBookManager::OnDestroy() { ForgetPersistentInstance(m_Instance, *this); }

@@ -144,4 +144,17 @@ fs::path EncipheredFile::CopyAside(const fs::path& path, std::string_view why) {
     return target;
 }
 
+fs::path EncipheredFile::StoreAside(const fs::path& path, std::string_view why, const std::string& bytes) {
+    const fs::path target = FreeName(path, why);
+    if (!Engine::FileSystem::WriteAtomic(target, bytes)) return {};
+    Prune(path, why);
+    return target;
+}
+
+bool EncipheredFile::AsideHolds(const fs::path& path, std::string_view why, const std::string& bytes) {
+    for (const auto& copy : CopiesAside(path, why))
+        if (auto content = Engine::FileSystem::Read(copy); content && *content == bytes) return true;
+    return false;
+}
+
 } // namespace Tarvex

@@ -43,6 +43,12 @@ public:
     static std::filesystem::path KeepAside(const std::filesystem::path& path, std::string_view why);
     // The same, as a copy: the file itself stays.
     static std::filesystem::path CopyAside(const std::filesystem::path& path, std::string_view why);
+    // Stores bytes from elsewhere (the cloud copy) as a copy of this kind
+    // next to the file, as CopyAside names and prunes them; empty on failure.
+    static std::filesystem::path StoreAside(const std::filesystem::path& path, std::string_view why,
+                                            const std::string& bytes);
+    // Whether a copy of this kind holds exactly these bytes.
+    static bool AsideHolds(const std::filesystem::path& path, std::string_view why, const std::string& bytes);
     // The copies of one kind next to a file, oldest first.
     static std::vector<std::filesystem::path> CopiesAside(const std::filesystem::path& path, std::string_view why);
 

@@ -10,6 +10,7 @@
 #include "app/TransactionType.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
+#include "profile/AccountBook.h"
 #include "profile/CharacterUpgrade.h"
 #include "profile/DailyMission.h"
 #include "profile/DailyReward.h"
@@ -77,6 +78,19 @@ struct PlayerData {
     bool receivedTodayReward = false;
     bool userConfirmedTodayReward = false;
     std::vector<Promotion::PromotionType> usedPromotionCodes;
+    // Counts the saves of this profile on this device: every ledger entry is
+    // stamped with the save that holds its change.
+    std::int64_t saveSeq = 0;
+    // The ledger entries of the save in this file (stamped saveSeq), so that
+    // a ledger file that missed them is completed at the next start.
+    AccountBook ledgerTail;
+    // Orders of the maker's service applied to this profile ("confiscation:"
+    // or "restoration:" and their id), saved with the change they made: an
+    // order recorded here is never applied again.
+    std::vector<std::string> appliedServiceOrders;
+    // Closing calls the service has not confirmed yet ("investigation" or
+    // "restoration:<ticket>"), tried again at later starts.
+    std::vector<std::string> pendingServiceCloses;
 
     // Raised after the daily missions reset. Not profile data.
     Engine::Event<> OnDailyMissionReset;
@@ -221,6 +235,10 @@ void PlayerData::Visit(V& v, Self& r) {
     v("receivedTodayReward", r.receivedTodayReward);
     v("userConfirmedTodayReward", r.userConfirmedTodayReward);
     v("usedPromotionCodes", r.usedPromotionCodes);
+    v("saveSeq", r.saveSeq);
+    v("ledgerTail", r.ledgerTail);
+    v("appliedServiceOrders", r.appliedServiceOrders);
+    v("pendingServiceCloses", r.pendingServiceCloses);
 }
 
 } // namespace Tarvex

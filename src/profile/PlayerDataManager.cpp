@@ -18,6 +18,9 @@
 #include "profile/CloudDataManager.h"
 #include "profile/DeviceLogManager.h"
 #include "profile/EncipheredFile.h"
+#include "profile/LedgerSync.h"
+#include "profile/ProfilePurchase.h"
+#include "profile/PromotionType.h"
 #include "profile/ProfileClock.h"
 #include "profile/ProfileRepair.h"
 
@@ -53,6 +56,7 @@ struct LoadState {
     bool fileLeftAlone = false;
     bool keepAsideBeforeSave = false;
     bool lastSaveFailed = false;
+    bool loadedFromFile = false;
     PlayerDataManager::LoadProblem problem;
 };
 LoadState& State() {
@@ -79,6 +83,8 @@ PlayerData& PlayerDataManager::SavedData() { return Current(); }
 
 void PlayerDataManager::SetSavedData(PlayerData data) {
     const auto active = ActivePerkType();
+    // The count of saves is this device's: a copy from elsewhere continues it.
+    data.saveSeq = std::max(data.saveSeq, Current().saveSeq);
     Current() = std::move(data);
     RebindActivePerk(active);
 }
@@ -113,7 +119,14 @@ void PlayerDataManager::ConfirmFallback(std::string_view why) {
 
 bool PlayerDataManager::IsFileLeftAlone() { return State().fileLeftAlone; }
 
-void PlayerDataManager::ResetLoadState() { State() = LoadState{}; }
+bool PlayerDataManager::LoadedFromFile() { return State().loadedFromFile; }
+
+bool PlayerDataManager::LastSaveFailed() { return State().lastSaveFailed; }
+
+void PlayerDataManager::ResetLoadState() {
+    State() = LoadState{};
+    Current().saveSeq = 0;
+}
 
 std::vector<std::string> PlayerDataManager::DataFileNames() {
     return {FilePath().filename().string(), AccountBookManager::FilePath().filename().string(),
@@ -164,8 +177,17 @@ bool PlayerDataManager::Save() {
     data.totalPlayTime += std::max(0.0, now - LastAccounted());
     LastAccounted() = std::max(now, LastAccounted());
     data.lastUpdatedTime = PlayerData::SerializeDateTime(ProfileClock::Now());
+    // This save's number, and the ledger entries stamped with it.
+    data.saveSeq += 1;
+    AccountBook tail = LedgerSync::EntriesOf(AccountBookManager::AccountBook(), data.saveSeq);
+    std::swap(data.ledgerTail, tail);
     const std::string json = data.ToJsonText();
     const bool ok = EncipheredFile::Write(FilePath(), json);
+    if (!ok) {
+        // Memory stays as the file is.
+        data.saveSeq -= 1;
+        std::swap(data.ledgerTail, tail);
+    }
     if (ok)
         Engine::Log::Debug(Engine::Str("Profile saved (", json.size(), " bytes of JSON)."));
     else if (!state.lastSaveFailed)
@@ -189,6 +211,7 @@ bool PlayerDataManager::Load() {
         return false;
     }
     state.fileLeftAlone = false;
+    state.loadedFromFile = true;
     state.keepAsideBeforeSave = loaded.record->m_ValuesNotKept > 0;
     SetSavedData(std::move(*loaded.record));
     if (ProfileRepair::Repair(Current())) Save();
@@ -229,17 +252,67 @@ void PlayerDataManager::Awake() {
         StartWithNewProfile();
     }
     DependencyController::SetLoaded(ClassName(), DependencyType::Global);
+    LedgerSync::ReconcileAtStart();
     m_SaveLoop = Engine::CommandLine::Has("--test-save-loop");
+    m_TestLoop = Engine::CommandLine::Value("--test-loop").value_or("");
 }
 
 void PlayerDataManager::Update() {
-    if (!m_SaveLoop || m_Instance != this) return;
+    if ((!m_SaveLoop && m_TestLoop.empty()) || m_Instance != this) return;
     // Most of the frame is spent saving, so a kill mostly lands mid-save.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_SaveLoop ? 250 : 100);
     do {
-        Current().AddCash(TransactionType::GameClearReward, 1);
-        Save();
+        if (m_SaveLoop) {
+            Current().AddCash(TransactionType::GameClearReward, 1);
+            Save();
+        } else {
+            RunTestLoopStep();
+        }
     } while (std::chrono::steady_clock::now() < until);
+    // Once a frame the cloud copy too, so that kills also land in its writes.
+    if (!m_TestLoop.empty()) CloudDataManager::Save(Current());
+}
+
+void PlayerDataManager::RunTestLoopStep() {
+    PlayerData& data = Current();
+    if (m_TestLoop == "purchase") {
+        // A purchase through the sellers' one path, and a reward when short.
+        static int round = 0;
+        const bool gold = ++round % 3 == 0;
+        ProfileChange buy;
+        buy.Type = TransactionType::PurchaseSkill;
+        buy.Currency = gold ? PurchaseCurrency::Gold : PurchaseCurrency::Cash;
+        buy.Price = [gold](const PlayerData&) { return gold ? 2 : 75; };
+        buy.Offered = [](const PlayerData&) { return true; };
+        buy.Apply = [](PlayerData& d) { d.totalGamePlayed += 1; };
+        if (data.cash < 75 || data.gold < 2) {
+            ProfileChange reward;
+            reward.Type = TransactionType::DailyMission;
+            reward.Free = true;
+            reward.Offered = [](const PlayerData&) { return true; };
+            reward.Apply = [](PlayerData&) {};
+            reward.RewardCash = 1000;
+            reward.RewardGold = 20;
+            ProfilePurchase::Commit(reward);
+        }
+        ProfilePurchase::Commit(buy);
+    } else if (m_TestLoop == "reward") {
+        // The end of a battle: the reward, a level-up's bonus now and then, then one save.
+        static int battles = 0;
+        data.AddCash(TransactionType::GameClearReward, 137);
+        if (++battles % 4 == 0) data.AddCash(TransactionType::LevelupReward, 500);
+        data.totalGamePlayed += 1;
+        Save();
+    } else if (m_TestLoop == "code") {
+        // A built-in promotion code: marked used, paid in cash and gold, saved.
+        const auto type = Promotion::PromotionType::WelcomePromotion;
+        auto& used = data.usedPromotionCodes;
+        used.erase(std::remove(used.begin(), used.end(), type), used.end());
+        used.push_back(type);
+        data.AddCash(TransactionType::RewardCodePromotion, 1500);
+        data.AddGold(TransactionType::RewardCodePromotion, 30);
+        Save();
+    }
 }
 
 void PlayerDataManager::StartWithNewProfile() {

@@ -22,8 +22,9 @@ class PlayerDataManager : public Engine::Component {
 public:
     void Awake() override;
     void OnDestroy() override;
-    // With --test-save-loop: earns 1 cash and saves, over and over for most
-    // of every frame (for runs that kill the program in the middle of a save).
+    // With --test-save-loop (or --test-loop KIND): earns 1 cash and saves
+    // (or buys, takes a battle's reward or redeems a code), over and over for
+    // most of every frame (for runs that kill the program in the middle).
     void Update() override;
 
     static PlayerDataManager* Instance() { return m_Instance; }
@@ -68,6 +69,10 @@ public:
     // A profile file that could not be opened is left alone for the run:
     // nothing is written over it.
     static bool IsFileLeftAlone();
+    // Whether this run's profile was read from its file (not a stand-in).
+    static bool LoadedFromFile();
+    // The last Save of this run wrote nothing.
+    static bool LastSaveFailed();
     // Forgets the state of a load (the flags above; tests).
     static void ResetLoadState();
     // The files of the data folder this program writes (for the clean-up of
@@ -107,7 +112,9 @@ private:
     static PlayerDataManager* m_Instance;
     static const std::array<PerkType, 15> m_PerkTypes;
     PlayerDataEvent m_OnDataLoaded;
+    void RunTestLoopStep();
     bool m_SaveLoop = false;
+    std::string m_TestLoop;
 };
 
 } // namespace Tarvex

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "app/TransactionType.h"
@@ -11,6 +12,9 @@ struct Transaction {
     Tarvex::TransactionType y = Tarvex::TransactionType::Unknown;  // the reason
     int a = 0;                                // signed change (a forced value: the value)
     int b = 0;                                // balance after the change
+    // The profile save that holds the change (0: written before saves were
+    // counted). Checked against the profile at start-up.
+    std::int64_t s = 0;
 
     const std::string& Timestamp() const { return t; }
     void SetTimestamp(std::string value) { t = std::move(value); }
@@ -27,6 +31,7 @@ struct Transaction {
         v("y", r.y);
         v("a", r.a);
         v("b", r.b);
+        v("s", r.s);
     }
 };
 

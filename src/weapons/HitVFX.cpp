@@ -136,13 +136,22 @@ void HitVFX::DisplayHitColor() {
 }
 
 Engine::Routine HitVFX::CoDisplayHitColor() {
-    UpdateSpriteColors(Engine::Color{1, 0, 0, 1});
+    // The unit flashes white in its own shape, then returns to its tint.
+    SetFlash(HitFlash);
     co_await Engine::WaitForSeconds(0.05f);
-    UpdateSpriteColors(m_OriginalSpriteColor);
+    SetFlash(0);
     m_CoDisplayHitColor = {};
 }
 
-void HitVFX::ResetSpriteColors() { UpdateSpriteColors(m_OriginalSpriteColor); }
+void HitVFX::SetFlash(float amount) {
+    for (Engine::Gfx::SpriteRenderer* s : m_SpriteRenderers)
+        if (s) s->m_Flash = amount;
+}
+
+void HitVFX::ResetSpriteColors() {
+    UpdateSpriteColors(m_OriginalSpriteColor);
+    SetFlash(0);
+}
 
 void HitVFX::UpdateSpriteColors(Engine::Color color) {
     for (Engine::Gfx::SpriteRenderer* s : m_SpriteRenderers)

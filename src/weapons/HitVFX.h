@@ -37,6 +37,9 @@ public:
     void DisplayHitColor();
     void ResetSpriteColors();
     void UpdateSpriteColors(Engine::Color color);
+    // White over every sprite of the unit (0 = none).
+    void SetFlash(float amount);
+    static constexpr float HitFlash = 0.85f;
     void UpdateHPSlider();
     void UpdateOverHPSlider();
     void UpdateArmorSlider();

@@ -14,7 +14,9 @@
 #include "battle/InGamePoolManager.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Random.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Templates.h"
+#include "engine/physics/Physics2D.h"
 
 namespace Tarvex {
 
@@ -53,11 +55,23 @@ void VFXGenerator::CreateBloodSplatter(Engine::Vector3 position) {
 
 void VFXGenerator::CreateExplosion(Engine::Vector3 position) {
     Spawn("Explosion", position, Engine::Quaternion::Identity(), 2);
+    Scorch(position, 1);
     AudioManager::PlayDistanceExplosionSound(position);
 }
 
 void VFXGenerator::SpawnEffect(const std::string& pool, Engine::Vector3 position, float scale, float lifetime) {
     if (Engine::GameObject* o = Spawn(pool, position, Engine::Quaternion::Identity(), lifetime))
+        o->GetTransform().SetLocalScale({scale, scale, scale});
+    if (pool == "Explosion" || pool == "FlameExplosion") Scorch(position, scale);
+}
+
+void VFXGenerator::Scorch(Engine::Vector3 position, float scale) {
+    // A blast near the ground marks it where it stands; one in the air leaves none.
+    static const std::uint32_t ground = Engine::Layers::GetMask({"Ground"});
+    const Engine::RaycastHit2D hit =
+        Engine::Physics2D::Raycast({position.x, position.y + 0.2f}, {0, -1}, 0.2f + 1.2f * std::max(scale, 0.5f), ground);
+    if (!hit) return;
+    if (Engine::GameObject* o = Spawn("Scorch", {hit.point.x, hit.point.y + 0.02f, 0}, Engine::Quaternion::Identity(), ScorchSeconds))
         o->GetTransform().SetLocalScale({scale, scale, scale});
 }
 

@@ -38,7 +38,11 @@ public:
     // "Explosion" with the distance explosion sound.
     static void CreateExplosion(Engine::Vector3 position);
     // A pooled effect drawn at `scale`, back after `lifetime` seconds (no sound).
+    // A blast ("Explosion", "FlameExplosion") also leaves its scorch on the
+    // ground below it, for ScorchSeconds.
     static void SpawnEffect(const std::string& pool, Engine::Vector3 position, float scale, float lifetime);
+    static void Scorch(Engine::Vector3 position, float scale);
+    static constexpr float ScorchSeconds = 8;
     // A random walk of `Count` explosions `RepeatTime` apart, each with a sound, drawn at scale 2.
     static void CreateMultipleExplosion(const ExplosionParameter& parameter);
     // A dust puff on walls and ground, sparks on metal.

@@ -155,7 +155,7 @@ void WeaponBase::ResolveReferences() {
 
 void WeaponBase::Initialize() {
     if (!m_HasReferences && !m_Initialized) ResolveReferences();
-    if (!m_Template.stored) m_Template = {m_Damage, m_Range, m_ConsumeAmmo, m_DestroyOnThrow, true};
+    if (!m_Template.stored) m_Template = {m_Damage, m_Range, m_ConsumeAmmo, m_DestroyOnThrow, true, m_PenetrationCount};
     SetOwner(nullptr);
     m_ShootPoint = nullptr;
     GetTransform().SetParent(nullptr);
@@ -526,6 +526,7 @@ void WeaponBase::OnPooledObjectReturn() {
         m_Range = m_Template.range;
         m_ConsumeAmmo = m_Template.consumeAmmo;
         m_DestroyOnThrow = m_Template.destroyOnThrow;
+        m_PenetrationCount = m_Template.penetrationCount;
     }
     CancelDestroy();
     StopReload();

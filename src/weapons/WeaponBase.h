@@ -394,6 +394,7 @@ private:
         float damage = 0, range = 0;
         bool consumeAmmo = true, destroyOnThrow = true;
         bool stored = false;
+        int penetrationCount = 0;
     };
 
     void ResolveReferences();

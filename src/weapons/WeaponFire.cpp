@@ -30,6 +30,7 @@
 #include "weapons/Projectile.h"
 #include "weapons/WeaponHooks.h"
 #include "weapons/WeaponBase.h"
+#include "battle/HitMarker.h"
 
 namespace Tarvex {
 
@@ -364,6 +365,7 @@ void WeaponBase::SettleShot(bool critical) {
         if (m_WeaponType == WeaponType::DMR && PrivilegeOf(PerkType::Marksman) && unit && BleedingEdgeHit(*unit))
             f += f * GS::PrivilegeMarksmanDamageBonus;
         m_OnHit.Invoke(*this, f);
+        if (h != local && m_WeaponType != WeaponType::HealingWeapon && IsOwnedByLocalPlayer()) HitMarker::ReportHit(*h, f);
         if (IsAttached(WeaponAttachmentType::AmmoFlame))
             DamageGiver::GiveBurningDamage(GetOwnerViewID(), Net::ViewId(GetGameObject()), h, GetBurningDamage(),
                                            IsOwnedByLocalPlayer(), IsOwnerAlly() ? UnitTeam::Ally : UnitTeam::Enemy);

@@ -1,14 +1,24 @@
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <iostream>
+#include <optional>
 
 #include "app/Encryptor.h"
 #include "app/PrefsData.h"
+#include "app/Utils.h"
 #include "app/StartScene.h"
 #include "app/view/ViewBase.h"
 #include "app/view/ViewManager.h"
 #include "engine/core/Time.h"
 #include "profile/CloudDataManager.h"
 #include "profile/EncipheredFile.h"
+#include "profile/ProfilePurchase.h"
 #include "profile/ProfileTestSupport.h"
+#include "app/view/Dialog.h"
+#include "engine/core/Runtime.h"
 
 using namespace Tarvex;
 using Engine::GamesService;
@@ -113,7 +123,11 @@ TEST_F(StartSceneTest, FirstStartUploadsTheNewProfileAndOpensTheMainScreen) {
     EXPECT_TRUE(Said("Resolving Conflict"));
     EXPECT_TRUE(Said("Saving Initialized Data into Cloud..."));
     EXPECT_TRUE(Said("Upload Success"));
-    EXPECT_TRUE(Said("Authenticated Account. Saving User ID: " + GamesService::UserId()));
+    // The id only as the top bar shows it: never whole in a log line.
+    EXPECT_TRUE(Said("Authenticated Account. Saving User ID: " + Utils::ShortId(GamesService::UserId())));
+    EXPECT_TRUE(Said("Current User ID: " + Utils::ShortId(GamesService::UserId())));
+    ASSERT_GE(GamesService::UserId().size(), 12u);
+    EXPECT_FALSE(Said(GamesService::UserId()));
     EXPECT_TRUE(Said("Migration Completed."));
     EXPECT_TRUE(Logged("Start-up goes on without: AudioManager, GraphicManager, GameSettingManager, LanguageManager"));
     EXPECT_EQ(View::ViewManager::CurrentView(), m_Main);
@@ -333,4 +347,161 @@ TEST_F(StartSceneTest, PlayTimesAreLoggedWithEveryDigit) {
     EXPECT_TRUE(Said("Total Play Time(Local): 1234567.891")) << AllLog();
     EXPECT_TRUE(Said("Total Play Time(Cloud): 1234567.8912"));
     EXPECT_TRUE(Said("Local Data is outdated. Saving into local."));
+}
+
+namespace {
+
+// The profile file is refused to this process while it lives (as root, by
+// acting as another file-system user).
+class FileRefused {
+public:
+    explicit FileRefused(std::filesystem::path path) : m_Path(std::move(path)) {
+        std::filesystem::permissions(m_Path, std::filesystem::perms::none);
+        if (::geteuid() == 0) ::setfsuid(65534);
+    }
+    ~FileRefused() {
+        if (::geteuid() == 0) ::setfsuid(0);
+        std::filesystem::permissions(m_Path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+
+private:
+    std::filesystem::path m_Path;
+};
+
+} // namespace
+
+// Every pairing of what the local file and the cloud slot hold, over two
+// starts with a battle and a purchase after each: the better copy wins or
+// both are kept, and no progress of either is lost.
+TEST_F(StartSceneTest, NoCopysProgressIsLostWhateverTheTwoCopiesHold) {
+    enum class Local { Good, Damaged, Unopenable, Missing };  // what the local file holds
+    enum class Cloud { Good, Damaged, UnreadableOnce, Missing, Newer, Older };
+    const char* localNames[] = {"good", "damaged", "unopenable for one start", "missing"};
+    const char* cloudNames[] = {"good", "damaged", "unreadable for one start", "missing", "newer", "older"};
+    // Markers of each copy's own progress, found again in whatever file keeps it.
+    constexpr int LocalKills = 111, CloudKills = 222;
+    std::string table;
+    for (int l = 0; l < 4; ++l)
+        for (int c = 0; c < 6; ++c) {
+            const auto local = static_cast<Local>(l);
+            const auto cloud = static_cast<Cloud>(c);
+            SCOPED_TRACE(std::string("local ") + localNames[l] + ", cloud " + cloudNames[c]);
+            TearDown();
+            SetUp();
+            const std::string damagedBytes = "damaged!\n", damagedCloud = "QUJDREVGR0g=";
+            PlayerData mine = Profile(1000, 500);
+            mine.totalHumanKills = LocalKills;
+            if (local == Local::Good || local == Local::Unopenable) PutLocal(mine);
+            if (local == Local::Damaged) {
+                ASSERT_TRUE(Engine::FileSystem::WriteAtomic(PlayerDataManager::FilePath(), damagedBytes));
+            }
+            PlayerData theirs = Profile(5000, 2000);
+            if (cloud == Cloud::Older) theirs = Profile(200, 100);
+            theirs.totalHumanKills = CloudKills;
+            if (cloud == Cloud::Good) theirs = mine;  // in step with the local copy
+            const bool cloudHasProfile = cloud != Cloud::Damaged && cloud != Cloud::Missing;
+            if (cloudHasProfile) PutCloud(theirs);
+            if (cloud == Cloud::Damaged) {
+                ASSERT_TRUE(Engine::FileSystem::WriteAtomic(GamesService::CloudDir() / "tv_save_1", damagedCloud));
+            }
+            // A copy that holds nothing readable has no progress to keep.
+            const bool localHasProfile = local == Local::Good || local == Local::Unopenable;
+
+            for (int start = 0; start < 2; ++start) {
+                SCOPED_TRACE(start == 0 ? "first start" : "second start");
+                Engine::Runtime::Get().Reset();
+                DependencyController::Clear();
+                SocialManager::ResetForTests();
+                GamesService::Reset();
+                GamesService::Configure({m_Root / "cloud", true});
+                AccountBookManager::SetAccountBook({});
+                PlayerDataManager::ResetLoadState();
+                PlayerDataManager::SetSavedData({});
+                CloudDataManager::ResetState();
+                Engine::Prefs::Reload();
+                GamesService::SetFailing(GamesService::Operation::ReadSlot, cloud == Cloud::UnreadableOnce && start == 0);
+                {
+                    std::optional<FileRefused> refused;
+                    if (local == Local::Unopenable && start == 0) refused.emplace(PlayerDataManager::FilePath());
+                    Engine::CreateObject("PlayerDataManager")->AddComponent("PlayerDataManager");
+                }
+                for (const char* name : {"AccountBookManager", "DeviceLogManager", "CloudDataManager", "SocialManager"})
+                    Engine::CreateObject(name)->AddComponent(name);
+                Visit();
+                Run();
+                ASSERT_TRUE(m_Start->GameStarted()) << AllLog();
+                View::Dialog::CloseAll();
+                // A battle's reward, saved and sent to the cloud as the result scene does.
+                PlayerDataManager::SavedData().AddCash(TransactionType::GameClearReward, 100);
+                PlayerDataManager::Save();
+                CloudDataManager::Save(PlayerDataManager::SavedData());
+                Run(0.5f);
+                // A purchase.
+                ProfileChange buy;
+                buy.Type = TransactionType::PurchaseSkill;
+                buy.Price = [](const PlayerData&) { return 10; };
+                buy.Offered = [](const PlayerData&) { return true; };
+                buy.Apply = [](PlayerData& d) { d.totalGamePlayed += 1; };
+                ProfilePurchase::Commit(buy);
+                Run(0.5f);
+                Engine::Destroy(&m_Start->GetGameObject());
+                Step();
+            }
+            GamesService::SetFailing(GamesService::Operation::ReadSlot, false);
+
+            // Every file that may keep a copy: the profile, its copies aside, the cloud slot.
+            std::vector<std::string> kept;
+            std::vector<std::string> holdings;
+            for (auto& e : std::filesystem::directory_iterator(m_Root / "data")) {
+                const std::string name = e.path().filename().string();
+                if (name.rfind("userdata", 0) != 0) continue;
+                if (name != "userdata") {
+                    // "userdata.<kind>-<time>"
+                    std::string kind = name.substr(9);
+                    for (std::size_t i = 0; i + 1 < kind.size(); ++i)
+                        if (kind[i] == '-' && std::isdigit(static_cast<unsigned char>(kind[i + 1]))) {
+                            kind.resize(i);
+                            break;
+                        }
+                    kept.push_back(kind);
+                }
+                holdings.push_back(Engine::FileSystem::Read(e.path()).value_or(""));
+            }
+            const std::string cloudBytes = Engine::FileSystem::Read(GamesService::CloudDir() / "tv_save_1").value_or("");
+            holdings.push_back(cloudBytes);
+            auto keeps = [&holdings](int kills, double playTime) {
+                for (const auto& bytes : holdings) {
+                    auto text = Utility::Encryptor::TryDecrypt(std::string(bytes.substr(0, bytes.find('\n'))));
+                    if (!text.Ok()) continue;
+                    try {
+                        const PlayerData d = PlayerData::FromJsonText(text.Text);
+                        if (d.totalHumanKills == kills && d.totalPlayTime >= playTime) return true;
+                    } catch (const std::exception&) {
+                    }
+                }
+                return false;
+            };
+            auto holdsBytes = [&holdings](const std::string& raw) {
+                for (const auto& bytes : holdings)
+                    if (bytes == raw) return true;
+                return false;
+            };
+            if (localHasProfile) EXPECT_TRUE(keeps(LocalKills, mine.totalPlayTime)) << AllLog();
+            if (cloudHasProfile) EXPECT_TRUE(keeps(theirs.totalHumanKills, theirs.totalPlayTime)) << AllLog();
+            if (local == Local::Damaged) EXPECT_TRUE(holdsBytes(damagedBytes));
+            if (cloud == Cloud::Damaged) EXPECT_TRUE(holdsBytes(damagedCloud));
+            // The copy played on now is the one with the most play.
+            const PlayerData now = StartSceneTest::Local();
+            if (cloud == Cloud::Newer || cloud == Cloud::UnreadableOnce) {
+                EXPECT_EQ(now.totalHumanKills, CloudKills);
+            }
+            if (localHasProfile && (cloud == Cloud::Older || cloud == Cloud::Damaged || cloud == Cloud::Missing)) {
+                EXPECT_EQ(now.totalHumanKills, LocalKills);
+            }
+            std::sort(kept.begin(), kept.end());
+            std::string row = std::string(localNames[l]) + " / " + cloudNames[c] + ": kept aside {";
+            for (const auto& k : kept) row += " " + k;
+            table += row + " }\n";
+        }
+    std::cout << table;
 }

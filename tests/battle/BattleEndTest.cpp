@@ -100,17 +100,23 @@ TEST_F(BattleEndTest, BattlesWithoutRewardsGoBackToStartAndSaveNothing) {
         FlowMode* mode = Battle();
         mode->m_Mode = c.mode;
         Kill(c.kills);
+        // Counted by the event: the clear's routine may have left the battle
+        // scene, and its controller with it, by the time it is checked.
+        int overs = 0;
+        m_Manager->OnGameOverEvent().AddListener([&overs] { ++overs; });
         if (c.clearTutorial) {
             mode->GameClear();
             Step(5 * 60 + 5);
         } else {
             m_Manager->GameOver();
         }
-        EXPECT_TRUE(m_Manager->IsGameOver());
+        EXPECT_EQ(overs, 1);
         EXPECT_EQ(SceneLoader::LoadSceneName(), "Start");
         EXPECT_FALSE(PlayerDataManager::IsSaveFileExists());
         EXPECT_EQ(GlobalData::GameResultData, nullptr);
         EXPECT_EQ(PlayerDataManager::SavedData().totalGamePlayed, 0);
+        // Only a real battle lost without a kill is explained at the hub.
+        EXPECT_EQ(GlobalData::UnrewardedBattleEnded, c.kills == 0);
         TearDown();
         SetUp();
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameModeTable.h"
 #include "app/GameSettings.h"
 #include "battle/BattleAchievements.h"
 #include "battle/BattleRewards.h"
@@ -272,6 +273,27 @@ TEST_F(HighscoreBoardTest, BoardsByModeAndDifficulty) {
     EXPECT_TRUE(Logged("Invalid Game Mode: Tutorial"));
     EXPECT_FALSE(BattleAchievements::HighscoreBoard(GameMode::Bodycount, Difficulty::None));
     EXPECT_TRUE(Logged("Invalid Difficulty: None"));
+}
+
+}  // namespace
+
+namespace {
+
+// Every mode has one row; the zombie modes (named for their zombies) are the
+// ones whose kills count as zombie kills, the later ones as well.
+TEST(GameModeTableTest, EveryModeIsListedOnceAndEveryZombieModeCountsZombieKills) {
+    for (Tarvex::GameMode mode : Engine::AllEnumValues<Tarvex::GameMode>()) {
+        const std::string name = Engine::EnumToString(mode);
+        SCOPED_TRACE(name);
+        int rows = 0;
+        for (const Tarvex::GameModeTraits& row : Tarvex::GameModeTable) rows += row.mode == mode;
+        EXPECT_EQ(rows, 1);
+        const bool zombieName = name.rfind("Zombie", 0) == 0 || name.back() == 'Z';
+        EXPECT_EQ(Tarvex::BattleRewards::IsZombieKillMode(mode), zombieName);
+    }
+    EXPECT_EQ(std::size(Tarvex::GameModeTable), Engine::AllEnumValues<Tarvex::GameMode>().size());
+    EXPECT_TRUE(Tarvex::BattleRewards::IsZombieKillMode(Tarvex::GameMode::PilotRescueZ));
+    EXPECT_TRUE(Tarvex::BattleRewards::IsZombieKillMode(Tarvex::GameMode::SiegeZ));
 }
 
 }  // namespace

@@ -175,13 +175,18 @@ TEST_F(BattleSceneTest, UnitsFightBurnRegenerateDieReturnAndTheBattleEndsOnce) {
     EXPECT_EQ(SceneLoader::LoadSceneName(), "GameResult");
 }
 
-TEST_F(BattleSceneTest, WithoutAnActivePerkTheSceneGoesBackToStart) {
+// Opened on its own (a scene from the command line, no battle setup), the
+// battle plays with the profile's current perk instead of leaving for the
+// menus.
+TEST_F(BattleSceneTest, WithoutAnActivePerkTheSceneTakesTheProfilesCurrentPerkAndStarts) {
     GlobalData::ActivePerk = nullptr;
     Engine::SceneManager::Register("Start", {{"objects", Engine::Json::array()}});
-    ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("BattleTest"));
-    Step(3);
-    EXPECT_TRUE(Logged("No Perk Selected."));
-    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Start");
+    TestBattleMode* mode = Start();
+    ASSERT_NE(mode, nullptr);
+    EXPECT_TRUE(mode->Started());
+    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "BattleTest");
+    ASSERT_NE(GlobalData::ActivePerk, nullptr);
+    EXPECT_EQ(GlobalData::ActivePerk->perkType, GlobalData::GetCurrentPerkType());
 }
 
 }  // namespace

@@ -175,3 +175,118 @@ TEST_F(GameModeTest, WithoutPoolsTheSoldierIsStillSpawnedAndAMissingManagerIsNam
         }
     EXPECT_EQ(told, 1);
 }
+
+namespace {
+
+// A mode two classes below the base, with the loss watch in reach.
+class WatchedMode : public TestBattleMode {
+    ENGINE_COMPONENT(WatchedMode)
+public:
+    using GameModeBase::CheckGameOver;
+    using GameModeBase::ListenForLoss;
+};
+
+}  // namespace
+
+ENGINE_REGISTER(WatchedMode, TestBattleMode) {}
+
+namespace {
+
+class LossWatchTest : public GameModeTest {
+protected:
+    WatchedMode* Watched() {
+        ActivatePerk(PerkData{});
+        for (const std::string& n : GameModeBase::StartDependencies())
+            DependencyController::SetLoaded(n, DependencyType::Local);
+        DependencyController::SetLoaded("InGamePoolManager", DependencyType::Local);
+        RegisterSoldierDependencies();
+        Engine::Templates::Register("Player", {{"components", Engine::Json::array({{{"type", "NetworkView"}},
+                                                                                  {{"type", "Health"}},
+                                                                                  {{"type", "PlayerController"}}})}});
+        auto* point = Engine::CreateObject("P0");
+        auto* mode = Engine::CreateObject("Mode")->AddComponent<WatchedMode>();
+        mode->m_EnemyCount = 0;
+        mode->m_PlayerSpawnPoints = {&point->GetTransform()};
+        return mode;
+    }
+    static PlayerController* Soldier(const std::string& name) {
+        auto* go = Engine::CreateObject(name);
+        go->AddComponent<Health>()->Initialize(100);
+        return go->AddComponent<PlayerController>();
+    }
+    // Hits until the soldier is dead (a soldier may shrug off a first
+    // deadly hit), at most a few seconds.
+    static void Kill(PlayerController& soldier) {
+        Health* h = soldier.GetGameObject().GetComponent<Health>();
+        for (int i = 0; i < 40 && !h->Dead(); ++i) {
+            h->TakeDamage(0, 0, h->Value() + 1000, 0, 0, 0);
+            if (!h->Dead()) Step(5, 0.05f);
+        }
+        ASSERT_TRUE(h->Dead());
+    }
+};
+
+TEST_F(LossWatchTest, AModeAtAnyDepthRegistersAsTheModeAndTakesTheCurrentPerkWithoutOne) {
+    // Opened on its own (a scene from the command line), with no perk chosen.
+    PlayerDataManager::SetSavedData(PlayerDataManager::CreateNewPlayerData());
+    GlobalData::ActivePerk = nullptr;
+    auto* point = Engine::CreateObject("P0");
+    auto* mode = Engine::CreateObject("Mode")->AddComponent<WatchedMode>();
+    mode->m_PlayerSpawnPoints = {&point->GetTransform()};
+    EXPECT_TRUE(DependencyController::IsLoaded("GameModeBase"));
+    EXPECT_FALSE(DependencyController::IsLoaded("TestBattleMode"));
+    ASSERT_NE(GlobalData::ActivePerk, nullptr);
+    EXPECT_EQ(GlobalData::ActivePerk->perkType, GlobalData::GetCurrentPerkType());
+    EXPECT_FALSE(Logged("No Perk Selected"));
+}
+
+TEST_F(LossWatchTest, TheLoneSoldiersDeathDecidesTheBattleAtOnceWithoutBannerOrSlowMotion) {
+    auto* mode = Watched();
+    auto* ui = Engine::CreateObject("UI")->AddComponent<InGameUIManager>();
+    Step(3);
+    ASSERT_TRUE(mode->Started());
+    mode->ListenForLoss();
+    PlayerController* soldier = PlayerController::Instance();
+    ASSERT_NE(soldier, nullptr);
+    Kill(*soldier);
+    EXPECT_TRUE(mode->IsGameOver());
+    EXPECT_TRUE(mode->LostByPlayerDeath());
+    // A clear in the seconds before the end pays nobody.
+    Step(30, 0.1f);
+    mode->GameClear();
+    EXPECT_FALSE(mode->Clear());
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1);
+    EXPECT_EQ(ui->NotifierCount(), 0);
+}
+
+TEST_F(LossWatchTest, TheRoomIsLostWhenNoBoundSoldierIsAliveWhateverTheEventsWere) {
+    Net::Testing::SetRoom(3, 1);  // the host, a guest and one who never binds a soldier
+    RegisterControllerDependencies();
+    auto* manager = Engine::CreateObject("Controller")->AddComponent<InGameManager>();
+    auto* mode = Watched();
+    Step(3);
+    PlayerController* host = manager->GetPlayerByActor(1);  // this device's own soldier
+    ASSERT_NE(host, nullptr);
+    PlayerController* guest = Soldier("guest");
+    mode->ListenForLoss();
+    // The guest's soldier binds late, after the watch began.
+    ASSERT_TRUE(manager->AddPlayer(2, *guest));
+    Kill(*host);
+    manager->SetPlayerDead(*host);
+    EXPECT_FALSE(mode->IsGameOver());
+    // The host respawns; the guest falls: one is still up.
+    host->GetGameObject().GetComponent<Health>()->Initialize(100);
+    manager->SetPlayerSpawned(*host);
+    Kill(*guest);
+    manager->SetPlayerDead(*guest);
+    EXPECT_FALSE(mode->IsGameOver());
+    EXPECT_EQ(GameModeBase::LivingPlayers(), 1);
+    // The host falls again: nobody bound is alive.
+    Kill(*host);
+    manager->SetPlayerDead(*host);
+    EXPECT_TRUE(mode->IsGameOver());
+    EXPECT_EQ(mode->FailureType(), MissionFailureType::AllPlayersDead);
+    EXPECT_FALSE(mode->LostByPlayerDeath());
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "characters/Armor.h"
@@ -60,6 +61,38 @@ TEST_F(BodyPartHitTest, EveryPartOfTheBodyTakesTheShotAndAPiercingShotGoesOn) {
     }
     EXPECT_GE(hits, 15);      // the body stands about 1.8 tall
     EXPECT_GE(partFirst, 1);  // and some shots meet a body part before the trunk
+}
+
+// The animated body-part boxes are no fixtures of the unit's physics body:
+// it holds its own box alone, and the parts, each still a collider of the
+// unit, are found by queries on the unit.
+TEST_F(BodyPartHitTest, TheBodyPartBoxesStayOutOfThePhysicsWorld) {
+    Engine::GameObject* rifleman = Engine::Templates::Instantiate("battle/Enemy");
+    ASSERT_NE(rifleman, nullptr);
+    rifleman->GetComponent<HumanoidAIController>()->SetEnabled(false);
+    rifleman->GetTransform().SetPosition({6, 0, 0});
+    Step(2, 0.02f);
+    auto* body = rifleman->GetComponent<Engine::Rigidbody2D>();
+    std::vector<std::string> fixtures, parts;
+    for (Engine::Collider2D* c : body->AttachedColliders()) fixtures.push_back(c->GetGameObject().Name());
+    for (Engine::Collider2D* c : body->Parts()) {
+        parts.push_back(c->GetGameObject().Name());
+        EXPECT_FALSE(c->InBroadPhase());
+        EXPECT_TRUE(c->InWorld());
+        EXPECT_EQ(c->AttachedRigidbody(), body);
+        EXPECT_EQ(Health::GetHealthFromCollider2D(c), rifleman->GetComponent<Health>());
+    }
+    EXPECT_EQ(fixtures, (std::vector<std::string>{"Enemy", "DeadBody"}));  // its capsule and the body it leaves
+    EXPECT_EQ(parts.size(), HumanoidAIController::AllowedAmputateBodyParts().size());
+    // A level ray through the top of the head meets it.
+    Engine::Collider2D* top = nullptr;
+    for (Engine::Collider2D* c : body->Parts())
+        if (c->GetGameObject().Name() == "Head_1") top = c;
+    ASSERT_NE(top, nullptr);
+    const float y = top->GetTransform().TransformPoint({top->Offset().x, top->Offset().y, 0}).y;
+    bool met = false;
+    for (const Engine::RaycastHit2D& hit : Engine::Physics2D::RaycastAll({0, y}, {1, 0}, 12)) met |= hit.collider == top;
+    EXPECT_TRUE(met);
 }
 
 }  // namespace

@@ -56,16 +56,22 @@ TEST_F(HealthTest, DamageIsAppliedInOrderFactorHookArmourPool) {
     }
 }
 
-TEST_F(HealthTest, DiesOnceAndIgnoresLaterHits) {
+TEST_F(HealthTest, DiesOnceAndIgnoresLaterHitsAndHeals) {
     Health* h = Unit("u", 100);
-    int deaths = 0, hits = 0;
+    int deaths = 0, hits = 0, heals = 0;
     h->OnDead().AddListener([&](Health&, int, DamageType, float) { ++deaths; });
     h->OnHit().AddListener([&](Health&, const Weapon::DamageInfo&) { ++hits; });
+    h->OnHeal().AddListener([&](Health&, HealthHealType, float) { ++heals; });
     Hit(h, 30);
     Hit(h, 80);
     EXPECT_FLOAT_EQ(h->Value(), -10);
     EXPECT_TRUE(h->Dead());
     Hit(h, 5);
+    // The dead (a fallen soldier, a wreck waiting to be removed) take no heal.
+    h->Heal(0, 500, 0);
+    EXPECT_FLOAT_EQ(h->Value(), -10);
+    EXPECT_TRUE(h->Dead());
+    EXPECT_EQ(heals, 0);
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(hits, 2);
     h->Initialize(50);

@@ -233,6 +233,20 @@ TEST_F(HumanoidAITest, DeadSoldierDropsItsWeaponAndLeavesTheNetworkAfterFiveSeco
     EXPECT_EQ(cash, 1);
 }
 
+// A weapon made for a soldier who fell first lies on the ground with a
+// dropped weapon's reserve, never the endless one of an armed unit.
+TEST_F(HumanoidAITest, AWeaponMadeForAFallenSoldierLiesWithADroppedWeaponsReserve) {
+    auto* soldier = Spawn<HumanoidCharacterController>("Enemy", 10, false);
+    Step(3, 0.02f);
+    Hit(*soldier->Health(), 100000);
+    Step(1, 0.02f);
+    WeaponBase* weapon = soldier->GenerateWeapon(Equipment::Weapon_Glock17);
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_EQ(soldier->CurrentWeapon(), nullptr);
+    const int clip = weapon->GetClipSize(), rounds = weapon->CurrentAmmo();
+    EXPECT_TRUE(rounds == clip || rounds == 2 * clip || rounds == 3 * clip) << rounds << " rounds, clip " << clip;
+}
+
 // The fallen and the weapons they drop lie on the ground; the living walk
 // over them (a heap of bodies in a doorway never holds back a wave) and a
 // body never lands on another.

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "app/DependencyController.h"
 #include "app/CopyTransform.h"
@@ -539,3 +540,57 @@ TEST_F(MachineTest, GunshipCalledInFromHighAboveIsDownAndFiringWithinSecondsWith
     EXPECT_GE(lowest, 0.1f + SoldierTop);
     EXPECT_FALSE(ship->Retreating());
 }
+
+namespace {
+
+// A machine back in its pool keeps none of its last life's listeners: a
+// reused gunship must not run an earlier purchase's handler when it leaves,
+// nor a reused vehicle or gun an earlier drop's handler when it lands.
+TEST_F(MachineTest, AReusedMachineRunsNoneOfItsLastLifesHandlers) {
+    struct Case {
+        const char* unit;
+        std::function<std::size_t(BaseCharacterController&, int&)> listen;  // adds one, returns the count
+    };
+    const Case cases[] = {
+        {"AllyLightGunship",
+         [](BaseCharacterController& c, int& runs) {
+             auto& ship = dynamic_cast<AerialVehicleCharacterController&>(c);
+             ship.OnLeft().AddListener([&runs] { ++runs; });
+             return ship.OnLeft().ListenerCount();
+         }},
+        {"AllyIFV",
+         [](BaseCharacterController& c, int& runs) {
+             auto& car = dynamic_cast<VehicleCharacterController&>(c);
+             car.OnGrounded().AddListener([&runs](BaseCharacterController&) { ++runs; });
+             return car.OnGrounded().ListenerCount();
+         }},
+        {"AllySAMTurret",
+         [](BaseCharacterController& c, int& runs) {
+             auto& gun = dynamic_cast<StationaryVehicleCharacterController&>(c);
+             gun.OnGrounded().AddListener([&runs](BaseCharacterController&) { ++runs; });
+             return gun.OnGrounded().ListenerCount();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit);
+        auto* first = Spawn<BaseCharacterController>(c.unit, 0, 6);
+        ASSERT_NE(first, nullptr);
+        int earlier = 0;
+        const std::size_t own = c.listen(*first, earlier);
+        InGamePoolManager::Instance()->Return(&first->GetGameObject());
+        auto* again = Spawn<BaseCharacterController>(c.unit, 0, 6);
+        ASSERT_EQ(again, first);
+        int later = 0;
+        // As many listeners as in the first life: the earlier one is gone.
+        EXPECT_EQ(c.listen(*again, later), own);
+        if (auto* ship = dynamic_cast<AerialVehicleCharacterController*>(again)) {
+            Step(100, 0.02f);
+            ship->Retreat();
+            ASSERT_GE(RunUntil([&] { return later > 0; }, 40), 0);
+        }
+        EXPECT_EQ(earlier, 0);
+        InGamePoolManager::Instance()->Return(&again->GetGameObject());
+    }
+}
+
+}  // namespace

@@ -112,6 +112,12 @@ TEST_F(PlayerWeaponSetupTest, ASecondSetUpReplacesBothWeapons) {
     EXPECT_EQ(soldier->AltWeapon()->CurrentAmmo(), soldier->AltWeapon()->m_MaxAmmo);
     EXPECT_EQ(soldier->CurrentWeapon()->Owner(), &soldier->GetGameObject());
     EXPECT_EQ(soldier->AltWeapon()->Owner(), &soldier->GetGameObject());
+    // They keep their templates' throw rule: one thrown after the set-up
+    // (a respawn) goes from the field like any other.
+    WeaponBase* held = soldier->CurrentWeapon();
+    EXPECT_TRUE(held->DestroyOnThrow());
+    soldier->DropCurrentWeapon();
+    EXPECT_TRUE(held->DestroyQueued());
 }
 
 TEST_F(PlayerWeaponSetupTest, PerkWeaponsFollowTheSidearmsAndKeepDuplicates) {

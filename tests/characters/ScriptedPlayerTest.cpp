@@ -1,4 +1,7 @@
 #include "battle/ScriptedPlayer.h"
+#include "battle/IdleMode.h"
+#include "battle/Interactable.h"
+#include "battle/ScriptedCourse.h"
 #include "characters/SoldierSupport.h"
 #include "engine/gfx/Camera.h"
 
@@ -28,6 +31,69 @@ TEST_F(ScriptedPlayerTest, WalksUpToTheEnemyAndFiresAtIt) {
     EXPECT_LT(X(), 17);  // and kept its distance
     EXPECT_GT(pilot->Shots(), 0);
     EXPECT_NE(weapon->CurrentAmmoInClip() + weapon->CurrentAmmo(), clip + weapon->m_MaxAmmo);
+}
+
+}  // namespace
+
+namespace {
+
+// A mode whose course names one object to use.
+class CourseMode : public BattleTestSupport::IdleMode, public IScriptedCourse {
+    ENGINE_COMPONENT(CourseMode)
+public:
+    IScriptedCourse* ScriptedCourse() override { return m_HasCourse ? this : nullptr; }
+    CourseStep NextStep(const PlayerController&, float) override {
+        CourseStep step;
+        step.interact = m_Use;
+        return step;
+    }
+    Engine::GameObject* m_Use = nullptr;
+    bool m_HasCourse = true;
+};
+
+}  // namespace
+
+ENGINE_REGISTER(CourseMode, BattleTestSupport::IdleMode) {}
+
+namespace {
+
+// The interact key goes only to the object the mode's course names: a shop
+// counter or a box the soldier stands at is never used by accident.
+TEST_F(ScriptedPlayerTest, PressesTheInteractKeyOnlyAtTheObjectItsCourseNames) {
+    auto* mode = Engine::CreateObject("Mode")->AddComponent<CourseMode>();
+    auto thing = [](const char* name, int& uses) {
+        auto* i = Engine::CreateObject(name)->AddComponent<Interactable>();
+        i->OnInteracted().AddListener([&uses](Interactable&) { ++uses; });
+        return i;
+    };
+    int counterUses = 0, targetUses = 0;
+    Interactable* counter = thing("Counter", counterUses);
+    Interactable* target = thing("Target", targetUses);
+    mode->m_Use = &target->GetGameObject();
+    Engine::CreateObject("Pilot")->AddComponent<ScriptedPlayer>();
+    struct Case {
+        const char* name;
+        bool course;
+        Interactable* inReach;
+        int wantCounter, wantTarget;
+    };
+    const Case cases[] = {
+        {"a fight (no course) beside the counter", false, counter, 0, 0},
+        {"the course's object elsewhere", true, counter, 0, 0},
+        {"at the course's object", true, target, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        counterUses = targetUses = 0;
+        mode->m_HasCourse = c.course;
+        soldier->AddInteractable(c.inReach);
+        Step(60, 1.0f / 60);
+        soldier->RemoveInteractable(c.inReach);
+        Step(2, 1.0f / 60);
+        EXPECT_EQ(counterUses, c.wantCounter);
+        EXPECT_GE(targetUses, c.wantTarget);
+        if (c.wantTarget == 0) EXPECT_EQ(targetUses, 0);
+    }
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
+#include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "../bench/FightFingerprint.h"
 #include "characters/SkirmishSetup.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 
 namespace {
 
@@ -31,6 +36,39 @@ TEST_F(SkirmishReplayTest, ASeededSkirmishPlaysTheSameTwiceInOneProcess) {
     TearDown();
     SetUp();
     EXPECT_NE(Play(6), first);
+}
+
+// The body-part boxes are out of the broad phase and found only where a
+// query reaches their body's reach box: through a whole fight, running,
+// leaping, firing and falling, every corner of every box of a living body
+// is found by a point query there.
+TEST_F(SkirmishReplayTest, EveryBodyPartBoxStaysWithinItsBodysReach) {
+    PrepareSkirmish(3);
+    ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Skirmish"));
+    int checked = 0, missed = 0;
+    std::string first;
+    for (int i = 0; i < 1000; ++i) {
+        Step(1, 0.02f);
+        if (i % 10 != 0) continue;
+        for (Engine::Rigidbody2D* body : Engine::Runtime::Get().FindObjectsOfType<Engine::Rigidbody2D>())
+            for (Engine::Collider2D* part : body->Parts()) {
+                auto* box = dynamic_cast<Engine::BoxCollider2D*>(part);
+                if (!box) continue;
+                const Engine::Transform& t = box->GetTransform();
+                const Engine::Vector2 half = box->Size() * 0.49f, o = box->Offset();
+                for (const Engine::Vector2 corner : {Engine::Vector2{-half.x, -half.y}, Engine::Vector2{half.x, -half.y},
+                                                     Engine::Vector2{half.x, half.y}, Engine::Vector2{-half.x, half.y}}) {
+                    const Engine::Vector3 p = t.TransformPoint({o.x + corner.x, o.y + corner.y, 0});
+                    const auto found = Engine::Physics2D::OverlapPointAll({p.x, p.y}, 1u << part->GetGameObject().Layer());
+                    ++checked;
+                    if (std::find(found.begin(), found.end(), part) != found.end()) continue;
+                    if (first.empty()) first = body->GetGameObject().Name() + "/" + part->GetGameObject().Name();
+                    ++missed;
+                }
+            }
+    }
+    EXPECT_GT(checked, 10000);
+    EXPECT_EQ(missed, 0) << "first: " << first;
 }
 
 }  // namespace

@@ -172,7 +172,7 @@ TEST_F(BattleSetupFlow, AbilitiesAreBoughtRefundedAndTakenIntoTheBattle) {
     Engine::GameObject* heavy = abilities->Row(AbilityType::HeavyResponse);
     ASSERT_NE(ammo, nullptr);
     ASSERT_NE(heavy, nullptr);
-    EXPECT_EQ(UI::Widgets::GetText(UI::Widgets::ButtonLabel(Menus::Kit::Find(ammo, "PurchaseWithCashButton"))), "10");
+    EXPECT_EQ(UI::Widgets::GetText(UI::Widgets::ButtonLabel(Menus::Kit::Find(ammo, "PurchaseWithCashButton"))), "$10");
     EXPECT_EQ(UI::Widgets::GetText(UI::Widgets::ButtonLabel(Menus::Kit::Find(ammo, "PurchaseWithGoldButton"))), "1G");
 
     Click(Menus::Kit::Find(ammo, "PurchaseWithCashButton"));

@@ -40,6 +40,20 @@ TEST_F(DailyScreens, ClearedMissionsPayOnceAndMidnightEmptiesTheLists) {
     EXPECT_FALSE(Menus::Kit::Interactable(Menus::Kit::Find(view->Row(DailyMission::KillEnemies500), "TakeRewardButton")));
     EXPECT_EQ(Widgets::GetText(Menus::Kit::Find(view->Row(DailyMission::WatchAds5), "RewardText")).rfind("<color=#FFFF00>", 0), 0u);
     EXPECT_EQ(Widgets::GetText(Menus::Kit::Find(kills, "RewardText")).rfind("<color=#00FF4A>", 0), 0u);
+    // Each row counts the day's progress towards its target; a cleared one shows it reached.
+    data.dailyKillCount = 120;
+    data.dailyPlayCount = 3;
+    view->UpdateView();
+    kills = view->Row(DailyMission::KillEnemies250);
+    struct Case {
+        DailyMission mission;
+        const char* text;
+    };
+    for (const Case& c : {Case{DailyMission::KillEnemies250, "250 / 250"}, Case{DailyMission::KillEnemies500, "120 / 500"},
+                          Case{DailyMission::PlayAnyGameMode5, "3 / 5"}, Case{DailyMission::PlayAnyGameMode1, "1 / 1"},
+                          Case{DailyMission::WatchAds10, "0 / 10"}, Case{DailyMission::PlayMultiplayer3, "0 / 3"}})
+        EXPECT_EQ(Widgets::GetText(Menus::Kit::Find(view->Row(c.mission), "ProgressText")), c.text) << Engine::EnumName(c.mission);
+    EXPECT_EQ(DailyMissionsView::ProgressText(DailyMissionsView::GetProgress(DailyMission::PlayAnyGameMode1, data)), "1 / 1");
     TestSupport::MenuPictures::Start(m_Root / "cloud");
     Step(1, 0.05f);
     EXPECT_TRUE(TestSupport::MenuPictures::Write("DailyMissions.png"));

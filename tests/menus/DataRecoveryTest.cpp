@@ -11,6 +11,8 @@
 #include "menus/MenuPictures.h"
 #include "menus/WebMenuTest.h"
 #include "menus/WebService.h"
+#include "menus/ServiceOrders.h"
+#include "engine/net/WebClient.h"
 #include "profile/AccountBookManager.h"
 #include "profile/CloudDataManager.h"
 #include "profile/EquipmentCatalogue.h"
@@ -351,4 +353,83 @@ TEST_F(DataRecovery, TheBackKeyWaitsForARunningRequest) {
     EXPECT_EQ(v->ShownPanel(), "Reviewing");
     v->OnEscaped();
     EXPECT_EQ(v->ShownPanel(), "Main");
+}
+
+// A restoration whose close fails is applied once: asking about the same
+// confirmed ticket again only closes it, and a later start closes it too.
+TEST_F(DataRecovery, ARestorationIsAppliedOnceWhateverItsCloseAnswers) {
+    struct FailedClose {
+        const char* name;
+        int status;
+        std::string body;
+        int delayMs;
+        bool timesOut;
+    };
+    const std::vector<std::pair<FailedClose, Menus::WebOutcome>> cases = {
+        {{"500", 500, "", 0, false}, Menus::WebOutcome::ServerOffline},
+        {{"garbage", 418, "\x01\x7f<html>??", 0, false}, Menus::WebOutcome::UnknownError},
+        {{"garbage beyond the reply cap", 200, std::string((1 << 20) + 4096, 'x'), 0, false},
+         Menus::WebOutcome::ServerOffline},
+        {{"offline (no reply in time)", 200, "", 1500, true}, Menus::WebOutcome::ServerOffline}};
+    for (const auto& [f, outcome] : cases) {
+        SCOPED_TRACE(f.name);
+        TearDown();
+        SetUp();
+        if (f.timesOut) Engine::WebClient::SetTimeoutsForTests(2000, 400);
+        DataRecoveryCenterView* v = Open();
+        ASSERT_NE(v, nullptr);
+        const std::string told = Menus::WebService::OutcomeText(I18N::LanguageManager::Data(), outcome);
+        ASSERT_FALSE(told.empty());
+        MakeSnapshot(v);
+        PlayerDataManager::SavedData().cash = 40;
+        PlayerDataManager::Save();
+        const Json restoration = {{"cash", 5000}};
+        m_Server.Script("GET /restoration/public/T-9", {200, Reply(3, {{"restorationData", restoration.dump()}}), {}});
+        m_Server.Script("POST /restoration/public/close/T-9", {f.status, f.body, {}, f.delayMs});
+        EnterTicket(v, "T-9");
+        EXPECT_EQ(Submit(v), "");
+        ASSERT_EQ(v->ShownPanel(), "Confirmed");
+        Click(v->m_RestoreButton);
+        RunClose(v);
+        Step(4, 0.02f);
+        // The player is told that the close failed.
+        ASSERT_TRUE(View::Dialog::AlertActive());
+        EXPECT_EQ(Widgets::GetText(View::Dialog::Instance()->m_AlertText), told);
+        View::Dialog::CloseAll();
+        Step(2, 0.02f);
+        EXPECT_EQ(v->ShownPanel(), "Completed");
+        EXPECT_EQ(PlayerDataManager::SavedData().cash, 5000);
+
+        // The player spends; the ticket is still confirmed on the service.
+        ASSERT_TRUE(PlayerDataManager::SavedData().SpendCash(TransactionType::PurchaseEquipment, 1200));
+        PlayerDataManager::Save();
+        v->BackToMainPanel();
+        EnterTicket(v, "T-9");
+        EXPECT_EQ(Submit(v), told);
+        EXPECT_EQ(v->ShownPanel(), "Completed");
+        EXPECT_EQ(PlayerDataManager::SavedData().cash, 3800);
+        int restores = 0;
+        for (const auto& t : AccountBookManager::AccountBook().CashTransactions())
+            if (t.y == TransactionType::DataRecovery) ++restores;
+        EXPECT_EQ(restores, 1);
+        EXPECT_FALSE(PlayerDataManager::SavedData().pendingServiceCloses.empty());
+
+        // The next start's retry closes it for good.
+        m_Server.Script("POST /restoration/public/close/T-9", {200, "", {}});
+        if (f.timesOut) Engine::WebClient::SetTimeoutsForTests(0, 0);
+        v->StartRoutine(Menus::ServiceOrders::CoRetryPendingCloses());
+        StepWhileBusy([] { return Menus::ServiceOrders::Retrying(); });
+        ASSERT_TRUE(PlayerDataManager::Load());
+        EXPECT_TRUE(PlayerDataManager::SavedData().pendingServiceCloses.empty());
+        EXPECT_EQ(PlayerDataManager::SavedData().cash, 3800);
+        Engine::WebClient::SetTimeoutsForTests(0, 0);
+        // No account or device id reaches the log whole.
+        const std::string userId = SocialManager::UserId(), device = Menus::WebService::DeviceUID();
+        ASSERT_FALSE(userId.empty());
+        ASSERT_FALSE(device.empty());
+        for (const std::string& line : m_Lines) {
+            EXPECT_EQ(line.find(userId), std::string::npos) << line;
+            EXPECT_EQ(line.find(device), std::string::npos) << line;
+        }
+    }
 }

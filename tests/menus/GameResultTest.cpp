@@ -69,7 +69,12 @@ TEST_F(ResultScene, TypesTheSummaryFillsTheBarPaysLevelUpsAndListsUnlocks) {
     const auto& l = I18N::LanguageManager::Data();
     EXPECT_NE(Widgets::GetText(result->m_DetailText1).find("Bodycount"), std::string::npos);
     EXPECT_NE(Widgets::GetText(result->m_DetailText1).find("1h 2m 5s"), std::string::npos);
-    EXPECT_NE(Widgets::GetText(result->m_DetailText2).find("600 钱"), std::string::npos);
+    EXPECT_NE(Widgets::GetText(result->m_DetailText2).find("600"), std::string::npos);
+    // Every word on the screen is in the player's language.
+    for (const char* fixed : {"钱", "经验", "等级"}) {
+        EXPECT_EQ(Widgets::GetText(result->m_DetailText2).find(fixed), std::string::npos) << fixed;
+        EXPECT_EQ(Widgets::GetText(result->m_PerkLevelText).find(fixed), std::string::npos) << fixed;
+    }
     EXPECT_EQ(Widgets::GetText(result->m_PerkLevelText), GameResult::GetPerkLevelText(PerkType::Rifleman, 5, 0));
     EXPECT_TRUE(result->m_LevelUpRewardPanel->ActiveSelf());
     EXPECT_EQ(Widgets::GetText(result->m_LevelupRewardCashText), Menus::FormatText("{0} +{1}", {l.gameResult.cash, "180"}));

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "app/StartScene.h"
@@ -7,6 +8,8 @@
 #include "app/view/ViewManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "menus/MenuKit.h"
 #include "profile/ProfileTestSupport.h"
 
@@ -48,6 +51,31 @@ protected:
     static void Click(Engine::GameObject* button) {
         ASSERT_NE(button, nullptr);
         Tarvex::UI::Widgets::Click(button);
+        Step(1, 0.05f);
+    }
+    // Where a widget was drawn last, in screen pixels (y down), or nothing.
+    static std::optional<Engine::Vector2> DrawnCentre(Engine::GameObject* widget) {
+        for (const auto& node : Engine::UI::Canvas::BuildNodes())
+            if (node.object == widget)
+                return Engine::Vector2{node.rect.x + node.rect.w * 0.5f,
+                                       Engine::UI::Canvas::Height - (node.rect.y + node.rect.h * 0.5f)};
+        return std::nullopt;
+    }
+    // A left-mouse click on the widget through the input, pressed and
+    // released within one frame (a short click, a touchpad tap).
+    static void Tap(Engine::GameObject* widget) {
+        ASSERT_NE(widget, nullptr);
+        const auto at = DrawnCentre(widget);
+        ASSERT_TRUE(at) << "not drawn: " << widget->Name();
+        Engine::Input::InjectPointerMove(Engine::Input::MousePointerId, *at);
+        Engine::Input::InjectMouseButtonDown(0, *at);
+        Engine::Input::InjectMouseButtonUp(0, *at);
+        Step(2, 0.05f);
+    }
+    static void Key(const char* name) {
+        Engine::Input::InjectKeyDown(name);
+        Step(1, 0.05f);
+        Engine::Input::InjectKeyUp(name);
         Step(1, 0.05f);
     }
     // Answers the open confirmation (dialogs show 0.1 s after the call).

@@ -8,6 +8,8 @@
 #include "menus/MenuScreen.h"
 #include "menus/WebMenuTest.h"
 #include "menus/Moderation.h"
+#include "menus/ServiceOrders.h"
+#include "profile/AccountBookManager.h"
 #include "profile/PlayerDataManager.h"
 #include "profile/social/SocialManager.h"
 
@@ -146,4 +148,90 @@ TEST(ModerationReplies, InvestigationTextsAndCodeRanges) {
     auto ok = Menus::ConfiscationCode::Decode(Utils::Base64Encode(R"({"takeCash":0,"takeGold":0,"perks":[{"perkType":14,"level":50,"tier":5}]})"));
     ASSERT_TRUE(ok);
     EXPECT_EQ(ok->perks.size(), 1u);
+}
+
+namespace {
+
+// The ways a closing call can fail: an error status, an answer that is not
+// the service's, a reply too large to read, no reply in time.
+struct FailedClose {
+    const char* name;
+    int status;
+    std::string body;
+    int delayMs;
+    bool timesOut;
+};
+
+std::vector<FailedClose> FailedCloses() {
+    return {{"500", 500, "", 0, false},
+            {"garbage", 418, "\x01\x7f<html>??", 0, false},
+            {"garbage beyond the reply cap", 200, std::string((1 << 20) + 4096, 'x'), 0, false},
+            {"offline (no reply in time)", 200, "", 1500, true}};
+}
+
+} // namespace
+
+TEST_F(OnlineGate, AConfiscationIsAppliedOnceWhateverItsCloseAnswers) {
+    for (const FailedClose& f : FailedCloses()) {
+        SCOPED_TRACE(f.name);
+        TearDown();
+        SetUp();
+        if (f.timesOut) WebClient::SetTimeoutsForTests(2000, 400);
+        View::MainView* hub = Hub();
+        ASSERT_NE(hub, nullptr);
+        const std::string id = SocialManager::UserId();
+        const std::string close = "POST /investigation/public/close/" + WebClient::Encode(id);
+        m_Server.Script("GET /blacklist/public", {200, R"({"blacklisted":true,"reason":4})", {}});
+        m_Server.Script("GET /investigation/public/" + WebClient::Encode(id),
+                        {200, R"({"status":2,"confiscationCode":")" + B64(R"({"takeCash":300})") + "\"}", {}});
+        m_Server.Script(close, {f.status, f.body, {}, f.delayMs});
+        PlayerDataManager::SavedData().cash = 1000;
+        PlayerDataManager::Save();
+        const auto& inv = I18N::LanguageManager::Data().Multiplayer.Investigation;
+        auto closesSent = [this] {
+            int n = 0;
+            for (const auto& r : m_Server.Requests())
+                if (r.method == "POST" && r.path.find("/close/") != std::string::npos) ++n;
+            return n;
+        };
+        const int closesBefore = closesSent();
+
+        // The close fails: the player is told, and the case is not called closed.
+        const std::string first = Lookup(hub);
+        EXPECT_NE(first, inv.CaseClosed);
+        EXPECT_FALSE(first.empty());
+        EXPECT_EQ(PlayerDataManager::SavedData().cash, 700);
+        View::Dialog::CloseAll();
+        // Stored with the change: a restart still knows it was applied.
+        ASSERT_TRUE(PlayerDataManager::Load());
+        EXPECT_EQ(PlayerDataManager::SavedData().cash, 700);
+        EXPECT_EQ(PlayerDataManager::SavedData().appliedServiceOrders.size(), 1u);
+        EXPECT_EQ(PlayerDataManager::SavedData().pendingServiceCloses.size(), 1u);
+        // Every later attempt only closes again.
+        Lookup(hub);
+        View::Dialog::CloseAll();
+        Lookup(hub);
+        View::Dialog::CloseAll();
+        EXPECT_EQ(PlayerDataManager::SavedData().cash, 700);
+        EXPECT_EQ(AccountBookManager::AccountBook().c.back().a, -300);
+        int confiscations = 0;
+        for (const auto& t : AccountBookManager::AccountBook().c)
+            if (t.y == TransactionType::Confiscation) ++confiscations;
+        EXPECT_EQ(confiscations, 1);
+
+        // A later start of the hub sends the pending close again; once it is
+        // confirmed nothing is pending any more.
+        m_Server.Script(close, {200, "", {}});
+        if (f.timesOut) WebClient::SetTimeoutsForTests(0, 0);
+        hub->StartRoutine(Menus::ServiceOrders::CoRetryPendingCloses());
+        StepWhileBusy([] { return Menus::ServiceOrders::Retrying(); });
+        EXPECT_TRUE(PlayerDataManager::SavedData().pendingServiceCloses.empty());
+        ASSERT_TRUE(PlayerDataManager::Load());
+        EXPECT_TRUE(PlayerDataManager::SavedData().pendingServiceCloses.empty());
+        EXPECT_EQ(Lookup(hub), inv.CaseClosed);
+        EXPECT_EQ(PlayerDataManager::SavedData().cash, 700);
+        View::Dialog::CloseAll();
+        EXPECT_EQ(closesSent() - closesBefore, 5);
+        WebClient::SetTimeoutsForTests(0, 0);
+    }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/audio/AudioManager.h"
+#include "app/i18n/LanguageManager.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "menus/InGamePauseView.h"
@@ -44,7 +45,10 @@ TEST_F(PauseScreen, PausesResumesAndPlaysTheJukeboxRoundTheList) {
     ASSERT_FALSE(audio->BattleMusics().empty());
     AudioManager::PlayMusic(audio->BattleMusics()[1]);
     EXPECT_EQ(pause->CurrentRecordIndex(), 1);
-    EXPECT_EQ(pause->Records()[1].Name, "战场突击 #2");
+    // The groups are named in the player's language.
+    const auto& texts = I18N::LanguageManager::Data();
+    EXPECT_EQ(pause->Records()[1].Name, texts.Jukebox.Battle + " #2");
+    EXPECT_EQ(texts.Jukebox.Battle, "Battle");
 
     InGamePauseView::PauseGame();
     Step(1, 0.05f);
@@ -54,14 +58,14 @@ TEST_F(PauseScreen, PausesResumesAndPlaysTheJukeboxRoundTheList) {
     EXPECT_TRUE(TestSupport::MenuPictures::Write("PauseScreen.png"));
 
     const int last = static_cast<int>(pause->Records().size()) - 1;
-    EXPECT_EQ(pause->Records()[static_cast<size_t>(last)].Name.rfind("僵尸模式", 0), 0u);
+    EXPECT_EQ(pause->Records()[static_cast<size_t>(last)].Name.rfind(texts.gameMode.zombieModes + " #", 0), 0u);
     Click(pause->m_PreviousMusicButton);
     Click(pause->m_PreviousMusicButton);
     EXPECT_EQ(pause->CurrentRecordIndex(), last);  // wrapped below the first record
     EXPECT_EQ(audio->MusicChannel()->Clip(), pause->Records()[static_cast<size_t>(last)].Music);
     Click(pause->m_NextMusicButton);
     EXPECT_EQ(pause->CurrentRecordIndex(), 0);
-    EXPECT_EQ(Widgets::GetText(pause->m_MusicNameText), "战场突击 #1");
+    EXPECT_EQ(Widgets::GetText(pause->m_MusicNameText), texts.Jukebox.Battle + " #1");
 
     // The battle's options and layout editor, back to the pause screen.
     Click(pause->m_OptionsButton);

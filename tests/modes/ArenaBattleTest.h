@@ -1,5 +1,5 @@
 #pragma once
-// An arena battle scene loaded as the game loads it, with a test profile
+// A battle scene of any mode loaded as the game loads it, with a test profile
 // whose loadout can win, stand-ins for the menus' scenes and the scripted
 // player, stepped in simulated time to the result.
 #include <gtest/gtest.h>
@@ -105,18 +105,21 @@ protected:
     }
     // Steps 30 frames a second until the result or the menu is reached
     // (or the cap); `each` runs before every frame while the mode lives.
-    Outcome Play(Engine::Handle<Tarvex::ArenaModeBase> mode, int maxSeconds,
-                 const std::function<void(Tarvex::ArenaModeBase&)>& each = {}) {
+    // Any mode: the phase figures are an arena mode's.
+    Outcome Play(Engine::Handle<Tarvex::GameModeBase> mode, int maxSeconds,
+                 const std::function<void(Tarvex::GameModeBase&)>& each = {}) {
         Outcome out;
         for (int frame = 0; frame < 30 * maxSeconds; ++frame) {
             const std::string& scene = Engine::SceneManager::ActiveSceneName();
             if (scene == "GameResult" || scene == "Start") break;
-            if (Tarvex::ArenaModeBase* m = mode.Get()) {
+            if (Tarvex::GameModeBase* m = mode.Get()) {
                 out.kills = m->Kills();
-                out.totalToClear = m->TotalKillToClear();
-                out.phase = m->CurrentPhase();
-                out.phasesStarted = m->PhasesStarted();
                 out.clear = m->Clear();
+                if (auto* arena = dynamic_cast<Tarvex::ArenaModeBase*>(m)) {
+                    out.totalToClear = arena->TotalKillToClear();
+                    out.phase = arena->CurrentPhase();
+                    out.phasesStarted = arena->PhasesStarted();
+                }
                 if (each) each(*m);
             }
             Step(1, 1.0f / 30.0f);
@@ -125,15 +128,19 @@ protected:
         out.scene = Engine::SceneManager::ActiveSceneName();
         return out;
     }
-    // The loss: the scripted player fights until its first kill, then
-    // stands still until the enemies have killed it.
-    Outcome PlayToLoss(Engine::Handle<Tarvex::ArenaModeBase> mode, int maxSeconds) {
-        Tarvex::ScriptedPlayer* player = AddScriptedPlayer();
-        Engine::Handle<Tarvex::ScriptedPlayer> handle(player);
-        return Play(mode, maxSeconds, [handle](Tarvex::ArenaModeBase& m) {
-            if (m.Kills() >= 1)
-                if (Tarvex::ScriptedPlayer* p = handle.Get()) p->m_Enabled = false;
-        });
+    // The same with a look at an arena mode's own figures every frame.
+    Outcome Play(Engine::Handle<Tarvex::GameModeBase> mode, int maxSeconds,
+                 const std::function<void(Tarvex::ArenaModeBase&)>& each) {
+        const std::function<void(Tarvex::GameModeBase&)> any = [&each](Tarvex::GameModeBase& m) {
+            if (auto* arena = dynamic_cast<Tarvex::ArenaModeBase*>(&m)) each(*arena);
+        };
+        return Play(mode, maxSeconds, any);
+    }
+    // The loss: the scripted player plays to lose (it fights until its
+    // first kill, then stands in the open until the enemies have killed it).
+    Outcome PlayToLoss(Engine::Handle<Tarvex::GameModeBase> mode, int maxSeconds) {
+        AddScriptedPlayer()->m_Goal = Tarvex::ScriptedPlayer::Goal::Lose;
+        return Play(mode, maxSeconds);
     }
     static std::string Describe(const Outcome& o) {
         return o.scene + " kills " + std::to_string(o.kills) + "/" + std::to_string(o.totalToClear) + " phase " +

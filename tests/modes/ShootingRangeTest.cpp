@@ -79,6 +79,12 @@ protected:
     int m_Hits = 0;
 };
 
+TEST(ShootingRangeFigures, DamageIsShownToATenth) {
+    const std::pair<double, const char*> cases[] = {
+        {16.5, "16.5"}, {99, "99"}, {0, "0"}, {16.04, "16"}, {1234.25, "1,234.3"}, {1000000, "1,000,000"}, {-2.5, "-2.5"}};
+    for (const auto& [value, shown] : cases) EXPECT_EQ(ShootingRange::DamageFigure(value), shown) << value;
+}
+
 TEST_F(ShootingRangeBattle, FiresAtEachKindTotalsTheHitsChangesTheDifficultyAndLeaves) {
     ShootingRange* range = Load();
     ASSERT_NE(range, nullptr);
@@ -119,8 +125,20 @@ TEST_F(ShootingRangeBattle, FiresAtEachKindTotalsTheHitsChangesTheDifficultyAndL
         const std::string row(kind.name, std::string(kind.name).find(' ') + 1);
         EXPECT_NE(range->LastDamageHistoryLine().find("[" + row), std::string::npos)
             << range->LastDamageHistoryLine();
-        EXPECT_NE(range->PerformanceText().find(std::to_string(static_cast<long long>(std::floor(m_Sum))).substr(0, 1)),
-                  std::string::npos);
+        EXPECT_NE(range->PerformanceText().find(ShootingRange::DamageFigure(m_Sum)), std::string::npos)
+            << range->PerformanceText();
+        // The lines add up to the total they stand over.
+        if (m_Hits <= ShootingRange::MaxDamageHistoryLines) {
+            double lines = 0;
+            for (const std::string& line : range->DamageHistoryTexts()) {
+                const std::size_t at = line.find("</color> ");
+                ASSERT_NE(at, std::string::npos) << line;
+                std::string figure = line.substr(at + 9, line.find(' ', at + 9) - at - 9);
+                std::erase(figure, ',');
+                lines += std::stod(figure);
+            }
+            EXPECT_NEAR(lines, m_Sum, 0.05 * m_Hits + 0.05) << kind.name;
+        }
     }
 
     // The practice target at Nightmare: the selector respawns the row with
@@ -164,21 +182,21 @@ TEST_F(ShootingRangeBattle, FiresAtEachKindTotalsTheHitsChangesTheDifficultyAndL
 TEST_F(ShootingRangeBattle, TheScriptedPlayerFiresAtEveryKindAndGoesToLeave) {
     ShootingRange* range = Load();
     ASSERT_NE(range, nullptr);
-    Tarvex::ScriptedPlayer* player = AddScriptedPlayer();
-    player->m_RangeSeconds = 2.5f;
+    AddScriptedPlayer();
+    range->Course().m_Seconds = 2.5f;
     Tarvex::InGameManager* manager = Tarvex::InGameManager::Instance();
     ASSERT_NE(manager, nullptr);
     bool back = false;
     for (int i = 0; i < 30 * 60 && !back; ++i) {
         StepWithScreens();
-        back = player->RangeTotals().size() == 4 && Engine::Input::BackPressed();
+        back = range->Course().Totals().size() == 4 && Engine::Input::BackPressed();
         // It never walks into the row.
         ASSERT_LT(Tarvex::PlayerController::Instance()->GetTransform().Position().x,
                   range->Targets().empty() ? 1e9f : range->Targets()[0]->GetTransform().Position().x - 3)
             << "frame " << i;
     }
-    ASSERT_EQ(player->RangeTotals().size(), 4u);
-    for (float total : player->RangeTotals()) EXPECT_GT(total, 0);
+    ASSERT_EQ(range->Course().Totals().size(), 4u);
+    for (float total : range->Course().Totals()) EXPECT_GT(total, 0);
     EXPECT_EQ(range->CurrentTargetType(), TargetType::Vehicle);
     EXPECT_FALSE(ShootingRange::SetupUIOpened());
     // Then the back key, for the pause screen, whose exit ends the visit.

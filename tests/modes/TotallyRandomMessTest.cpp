@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "battle/ItemBox.h"
 #include "battle/InGameManager.h"
 #include "battle/InGameUnitManager.h"
 #include "characters/BaseCharacterController.h"
@@ -245,6 +246,32 @@ TEST_F(TotallyRandomMessBattle, TheScriptedPlayerWinsTenWavesAndEachClearedWaveP
     EXPECT_EQ(Tarvex::GlobalData::GameResultData->kills, kills);
     EXPECT_EQ(Tarvex::GlobalData::GameResultData->gameMode, Tarvex::GameMode::TotallyRandomMess);
     EXPECT_GT(Tarvex::GlobalData::GameResultData->extraCash, 0);
+}
+
+// A soldier who has emptied every weapon is never left without a way to
+// fight: an ammunition drop comes down by it, and not again at once.
+TEST_F(TotallyRandomMessBattle, ASoldierOutOfRoundsGetsAnAmmunitionDrop) {
+    Engine::Handle<TotallyRandomMess> mode = Load();
+    ASSERT_TRUE(mode);
+    for (int i = 0; i < 30 * 10 && !mode->Started(); ++i) Step(1, 1.0f / 30.0f);
+    ASSERT_TRUE(mode->Started());
+    auto* soldier = Tarvex::PlayerController::Instance();
+    ASSERT_NE(soldier, nullptr);
+    soldier->Health()->Initialize(1e6f);  // nothing may end the battle meanwhile
+    auto boxes = [] { return Engine::Runtime::Get().FindObjectsOfType<Tarvex::ItemBox>().size(); };
+    auto empty = [&] {
+        for (Tarvex::WeaponBase* w : {soldier->CurrentWeapon(), soldier->AltWeapon()})
+            if (w) w->SetCurrentAmmoInClip(0), w->SetCurrentAmmo(0);
+    };
+    empty();
+    const std::size_t before = boxes();
+    std::size_t after = before;
+    for (int i = 0; i < 30 * 6 && after <= before; ++i) {
+        Step(1, 1.0f / 30.0f);
+        empty();
+        after = boxes();
+    }
+    EXPECT_GT(after, before) << "no drop within six seconds";
 }
 
 TEST_F(TotallyRandomMessBattle, TheSoldiersDeathAfterAKillEndsTheBattleInTheResult) {

@@ -1,3 +1,4 @@
+#include "app/Utils.h"
 #include "engine/storage/Prefs.h"
 #include "online/OnlineTestSupport.h"
 #include "online/RoomPropertyKeys.h"
@@ -26,12 +27,14 @@ TEST_F(RoomServices, BanListKeepsOneEntryPerDevice) {
     auto& list = PlayerDataManager::SavedData().BannedUsers;
     MultiplayerManager::AddBannedUser("Bob", "uid-1");
     MultiplayerManager::AddBannedUser("Bobby", "uid-1");
-    EXPECT_TRUE(Logged("uid-1 is already banned."));
+    // Device ids are shortened in the log, never whole.
+    EXPECT_TRUE(Logged(Tarvex::Utils::ShortId("uid-1") + " is already banned."));
+    EXPECT_FALSE(Logged("uid-1 is"));
     MultiplayerManager::AddBannedUser("Eve|x,y", "uid-2");  // separators cannot break the list
     EXPECT_EQ(list, (std::vector<std::string>{"Bob|uid-1", "Eve_x_y|uid-2"}));
     EXPECT_EQ(PlayerDataManager::SavedData().GetSerializedBannedUsers(), "Bob|uid-1,Eve_x_y|uid-2");
     MultiplayerManager::RemoveBannedUser("uid-3");
-    EXPECT_TRUE(Logged("uid-3 is not banned UID."));
+    EXPECT_TRUE(Logged(Tarvex::Utils::ShortId("uid-3") + " is not banned UID."));
     MultiplayerManager::RemoveBannedUser("uid-1");
     EXPECT_EQ(list, (std::vector<std::string>{"Eve_x_y|uid-2"}));
 }

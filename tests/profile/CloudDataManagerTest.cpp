@@ -171,3 +171,61 @@ TEST_F(CloudData, TheProfileIsTakenAsItIsAtTheCall) {
     Settle();
     EXPECT_EQ(LoadMain().data->cash, 10);
 }
+
+// A main slot that could not be read is not written over, at this start or
+// a later one, until a read succeeds; the snapshot slot is not held back.
+TEST_F(CloudData, AnUnreadSlotIsNotWrittenOverUntilItIsRead) {
+    SignIn();
+    PlayerData theirs = PlayerDataManager::CreateNewPlayerData();
+    theirs.totalPlayTime = 2000;
+    PutSlot(Utility::Encryptor::Encrypt(theirs.ToJsonText()));
+    const std::string before = *Engine::FileSystem::Read(Slot("tv_save_1"));
+    GamesService::SetFailing(GamesService::Operation::ReadSlot, true);
+    EXPECT_EQ(LoadMain().failures, 1);
+    GamesService::SetFailing(GamesService::Operation::ReadSlot, false);
+    EXPECT_TRUE(CloudDataManager::IsCopyUnread());
+    const PlayerData fresh = PlayerDataManager::CreateNewPlayerData();
+    EXPECT_EQ(SaveMain(fresh).failures, 1);
+    EXPECT_EQ(*Engine::FileSystem::Read(Slot("tv_save_1")), before);
+    int snapshots = 0;
+    CloudDataManager::CreateSnapshot(fresh, [&] { ++snapshots; });
+    Settle();
+    EXPECT_EQ(snapshots, 1);
+    // A later start (the manager wakes again) still holds it back.
+    CloudDataManager::ResetState();
+    Engine::CreateObject("CloudDataManager")->AddComponent<CloudDataManager>();
+    EXPECT_TRUE(CloudDataManager::IsCopyUnread());
+    EXPECT_EQ(SaveMain(fresh).failures, 1);
+    // Read at last: the conflict rules take it from here, and writes go ahead.
+    const auto read = LoadMain();
+    ASSERT_EQ(read.successes, 1);
+    EXPECT_EQ(read.data->totalPlayTime, 2000);
+    EXPECT_FALSE(CloudDataManager::IsCopyUnread());
+    EXPECT_EQ(SaveMain(fresh).successes, 1);
+}
+
+TEST_F(CloudData, ADamagedSlotIsKeptAsideOnceAndGivenUpWhenFoundAgain) {
+    SignIn();
+    PutSlot("QUJDREVGR0g=");
+    EXPECT_EQ(LoadMain().failures, 1);
+    EXPECT_TRUE(CloudDataManager::IsCopyUnread());
+    ASSERT_EQ(DataFiles("userdata.cloud-damaged-").size(), 1u);
+    EXPECT_EQ(*Engine::FileSystem::Read(DataFiles("userdata.cloud-damaged-")[0]), "QUJDREVGR0g=");
+    EXPECT_EQ(SaveMain(PlayerDataManager::CreateNewPlayerData()).failures, 1);
+    // The same bytes again (its copy is safe): the slot counts as empty.
+    const auto again = LoadMain();
+    EXPECT_EQ(again.successes, 1);
+    EXPECT_TRUE(again.empty);
+    EXPECT_FALSE(CloudDataManager::IsCopyUnread());
+    EXPECT_EQ(DataFiles("userdata.cloud-damaged-").size(), 1u);
+}
+
+TEST_F(CloudData, TheCloudFoldersInterruptedWritesAreRemovedAtStart) {
+    for (const char* name : {"tv_save_1.tmp123", "tv_save_1.meta.json.tmp9", "account.json.tmp44"})
+        ASSERT_TRUE(Engine::FileSystem::WriteAtomic(GamesService::CloudDir() / name, "half"));
+    ASSERT_TRUE(Engine::FileSystem::WriteAtomic(GamesService::CloudDir() / "notes.tmpx", "not ours"));
+    Engine::CreateObject("CloudDataManager")->AddComponent<CloudDataManager>();
+    EXPECT_TRUE(Said("Removed 3 temporary file(s) left by interrupted cloud writes."));
+    EXPECT_TRUE(Engine::FileSystem::Exists(GamesService::CloudDir() / "notes.tmpx"));
+    EXPECT_FALSE(Engine::FileSystem::Exists(GamesService::CloudDir() / "tv_save_1.tmp123"));
+}

@@ -20,11 +20,14 @@ TEST(PlayerDataJson, WritesEveryFieldInDeclarationOrderWithEnumsAsIntegers) {
     PlayerData data = PlayerDataManager::CreateNewPlayerData();
     auto json = Engine::Json::parse(data.ToJsonText());
     const auto keys = Keys(json);
-    ASSERT_EQ(keys.size(), 50u);
+    ASSERT_EQ(keys.size(), 54u);
     EXPECT_EQ(keys.front(), "cash");
     EXPECT_EQ(keys[8], "totalPlayTime");
     EXPECT_EQ(keys[29], "perks");
-    EXPECT_EQ(keys.back(), "usedPromotionCodes");
+    EXPECT_EQ(keys[49], "usedPromotionCodes");
+    // This device's own bookkeeping comes after every field of the record.
+    EXPECT_EQ(std::vector<std::string>(keys.begin() + 50, keys.end()),
+              (std::vector<std::string>{"saveSeq", "ledgerTail", "appliedServiceOrders", "pendingServiceCloses"}));
     EXPECT_EQ(Keys(json["perkEquipment"][0]),
               (std::vector<std::string>{"PerkType", "Equipment", "CharacterGadget1", "CharacterGadget2", "Armor", "Med",
                                         "Grenade", "Hat", "Back"}));

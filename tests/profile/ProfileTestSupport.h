@@ -16,6 +16,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/EventSystem.h"
 #include "profile/AccountBookManager.h"
+#include "profile/CloudDataManager.h"
 #include "profile/DeviceLogManager.h"
 #include "profile/PlayerDataManager.h"
 #include "profile/ProfileClock.h"
@@ -46,8 +47,9 @@ protected:
         Tarvex::GlobalData::Reset();
         Tarvex::AccountBookManager::SetAccountBook({});
         Tarvex::DeviceLogManager::SetDeviceLog({});
-        Tarvex::PlayerDataManager::SetSavedData({});
         Tarvex::PlayerDataManager::ResetLoadState();
+        Tarvex::PlayerDataManager::SetSavedData({});
+        Tarvex::CloudDataManager::ResetState();
         Tarvex::PlayerDataManager::RestartPlayTimeAccounting();
         SetNow(Engine::DateTime(2024, 3, 10, 15, 30, 0, Engine::DateTimeKind::Local));
         m_AllSink = Engine::Log::AddSink([this](Engine::LogLevel, std::string_view text) { m_Lines.emplace_back(text); });

@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/storage/FileSystem.h"
 
-// Every test program runs with its own scratch data folder and a quiet log
-// (set TARVEX_TEST_LOG=1 to see it).
+// Every test program runs with its own scratch data and cache folders (for
+// the games it starts too) and a quiet log (set TARVEX_TEST_LOG=1 to see it).
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     const char* show = std::getenv("TARVEX_TEST_LOG");
@@ -17,6 +17,9 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dir);
     Engine::FileSystem::SetDataDir(dir / "data");
     ::setenv("XDG_DATA_HOME", (dir / "xdg").c_str(), 1);
+    Engine::FileSystem::SetCacheDir(dir / "cache");
+    ::setenv("TARVEX_CACHE_DIR", (dir / "cache").c_str(), 1);
+    ::setenv("XDG_CACHE_HOME", (dir / "xdg-cache").c_str(), 1);
     const int result = RUN_ALL_TESTS();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);

@@ -6,6 +6,7 @@
 #include "battle/BattleTestSupport.h"
 #include "battle/InGameManager.h"
 #include "characters/PlayerController.h"
+#include "battle/HitMarker.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -58,6 +59,29 @@ TEST_F(WeaponFire, RifleRayDamagesTheFirstTargetAndReportsTheKill) {
     EXPECT_EQ(kills[0].weapon, Net::ViewId(rifle->GetGameObject()));
     EXPECT_EQ(kills[0].type, WeaponType::AssaultRifle);
     EXPECT_EQ(kills[0].victims, std::vector<int>{Net::ViewId(near->GetGameObject())});
+}
+
+TEST_F(WeaponFire, TheSoldiersHitsMarkFleshArmourAndKillsApart) {
+    WeaponBase* rifle = Hold(Rifle(40));
+    Health* unit = Target("unit", 5, 100);
+    Sync();
+    rifle->Fire();
+    ASSERT_NE(HitMarker::Instance(), nullptr);
+    EXPECT_EQ(HitMarker::Instance()->ShownKind(), HitMarker::Kind::Flesh);
+    EXPECT_GT(HitMarker::Instance()->Remaining(), 0);
+    Step(12, 0.02f);  // past the mark's time
+    EXPECT_EQ(HitMarker::Instance()->Remaining(), 0);
+    rifle->Fire();
+    rifle->SetDamage(200);
+    Step(8, 0.02f);
+    rifle->Fire();  // the last 20 points go
+    EXPECT_TRUE(unit->Dead());
+    EXPECT_EQ(HitMarker::Instance()->ShownKind(), HitMarker::Kind::Kill);
+    EXPECT_EQ(HitMarker::Instance()->Count(), 3);
+    // A wall, a vehicle or an armoured unit reads as armour.
+    Health* wall = Target("wall", 8, 500, true);
+    EXPECT_EQ(HitMarker::KindOf(*wall, 10), HitMarker::Kind::Armour);
+    EXPECT_EQ(HitMarker::KindOf(*wall, 600), HitMarker::Kind::Kill);
 }
 
 TEST_F(WeaponFire, PenetrationWalksDistinctTargetsWithFallOffAndStopsAtObstacles) {
@@ -244,11 +268,14 @@ TEST_F(WeaponFire, HealingWeaponHealsOrganicTargetsAndRepairsTheirArmour) {
 TEST_F(WeaponFire, PooledWeaponComesBackWithItsTemplateValues) {
     WeaponBase* rifle = Hold(Rifle(40));
     rifle->Fire();
+    const int penetration = rifle->Penetration();
     rifle->SetDamage(999);  // a mode's change for this user
     rifle->SetConsumeAmmo(false);
+    rifle->SetPenetration(penetration + 3);
     rifle->OnPooledObjectReturn();
     rifle->ForceInitialize();
     EXPECT_FLOAT_EQ(rifle->Damage(), 40);
+    EXPECT_EQ(rifle->Penetration(), penetration);
     EXPECT_TRUE(rifle->ConsumeAmmo());
     EXPECT_EQ(rifle->CurrentAmmoInClip(), 30);
     EXPECT_EQ(rifle->Owner(), nullptr);

@@ -96,18 +96,19 @@ TEST_F(WeaponPresentation, HitsFlashTheUnitAndFloatTheirDamage) {
     go.SetActive(true);
     Step(1);
     unit->TakeDamage(0, 0, 37.9f, 0, 0, 0);
-    EXPECT_EQ(sprite->m_Color.g, 0);  // red
+    EXPECT_EQ(sprite->m_Flash, HitVFX::HitFlash);  // white over the unit's own colours
+    EXPECT_EQ(sprite->m_Color.g, 1);
     EXPECT_EQ(ActiveOf("DamageText"), 1);
     Step(1, 0.03f);
     unit->TakeDamage(0, 0, 10, 0, 0, 1);  // a critical: one continuous flash
     EXPECT_EQ(ActiveOf("CriticalDamageText"), 1);
     Step(1, 0.03f);
-    EXPECT_EQ(sprite->m_Color.g, 0);
+    EXPECT_EQ(sprite->m_Flash, HitVFX::HitFlash);
     Step(2, 0.03f);
-    EXPECT_EQ(sprite->m_Color.g, 1);
+    EXPECT_EQ(sprite->m_Flash, 0);
     EXPECT_EQ(VFXGenerator::DamageNumber(37.9f), "37");
     unit->TakeDamage(0, 0, 0, 0, 0, 0);  // nothing shown for no damage
-    EXPECT_EQ(sprite->m_Color.g, 1);
+    EXPECT_EQ(sprite->m_Flash, 0);
 }
 
 TEST_F(WeaponPresentation, ALaserSightShinesOnlyFromTheHands) {

@@ -12,12 +12,15 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(__file__))
+import scenery  # noqa: E402
+
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
 EFFECTS = ["AmmoLinker", "Backblast", "BloodSplatter", "BulletTracer", "CombatPools", "DustPuff", "Explosion",
            "FlameExplosion", "FlameStream", "FlashbangExplosion", "GrenadeCase", "GroundedFire", "HealExplosion",
            "MuzzleFlashLarge", "MuzzleFlashMedium", "MuzzleFlashShotgun", "MuzzleFlashSmall", "PistolCase",
-           "RifleCase", "ShotgunCase", "SparkPuff"]
+           "RifleCase", "Scorch", "ShotgunCase", "SparkPuff"]
 GRENADES = ["ThrowingExplosiveGrenade", "ThrowingStunGrenade", "ThrowingFlameGrenade", "ThrowingHealingGrenade",
             "Claymore"]
 FIELD = ["ItemBox", "MasterControlledItemBox", "AmmoBox", "FullMedikit", "Medikit", "Grenade", "Cash", "Armor"]
@@ -63,15 +66,12 @@ def edge(name, points, layer="Ground"):
             "components": [{"type": "EdgeCollider2D", "fields": {"m_Points": points}}]}
 
 
-def ground(profile, depth=-8.0):
-    """The ground: one chain along `profile` (x, y pairs), drawn as grass over earth."""
-    earth = [[x, y] for x, y in profile] + [[profile[-1][0], depth], [profile[0][0], depth]]
+def ground(profile, setting, depth=-8.0):
+    """The ground: one chain along `profile` (x, y pairs), drawn in the
+    setting's material."""
     return {"name": "Ground", "layer": "Ground",
             "components": [{"type": "EdgeCollider2D", "fields": {"m_Points": [list(p) for p in profile]}}],
-            "children": [polygon("Earth", (0, 0), earth, "#6B4A2E", 0, 0),
-                         {"name": "Grass", "components": [{"type": "ShapeRenderer", "fields": {
-                             "m_Shape": "Line", "m_Points": [[x, y - 0.12] for x, y in profile], "m_Thickness": 0.3,
-                             "m_Color": "#5E9E3A", "m_SortingLayer": 0, "m_SortingOrder": 1}}]}]}
+            "children": scenery.ground(setting, profile, depth)["children"]}
 
 
 def platform(name, x, y, width):
@@ -110,28 +110,17 @@ def door_point(name, x, y, facing):
          "rotation": [0, 0 if facing > 0 else 180, 0]}]}
 
 
-def hills(far="#A9CBE0", near="#8DB7A0"):
-    def hill(name, x, y, w, h, color, order):
-        pts = []
-        for i in range(25):
-            t = i / 24.0
-            import math
-            pts.append([round(-w / 2 + w * t, 3), round(-h + h * 2 * math.sin(math.pi * t) ** 0.8, 3)])
-        return polygon(name, (x, y), pts, color, -3, order)
-    return {"name": "Scenery", "children": [
-        hill("FarHill0", -34, 3.0, 40, 3.5, far, 0), hill("FarHill1", 4, 4.0, 46, 4.0, far, 0),
-        hill("FarHill2", 40, 2.5, 40, 3.0, far, 0), hill("NearHill0", -20, 1.5, 30, 2.2, near, 1),
-        hill("NearHill1", 16, 1.8, 34, 2.6, near, 1)]}
-
-
-def scene(mode_type, mode_fields, units, ground_profile, platforms, covers, doors, world, sky="#8EC5E8",
-          extra_points=(), extra_objects=(), hill_colors=("#A9CBE0", "#8DB7A0"), camera_bounds=None):
-    """`camera_bounds` (left, right): the view keeps within them, so the
+def scene(mode_type, mode_fields, units, ground_profile, platforms, covers, doors, world, setting,
+          extra_points=(), extra_objects=(), camera_bounds=None):
+    """`setting`: the name of the scene's setting (assets/Scenery).
+    `camera_bounds` (left, right): the view keeps within them, so the
     ground's ends never show; usually `world`."""
     left, right = world
-    camera = {"m_OrthographicSize": 6.2}
+    look = scenery.load(setting)
+    camera = {"m_OrthographicSize": scenery.ORTHOGRAPHIC_SIZE, "m_FramingHeight": scenery.FRAMING_HEIGHT}
     if camera_bounds:
         camera["m_HorizontalBounds"] = list(camera_bounds)
+    keep_clear = [d[1] for d in doors] + [c["position"][0] for c in covers] + [p[1] for p in platforms]
     spawn_refs = [{"$ref": "SpawnPoints/" + d[0]} for d in doors]
     objects = [
         {"name": "Managers", "components": [
@@ -149,10 +138,11 @@ def scene(mode_type, mode_fields, units, ground_profile, platforms, covers, door
             {"m_PlayerSpawnPoints": [{"$ref": "SpawnPoints/Player0"}, {"$ref": "SpawnPoints/Player1"}]},
             **mode_fields)}]},
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 3, -10], "components": [
-            {"type": "Camera", "fields": {"m_OrthographicSize": 6.2, "m_BackgroundColor": sky}},
+            {"type": "Camera", "fields": {"m_OrthographicSize": scenery.ORTHOGRAPHIC_SIZE,
+                                          "m_BackgroundColor": look["sky"]["horizon"]}},
             {"type": "PlayerCameraController", "fields": camera}]},
-        hills(*hill_colors),
-        ground(ground_profile),
+        scenery.objects(look, ground_profile, camera_bounds or world, keep_clear),
+        ground(ground_profile, look),
         {"name": "Platforms", "children": [platform(*p) for p in platforms]},
         {"name": "Cover", "children": covers},
         # The world's ends: walls no unit walks through, and the pit below it.
@@ -243,7 +233,7 @@ def bodycount():
     doors = [("Enemy0", 36.5, 1.2, -1), ("Enemy1", -36.5, 1.2, 1), ("Enemy2", 10.2, 0.0, -1),
              ("Enemy3", -10.5, 0.0, 1)]
     units = [("Enemy", "battle/Enemy", 10, 5)]
-    return scene("Bodycount", {}, units, BODYCOUNT_GROUND, [], covers, doors, (-40, 40),
+    return scene("Bodycount", {}, units, BODYCOUNT_GROUND, [], covers, doors, (-40, 40), "GreenHills",
                  extra_objects=[perimeter(-40, 40, 1.2, 1.2)], camera_bounds=(-40, 40))
 
 
@@ -266,27 +256,27 @@ def onslaught():
     doors = [("Enemy0", 33.5, 1.6, -1), ("Enemy1", -33.5, 1.6, 1), ("Enemy2", 7.0, 0.0, -1),
              ("Enemy3", -10.5, 0.0, 1)]
     units = [("Enemy", "battle/Enemy", 10, 5)]
-    return scene("Onslaught", {}, units, profile, [], end_cover(-36, 36, 1.6, 1.6), doors, (-36, 36), sky="#E6C79A",
-                 hill_colors=("#D8B98A", "#B99B6C"), camera_bounds=(-36, 36))
+    return scene("Onslaught", {}, units, profile, [], end_cover(-36, 36, 1.6, 1.6), doors, (-36, 36), "DesertOutpost",
+                 camera_bounds=(-36, 36))
 
 
-def zombie_lanes(mode_type, sky, hill_colors, door_x):
+def zombie_lanes(mode_type, setting, door_x):
     """Long flat lanes to kite a horde along, between low mounds."""
     profile = [[-42, 1.4], [-37, 1.4], [-33, 0.0], [-24, 0.0], [-21, 1.0], [-16, 1.0], [-13, 0.0], [14, 0.0],
                [17, 0.8], [22, 0.8], [25, 0.0], [33, 0.0], [37, 1.4], [42, 1.4]]
     doors = [("Enemy0", door_x[0], 1.4, -1), ("Enemy1", door_x[1], 1.4, 1), ("Enemy2", door_x[2], 0.0, -1),
              ("Enemy3", door_x[3], 0.0, 1)]
     units = [("EnemyZombie", "battle/EnemyZombie", 16, 8)]
-    return scene(mode_type, {}, units, profile, [], end_cover(-42, 42, 1.4, 1.4), doors, (-42, 42), sky=sky,
-                 hill_colors=hill_colors, camera_bounds=(-42, 42))
+    return scene(mode_type, {}, units, profile, [], end_cover(-42, 42, 1.4, 1.4), doors, (-42, 42), setting,
+                 camera_bounds=(-42, 42))
 
 
 def zombie_invasion():
-    return zombie_lanes("ZombieInvasion", "#8C9A8E", ("#7F8E84", "#66776A"), (39.5, -39.5, 10.5, -28.0))
+    return zombie_lanes("ZombieInvasion", "RuinedTownNight", (39.5, -39.5, 10.5, -28.0))
 
 
 def zombie_gun_game():
-    return zombie_lanes("ZombieGunGame", "#6E7B96", ("#5F6C88", "#4F5C70"), (39.5, -39.5, 29.0, -10.5))
+    return zombie_lanes("ZombieGunGame", "SnowVillageDusk", (39.5, -39.5, 29.0, -10.5))
 
 
 def gun_game():
@@ -299,8 +289,8 @@ def gun_game():
     doors = [("Enemy0", 40.5, 0.6, -1), ("Enemy1", -41.0, 0.8, 1), ("Enemy2", 10.5, 1.2, -1),
              ("Enemy3", -10.5, 0.0, 1)]
     units = [("Enemy", "battle/Enemy", 10, 5)]
-    return scene("GunGame", {}, units, profile, [], end_cover(-44, 44, 0.8, 0.6), doors, (-44, 44), sky="#9FD3F0",
-                 hill_colors=("#B5D6EA", "#93C29A"), camera_bounds=(-44, 44))
+    return scene("GunGame", {}, units, profile, [], end_cover(-44, 44, 0.8, 0.6), doors, (-44, 44), "IndustrialYard",
+                 camera_bounds=(-44, 44))
 
 
 def target_panel():
@@ -360,8 +350,8 @@ def termination():
               "m_TargetRightText": {"$ref": "TargetPanel/RightArrow/Text"}}
     boss_point = {"name": "Terminator", "position": [38.0, 0.6, 0]}
     return scene("Termination", fields, units, profile, [], end_cover(-46, 46, 0.8, 0.5), doors, (-46, 46),
-                 sky="#D6A77F", extra_points=[boss_point], extra_objects=[target_panel()],
-                 hill_colors=("#C39377", "#9C7660"), camera_bounds=(-46, 46))
+                 "FortressCourtyard", extra_points=[boss_point], extra_objects=[target_panel()],
+                 camera_bounds=(-46, 46))
 
 
 SCENES = {"Bodycount": bodycount, "OnSlaught": onslaught, "ZombieInvasion": zombie_invasion, "GunGame": gun_game,
@@ -371,11 +361,7 @@ SCENES = {"Bodycount": bodycount, "OnSlaught": onslaught, "ZombieInvasion": zomb
 def main(names):
     for name in names or SCENES:
         path = os.path.join(ROOT, "assets", "scenes", name + ".json")
-        tmp = path + ".tmp"
-        with open(tmp, "w") as f:
-            json.dump(SCENES[name](), f, indent=1)
-            f.write("\n")
-        os.replace(tmp, path)
+        scenery.dump(SCENES[name](), path)
         print("wrote", os.path.relpath(path, ROOT))
 
 

@@ -101,7 +101,7 @@ def totally_random_mess():
               "m_RuleMutation2Icon": ref(m + "Rule2Reel/Icon"), "m_RuleMutation2Text": ref(m + "Rule2Reel/Name"),
               "m_SlotBeginSound": "TypeSound", "m_SlotChosenSound": "PickupCashSound"}
     s = with_combat_pools(A.scene("TotallyRandomMess", fields, units, profile, platforms, covers, doors, (-48, 48),
-                                  camera_bounds=(-48, 48)))
+                                  "WildMix", camera_bounds=(-48, 48)))
     s["objects"].append(canvas("UI", 20, [slot_machine()]))
     return s
 
@@ -221,7 +221,7 @@ def shooting_range():
               "m_DifficultySelector": ref(SETUP + "Environment/Difficulty"),
               "m_TargetSpawnPoint": ref("SpawnPoints/Targets")}
     s = with_combat_pools(A.scene("ShootingRange", fields, units, profile, platforms, covers, doors, (-14, 118),
-                                  camera_bounds=(-14, 118)))
+                                  "TestRange", camera_bounds=(-14, 118)))
     for o in s["objects"]:
         if o["name"] == "SpawnPoints":
             o["children"].append({"name": "Targets", "position": [8, 0, 0]})
@@ -342,7 +342,7 @@ def tutorial():
         bind("m_" + v, "LeapingInstruction/" + v)
         bind("m_" + v + "Text", "LeapingInstruction/" + v + "/" + t)
     s = with_combat_pools(A.scene("Tutorial", fields, units, profile, platforms, covers, doors, (-26, 50),
-                                  camera_bounds=(-26, 50)))
+                                  "TrainingGround", camera_bounds=(-26, 50)))
     for o in s["objects"]:
         if o["name"] == "SpawnPoints":
             for p in o["children"]:
@@ -368,9 +368,7 @@ def main(names):
             print("wrote", os.path.relpath(path, A.ROOT))
     for name in names or SCENES:
         path = os.path.join(A.ROOT, "assets", "scenes", name + ".json")
-        tmp = path + ".tmp"
-        U.dump(SCENES[name](), tmp)
-        os.replace(tmp, path)
+        A.scenery.dump(SCENES[name](), path)
         print("wrote", os.path.relpath(path, A.ROOT))
 
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/gfx/Sprites.h"
 
 namespace Tarvex::Art {
@@ -45,6 +46,27 @@ std::vector<Vector2> Arc(Vector2 centre, Vector2 radii, float fromDegrees, float
     }
     return out;
 }
+
+namespace {
+std::vector<void (*)()>& Sets() {
+    static std::vector<void (*)()> sets;
+    return sets;
+}
+} // namespace
+
+void AddArtSet(void (*define)()) { Sets().push_back(define); }
+
+void DefineArtSets() {
+    for (auto* define : Sets()) {
+        try {
+            define();
+        } catch (const std::exception& e) {
+            Engine::Log::Error(Engine::Str("Defining a set of art failed: ", e.what()));
+        }
+    }
+}
+
+void Job(std::function<void()> draw) { Engine::Gfx::Sprites::Define(std::move(draw)); }
 
 void Register(const std::string& name, Canvas& c, Vector2 pivotPixels, float pixelsPerUnit, bool tiling) {
     if (!tiling) c.BleedEdges();

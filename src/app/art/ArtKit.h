@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,18 @@ Shape Poly(std::initializer_list<Vector2> points);
 // 90 = down, as on the image).
 std::vector<Vector2> Arc(Vector2 centre, Vector2 radii, float fromDegrees, float toDegrees, int steps = 16);
 inline Shape Box(float x, float y, float w, float h, float r = 0) { return Shape::Rect(x, y, w, h, r); }
+
+// Defines art drawn on demand: `draw` draws one or more canvases and
+// registers each (Register below). It may run on a worker thread, so it
+// captures what it needs by value and draws the same sprites every time.
+void Job(std::function<void()> draw);
+
+// Art defined outside the game's own art (menus, loadout, modes) joins
+// GameArt::Generate through this list, so it is drawn lazily and kept in the
+// art cache with the rest. Register at static initialisation:
+//   [[maybe_unused]] static const bool kArt = (Art::AddArtSet(&MyArt::Define), true);
+void AddArtSet(void (*define)());
+void DefineArtSets();
 
 // Registers a finished canvas (edges bled for filtering).
 void Register(const std::string& name, Canvas& c, Vector2 pivotPixels, float pixelsPerUnit, bool tiling = false);

@@ -98,22 +98,40 @@ void HealingGrenade() {
 
 }  // namespace
 
+// The mark a blast leaves on the ground: a dark smudge, soot rays and a
+// few cinders, flat and wide across a square (particles draw squares; its
+// centre at the pivot).
+static void Scorch() {
+    Canvas c(256, 256);
+    const Color soot = Palette::Ink();
+    c.Fill(Shape::Ellipse({128, 128}, {120, 22}), Paint::Radial({128, 128}, 120, WithAlpha(soot, 0.85f), WithAlpha(soot, 0)), 6);
+    c.Fill(Shape::Ellipse({128, 128}, {70, 12}), WithAlpha(soot, 0.75f), 4);
+    for (int i = 0; i < 9; ++i) {
+        const float x = 128 + (i - 4) * 26.0f;
+        c.Fill(Shape::Capsule({128, 128}, {x, i % 2 ? 144.0f : 114.0f}, 3), WithAlpha(soot, 0.4f));
+    }
+    for (Vector2 e : {Vector2{96, 126}, Vector2{150, 132}, Vector2{124, 122}})
+        c.Fill(Shape::Circle(e, 3), WithAlpha(Palette::Fire(), 0.9f), 2);
+    Register("Combat/Scorch", c, {128, 128}, PropPixelsPerUnit);
+}
+
 void CombatArt::Generate() {
-    Casing("Combat/PistolCase", 12, 7, Palette::Brass(), Shade(Palette::Brass(), -0.25f));
-    Casing("Combat/RifleCase", 20, 7, Palette::Brass(), Shade(Palette::Brass(), -0.25f));
-    Casing("Combat/ShotgunCase", 24, 11, Palette::Danger(), Palette::Brass());
-    Casing("Combat/GrenadeCase", 26, 18, Palette::Metal(), Palette::MetalLight());
-    Casing("Combat/AmmoLinker", 10, 6, Palette::Steel(), Shade(Palette::Steel(), -0.3f));
-    Shell40mm();
-    Rocket();
-    HealingShell();
-    Missile();
-    Aircraft();
-    HealingGrenade();
-    Mine("Grenade/Claymore", 34, 22, Palette::Olive(), Palette::Ink());
-    Mine("Grenade/BouncingBetty", 26, 18, Palette::Metal(), Palette::Hazard());
-    Mine("Grenade/BouncingBettyIncendiary", 26, 18, Palette::Metal(), Palette::Fire());
-    Mine("Grenade/AntiTankMine", 46, 16, Palette::Olive(), Palette::Hazard());
+    Job(Scorch);
+    Job([] { Casing("Combat/PistolCase", 12, 7, Palette::Brass(), Shade(Palette::Brass(), -0.25f)); });
+    Job([] { Casing("Combat/RifleCase", 20, 7, Palette::Brass(), Shade(Palette::Brass(), -0.25f)); });
+    Job([] { Casing("Combat/ShotgunCase", 24, 11, Palette::Danger(), Palette::Brass()); });
+    Job([] { Casing("Combat/GrenadeCase", 26, 18, Palette::Metal(), Palette::MetalLight()); });
+    Job([] { Casing("Combat/AmmoLinker", 10, 6, Palette::Steel(), Shade(Palette::Steel(), -0.3f)); });
+    Job([] { Shell40mm(); });
+    Job([] { Rocket(); });
+    Job([] { HealingShell(); });
+    Job([] { Missile(); });
+    Job([] { Aircraft(); });
+    Job([] { HealingGrenade(); });
+    Job([] { Mine("Grenade/Claymore", 34, 22, Palette::Olive(), Palette::Ink()); });
+    Job([] { Mine("Grenade/BouncingBetty", 26, 18, Palette::Metal(), Palette::Hazard()); });
+    Job([] { Mine("Grenade/BouncingBettyIncendiary", 26, 18, Palette::Metal(), Palette::Fire()); });
+    Job([] { Mine("Grenade/AntiTankMine", 46, 16, Palette::Olive(), Palette::Hazard()); });
 }
 
 }  // namespace Tarvex::Art

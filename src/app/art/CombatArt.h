@@ -7,7 +7,8 @@ namespace Tarvex::Art {
 // aircraft ("Combat/A10"), casings ("Combat/PistolCase", "Combat/RifleCase",
 // "Combat/ShotgunCase", "Combat/GrenadeCase", "Combat/AmmoLinker"), and the
 // thrown kinds without an icon ("Grenade/NanoHealing", "Grenade/Claymore",
-// "Grenade/BouncingBetty", "Grenade/BouncingBettyIncendiary", "Grenade/AntiTankMine").
+// "Grenade/BouncingBetty", "Grenade/BouncingBettyIncendiary", "Grenade/AntiTankMine"),
+// and the scorch a blast leaves on the ground ("Combat/Scorch", centred).
 class CombatArt {
 public:
     static void Generate();

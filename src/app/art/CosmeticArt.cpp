@@ -532,21 +532,27 @@ bool CosmeticArt::IsChestGear(Equipment gear) { return gear == Equipment::Chest_
 
 void CosmeticArt::Generate() {
     for (auto& [gear, draw] : HeadGear()) {
-        Canvas c(kHeadW, kHeadH);
-        draw(c);
-        Register(SpriteName(gear), c, kHeadPivot, kHeadPpu);
+        Job([gear = gear, draw = draw] {
+            Canvas c(kHeadW, kHeadH);
+            draw(c);
+            Register(SpriteName(gear), c, kHeadPivot, kHeadPpu);
+        });
     }
     for (auto& [gear, draw] : BackGear()) {
-        Canvas c(kBodyW, kBodyH);
-        draw(c);
-        Register(SpriteName(gear), c, kBodyPivot, BodyPixelsPerUnit);
+        Job([gear = gear, draw = draw] {
+            Canvas c(kBodyW, kBodyH);
+            draw(c);
+            Register(SpriteName(gear), c, kBodyPivot, BodyPixelsPerUnit);
+        });
     }
-    Canvas radio(kBodyW, kBodyH);
-    Radio(radio);
-    Register(SpriteName(Equipment::Chest_Radio), radio, kBodyPivot, BodyPixelsPerUnit);
-    Gore();
-    Crosshair();
-    Vignette();
+    Job([] {
+        Canvas radio(kBodyW, kBodyH);
+        Radio(radio);
+        Register(SpriteName(Equipment::Chest_Radio), radio, kBodyPivot, BodyPixelsPerUnit);
+    });
+    Job(Gore);
+    Job(Crosshair);
+    Job(Vignette);
 }
 
 }  // namespace Tarvex::Art

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/art/ArtKit.h"
+#include "app/art/SkillIconArt.h"
 #include "app/art/WeaponArt.h"
 #include "engine/core/EnumTable.h"
 #include "engine/gfx/Sprites.h"
@@ -107,6 +108,10 @@ void DrawSight(Canvas& c, std::uint32_t v) {
     c.Fill(Box(36, 48, 56, 30, 6), WithAlpha(Palette::Glass(), 0.8f));
     const Color dot = v == static_cast<std::uint32_t>(Equipment::WeaponGadget_HologramSightPistol) ? Rgb(0x3CFF6A) : Rgb(0xFF3030);
     c.Fill(Shape::Circle({64, 63}, v == static_cast<std::uint32_t>(Equipment::WeaponGadget_ReflexSight) ? 7.0f : 4.0f), dot);
+    // A holographic sight shows its ring reticle round the dot.
+    if (v == static_cast<std::uint32_t>(Equipment::WeaponGadget_HologramSight) ||
+        v == static_cast<std::uint32_t>(Equipment::WeaponGadget_HologramSightPistol))
+        c.Stroke(Shape::Circle({64, 63}, 11), 2.5f, dot);
     Part(c, Box(30, 86, 68, 10, 2), Palette::Metal());
 }
 
@@ -153,6 +158,12 @@ void DrawGadget(Canvas& c, const Item& item) {
                 if (name.ends_with("Flame")) tip = Palette::Fire();
                 if (name.find("Healing") != std::string_view::npos) tip = Rgb(0x40D080);
                 c.Fill(Shape::Circle({112, 57}, 11), tip);
+                // The six-shot launcher's revolving drum.
+                if (name.find("Six12") != std::string_view::npos) {
+                    Part(c, Shape::Circle({82, 57}, 20), Palette::Metal(), 2);
+                    for (int k = 0; k < 6; ++k)
+                        c.Fill(Shape::Circle({82 + 11 * std::cos(k * 1.0472f), 57 + 11 * std::sin(k * 1.0472f)}, 3.5f), Palette::Ink());
+                }
             } else {
                 Part(c, Box(40, 26, 48, 16, 4), Palette::Metal());
                 const bool angled = g == Equipment::WeaponGadget_AngledGrip;
@@ -186,6 +197,39 @@ void DrawGadget(Canvas& c, const Item& item) {
             }
             Part(c, Box(18, 56, 92, 50, 6), Palette::Olive());
             c.Fill(Box(18, 70, 92, 10, 0), kind);
+            // The rounds show what they are fired from: rifle cartridges long
+            // and thin, 40 mm shells stubby, a rocket, crossbow bolts.
+            if (name.find("Rifle") != std::string_view::npos) {
+                for (int i = 0; i < 5; ++i) {
+                    const float bx = 26 + i * 16.0f;
+                    Part(c, Box(bx, 8, 9, 54, 4), Palette::Brass(), 1.5f);
+                    c.Fill(Box(bx, 8, 9, 10, 4), kind);
+                }
+                return;
+            }
+            if (name.find("Grenade") != std::string_view::npos) {
+                for (int i = 0; i < 2; ++i) {
+                    const float bx = 30 + i * 38.0f;
+                    Part(c, Box(bx, 24, 30, 40, 4), Palette::Brass(), 2);
+                    Part(c, Box(bx, 12, 30, 22, 13), kind, 2);
+                }
+                return;
+            }
+            if (name.find("Rocket") != std::string_view::npos) {
+                Part(c, Box(22, 30, 70, 18, 8), Palette::Olive(), 2);
+                Part(c, Poly({{90, 30}, {112, 39}, {90, 48}}), kind, 2);
+                Part(c, Poly({{22, 30}, {10, 22}, {10, 56}, {22, 48}}), Palette::Metal(), 2);
+                return;
+            }
+            if (name.find("Bolt") != std::string_view::npos) {
+                for (int i = 0; i < 3; ++i) {
+                    const float bx = 34 + i * 24.0f;
+                    c.Fill(Box(bx, 16, 5, 44, 2), Palette::WoodLight());
+                    Part(c, Poly({{bx - 6, 18}, {bx + 2.5f, 4}, {bx + 11, 18}}), kind, 1.5f);
+                    c.Fill(Poly({{bx - 4, 62}, {bx + 2.5f, 52}, {bx + 9, 62}}), Palette::White());
+                }
+                return;
+            }
             const bool shells = name.find("Shot") != std::string_view::npos || name.find("Buck") != std::string_view::npos ||
                                 name.find("Slug") != std::string_view::npos || name.find("Flechette") != std::string_view::npos;
             const int count = shells ? 3 : 4;
@@ -442,11 +486,11 @@ void Glow(const char* name, Color colour) {
 
 void EquipmentArt::Generate(const std::vector<Item>& items) {
     const auto start = std::chrono::steady_clock::now();
-    Glow("Glow/Blue", Rgb(0x3A7BD5));
-    Glow("Glow/Green", Rgb(0x3FAE4A));
-    Glow("Glow/Red", Rgb(0xD0413A));
-    Glow("Glow/Orange", Rgb(0xF08A1C));
-    {
+    Job([] { Glow("Glow/Blue", Rgb(0x3A7BD5)); });
+    Job([] { Glow("Glow/Green", Rgb(0x3FAE4A)); });
+    Job([] { Glow("Glow/Red", Rgb(0xD0413A)); });
+    Job([] { Glow("Glow/Orange", Rgb(0xF08A1C)); });
+    Job([] {
         Canvas lock(IconSize, IconSize);
         lock.Stroke(Shape::Ellipse({64, 48}, {20, 24}), 9, Palette::MetalLight());
         Part(lock, Box(36, 50, 56, 48, 8), Palette::Gold());
@@ -468,22 +512,28 @@ void EquipmentArt::Generate(const std::vector<Item>& items) {
         for (int i = 0; i < 4; ++i) Part(gold, Shape::Ellipse({64, 96 - i * 16.0f}, {40, 14}), Shade(Palette::Gold(), -0.05f * i), 2.5f);
         gold.Stroke(Shape::Ellipse({64, 48}, {24, 7}), 3, Shade(Palette::Gold(), 0.35f));
         Register("Icon/Shop/Gold", gold, {64, 64}, 100);
-    }
+    });
     for (const Item& e : items) {
         if (e.Item == Equipment::None) continue;
         const std::string name(Engine::EnumName(e.Item));
         if (e.Group == Kind::Weapon) {
-            Canvas fit(FitW, FitH);
-            DrawWeapon(fit, e, 6, 6, FitW - 12, FitH - 12);
-            Register("EquipmentFit/" + name, fit, {FitW / 2.0f, FitH / 2.0f}, 100);
-            Canvas icon(IconSize, IconSize);
-            DrawWeapon(icon, e, 4, 20, IconSize - 8, IconSize - 40);
-            Register("Equipment/" + name, icon, {64, 64}, 100);
+            Job([e, name] {
+                Canvas fit(FitW, FitH);
+                DrawWeapon(fit, e, 6, 6, FitW - 12, FitH - 12);
+                Register("EquipmentFit/" + name, fit, {FitW / 2.0f, FitH / 2.0f}, 100);
+            });
+            Job([e, name] {
+                Canvas icon(IconSize, IconSize);
+                DrawWeapon(icon, e, 4, 20, IconSize - 8, IconSize - 40);
+                Register("Equipment/" + name, icon, {64, 64}, 100);
+            });
             continue;
         }
-        Canvas icon(IconSize, IconSize);
-        DrawItem(icon, e);
-        Register("Equipment/" + name, icon, {64, 64}, 100);
+        Job([e, name] {
+            Canvas icon(IconSize, IconSize);
+            DrawItem(icon, e);
+            Register("Equipment/" + name, icon, {64, 64}, 100);
+        });
     }
     g_Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -491,31 +541,12 @@ void EquipmentArt::Generate(const std::vector<Item>& items) {
 void EquipmentArt::GenerateSkillIcons(const std::vector<SkillIcon>& skills) {
     static const std::uint32_t colours[12] = {0xD9534F, 0xE08A2E, 0x4A90D9, 0xF2C230, 0x5BC0DE, 0x6B7A3A,
                                               0x2E4A62, 0xC0392B, 0x4E7A3A, 0x7F8C8D, 0x8E44AD, 0x27AE60};
-    for (const SkillIcon& s : skills) {
+    for (const SkillIcon& s : skills) Job([s] {
         Canvas c(IconSize, IconSize);
         const Color col = Rgb(colours[static_cast<std::size_t>(s.Category) % 12]);
-        c.Fill(Box(8, 8, 112, 112, 26), Paint::Radial({52, 40}, 110, Shade(col, 0.3f), Shade(col, -0.45f)));
-        c.Stroke(Box(8, 8, 112, 112, 26), 4, Shade(col, 0.5f));
-        const Color w = Palette::White();
-        switch (s.Index % 4) {
-            case 0:  // a chevron
-                c.Fill(Poly({{34, 78}, {64, 42}, {94, 78}, {80, 90}, {64, 70}, {48, 90}}), w);
-                break;
-            case 1:  // a star
-                c.Fill(Poly({{64, 26}, {74, 52}, {102, 54}, {80, 72}, {88, 100}, {64, 84}, {40, 100}, {48, 72}, {26, 54}, {54, 52}}), w);
-                break;
-            case 2:  // a shield
-                c.Fill(Poly({{38, 32}, {90, 32}, {90, 66}, {64, 100}, {38, 66}}), w);
-                c.Fill(Poly({{50, 42}, {78, 42}, {78, 64}, {64, 84}, {50, 64}}), col);
-                break;
-            default:  // a bolt
-                c.Fill(Poly({{72, 24}, {42, 70}, {62, 70}, {54, 104}, {88, 54}, {68, 54}}), w);
-                break;
-        }
-        // Pips: one more per category step, so neighbours stay apart.
-        for (int i = 0; i <= s.Category % 4; ++i) c.Fill(Shape::Circle({24 + i * 12.0f, 108}, 4), WithAlpha(w, 0.8f));
+        SkillIconArt::Draw(c, s.Name, col);
         Register("Icon/Skill/" + s.Name, c, {64, 64}, 100);
-    }
+    });
 }
 
 void EquipmentArt::EnsureGenerated(const std::vector<Item>& items) {

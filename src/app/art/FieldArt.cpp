@@ -221,14 +221,14 @@ void Scenery() {
 }  // namespace
 
 void FieldArt::Generate() {
-    Cabinet();
-    Camera();
-    Locker();
-    Loot();
-    C4();
-    Cover();
-    Doors();
-    Scenery();
+    Job([] { Cabinet(); });
+    Job([] { Camera(); });
+    Job([] { Locker(); });
+    Job([] { Loot(); });
+    Job([] { C4(); });
+    Job([] { Cover(); });
+    Job([] { Doors(); });
+    Job([] { Scenery(); });
 }
 
 ENGINE_REGISTER(BattlefieldFigure, Engine::Component) {

@@ -331,22 +331,26 @@ std::string IconArt::GrenadeSprite(Equipment grenade) {
 
 void IconArt::Generate() {
     for (PerkType perk : Engine::EnumTable<PerkType>::Values) {
-        const Canvas glyph = RenderGlyph(PerkGlyph(perk));
-        MenuIcon(PerkIcon(perk), glyph, true, Palette::BadgeTop(), Palette::BadgeBottom());
-        HudIcon(PerkInGameIcon(perk), glyph);
+        Job([perk] {
+            const Canvas glyph = RenderGlyph(PerkGlyph(perk));
+            MenuIcon(PerkIcon(perk), glyph, true, Palette::BadgeTop(), Palette::BadgeBottom());
+            HudIcon(PerkInGameIcon(perk), glyph);
+        });
     }
     for (AbilityType ability : Engine::EnumTable<AbilityType>::Values) {
-        const Canvas glyph = RenderGlyph(AbilityGlyph(ability));
-        MenuIcon(AbilityIcon(ability), glyph, false, Palette::AbilityTop(), Palette::AbilityBottom());
-        HudIcon(AbilityInGameIcon(ability), glyph);
+        Job([ability] {
+            const Canvas glyph = RenderGlyph(AbilityGlyph(ability));
+            MenuIcon(AbilityIcon(ability), glyph, false, Palette::AbilityTop(), Palette::AbilityBottom());
+            HudIcon(AbilityInGameIcon(ability), glyph);
+        });
     }
-    PingIcon(PingGood, 4, Palette::Good());
-    PingIcon(PingNormal, 3, Rgb(0xB5D34A));
-    PingIcon(PingBad, 2, Palette::Bad());
-    PingIcon(PingVeryBad, 1, Palette::Danger());
-    StealthIcon(StealthLook, false);
-    StealthIcon(StealthFound, true);
-    GrenadeSprites();
+    Job([] { PingIcon(PingGood, 4, Palette::Good()); });
+    Job([] { PingIcon(PingNormal, 3, Rgb(0xB5D34A)); });
+    Job([] { PingIcon(PingBad, 2, Palette::Bad()); });
+    Job([] { PingIcon(PingVeryBad, 1, Palette::Danger()); });
+    Job([] { StealthIcon(StealthLook, false); });
+    Job([] { StealthIcon(StealthFound, true); });
+    Job(GrenadeSprites);
 }
 
 } // namespace Tarvex::Art

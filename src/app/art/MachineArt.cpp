@@ -311,14 +311,14 @@ std::string MachineArt::Name(UnitTeam team, std::string_view part) {
 }
 
 void MachineArt::Generate() {
-    SpokedWheel("Machine/RoadWheel", 26, Palette::MetalLight(), false);
-    SpokedWheel("Machine/Tyre", 34, Palette::MetalLight(), true);
-    SpokedWheel("Machine/BigTyre", 40, Palette::Metal(), true);
-    MachineGun("Machine/HeavyMachineGun", 150);
-    Rotor("Machine/Rotor");
-    Parachute("Machine/Parachute");
-    GunnerNest("Machine/GunnerNest");
-    for (UnitTeam team : {UnitTeam::Ally, UnitTeam::Enemy}) {
+    Job([] { SpokedWheel("Machine/RoadWheel", 26, Palette::MetalLight(), false); });
+    Job([] { SpokedWheel("Machine/Tyre", 34, Palette::MetalLight(), true); });
+    Job([] { SpokedWheel("Machine/BigTyre", 40, Palette::Metal(), true); });
+    Job([] { MachineGun("Machine/HeavyMachineGun", 150); });
+    Job([] { Rotor("Machine/Rotor"); });
+    Job([] { Parachute("Machine/Parachute"); });
+    Job([] { GunnerNest("Machine/GunnerNest"); });
+    for (UnitTeam team : {UnitTeam::Ally, UnitTeam::Enemy}) Job([team] {
         const Color body = ColorsOf(team).vehicle;
         MBTHull(Name(team, "MBTHull"), body);
         MBTGun(Name(team, "MBTGun"), body);
@@ -335,7 +335,7 @@ void MachineArt::Generate() {
         SAMBase(Name(team, "SAMBase"), body);
         SAMLauncher(Name(team, "SAMLauncher"), body);
         Barricade(Name(team, "Barricade"), body);
-    }
+    });
 }
 
 } // namespace Tarvex::Art

@@ -116,14 +116,14 @@ void WeaponBox() {
 } // namespace
 
 void PickupArt::Generate() {
-    Health();
-    Ammo();
-    Armor();
-    Grenade();
-    CashStack();
-    GoldBars();
-    SupplyBox();
-    WeaponBox();
+    Job([] { Health(); });
+    Job([] { Ammo(); });
+    Job([] { Armor(); });
+    Job([] { Grenade(); });
+    Job([] { CashStack(); });
+    Job([] { GoldBars(); });
+    Job([] { SupplyBox(); });
+    Job([] { WeaponBox(); });
 }
 
 } // namespace Tarvex::Art

@@ -169,20 +169,20 @@ void Tile(const char* name, Color base, int pattern) {
 std::string PropArt::FlagName(UnitTeam team) { return team == UnitTeam::Enemy ? "Prop/Flag/Enemy" : "Prop/Flag/Ally"; }
 
 void PropArt::Generate() {
-    Crate();
-    Barrel("Prop/Barrel", Palette::Steel(), false);
-    Barrel("Prop/ExplosiveBarrel", Palette::Danger(), true);
-    Sandbag();
-    Door();
-    FlagPole();
-    Flag(FlagName(UnitTeam::Ally), ColorsOf(UnitTeam::Ally).flag, true);
-    Flag(FlagName(UnitTeam::Enemy), ColorsOf(UnitTeam::Enemy).flag, true);
-    Flag(NeutralFlag, Palette::White(), false);
-    Tile("Tile/Grass", Palette::Grass(), 0);
-    Tile("Tile/Dirt", Palette::Dirt(), 1);
-    Tile("Tile/Concrete", Palette::Concrete(), 2);
-    Tile("Tile/Sand", Palette::Sand(), 3);
-    Tile("Tile/Metal", Palette::Steel(), 4);
+    Job([] { Crate(); });
+    Job([] { Barrel("Prop/Barrel", Palette::Steel(), false); });
+    Job([] { Barrel("Prop/ExplosiveBarrel", Palette::Danger(), true); });
+    Job([] { Sandbag(); });
+    Job([] { Door(); });
+    Job([] { FlagPole(); });
+    Job([] { Flag(FlagName(UnitTeam::Ally), ColorsOf(UnitTeam::Ally).flag, true); });
+    Job([] { Flag(FlagName(UnitTeam::Enemy), ColorsOf(UnitTeam::Enemy).flag, true); });
+    Job([] { Flag(NeutralFlag, Palette::White(), false); });
+    Job([] { Tile("Tile/Grass", Palette::Grass(), 0); });
+    Job([] { Tile("Tile/Dirt", Palette::Dirt(), 1); });
+    Job([] { Tile("Tile/Concrete", Palette::Concrete(), 2); });
+    Job([] { Tile("Tile/Sand", Palette::Sand(), 3); });
+    Job([] { Tile("Tile/Metal", Palette::Steel(), 4); });
 }
 
 } // namespace Tarvex::Art

@@ -192,21 +192,22 @@ void SoldierArt::Generate() {
         Look k{Palette::Skin(), Palette::SkinShade(), t.uniform, t.uniformDark, t.trousers, t.helmet, Palette::Gear(),
                Palette::Boot()};
         const std::string prefix = PartName(team, "");
-        Body(k, team, prefix);
-        Helmet(prefix + "Helmet", team);
+        Job([k, team, prefix] { Body(k, team, prefix); });
+        Job([team, prefix] { Helmet(prefix + "Helmet", team); });
     }
     // The player's own soldier: a neutral uniform that takes the player's colour.
     Look player{Palette::Skin(), Palette::SkinShade(), Rgb(0xD2D4D6), Rgb(0xA4A8AC), Rgb(0x8C9094), Rgb(0x9A9EA2),
                 Palette::Gear(), Palette::Boot()};
-    Body(player, UnitTeam::Ally, "Soldier/Player/");
+    Job([player] { Body(player, UnitTeam::Ally, "Soldier/Player/"); });
     // The same neutral cloth for a team's units that wear a colour of their
     // own (special units, guards, bosses): a dye multiplied over a red or
     // blue uniform would come out nearly black; over this it shows as itself.
     // Vest and shoulder patch keep the team's hue.
-    for (UnitTeam team : {UnitTeam::Ally, UnitTeam::Enemy}) Body(player, team, DyedPartName(team, ""));
+    for (UnitTeam team : {UnitTeam::Ally, UnitTeam::Enemy})
+        Job([player, team] { Body(player, team, DyedPartName(team, "")); });
     Look z{Palette::ZombieSkin(), Palette::ZombieShade(), Palette::Rags(), Shade(Palette::Rags(), -0.2f),
            Rgb(0x4E4A52), Palette::Rags(), Palette::ZombieSkin(), Rgb(0x3B332C), true};
-    Body(z, UnitTeam::Enemy, "Zombie/");
+    Job([z] { Body(z, UnitTeam::Enemy, "Zombie/"); });
 }
 
 } // namespace Tarvex::Art

@@ -90,9 +90,9 @@ std::string VehicleArt::Name(UnitTeam team, std::string_view vehicle) {
 void VehicleArt::Generate() {
     for (UnitTeam team : {UnitTeam::Ally, UnitTeam::Enemy}) {
         const Color body = ColorsOf(team).vehicle;
-        Tank(Name(team, "Tank"), body);
-        Jeep(Name(team, "Jeep"), body);
-        Helicopter(Name(team, "Helicopter"), body);
+        Job([team, body] { Tank(Name(team, "Tank"), body); });
+        Job([team, body] { Jeep(Name(team, "Jeep"), body); });
+        Job([team, body] { Helicopter(Name(team, "Helicopter"), body); });
     }
 }
 

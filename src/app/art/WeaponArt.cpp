@@ -335,9 +335,11 @@ std::string WeaponArt::SpriteName(WeaponType type) {
 
 void WeaponArt::Generate() {
     for (const Frame& f : kFrames) {
-        Canvas c(f.w, f.h);
-        Draw(c, f.type);
-        Register(SpriteName(f.type), c, f.pivot, WeaponPixelsPerUnit);
+        Job([&f] {
+            Canvas c(f.w, f.h);
+            Draw(c, f.type);
+            Register(SpriteName(f.type), c, f.pivot, WeaponPixelsPerUnit);
+        });
     }
 }
 

@@ -32,6 +32,29 @@ Buffer Explosion(std::uint32_t seed, float size) {
     return out;
 }
 
+// The hit marker's tick: a short bright click; on armour a ringing ping; a
+// kill adds a low thump under a falling ding.
+Buffer HitTick(std::uint32_t seed, int kind) {
+    Synth s(seed);
+    const float v = static_cast<float>(seed % 3);
+    Buffer out;
+    if (kind == 0) {
+        out = s.Noise(0.05f, 6000 + 800 * v, 0.0005f, 0.012f, 0.8f);
+        Synth::Mix(out, s.Tone(W::Triangle, 1900 + 120 * v, 1500 + 100 * v, 0.06f, 0.001f, 0.015f, 0.5f), 0);
+    } else if (kind == 1) {
+        out = s.Tone(W::Sine, 2600 + 150 * v, 2500 + 150 * v, 0.22f, 0.001f, 0.07f, 0.6f);
+        Synth::Mix(out, s.Tone(W::Sine, 3900 + 220 * v, 3800 + 220 * v, 0.15f, 0.001f, 0.04f, 0.35f), 0);
+        Synth::Mix(out, s.Noise(0.03f, 8000, 0.0005f, 0.008f, 0.6f), 0);
+    } else {
+        out = s.Tone(W::Sine, 140, 55, 0.25f, 0.002f, 0.08f, 0.9f);
+        Synth::Mix(out, s.Tone(W::Triangle, 1500 + 100 * v, 900 + 60 * v, 0.3f, 0.002f, 0.1f, 0.6f), 0.02f);
+        Synth::Mix(out, s.Noise(0.06f, 5000, 0.0005f, 0.015f, 0.7f), 0);
+    }
+    Synth::FadeEdges(out, 0.002f);
+    Synth::Normalize(out, kind == 2 ? 0.9f : 0.7f);
+    return out;
+}
+
 Buffer Blips(std::initializer_list<int> notes, float step, W wave, float gain = 0.5f) {
     Synth s(7);
     Buffer out;
@@ -146,6 +169,9 @@ const std::vector<Role>& Roles() {
              Synth::Mix(out, s.Tone(W::Sine, 1800.0f + 400.0f * static_cast<float>(i), 900, 0.08f, 0.001f, 0.02f, 0.3f), 0);
              return out;
          }},
+        {"HitMarkerSounds", 3, [](int i) { return HitTick(40 + static_cast<std::uint32_t>(i), 0); }},
+        {"HitMarkerArmourSounds", 3, [](int i) { return HitTick(50 + static_cast<std::uint32_t>(i), 1); }},
+        {"KillMarkerSounds", 3, [](int i) { return HitTick(60 + static_cast<std::uint32_t>(i), 2); }},
         {"ExplosionSounds", 3, [](int i) { return Explosion(80 + static_cast<std::uint32_t>(i), 1.0f + 0.2f * static_cast<float>(i)); }},
         {"StunExplosionSounds", 2, [](int i) {
              Synth s(90 + static_cast<std::uint32_t>(i));

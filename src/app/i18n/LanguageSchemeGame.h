@@ -117,6 +117,7 @@ struct LanguageSchemeGame {
     std::string notEnoughDP;
     std::string realityBackupDeviceActivated;
     std::string respawning;
+    std::string keyHints;  // the keyboard-and-mouse line under the battle
     std::string missionFailed;
     std::string Hide;
     std::string Exit;
@@ -278,6 +279,7 @@ struct LanguageSchemeGame {
         visit("notEnoughDP", self.notEnoughDP);
         visit("realityBackupDeviceActivated", self.realityBackupDeviceActivated);
         visit("respawning", self.respawning);
+        visit("keyHints", self.keyHints);
         visit("missionFailed", self.missionFailed);
         visit("Hide", self.Hide);
         visit("Exit", self.Exit);

@@ -26,6 +26,7 @@ struct LanguageSchemeMainView {
     std::string rewardCode;
     std::string DataRecoveryCenter;
     std::string tutorialCompleted;
+    std::string battleEndedWithoutKills;  // a lost battle with no kill has no result screen
     std::string tutorialRewardTake;
     std::string changeColor;
     std::string ClientVersion;
@@ -72,6 +73,7 @@ struct LanguageSchemeMainView {
         visit("rewardCode", self.rewardCode);
         visit("DataRecoveryCenter", self.DataRecoveryCenter);
         visit("tutorialCompleted", self.tutorialCompleted);
+        visit("battleEndedWithoutKills", self.battleEndedWithoutKills);
         visit("tutorialRewardTake", self.tutorialRewardTake);
         visit("changeColor", self.changeColor);
         visit("ClientVersion", self.ClientVersion);

@@ -145,6 +145,24 @@ void Dialog::CloseAll() {
     if (m_PromptActive) dialog->ClosePrompt(std::nullopt);
 }
 
+void Dialog::DismissAll() {
+    Dialog* dialog = Instance();
+    if (!dialog) return;
+    // Closed unanswered: the callbacks are dropped.
+    if (m_AlertActive) {
+        dialog->m_OnAlertClose = nullptr;
+        dialog->CloseAlert();
+    }
+    if (m_ConfirmActive) {
+        dialog->m_OnConfirmClose = nullptr;
+        dialog->CloseConfirm(false);
+    }
+    if (m_PromptActive) {
+        dialog->m_OnPromptClose = nullptr;
+        dialog->ClosePrompt(std::nullopt);
+    }
+}
+
 void Dialog::CloseAlert() {
     const unsigned opened = m_OpenCount[AlertKind];
     auto callback = std::move(m_OnAlertClose);

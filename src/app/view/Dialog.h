@@ -23,6 +23,9 @@ public:
     static void Confirm(ConfirmOptions options);
     static void Prompt(PromptOptions options);
     static void CloseAll();
+    // Closes whatever is open without answering it (a battle scene loading
+    // over the menus that asked).
+    static void DismissAll();
     static bool HasActiveDialog() { return m_AlertActive || m_ConfirmActive || m_PromptActive; }
     static bool AlertActive() { return m_AlertActive; }
     static bool ConfirmActive() { return m_ConfirmActive; }

@@ -200,12 +200,19 @@ void Canvas::Rotate(float degrees) {
 
 // ---- pixels ----
 
-Canvas::Canvas(int width, int height)
-    : m_Width(std::max(width, 1)), m_Height(std::max(height, 1)),
-      m_Pixels(static_cast<std::size_t>(m_Width) * m_Height * 4, 0) {}
+namespace {
+thread_local bool t_SizesOnly = false;
+}
+
+Canvas::SizesOnly::SizesOnly() : m_Was(t_SizesOnly) { t_SizesOnly = true; }
+Canvas::SizesOnly::~SizesOnly() { t_SizesOnly = m_Was; }
+
+Canvas::Canvas(int width, int height) : m_Width(std::max(width, 1)), m_Height(std::max(height, 1)) {
+    if (!t_SizesOnly) m_Pixels.assign(static_cast<std::size_t>(m_Width) * m_Height * 4, 0);
+}
 
 Color Canvas::GetPixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return {0, 0, 0, 0};
+    if (x < 0 || y < 0 || x >= m_Width || y >= m_Height || m_Pixels.empty()) return {0, 0, 0, 0};
     const std::uint8_t* p = &m_Pixels[(static_cast<std::size_t>(y) * m_Width + x) * 4];
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
@@ -235,6 +242,7 @@ void Canvas::Blend(int x, int y, Color c, float coverage) {
 
 template <class Coverage>
 void Canvas::Rasterise(const Shape& bounds, Coverage&& coverage, const Paint* paint, Mode mode) {
+    if (m_Pixels.empty()) return;
     Vector2 lo, hi;
     bounds.Bounds(lo, hi);
     const float scale = std::max(m_Transform.ScaleFactor(), 1e-6f);
@@ -329,6 +337,7 @@ void Canvas::Erase(const Shape& shape) {
 }
 
 void Canvas::Stamp(const Canvas& src, float x, float y, float w, float h, const Color* silhouette) {
+    if (m_Pixels.empty() || src.m_Pixels.empty()) return;
     if (w <= 0 || h <= 0) return;
     const int x0 = std::max(0, static_cast<int>(std::floor(x))), y0 = std::max(0, static_cast<int>(std::floor(y)));
     const int x1 = std::min(m_Width - 1, static_cast<int>(std::ceil(x + w))),
@@ -361,6 +370,7 @@ void Canvas::Stamp(const Canvas& src, float x, float y, float w, float h, const 
 }
 
 void Canvas::OutlineContent(float radius, Color color) {
+    if (m_Pixels.empty()) return;
     struct Offset {
         int dx, dy;
         float weight;
@@ -405,6 +415,7 @@ void Canvas::OutlineContent(float radius, Color color) {
 }
 
 void Canvas::BleedEdges(int passes) {
+    if (m_Pixels.empty()) return;
     for (int pass = 0; pass < passes; ++pass) {
         std::vector<std::uint8_t> out = m_Pixels;
         for (int y = 0; y < m_Height; ++y) {

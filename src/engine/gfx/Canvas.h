@@ -47,7 +47,22 @@ struct Paint {
 // straight (not premultiplied) alpha, rows top to bottom.
 class Canvas {
 public:
+    // While one lives on this thread, new canvases hold no pixels and
+    // drawing on them does nothing: only their sizes are real. It finds out
+    // which images art code makes without drawing them.
+    class SizesOnly {
+    public:
+        SizesOnly();
+        ~SizesOnly();
+        SizesOnly(const SizesOnly&) = delete;
+        SizesOnly& operator=(const SizesOnly&) = delete;
+
+    private:
+        bool m_Was;
+    };
+
     Canvas(int width, int height);
+    bool HasPixels() const { return !m_Pixels.empty(); }
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
     const std::vector<std::uint8_t>& Pixels() const { return m_Pixels; }

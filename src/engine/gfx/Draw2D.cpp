@@ -19,7 +19,7 @@ SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; 
 namespace Draw {
 
 void SpriteAt(const Sprite& sprite, Vector2 pivotOnScreen, Vector2 size, float degrees, bool flipX, bool flipY,
-              Color tint) {
+              Color tint, Blend blend) {
     SDL_Renderer* renderer = Graphics::Renderer();
     if (!renderer || std::fabs(size.x) < 0.01f || std::fabs(size.y) < 0.01f || tint.a <= 0) return;
     SDL_Texture* texture = Sprites::Texture(sprite);
@@ -33,7 +33,9 @@ void SpriteAt(const Sprite& sprite, Vector2 pivotOnScreen, Vector2 size, float d
     const SDL_Color c = ToSdl(tint);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
+    if (blend == Blend::Add) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
     SDL_RenderCopyExF(renderer, texture, &src, &dst, -degrees, &centre, static_cast<SDL_RendererFlip>(flip));
+    if (blend == Blend::Add) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 void SpriteRect(const Sprite& sprite, float x, float y, float w, float h, Color tint) {

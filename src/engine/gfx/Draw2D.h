@@ -12,10 +12,15 @@ struct Sprite;
 // renderer. Used by the world's renderers and by overlay draw passes.
 namespace Draw {
 
+enum class Blend {
+    Alpha,  // drawn over what is there
+    Add,    // its colour (times the tint and its alpha) added to what is there
+};
+
 // A sprite whose pivot lands on `pivotOnScreen`, `size` pixels large,
 // turned `degrees` counter-clockwise about the pivot, optionally mirrored.
 void SpriteAt(const Sprite& sprite, Vector2 pivotOnScreen, Vector2 size, float degrees, bool flipX, bool flipY,
-              Color tint = {1, 1, 1, 1});
+              Color tint = {1, 1, 1, 1}, Blend blend = Blend::Alpha);
 // A sprite stretched over a rectangle (icons in menus and the HUD).
 void SpriteRect(const Sprite& sprite, float x, float y, float w, float h, Color tint = {1, 1, 1, 1});
 // Flat triangles: every three points make one.

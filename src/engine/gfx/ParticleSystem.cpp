@@ -35,6 +35,10 @@ ENGINE_REGISTER(ParticleSystem, Renderer2D) {
     c.Field("m_Direction", &ParticleSystem::m_Direction);
     c.Field("m_Spread", &ParticleSystem::m_Spread);
     c.Field("m_EmitRadius", &ParticleSystem::m_EmitRadius);
+    c.Field("m_EmitBox", &ParticleSystem::m_EmitBox);
+    c.Field("m_OwnRandom", &ParticleSystem::m_OwnRandom);
+    c.Field("m_RandomRotation", &ParticleSystem::m_RandomRotation);
+    c.Field("m_ScaleWithTransform", &ParticleSystem::m_ScaleWithTransform);
     c.Field("m_Gravity", &ParticleSystem::m_Gravity);
     c.Field("m_Drag", &ParticleSystem::m_Drag);
     c.Field("m_WorldSpace", &ParticleSystem::m_WorldSpace);
@@ -45,15 +49,23 @@ ENGINE_REGISTER(ParticleSystem, Renderer2D) {
     c.Method("Emit", &ParticleSystem::Emit);
 }
 
-namespace {
-float Pick(Vector2 range) {
-    const float lo = std::min(range.x, range.y), hi = std::max(range.x, range.y);
-    return lo == hi ? lo : Random::Range(lo, hi);
+float ParticleSystem::Range(float lo, float hi) {
+    if (!m_OwnRandom) return Random::Range(lo, hi);
+    // xorshift32: enough for scenery, and its own stream.
+    m_RandomState ^= m_RandomState << 13;
+    m_RandomState ^= m_RandomState >> 17;
+    m_RandomState ^= m_RandomState << 5;
+    return lo + (hi - lo) * static_cast<float>(m_RandomState >> 8) / static_cast<float>(1u << 24);
 }
-} // namespace
+
+float ParticleSystem::Pick(Vector2 range) {
+    const float lo = std::min(range.x, range.y), hi = std::max(range.x, range.y);
+    return lo == hi ? lo : Range(lo, hi);
+}
 
 void ParticleSystem::Awake() {
     Renderer2D::Awake();
+    m_RandomState = static_cast<std::uint32_t>(0x9E3779B9u ^ (CreationIndex() * 2654435761u)) | 1u;
     EnsurePool();
     if (m_PlayOnAwake) Play();
 }
@@ -85,21 +97,24 @@ void ParticleSystem::Clear() { m_Count = 0; }
 void ParticleSystem::Spawn() {
     if (m_Count >= static_cast<int>(m_Pool.size())) return;
     Particle& p = m_Pool[static_cast<std::size_t>(m_Count++)];
-    const float angle = (m_Direction + (m_Spread >= 360 ? Random::Range(0.0f, 360.0f)
-                                                         : Random::Range(-m_Spread * 0.5f, m_Spread * 0.5f))) *
+    const float angle = (m_Direction + (m_Spread >= 360 ? Range(0.0f, 360.0f)
+                                                         : Range(-m_Spread * 0.5f, m_Spread * 0.5f))) *
                         Deg2Rad;
     const Vector2 dir{std::cos(angle), std::sin(angle)};
     Vector2 offset{};
-    if (m_EmitRadius > 0) {
-        const float a = Random::Range(0.0f, 360.0f) * Deg2Rad, r = m_EmitRadius * std::sqrt(Random::Value());
+    if (m_EmitBox.x > 0 || m_EmitBox.y > 0) {
+        offset = {Range(-0.5f, 0.5f) * m_EmitBox.x, Range(-0.5f, 0.5f) * m_EmitBox.y};
+    } else if (m_EmitRadius > 0) {
+        const float a = Range(0.0f, 360.0f) * Deg2Rad, r = m_EmitRadius * std::sqrt(Range(0.0f, 1.0f));
         offset = {std::cos(a) * r, std::sin(a) * r};
     }
-    p.position = (m_WorldSpace ? GetTransform().Position().XY() : Vector2{}) + offset;
-    p.velocity = dir * Pick(m_Speed);
+    const float scale = m_ScaleWithTransform ? std::fabs(GetTransform().LossyScale().x) : 1.0f;
+    p.position = (m_WorldSpace ? GetTransform().Position().XY() : Vector2{}) + offset * scale;
+    p.velocity = dir * (Pick(m_Speed) * scale);
     p.age = 0;
     p.lifetime = std::max(Pick(m_Lifetime), 0.0001f);
-    p.size = Pick(m_Size);
-    p.rotation = Random::Range(0.0f, 360.0f);
+    p.size = Pick(m_Size) * scale;
+    p.rotation = m_RandomRotation ? Range(0.0f, 360.0f) : 0.0f;
     p.spin = Pick(m_Spin);
 }
 

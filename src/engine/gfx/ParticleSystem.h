@@ -62,19 +62,32 @@ public:
     Vector2 m_Size{0.1f, 0.2f};
     float m_EndSize = 1;  // size factor at the end of life
     Vector2 m_Spin{0, 0};  // degrees per second
+    bool m_RandomRotation = true;  // false: every particle starts upright (streaks of rain)
     Color m_StartColor{1, 1, 1, 1};
     Color m_EndColor{1, 1, 1, 0};
     float m_Direction = 90;  // degrees, 90 = up
     float m_Spread = 360;    // degrees around the direction
     float m_EmitRadius = 0;
+    // When set, particles start anywhere in a box this size round the
+    // object (weather across the whole view) instead of the radius.
+    Vector2 m_EmitBox{0, 0};
     float m_Gravity = 0;     // world units per second squared, downwards
     float m_Drag = 0;        // fraction of speed lost per second
     bool m_WorldSpace = true;  // particles stay where emitted when the object moves
     std::string m_Sprite;      // empty: a soft disc
+    // Draws from a generator of its own instead of the shared random
+    // source: scenery (weather) that must not change what the shared
+    // source hands the fight.
+    bool m_OwnRandom = false;
+    // Sizes, speeds and the emission area grow with the object's scale (a
+    // blast effect sized by its blast's radius).
+    bool m_ScaleWithTransform = false;
 
 private:
     void EnsurePool();
     void Spawn();
+    float Range(float lo, float hi);
+    float Pick(Vector2 range);
 
     std::vector<Particle> m_Pool;
     int m_Count = 0;
@@ -82,6 +95,7 @@ private:
     double m_Time = 0;
     double m_EmitCarry = 0;
     std::size_t m_NextBurst = 0;
+    std::uint32_t m_RandomState = 0x9E3779B9u;
 };
 
 } // namespace Engine::Gfx

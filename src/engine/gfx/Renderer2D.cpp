@@ -1,5 +1,7 @@
 #include "engine/gfx/Renderer2D.h"
 
+#include "engine/gfx/ParallaxLayer.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -45,6 +47,8 @@ std::vector<Renderer2D*> Renderer2D::DrawingOrder() {
 }
 
 void Renderer2D::DrawWorld(const Camera& camera) {
+    // Scenery that moves with the view takes its place for this camera first.
+    ParallaxLayer::FollowCamera(camera);
     for (Renderer2D* r : DrawingOrder()) Runtime::Guard("Draw", r, [&] { r->Draw(camera); });
 }
 

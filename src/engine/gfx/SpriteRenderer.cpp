@@ -1,5 +1,7 @@
 #include "engine/gfx/SpriteRenderer.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Camera.h"
@@ -13,6 +15,7 @@ ENGINE_REGISTER(SpriteRenderer, Renderer2D) {
     c.Field("m_Color", &SpriteRenderer::m_Color);
     c.Field("m_FlipX", &SpriteRenderer::m_FlipX);
     c.Field("m_FlipY", &SpriteRenderer::m_FlipY);
+    c.Field("m_Flash", &SpriteRenderer::m_Flash);
 }
 
 const Sprite* SpriteRenderer::GetSprite() const {
@@ -37,8 +40,11 @@ void SpriteRenderer::Draw(const Camera& camera) {
     const Pose2D pose = WorldPose();
     const float k = camera.PixelsPerUnit();
     const Vector2 size = sprite->WorldSize();
-    Draw::SpriteAt(*sprite, camera.WorldToScreen(pose.origin), {size.x * pose.scale.x * k, size.y * pose.scale.y * k},
-                   pose.degrees, pose.mirrored != m_FlipX, m_FlipY, m_Color);
+    const Vector2 screen = camera.WorldToScreen(pose.origin), pixels{size.x * pose.scale.x * k, size.y * pose.scale.y * k};
+    Draw::SpriteAt(*sprite, screen, pixels, pose.degrees, pose.mirrored != m_FlipX, m_FlipY, m_Color);
+    if (m_Flash > 0)
+        Draw::SpriteAt(*sprite, screen, pixels, pose.degrees, pose.mirrored != m_FlipX, m_FlipY,
+                       Color{1, 1, 1, std::min(m_Flash, 1.0f) * m_Color.a}, Draw::Blend::Add);
 }
 
 } // namespace Engine::Gfx

@@ -24,6 +24,9 @@ public:
     Color m_Color{1, 1, 1, 1};
     bool m_FlipX = false;
     bool m_FlipY = false;
+    // 0..1: white added over the sprite's own colours (a hit flash), its
+    // shape kept.
+    float m_Flash = 0;
 
 private:
     mutable std::string m_CachedName;

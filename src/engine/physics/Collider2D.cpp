@@ -24,6 +24,7 @@ void Collider2D::DescribeFields(ClassBuilder<Collider2D>& c) {
     c.Field("m_Density", &Collider2D::m_Density);
     c.Field("m_Friction", &Collider2D::m_Friction);
     c.Field("m_Bounciness", &Collider2D::m_Bounciness);
+    c.Field("m_InBroadPhase", &Collider2D::m_InBroadPhase);
 }
 
 namespace {
@@ -37,34 +38,6 @@ b2Shape::Type ShapeType(ShapePiece::Kind kind) {
     return b2Shape::e_edge;
 }
 
-b2Vec2 Point(const ShapePiece& s, int i) { return ToB2(s.points[static_cast<std::size_t>(i)]); }
-
-// Writes a piece into a shape of the same type (a fixture's own or a new one).
-void Fill(b2Shape& shape, const ShapePiece& s) {
-    switch (s.kind) {
-    case ShapePiece::Kind::Circle: {
-        auto& c = static_cast<b2CircleShape&>(shape);
-        c.m_p = ToB2(s.center);
-        c.m_radius = s.radius;
-        break;
-    }
-    case ShapePiece::Kind::Polygon: {
-        auto& p = static_cast<b2PolygonShape&>(shape);
-        b2Vec2 pts[b2_maxPolygonVertices];
-        for (int i = 0; i < s.count; ++i) pts[i] = Point(s, i);
-        p.Set(pts, s.count);
-        p.m_radius = s.radius;
-        break;
-    }
-    case ShapePiece::Kind::Edge: {
-        auto& e = static_cast<b2EdgeShape&>(shape);
-        e.SetTwoSided(Point(s, 0), Point(s, 1));
-        e.m_radius = s.radius;
-        break;
-    }
-    }
-}
-
 } // namespace
 
 Collider2D::~Collider2D() {
@@ -72,6 +45,7 @@ Collider2D::~Collider2D() {
 }
 
 void Collider2D::OnEnable() {
+    m_Live = true;
     m_Shutdown = false;
     Attach();
 }
@@ -104,6 +78,16 @@ b2Body* Collider2D::Frame() const { return m_Rigidbody ? m_Rigidbody->m_Body : m
 void Collider2D::Attach() {
     Rigidbody2D* rb = FindBody();
     if (m_Attached && rb == m_Rigidbody) return;
+    if (!m_InBroadPhase) {
+        // A hit box out of the broad phase only joins its body's list.
+        if (m_Attached) Detach(false);
+        if (!rb) return;
+        rb->EnsureBody();
+        m_Rigidbody = rb;
+        m_Attached = true;
+        rb->AddPart(this);
+        return;
+    }
     if (m_Attached) Detach(true);  // moving to another body: contacts that go on stay quiet
     auto& w = PhysicsWorld::Get();
     if (rb) {
@@ -125,6 +109,13 @@ void Collider2D::Attach() {
 
 void Collider2D::Detach(bool transient, bool deliver) {
     if (!m_Attached) return;
+    if (!m_InBroadPhase) {
+        Rigidbody2D* rb = m_Rigidbody;
+        m_Rigidbody = nullptr;
+        m_Attached = false;
+        if (rb) rb->RemovePart(this);
+        return;
+    }
     auto& w = PhysicsWorld::Get();
     ContactTracker& tracker = w.Tracker();
     if (transient) tracker.BeginTransient();
@@ -202,6 +193,11 @@ void Collider2D::Sync() {
 }
 
 void Collider2D::UpdateShapes(bool force) {
+    if (!m_InBroadPhase) {
+        // Posed when a query asks; its body's reach is measured again.
+        if (m_Rigidbody) m_Rigidbody->PartsChanged();
+        return;
+    }
     b2Body* body = Frame();
     if (!body) return;
     const Affine2D toBody = ToBody();
@@ -314,7 +310,32 @@ void Collider2D::SetBounciness(float bounciness) {
     ApplyMaterial();
 }
 
+void Collider2D::SetInBroadPhase(bool inBroadPhase) {
+    if (inBroadPhase == m_InBroadPhase) return;
+    Detach(false);
+    m_InBroadPhase = inBroadPhase;
+    // Not enabled yet (still being set up): it attaches when it is.
+    if (m_Live && Wanted()) Attach();
+}
+
+void Collider2D::PosedPieces(const Pose2D& bodyFrame, std::vector<ShapePiece>& out) const {
+    out.clear();
+    BuildShapes(bodyFrame.Relative(Affine2D::FromTransform(GetTransform())), out);
+}
+
 bool Collider2D::OverlapPoint(Vector2 point) const {
+    if (!m_InBroadPhase) {
+        if (!m_Attached || !m_Rigidbody || !m_Rigidbody->m_Body) return false;
+        std::vector<ShapePiece> pieces;
+        PosedPieces(Pose2D::FromTransform(m_Rigidbody->GetTransform()), pieces);
+        const b2Vec2 local = b2MulT(m_Rigidbody->m_Body->GetTransform(), ToB2(point));
+        b2Transform identity;
+        identity.SetIdentity();
+        ShapeStore store;
+        for (const ShapePiece& s : pieces)
+            if (store.Make(s).TestPoint(identity, local)) return true;
+        return false;
+    }
     for (const b2Fixture* f : m_Fixtures)
         if (f->TestPoint(ToB2(point))) return true;
     return false;

@@ -22,6 +22,14 @@ class Rigidbody2D;
 // Enabling and disabling the component (or its object) adds and removes
 // the shape; a removed shape's contacts end with exit calls at once.
 // After moving a collider under another body in the hierarchy, call Refresh.
+//
+// A collider kept out of the broad phase (SetInBroadPhase(false): the
+// animated hit boxes of a body) makes no fixture: the step, contacts and
+// the broad phase never see it, so moving it every frame costs nothing. It
+// belongs to its Rigidbody2D (without one nothing finds it). Queries test
+// it, posed from its transform as it is then, only where they reach its
+// body's reach box: a box in the body's frame around all such colliders of
+// the body, kept in a tree of its own and placed at the body's pose.
 class Collider2D : public Component {
     ENGINE_COMPONENT(Collider2D)
 public:
@@ -42,10 +50,16 @@ public:
     float Bounciness() const { return m_Bounciness; }
     void SetBounciness(float bounciness);
 
+    // Out of the broad phase (see above). Changing it takes the collider
+    // out of the world and puts it back in the other form at once.
+    bool InBroadPhase() const { return m_InBroadPhase; }
+    void SetInBroadPhase(bool inBroadPhase);
+
     // The body this collider moves with, or null for a static collider.
     Rigidbody2D* AttachedRigidbody() const { return m_Rigidbody; }
-    // True while its shape is in the physics world.
-    bool InWorld() const { return m_Attached && !m_Fixtures.empty(); }
+    // True while its shape is in the physics world (for a collider out of
+    // the broad phase: while queries can find it).
+    bool InWorld() const { return m_Attached && (!m_InBroadPhase || !m_Fixtures.empty()); }
     // Whether a world point lies inside the shape.
     bool OverlapPoint(Vector2 point) const;
     // Rebuilds the shape from the current fields and transforms.
@@ -67,6 +81,7 @@ protected:
     float m_Density = 1;
     float m_Friction = 0.4f;
     float m_Bounciness = 0;
+    bool m_InBroadPhase = true;
 
 private:
     friend class Rigidbody2D;
@@ -90,6 +105,9 @@ private:
     // Destroys and creates the pieces again (contacts that still touch stay quiet).
     void Rebuild();
     void ApplyMaterial();
+    // Out of the broad phase: its pieces as posed now, in the frame of its
+    // body's transform `bodyFrame`.
+    void PosedPieces(const Pose2D& bodyFrame, std::vector<ShapePiece>& out) const;
 
     Rigidbody2D* m_Rigidbody = nullptr;
     b2Body* m_OwnBody = nullptr;  // static body of a collider without a Rigidbody2D
@@ -98,6 +116,7 @@ private:
     Affine2D m_LastToBody;
     bool m_Attached = false;
     bool m_Shutdown = false;
+    bool m_Live = false;  // enabled at least once
     bool m_Dirty = false;
     bool m_WarnedEmpty = false;
     std::uint32_t m_SeenInQuery = 0;  // the last query that listed it

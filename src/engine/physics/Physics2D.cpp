@@ -14,6 +14,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsObjects.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
 
 namespace Engine {
 
@@ -49,6 +50,10 @@ public:
     float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
         Collider2D* c = Visible(f, m_Mask);
         if (!c) return -1;  // filtered: go on as if it were not there
+        return Report(c, point, normal, fraction);
+    }
+    // A hit on a collider the query sees; the answer as ReportFixture's.
+    float Report(Collider2D* c, const b2Vec2& point, const b2Vec2& normal, float fraction) {
         if (m_Any) {
             m_Hit = true;
             return 0;  // one hit answers the question: stop the walk
@@ -68,6 +73,7 @@ public:
     }
     RaycastHit2D m_Best;
     bool m_Hit = false;  // any hit (when asked for any)
+    bool Any() const { return m_Any; }
 
 private:
     std::uint32_t m_Mask;
@@ -176,11 +182,56 @@ private:
     std::uint32_t m_Mask;
 };
 
+// Colliders out of the broad phase: the bodies whose reach boxes the ray
+// crosses have the parts the mask sees posed and tested, after the world's
+// own walk (a nearest-hit cast starts clipped to the nearest world hit).
+class PartRayCast {
+public:
+    PartRayCast(RayCollector& collector, std::uint32_t mask)
+        : m_Tree(W().PlacedPartTree()), m_Collector(collector), m_Mask(mask) {
+        m_Identity.SetIdentity();
+    }
+    void Cast(b2Vec2 p1, b2Vec2 p2, float maxFraction) {
+        b2RayCastInput input;
+        input.maxFraction = maxFraction;
+        input.p1 = p1;
+        input.p2 = p2;
+        m_Tree.RayCast(this, input);
+    }
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        auto* body = static_cast<Rigidbody2D*>(m_Tree.GetUserData(proxyId));
+        if (!W().PosedParts(body, m_Mask, Posed())) return input.maxFraction;
+        b2RayCastInput in = input;
+        for (const PhysicsWorld::PosedPiece& p : Posed()) {
+            b2RayCastOutput output;
+            if (!m_Store.Make(p.piece).RayCast(&output, in, m_Identity, 0)) continue;
+            const b2Vec2 point = (1.0f - output.fraction) * in.p1 + output.fraction * in.p2;
+            const float answer = m_Collector.Report(p.collider, point, output.normal, output.fraction);
+            if (answer == 0) return 0;
+            if (answer > 0 && answer < in.maxFraction) in.maxFraction = answer;
+        }
+        return in.maxFraction;
+    }
+
+private:
+    // One list for every cast: the game asks from one thread.
+    static std::vector<PhysicsWorld::PosedPiece>& Posed() {
+        static std::vector<PhysicsWorld::PosedPiece> posed;
+        return posed;
+    }
+    b2DynamicTree& m_Tree;
+    RayCollector& m_Collector;
+    std::uint32_t m_Mask;
+    ShapeStore m_Store;
+    b2Transform m_Identity;
+};
+
 RaycastHit2D CastFirst(Vector2 origin, Vector2 direction, float distance, std::uint32_t mask) {
     b2Vec2 p1, p2;
     if (!RaySegment(origin, direction, distance, p1, p2)) return {};
     RayCollector collector(mask, nullptr);
     MaskedRayCast(collector, mask).Cast(p1, p2);
+    PartRayCast(collector, mask).Cast(p1, p2, collector.m_Best ? collector.m_Best.fraction : 1.0f);
     RaycastHit2D hit = collector.m_Best;
     if (hit) hit.distance = hit.fraction * distance;
     return hit;
@@ -191,6 +242,7 @@ bool CastAny(Vector2 origin, Vector2 direction, float distance, std::uint32_t ma
     if (!RaySegment(origin, direction, distance, p1, p2)) return false;
     RayCollector collector(mask, nullptr, true);
     MaskedRayCast(collector, mask).Cast(p1, p2);
+    if (!collector.m_Hit) PartRayCast(collector, mask).Cast(p1, p2, 1.0f);
     return collector.m_Hit;
 }
 
@@ -200,6 +252,7 @@ void CastAll(Vector2 origin, Vector2 direction, float distance, std::uint32_t ma
     if (!RaySegment(origin, direction, distance, p1, p2)) return;
     RayCollector collector(mask, &out);
     MaskedRayCast(collector, mask).Cast(p1, p2);
+    PartRayCast(collector, mask).Cast(p1, p2, 1.0f);
     std::stable_sort(out.begin(), out.end(),
                      [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
     // A collider made of several pieces counts once, at its nearest hit.
@@ -214,6 +267,45 @@ void CastAll(Vector2 origin, Vector2 direction, float distance, std::uint32_t ma
     out.resize(kept);
 }
 
+// Colliders out of the broad phase inside a box: the bodies whose reach
+// boxes it meets have the parts the mask sees posed and tested, after the
+// world's own colliders. `test` tells whether a posed piece is found.
+template <class Test>
+class PartQuery {
+public:
+    PartQuery(std::uint32_t mask, std::vector<Collider2D*>& found, bool first, Test test)
+        : m_Tree(W().PlacedPartTree()), m_Mask(mask), m_Found(found), m_First(first), m_Test(test) {}
+    void Query(const b2AABB& box) {
+        if (m_First && !m_Found.empty()) return;
+        m_Tree.Query(this, box);
+    }
+    bool QueryCallback(int32 proxyId) {
+        auto* body = static_cast<Rigidbody2D*>(m_Tree.GetUserData(proxyId));
+        static std::vector<PhysicsWorld::PosedPiece> posed;
+        if (!W().PosedParts(body, m_Mask, posed)) return true;
+        for (const PhysicsWorld::PosedPiece& p : posed) {
+            if (!m_Test(m_Store.Make(p.piece)) || !m_Seen.First(p.collider)) continue;
+            m_Found.push_back(p.collider);
+            if (m_First) return false;
+        }
+        return true;
+    }
+
+private:
+    b2DynamicTree& m_Tree;
+    std::uint32_t m_Mask;
+    std::vector<Collider2D*>& m_Found;
+    bool m_First;
+    Test m_Test;
+    ShapeStore m_Store;
+    SeenOnce m_Seen;
+};
+
+template <class Test>
+void QueryParts(const b2AABB& box, std::uint32_t mask, bool first, std::vector<Collider2D*>& out, Test test) {
+    PartQuery<Test>(mask, out, first, test).Query(box);
+}
+
 void Overlap(const b2Shape& probe, std::uint32_t mask, bool first, std::vector<Collider2D*>& out) {
     b2Transform identity;
     identity.SetIdentity();
@@ -221,6 +313,9 @@ void Overlap(const b2Shape& probe, std::uint32_t mask, bool first, std::vector<C
     probe.ComputeAABB(&box, identity, 0);
     OverlapCollector collector(probe, mask, out, first);
     W().World().QueryAABB(&collector, box);
+    QueryParts(box, mask, first, out, [&probe, &identity](const b2Shape& shape) {
+        return b2TestOverlap(&probe, 0, &shape, 0, identity, identity);
+    });
 }
 
 void OverlapCircleShape(Vector2 center, float radius, std::uint32_t mask, bool first, std::vector<Collider2D*>& out) {
@@ -253,6 +348,10 @@ void OverlapPointQuery(Vector2 point, std::uint32_t mask, bool first, std::vecto
     box.upperBound = ToB2(point + Vector2{1e-4f, 1e-4f});
     PointCollector collector(ToB2(point), mask, out, first);
     W().World().QueryAABB(&collector, box);
+    b2Transform identity;
+    identity.SetIdentity();
+    const b2Vec2 p = ToB2(point);
+    QueryParts(box, mask, first, out, [&p, &identity](const b2Shape& shape) { return shape.TestPoint(identity, p); });
 }
 
 // The single-answer queries keep one small list for their search.

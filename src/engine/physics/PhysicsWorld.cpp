@@ -11,9 +11,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsObjects.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace Engine {
+
+using PhysicsObjects::FromB2;
+using PhysicsObjects::ToB2;
 
 namespace {
 constexpr Vector2 kDefaultGravity{0, -9.8f};
@@ -81,6 +85,7 @@ void PhysicsWorld::Hook() {
 // --- Stepping -------------------------------------------------------------------
 
 void PhysicsWorld::SyncTransforms() {
+    m_PartsPlaced = false;
     // Walks copies: reading a transform never adds or removes bodies, but
     // stay safe. The copies are kept between steps; a sync asked for from
     // inside a sync (a contact call) makes its own.
@@ -133,6 +138,7 @@ void PhysicsWorld::Step(float dt) {
     for (Rigidbody2D* b : m_Bodies) b->CheckSpeed(dt);
     m_World->Step(dt, kVelocityIterations, kPositionIterations);
     ++m_StepCount;
+    m_PartsPlaced = false;
 
     // Parents before children, so that a child body's world pose is written
     // last (bodies on root objects need no sorting).
@@ -238,6 +244,105 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D* c) { std::erase(m_Colliders, c); }
+
+// --- Colliders out of the broad phase ------------------------------------------
+
+void PhysicsWorld::AddPartBody(Rigidbody2D* b) {
+    if (std::find(m_PartBodies.begin(), m_PartBodies.end(), b) != m_PartBodies.end()) return;
+    m_PartBodies.push_back(b);
+    m_PartsPlaced = false;
+}
+
+void PhysicsWorld::RemovePartBody(Rigidbody2D* b) {
+    if (b->m_PartProxy >= 0 && m_PartTree) m_PartTree->DestroyProxy(b->m_PartProxy);
+    b->m_PartProxy = -1;
+    b->m_ReachKnown = false;
+    if (std::erase(m_PartBodies, b) == 0) return;
+    if (m_PartBodies.empty()) {
+        m_PartTree.reset();
+        m_PartsPlaced = false;
+    }
+}
+
+void PhysicsWorld::MeasureReach(Rigidbody2D* b) {
+    b->m_ReachMin = {0, 0};
+    b->m_ReachMax = {0, 0};
+    b->m_ReachKnown = true;
+    const Pose2D frame = Pose2D::FromTransform(b->GetTransform());
+    bool first = true;
+    for (Collider2D* c : b->m_Parts) {
+        c->PosedPieces(frame, m_PartScratch);
+        if (m_PartScratch.empty()) continue;
+        if (first) {
+            // An empty box at the first piece, so the origin does not count.
+            const ShapePiece& s = m_PartScratch.front();
+            const Vector2 p = s.kind == ShapePiece::Kind::Circle ? s.center : s.points[0];
+            b->m_ReachMin = b->m_ReachMax = {0, p.y};
+            first = false;
+        }
+        b->Hold(m_PartScratch);
+    }
+}
+
+void PhysicsWorld::PlaceParts() {
+    if (m_PartsPlaced) return;
+    m_PartsPlaced = true;
+    for (Rigidbody2D* b : m_PartBodies) {
+        if (!b->m_Body) continue;
+        if (!b->m_ReachKnown) MeasureReach(b);
+        const b2Transform& xf = b->m_Body->GetTransform();
+        const Vector2 lo = b->m_ReachMin, hi = b->m_ReachMax;
+        b2AABB box;
+        box.lowerBound.Set(b2_maxFloat, b2_maxFloat);
+        box.upperBound.Set(-b2_maxFloat, -b2_maxFloat);
+        for (const b2Vec2 corner : {b2Vec2(lo.x, lo.y), b2Vec2(hi.x, lo.y), b2Vec2(hi.x, hi.y), b2Vec2(lo.x, hi.y)}) {
+            const b2Vec2 p = b2Mul(xf, corner);
+            box.lowerBound = b2Min(box.lowerBound, p);
+            box.upperBound = b2Max(box.upperBound, p);
+        }
+        if (b->m_PartProxy < 0) b->m_PartProxy = m_PartTree->CreateProxy(box, b);
+        else m_PartTree->MoveProxy(b->m_PartProxy, box, b2Vec2_zero);
+    }
+    // Growing a reach while placing (a measure) needs no second pass.
+    m_PartsPlaced = true;
+}
+
+b2DynamicTree& PhysicsWorld::PlacedPartTree() {
+    if (!m_PartTree) {
+        m_PartTree = std::make_unique<b2DynamicTree>();
+        m_PartsPlaced = false;
+    }
+    PlaceParts();
+    return *m_PartTree;
+}
+
+bool PhysicsWorld::PosedParts(Rigidbody2D* b, std::uint32_t mask, std::vector<PosedPiece>& out) {
+    out.clear();
+    if (!b->m_Body || !b->m_Body->IsEnabled()) return false;
+    const b2Transform& xf = b->m_Body->GetTransform();
+    bool framed = false;
+    Pose2D frame;
+    for (Collider2D* c : b->m_Parts) {
+        const int layer = c->GetGameObject().Layer();
+        if (!ValidLayer(layer) || !((mask >> layer) & 1u)) continue;
+        if (c->IsTrigger() && !m_QueriesHitTriggers) continue;
+        if (!framed) {
+            frame = Pose2D::FromTransform(b->GetTransform());
+            framed = true;
+        }
+        c->PosedPieces(frame, m_PartScratch);
+        b->Hold(m_PartScratch);
+        for (ShapePiece s : m_PartScratch) {
+            s.center = FromB2(b2Mul(xf, ToB2(s.center)));
+            for (int i = 0; i < s.count; ++i) {
+                Vector2& p = s.points[static_cast<std::size_t>(i)];
+                p = FromB2(b2Mul(xf, ToB2(p)));
+            }
+            out.push_back({c, s});
+        }
+    }
+    return true;
+}
 
 void PhysicsWorld::ForgetCollider(Collider2D* c) {
     std::erase_if(m_IgnoredPairs, [c](const PairKey& k) { return k.a == c || k.b == c; });

@@ -6,12 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include <box2d/b2_dynamic_tree.h>
 #include <box2d/b2_world.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world_callbacks.h>
 
 #include "engine/core/Math.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/Geometry2D.h"
 
 namespace Engine {
 
@@ -78,6 +80,23 @@ public:
     static int LayerOf(const b2Fixture* f);
     static b2Filter FilterFor(const Collider2D* c);
 
+    // Colliders out of the broad phase. Each body that has some keeps one
+    // reach box in a tree of its own; the boxes are placed at the bodies'
+    // poses before the first query after a step or a sync.
+    void AddPartBody(Rigidbody2D* b);
+    void RemovePartBody(Rigidbody2D* b);
+    void PartsMoved() { m_PartsPlaced = false; }
+    // The tree of reach boxes, placed (its user data: the Rigidbody2D).
+    b2DynamicTree& PlacedPartTree();
+    // One piece of a posed part, in world space.
+    struct PosedPiece {
+        Collider2D* collider;
+        ShapePiece piece;
+    };
+    // The pieces of a body's parts that a query with this mask sees (layer,
+    // trigger), posed now; false when the body is not in the simulation.
+    bool PosedParts(Rigidbody2D* b, std::uint32_t mask, std::vector<PosedPiece>& out);
+
     // Queries: a fresh number per query, and whether the collider is seen
     // for the first time in that query (it is marked as seen).
     std::uint32_t NextQuery() { return ++m_QueryCount == 0 ? ++m_QueryCount : m_QueryCount; }
@@ -86,6 +105,8 @@ public:
 private:
     PhysicsWorld();
     void Refilter(Collider2D* c);
+    void PlaceParts();
+    void MeasureReach(Rigidbody2D* b);
     void OnLayerChanged(GameObject& object);
 
     class Filter : public b2ContactFilter {
@@ -128,6 +149,13 @@ private:
     bool m_QueriesHitTriggers = true;
     std::int64_t m_StepCount = 0;
     std::uint32_t m_QueryCount = 0;
+    std::vector<Rigidbody2D*> m_PartBodies;
+    // Made afresh when the last body with parts goes: its node numbers
+    // decide the order queries report parts in, so a second battle of the
+    // process finds them as the first did.
+    std::unique_ptr<b2DynamicTree> m_PartTree;
+    bool m_PartsPlaced = false;
+    std::vector<ShapePiece> m_PartScratch;
     int m_StepHandler = 0;
     int m_LayerListener = 0;
 };

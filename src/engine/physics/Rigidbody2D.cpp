@@ -1,5 +1,8 @@
 #include "engine/physics/Rigidbody2D.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <box2d/b2_body.h>
 #include <box2d/b2_common.h>
 
@@ -33,6 +36,7 @@ Rigidbody2D::~Rigidbody2D() {
     if (!m_Body) return;
     auto& w = PhysicsWorld::Get();
     for (Collider2D* c : std::vector<Collider2D*>(m_Colliders)) c->Detach(false, false);
+    for (Collider2D* c : std::vector<Collider2D*>(m_Parts)) c->Detach(false, false);
     w.World().DestroyBody(m_Body);
     m_Body = nullptr;
     w.RemoveBody(this);
@@ -97,6 +101,13 @@ void Rigidbody2D::RemoveBody() {
         w.RemoveCollider(c);
     }
     m_Colliders.clear();
+    const std::vector<Collider2D*> parts = m_Parts;
+    for (Collider2D* c : parts) {
+        c->m_Rigidbody = nullptr;
+        c->m_Attached = false;
+    }
+    m_Parts.clear();
+    w.RemovePartBody(this);
     w.World().DestroyBody(m_Body);
     m_Body = nullptr;
     w.RemoveBody(this);
@@ -108,6 +119,8 @@ void Rigidbody2D::RemoveBody() {
     // Colliders that stay active go to a parent body or become static shapes.
     for (Collider2D* c : colliders)
         if (c->Wanted() && !c->m_Attached) c->Attach();
+    for (Collider2D* c : parts)
+        if (c->Wanted() && !c->m_Attached) c->Attach();
 }
 
 void Rigidbody2D::AddCollider(Collider2D* c) {
@@ -115,6 +128,53 @@ void Rigidbody2D::AddCollider(Collider2D* c) {
 }
 
 void Rigidbody2D::RemoveCollider(Collider2D* c) { std::erase(m_Colliders, c); }
+
+// --- Parts out of the broad phase ---------------------------------------------------
+
+namespace {
+// Room around the parts as first measured: an animated limb swings about
+// its joint without leaving the reach.
+constexpr float kReachMargin = 0.3f;
+} // namespace
+
+void Rigidbody2D::AddPart(Collider2D* c) {
+    if (std::find(m_Parts.begin(), m_Parts.end(), c) != m_Parts.end()) return;
+    m_Parts.push_back(c);
+    if (m_Parts.size() == 1) PhysicsWorld::Get().AddPartBody(this);
+    PartsChanged();
+}
+
+void Rigidbody2D::RemovePart(Collider2D* c) {
+    std::erase(m_Parts, c);
+    if (m_Parts.empty()) PhysicsWorld::Get().RemovePartBody(this);
+    else PartsChanged();
+}
+
+void Rigidbody2D::PartsChanged() {
+    m_ReachKnown = false;
+    PhysicsWorld::Get().PartsMoved();
+}
+
+void Rigidbody2D::Hold(const std::vector<ShapePiece>& pieces) {
+    Vector2 lo = m_ReachMin, hi = m_ReachMax;
+    auto hold = [&](Vector2 p, float r) {
+        const float x = std::fabs(p.x) + r;
+        lo.x = std::min(lo.x, -x);
+        hi.x = std::max(hi.x, x);
+        lo.y = std::min(lo.y, p.y - r);
+        hi.y = std::max(hi.y, p.y + r);
+    };
+    for (const ShapePiece& s : pieces) {
+        if (s.kind == ShapePiece::Kind::Circle) hold(s.center, s.radius);
+        else
+            for (int i = 0; i < s.count; ++i) hold(s.points[static_cast<std::size_t>(i)], s.radius);
+    }
+    if (lo.x >= m_ReachMin.x && lo.y >= m_ReachMin.y && hi.x <= m_ReachMax.x && hi.y <= m_ReachMax.y) return;
+    // Grown with room to spare, so that a limb moving on does not grow it every frame.
+    m_ReachMin = {std::min(m_ReachMin.x, lo.x - kReachMargin), std::min(m_ReachMin.y, lo.y - kReachMargin)};
+    m_ReachMax = {std::max(m_ReachMax.x, hi.x + kReachMargin), std::max(m_ReachMax.y, hi.y + kReachMargin)};
+    PhysicsWorld::Get().PartsMoved();
+}
 
 void Rigidbody2D::ApplyMass() {
     if (!m_Body || m_Body->GetType() != b2_dynamicBody) return;
@@ -149,6 +209,7 @@ void Rigidbody2D::ReadTransform() {
     if (now.NearlyEqual(m_TransformPose)) return;
     m_Body->SetTransform(ToB2(now.position), now.angle);
     m_PlacedInPass = PhysicsWorld::Get().SyncPass();
+    if (m_PartProxy >= 0) PhysicsWorld::Get().PartsMoved();
     if (m_BodyType != RigidbodyType2D::Static) m_Body->SetAwake(true);
     m_TransformPose = now;
     m_BodyPosition = now.position;

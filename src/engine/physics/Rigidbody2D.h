@@ -89,6 +89,8 @@ public:
     // True while the body is in the physics world.
     bool InWorld() const { return m_Body != nullptr; }
     const std::vector<Collider2D*>& AttachedColliders() const { return m_Colliders; }
+    // Its colliders kept out of the broad phase (Collider2D::SetInBroadPhase).
+    const std::vector<Collider2D*>& Parts() const { return m_Parts; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -108,6 +110,12 @@ private:
     void CheckSpeed(float dt);
     void AddCollider(Collider2D* c);
     void RemoveCollider(Collider2D* c);
+    void AddPart(Collider2D* c);
+    void RemovePart(Collider2D* c);
+    // A part's shape changed: the reach is measured again.
+    void PartsChanged();
+    // Grows the reach to hold these pieces (in the body's frame).
+    void Hold(const std::vector<ShapePiece>& pieces);
 
     RigidbodyType2D m_BodyType = RigidbodyType2D::Dynamic;
     bool m_Simulated = true;
@@ -129,6 +137,13 @@ private:
     float m_BodyAngle = 0;
     std::uint64_t m_PlacedInPass = 0;  // the sync that last placed all its shapes in the broad-phase
     std::vector<Collider2D*> m_Colliders;
+    std::vector<Collider2D*> m_Parts;
+    // The reach box of the parts in the body's frame (x symmetric, so that
+    // a body turned to face the other way stays inside), its proxy in the
+    // world's part tree, and whether it has been measured.
+    Vector2 m_ReachMin{}, m_ReachMax{};
+    int m_PartProxy = -1;
+    bool m_ReachKnown = false;
 };
 
 } // namespace Engine

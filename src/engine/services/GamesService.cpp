@@ -113,6 +113,17 @@ void GamesService::Configure(Settings settings) {
     s.configured = true;
 }
 
+int GamesService::RemoveInterruptedWrites() {
+    std::error_code ec;
+    std::vector<std::string> targets;
+    for (fs::directory_iterator it(CloudDir(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const auto dot = name.rfind(".tmp");
+        if (dot != std::string::npos && dot > 0) targets.push_back(name.substr(0, dot));
+    }
+    return targets.empty() ? 0 : FileSystem::RemoveTemporaryFiles(CloudDir(), targets);
+}
+
 fs::path GamesService::DefaultCloudDir() { return FileSystem::DefaultDataDir("tarvex-cloud"); }
 
 const fs::path& GamesService::CloudDir() {

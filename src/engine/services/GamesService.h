@@ -90,6 +90,10 @@ public:
     static void CommitSavedGame(SavedGameMetadata slot, SavedGameUpdate update, std::string bytes,
                                 std::function<void(SavedGameStatus, SavedGameMetadata)> done);
 
+    // Removes the temporary files that interrupted writes left in the cloud
+    // folder ("<file>.tmp<N>"); returns how many went.
+    static int RemoveInterruptedWrites();
+
     // Tests: make an operation fail until cleared; answer what is queued now.
     static void SetFailing(Operation operation, bool failing);
     static void DispatchAnswers();

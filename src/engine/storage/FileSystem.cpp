@@ -49,7 +49,7 @@ void ReportWriteSuccess(const fs::path& path) {
 }
 
 // Writes all of it, going on after a signal interrupts a write.
-bool WriteAll(int fd, const std::string& content) {
+bool WriteAll(int fd, std::string_view content) {
     const char* data = content.data();
     std::size_t left = content.size();
     while (left > 0) {
@@ -108,6 +108,30 @@ const fs::path& FileSystem::DataDir() {
 
 void FileSystem::SetDataDir(const fs::path& dir) { DataDirSlot() = dir; }
 
+namespace {
+fs::path& CacheDirSlot() {
+    static fs::path dir;
+    return dir;
+}
+} // namespace
+
+fs::path FileSystem::DefaultCacheDir(const std::string& appName) {
+    if (const char* own = std::getenv("TARVEX_CACHE_DIR"); own && *own) return fs::path(own);
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return fs::path(xdg) / appName;
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".cache" / appName;
+    return fs::temp_directory_path() / (appName + "-cache");
+}
+
+const fs::path& FileSystem::CacheDir() {
+    fs::path& dir = CacheDirSlot();
+    if (dir.empty()) dir = DefaultCacheDir("tarvex");
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    return dir;
+}
+
+void FileSystem::SetCacheDir(const fs::path& dir) { CacheDirSlot() = dir; }
+
 bool FileSystem::Exists(const fs::path& path) {
     std::error_code ec;
     return fs::exists(path, ec);
@@ -145,6 +169,10 @@ std::optional<std::string> FileSystem::Read(const fs::path& path, std::string& e
 }
 
 bool FileSystem::WriteAtomic(const fs::path& path, const std::string& content) {
+    return WriteAtomic(path, std::vector<std::string_view>{content});
+}
+
+bool FileSystem::WriteAtomic(const fs::path& path, const std::vector<std::string_view>& parts) {
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
     std::random_device rd;
@@ -159,7 +187,9 @@ bool FileSystem::WriteAtomic(const fs::path& path, const std::string& content) {
     }
     const char* step = nullptr;
     int error = 0;
-    if (!WriteAll(fd, content)) {
+    bool written = true;
+    for (std::string_view part : parts) written = written && WriteAll(fd, part);
+    if (!written) {
         step = "writing";
         error = errno;
     } else if (SyncRetrying(fd) != 0) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/DrawUtil.h"
 
@@ -23,6 +24,9 @@ struct PointerState {
 
 struct State {
     std::map<int, PointerState> pointers;
+    // Presses that came up again within the frame they went down in: the
+    // frame and whether they landed on a widget.
+    std::map<int, std::pair<long long, bool>> shortPresses;
     Handle<UIBehaviour> selected;
     Handle<UIBehaviour> overlay;
     bool attached = false;
@@ -108,6 +112,7 @@ void PointerUp(int id, Vector2 point, bool cancelled, const std::vector<UINode>*
     if (it == s.pointers.end()) return;
     PointerState p = it->second;
     s.pointers.erase(it);
+    s.shortPresses[id] = {Time::FrameCount(), p.overWidget};
     const Vector2 previous = p.position;
     p.position = point;
     const PointerEventData data = MakeData(id, p, previous, cancelled);
@@ -143,6 +148,7 @@ void EventSystem::Detach() {
 void EventSystem::Reset() {
     auto& s = S();
     s.pointers.clear();
+    s.shortPresses.clear();
     s.selected.Reset();
     s.overlay.Reset();
     SetFocused(nullptr);
@@ -171,7 +177,10 @@ UIBehaviour* EventSystem::FindHandler(GameObject* from, int kind) {
 bool EventSystem::IsPointerOverWidget(int pointerId) {
     auto& p = S().pointers;
     auto it = p.find(pointerId);
-    return it != p.end() && it->second.overWidget;
+    if (it != p.end()) return it->second.overWidget;
+    // A press that went down and up within this frame still counts for it.
+    auto quick = S().shortPresses.find(pointerId);
+    return quick != S().shortPresses.end() && quick->second.first == Time::FrameCount() && quick->second.second;
 }
 
 UIBehaviour* EventSystem::Selected() { return S().selected.Get(); }

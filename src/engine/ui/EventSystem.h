@@ -43,7 +43,8 @@ public:
     // The first enabled handler of an event kind on the object or above.
     static UIBehaviour* FindHandler(GameObject* from, int kind);
     // Whether the pointer's press landed on a widget (for game input that
-    // ignores touches on the interface).
+    // ignores touches on the interface); a press released within the same
+    // frame still answers for that frame.
     static bool IsPointerOverWidget(int pointerId);
 
     // The control with keyboard focus.

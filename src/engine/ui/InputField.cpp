@@ -69,6 +69,10 @@ void InputField::Set(const std::string& text, bool notify) {
 }
 
 void InputField::SetText(const std::string& text) { Set(text, true); }
+void InputField::SetPlaceholder(std::string text) {
+    m_Placeholder = std::move(text);
+    Fonts::RequestGlyphs(m_Placeholder);
+}
 void InputField::SetTextWithoutNotify(const std::string& text) { Set(text, false); }
 
 void InputField::SetCharacterLimit(int limit) {

@@ -36,7 +36,8 @@ public:
     void SetText(const std::string& text);
     void SetTextWithoutNotify(const std::string& text);
     const std::string& Placeholder() const { return m_Placeholder; }
-    void SetPlaceholder(std::string text) { m_Placeholder = std::move(text); }
+    // Asks the fonts for the placeholder's glyphs, as the text does.
+    void SetPlaceholder(std::string text);
     int CharacterLimit() const { return m_CharacterLimit; }
     void SetCharacterLimit(int limit);
     ContentType GetContentType() const { return m_ContentType; }

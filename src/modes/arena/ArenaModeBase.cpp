@@ -29,7 +29,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "app/DependencyController.h"
-#include "modes/arena/ArenaBattleLaunch.h"
 #include "battle/Scenery.h"
 #include "weapons/HitVFX.h"
 #include "weapons/WeaponBase.h"
@@ -47,13 +46,6 @@ namespace {
 constexpr int kEnemyLeft = 0;  // the objective line "enemies left: N"
 
 }  // namespace
-
-void ArenaModeBase::Awake() {
-    if (!GlobalData::ActivePerk) GlobalData::ActivePerk = Arena::CurrentPerk();
-    GameModeBase::Awake();
-    // Waiters ask for the mode by its base's name.
-    DependencyController::SetLoaded("GameModeBase", DependencyType::Local);
-}
 
 void ArenaModeBase::OnAwake() { BuildTables(); }
 
@@ -97,15 +89,6 @@ float ArenaModeBase::RespawnFactorOf(GameSpawnSpeed speed) const {
     }
 }
 
-void ArenaModeBase::CreateAmmoSupplyBoxInternal(int count, Engine::Vector3 position) {
-    if (count < 1 || count > MaxArenaSupplyCount || !std::isfinite(position.x) || !std::isfinite(position.y) ||
-        !std::isfinite(position.z)) {
-        Engine::Log::Warning(Engine::Str("CreateAmmoSupplyBoxInternal: refused a drop of ", count, " boxes."));
-        return;
-    }
-    GameModeBase::CreateAmmoSupplyBoxInternal(count, position);
-}
-
 void ArenaModeBase::OnStart() {
     BuildTables();
     StartRoutine(CoStartGame());
@@ -129,30 +112,6 @@ Engine::Routine ArenaModeBase::CoStartGame() {
     m_UnitSpawnPredelay = SpawnPredelayOf(GlobalData::GameSpawnSpeed);
     ListenForLoss();
     co_await CoHostBattle();
-}
-
-void ArenaModeBase::ApplyOpeningAmmoBonus() {
-    if (PlayerController* soldier = PlayerController::Instance()) {
-        if (WeaponBase* w = soldier->CurrentWeapon()) ApplyAmmoBonus(w);
-        if (WeaponBase* w = soldier->AltWeapon()) ApplyAmmoBonus(w);
-        if (CharacterUI* ui = soldier->CharacterUI(); ui && soldier->CurrentWeapon())
-            ui->SetAmmoText(*soldier->CurrentWeapon(), AmmoTextFormat::All);
-    }
-}
-
-void ArenaModeBase::ListenForLoss() {
-    if (Net::IsMultiplayer()) {
-        if (InGameManager* manager = InGameManager::Instance()) {
-            m_PlayerListeners = {
-                manager->OnPlayerDead().AddListener(*this, [this](PlayerController& p) { HandleMPPlayerDead(p); }),
-                manager->OnPlayerSpawned().AddListener(*this, [this](PlayerController& p) { HandleMPPlayerSpawned(p); }),
-                manager->OnPlayerLeft().AddListener(*this, [this](PlayerController& p) { HandleMPPlayerLeft(p); })};
-        }
-        m_PlayerAlives = Net::RoomPlayerCount();
-    } else if (PlayerController* soldier = PlayerController::Instance()) {
-        if (Health* health = soldier->Health())
-            ListenToDeath(*health, [this](Health& h) { HandleSinglePlayerGameOver(h, 0, Weapon::DamageType::Unknown, 0); });
-    }
 }
 
 Engine::Routine ArenaModeBase::CoHostBattle() {
@@ -232,27 +191,6 @@ void ArenaModeBase::SyncNextPhase() {
     if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlaySoundOneShot(audio->NextPhaseSound());
 }
 
-void ArenaModeBase::ListenToDeath(Health& health, std::function<void(Health&)> handler) {
-    StopListening(health);
-    m_DeathListeners[&health] = health.OnDead().AddListener(
-        *this, [handler = std::move(handler)](Health& h, int, Weapon::DamageType, float) { handler(h); });
-}
-
-void ArenaModeBase::StopListening(Health& health) {
-    auto it = m_DeathListeners.find(&health);
-    if (it == m_DeathListeners.end()) return;
-    health.OnDead().RemoveListener(it->second);
-    m_DeathListeners.erase(it);
-}
-
-Engine::Color ArenaModeBase::SpecialUnitTint(Engine::Color look, Engine::Color design) {
-    // Most of the design's hue over the kind's uniform: a strong colour
-    // shifts it clearly, and the uniform's shading still shows through.
-    constexpr float strength = 0.8f;
-    auto channel = [](float base, float d) { return base * (1 - strength + strength * std::clamp(d, 0.0f, 1.0f)); };
-    return {channel(look.r, design.r), channel(look.g, design.g), channel(look.b, design.b), look.a};
-}
-
 ArenaModeBase::UnitPlan ArenaModeBase::PlanEnemy(const GameDifficultyPhase& phase) const {
     UnitPlan plan;
     plan.templateName = m_EnemyTemplate;
@@ -286,38 +224,6 @@ ArenaModeBase::UnitPlan ArenaModeBase::PlanSpecialUnit(int designIndex, const Ga
     return plan;
 }
 
-ArenaModeBase::UnitPlan ArenaModeBase::ZombiePhasePlan(const GameDifficultyPhase& phase) {
-    return ZombiePlan(GetHPWithDifficultyFactor(phase.enemyHP), GetSpeedWithDifficultyFactor(phase.enemySpeed), "00CF34",
-                      1);
-}
-
-ArenaModeBase::UnitPlan ArenaModeBase::ZombieDesignPlan(const PhaseSpecialZombieDesign& design) {
-    UnitPlan plan = ZombiePlan(GetHPWithDifficultyFactor(design.HP), GetSpeedWithDifficultyFactor(design.MoveSpeed),
-                               "00CF34", design.UnitScale);
-    plan.color = design.UnitColor;
-    return plan;
-}
-
-ArenaModeBase::UnitPlan ArenaModeBase::ZombiePlan(float hp, float speed, const char* color, float scale) {
-    UnitPlan plan;
-    plan.templateName = "EnemyZombie";
-    plan.hp = hp;
-    // A zombie carries no armour; a reused body may still hold some.
-    plan.armor = ArmorSetting::Exact;
-    plan.armorValue = 0;
-    plan.color = ColorUtil::HexToColor(color);
-    plan.speed = speed;
-    plan.setAttackDistance = false;
-    plan.predelayToAttack = GetZombiePredelayTimeToAttackWithDifficultyFactor(GameSettings::AIPredelayTimeToAttack);
-    plan.weapons = {Equipment::Weapon_Zombie};
-    plan.randomAttachments = false;
-    // A zombie's bare hands are no weapon for a soldier to pick up.
-    plan.destroyDroppedWeapon = true;
-    plan.setCosmetics = false;
-    plan.scale = scale;
-    return plan;
-}
-
 Engine::Routine ArenaModeBase::CoSpawnEnemy(int spawnIndex, GameDifficultyPhase phase) {
     return CoSpawnUnit(spawnIndex, [this, phase] { return PlanEnemy(phase); }, false);
 }
@@ -334,64 +240,11 @@ Engine::Routine ArenaModeBase::CoSpawnUnit(int spawnIndex, std::function<UnitPla
     SpawnFromPlan(plan(), units->GetSpawnPointByIndex(spawnIndex), special);
 }
 
-Engine::GameObject* ArenaModeBase::SpawnFromPlan(const UnitPlan& plan, Engine::Vector3 position, bool special) {
-    InGameUnitManager* units = InGameUnitManager::Instance();
-    Engine::GameObject* unit = units ? units->SpawnEnemy(plan.templateName, position) : nullptr;
-    if (!unit) return nullptr;
-    if (Health* health = unit->GetComponent<Health>()) {
-        health->Initialize(plan.hp);
-        ListenToDeath(*health, [this, special](Health& h) {
-            if (special)
-                HandleSpecialUnitDead(h, 0, Weapon::DamageType::Unknown, 0);
-            else
-                HandleEnemyDead(h, 0, Weapon::DamageType::Unknown, 0);
-        });
-    }
-    if (plan.armor != ArmorSetting::Keep)
-        if (Armor* armor = unit->GetComponent<Armor>()) {
-            if (plan.armor == ArmorSetting::UpToHundred)
-                armor->Initialize(plan.armorValue, 100);
-            else
-                armor->Initialize(plan.armorValue);
-        }
-    if (plan.color)
-        if (HitVFX* vfx = unit->GetComponent<HitVFX>()) vfx->SetOriginalSpriteColor(*plan.color);
-    auto* character = unit->GetComponent<BaseCharacterController>();
-    // A special unit wears its design's colour over its kind's own look, so
-    // it stands out from the rank and file; every other unit takes its
-    // template's look again (a pooled body may have worn a design before).
-    if (auto* soldier = dynamic_cast<HumanoidCharacterController*>(character)) {
-        const Engine::Color look = special && plan.color ? SpecialUnitTint(soldier->m_Tint, *plan.color) : soldier->m_Tint;
-        if (const HumanoidRig* rig = soldier->Rig(); rig && rig->Tint() != look) soldier->Tint(look);
-    }
-    if (auto* movable = dynamic_cast<IMovable*>(character)) movable->SetMoveSpeed(plan.speed);
-    if (auto* attacker = dynamic_cast<IAttackable*>(character)) {
-        if (plan.setAttackDistance)
-            attacker->SetAttackDistance(GetAttackDistanceWithDifficultyFactor(GameSettings::AIAttackDistance));
-        attacker->SetPredelayTimeToAttack(plan.predelayToAttack);
-    }
-    if (character && plan.destroyDroppedWeapon)
-        character->OnWeaponDropped().AddListener(*this, [](WeaponBase& weapon) { Net::Destroy(&weapon.GetGameObject()); });
-    auto* ai = unit->GetComponent<HumanoidAIController>();
-    if (ai && !plan.weapons.empty()) {
-        const Equipment choice = plan.weapons[Engine::Random::Range(0, static_cast<int>(plan.weapons.size()))];
-        if (WeaponBase* weapon = ai->GenerateWeapon(choice); weapon && plan.randomAttachments) {
-            weapon->ForceInitialize();
-            weapon->SetRandomAttachments();
-            weapon->SyncAttachments();
-        }
-    }
-    if (plan.setCosmetics)
-        if (auto* humanoid = unit->GetComponent<HumanoidBaseController>())
-            if (CosmeticController* gear = humanoid->CosmeticController()) {
-                gear->SetHeadGear(plan.headGear);
-                gear->SetBackGear(plan.backGear);
-                gear->UpdateCosmetics();
-            }
-    if (plan.scale > 0)
-        if (auto* scalable = dynamic_cast<IScalable*>(character)) scalable->Scale(plan.scale);
-    OnUnitSpawned(*unit, special);
-    return unit;
+void ArenaModeBase::OnSpawnedUnitDead(Health& health, bool special) {
+    if (special)
+        HandleSpecialUnitDead(health, 0, Weapon::DamageType::Unknown, 0);
+    else
+        HandleEnemyDead(health, 0, Weapon::DamageType::Unknown, 0);
 }
 
 void ArenaModeBase::HandleEnemyDead(Health& health, int, Weapon::DamageType, float) {
@@ -414,37 +267,6 @@ void ArenaModeBase::CountKill() {
     } else if (m_Killed >= m_TotalKillToClear) {
         GameClear();
     }
-}
-
-void ArenaModeBase::HandleSinglePlayerGameOver(Health& health, int, Weapon::DamageType, float) {
-    StopListening(health);
-    ShowGameOver(5);
-}
-
-void ArenaModeBase::HandleMPPlayerDead(PlayerController&) {
-    --m_PlayerAlives;
-    CheckGameOver();
-}
-
-void ArenaModeBase::HandleMPPlayerSpawned(PlayerController&) { ++m_PlayerAlives; }
-
-void ArenaModeBase::HandleMPPlayerLeft(PlayerController& player) {
-    if (Health* health = player.Health(); health && health->Dead()) return;
-    --m_PlayerAlives;
-    CheckGameOver();
-}
-
-void ArenaModeBase::CheckGameOver() {
-    if (m_PlayerAlives > 0) return;
-    if (InGameManager* manager = InGameManager::Instance()) {
-        if (m_PlayerListeners.size() == 3) {
-            manager->OnPlayerDead().RemoveListener(m_PlayerListeners[0]);
-            manager->OnPlayerSpawned().RemoveListener(m_PlayerListeners[1]);
-            manager->OnPlayerLeft().RemoveListener(m_PlayerListeners[2]);
-        }
-    }
-    m_PlayerListeners.clear();
-    Net::Call(*this, "MissionFail", Net::Target::All, {std::uint8_t{0}});
 }
 
 }  // namespace Tarvex

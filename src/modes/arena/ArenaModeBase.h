@@ -31,20 +31,11 @@ public:
     // longest gun game's last phase).
     static constexpr int MaxArenaSupplyCount = 42;
 
-    // Opened on its own (not from the battle setup), the battle takes the
-    // profile's current perk.
-    void Awake() override;
-
     int Kills() const override { return m_Killed; }
     int ExtraCashReward() const override;
     int ExtraEXPReward() const override;
 
-    // Remote-call receivers of the base's behaviour. A supply drop from the
-    // network is held to what the modes send: 1 to 42 boxes at a finite
-    // position.
-    void GameClear() override { GameModeBase::GameClear(); }
-    void MissionFail(std::uint8_t type) override { GameModeBase::MissionFail(type); }
-    void CreateAmmoSupplyBoxInternal(int count, Engine::Vector3 position) override;
+    int MaxSupplyDrop() const override { return MaxArenaSupplyCount; }
 
     // Remote call "ShowSpawnDoorGlow" (from the host): the door of a spawn
     // point glows for `delay` seconds, then opens. A spawn index outside the
@@ -93,11 +84,6 @@ protected:
     virtual Engine::Routine CoHostBattle();
 
     Engine::Routine CoStartGame();
-    // Opening: the ammunition bonus on the local soldier's two weapons.
-    void ApplyOpeningAmmoBonus();
-    // Host: the loss test's listeners (the room's player events, or the
-    // lone soldier's death).
-    void ListenForLoss();
     Engine::Routine CoPhase(int phaseIndex);
     // At the start of a phase, after its initial wait: by default the
     // supply drop from the second phase on.
@@ -108,42 +94,13 @@ protected:
     // wiped phase clears the battle.
     virtual bool PhaseEndsOnWipe() const { return false; }
 
-    // What one spawn puts on the field.
-    enum class ArmorSetting { Keep, UpToHundred, Exact };
-    struct UnitPlan {
-        std::string templateName;
-        float hp = 100;
-        ArmorSetting armor = ArmorSetting::Keep;
-        float armorValue = 0;
-        std::optional<Engine::Color> color;
-        float speed = 0;
-        bool setAttackDistance = true;
-        float predelayToAttack = 0;
-        std::vector<Equipment> weapons;  // one is drawn
-        bool randomAttachments = true;
-        bool destroyDroppedWeapon = false;
-        bool setCosmetics = true;
-        Equipment headGear = Equipment::None;
-        Equipment backGear = Equipment::None;
-        float scale = 0;  // 0: the template's size
-    };
     virtual UnitPlan PlanEnemy(const GameDifficultyPhase& phase) const;
     virtual UnitPlan PlanSpecialUnit(int designIndex, const GameDifficultyPhase& phase) const;
-    // A zombie of the zombie modes: no armour (cleared from a reused body),
-    // the zombie weapon, the zombie attack delay, a size.
-    static UnitPlan ZombiePlan(float hp, float speed, const char* color, float scale);
-    // The zombie modes' plain zombie of a phase and their special zombies.
-    static UnitPlan ZombiePhasePlan(const GameDifficultyPhase& phase);
-    static UnitPlan ZombieDesignPlan(const PhaseSpecialZombieDesign& design);
     Engine::Routine CoSpawnEnemy(int spawnIndex, GameDifficultyPhase phase);
     Engine::Routine CoSpawnSpecialUnit(int spawnIndex, int designIndex, GameDifficultyPhase phase);
     Engine::Routine CoSpawnUnit(int spawnIndex, std::function<UnitPlan()> plan, bool special);
-    // A unit spawned from a plan (null when the pool had none).
-    Engine::GameObject* SpawnFromPlan(const UnitPlan& plan, Engine::Vector3 position, bool special);
-    // The uniform colour of a special unit: its kind's look shifted to its design's colour.
-    static Engine::Color SpecialUnitTint(Engine::Color look, Engine::Color design);
-    // Called for every unit a spawn routine put on the field.
-    virtual void OnUnitSpawned(Engine::GameObject& unit, bool special) { (void)unit, (void)special; }
+    // Counts the deaths of the units it spawned.
+    void OnSpawnedUnitDead(Health& health, bool special) override;
     // The design of one spawn: the index of a special design that wins its
     // draw, else -1.
     int ChooseSpecialUnit(int phaseIndex, bool everyDesignEligible = false) const;
@@ -162,17 +119,9 @@ protected:
 
     void HandleEnemyDead(Health& health, int attackerViewID, Weapon::DamageType damageType, float distance);
     void HandleSpecialUnitDead(Health& health, int attackerViewID, Weapon::DamageType damageType, float distance);
-    void HandleSinglePlayerGameOver(Health& health, int attackerViewID, Weapon::DamageType damageType, float distance);
-    void HandleMPPlayerDead(PlayerController& player);
-    void HandleMPPlayerSpawned(PlayerController& player);
-    void HandleMPPlayerLeft(PlayerController& player);
-    void CheckGameOver();
     // One more kill: the objective follows; the total clears the battle, or
     // with phases that end on a wipe the phase's count marks it wiped.
     virtual void CountKill();
-    // Listens once to a unit's death.
-    void ListenToDeath(Health& health, std::function<void(Health&)> handler);
-    void StopListening(Health& health);
 
     std::vector<GameDifficultyPhase> m_Phases;
     std::vector<PhaseSpecialUnitDesign> m_SpecialUnits;
@@ -180,7 +129,6 @@ protected:
     int m_TotalKillToClear = 0;
     int m_SpecialUnitKilled = 0;
     float m_UnitSpawnPredelay = 0;
-    int m_PlayerAlives = 0;
     int m_CurrentPhase = -1;
     int m_PhasesStarted = 0;
     // The running phase, for modes whose phases end on a wipe.
@@ -189,8 +137,6 @@ protected:
     bool m_AllDead = false;
 
 private:
-    std::map<const Health*, int> m_DeathListeners;
-    std::vector<int> m_PlayerListeners;
     bool m_TablesBuilt = false;
     bool m_NoSpawnPointsLogged = false;
 };

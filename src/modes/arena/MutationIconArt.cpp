@@ -290,11 +290,16 @@ void Face(const std::string& name, Color top, Color bottom, const Glyph& glyph) 
 
 }  // namespace
 
+namespace {
+// Defined with the game's art at start-up (drawn when first shown).
+[[maybe_unused]] const bool kArt = (Art::AddArtSet(&GenerateMutationIcons), true);
+}  // namespace
+
 void GenerateMutationIcons() {
     if (Engine::Gfx::Sprites::Has(BlankFaceSprite)) return;
-    Face(BlankFaceSprite, Rgb(0x4B5563), Rgb(0x262C35), nullptr);
-    for (TRMMutation m : EnemyMutations()) Face(IconSprite(m), Rgb(0xB23A3A), Rgb(0x5C1717), GlyphOf(m));
-    for (TRMMutation m : RuleMutations()) Face(IconSprite(m), Rgb(0x2F6FB8), Rgb(0x173659), GlyphOf(m));
+    Art::Job([] { Face(BlankFaceSprite, Rgb(0x4B5563), Rgb(0x262C35), nullptr); });
+    for (TRMMutation m : EnemyMutations()) Art::Job([m] { Face(IconSprite(m), Rgb(0xB23A3A), Rgb(0x5C1717), GlyphOf(m)); });
+    for (TRMMutation m : RuleMutations()) Art::Job([m] { Face(IconSprite(m), Rgb(0x2F6FB8), Rgb(0x173659), GlyphOf(m)); });
 }
 
 }  // namespace Tarvex::TRM

@@ -50,10 +50,15 @@ void IronBox() {
 
 }  // namespace
 
+namespace {
+// Defined with the game's art at start-up (drawn when first shown).
+[[maybe_unused]] const bool kArt = (Art::AddArtSet(&ShootingRange::GenerateArt), true);
+}  // namespace
+
 void ShootingRange::GenerateArt() {
     if (Engine::Gfx::Sprites::Has("Range/PracticeTarget")) return;
-    Board();
-    IronBox();
+    Art::Job(Board);
+    Art::Job(IronBox);
 }
 
 }  // namespace Tarvex

@@ -1,6 +1,7 @@
 #include "modes/arena/ShootingRange.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 
@@ -24,7 +25,6 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
-#include "modes/arena/ArenaBattleLaunch.h"
 #include "weapons/DamageInfo.h"
 #include "weapons/HitVFX.h"
 #include "weapons/WeaponBase.h"
@@ -67,6 +67,20 @@ std::string GroupedNumber(double value) {
     return n < 0 ? "-" + out : out;
 }
 
+}  // namespace
+
+// A damage figure to a tenth, so that the lines of the history add up to
+// the total below them ("16.5", not "16", when six hits make 99).
+std::string ShootingRange::DamageFigure(double value) {
+    const long long tenths = std::llround(value * 10);
+    const long long whole = tenths / 10, tenth = std::llabs(tenths % 10);
+    std::string out = (tenths < 0 && whole == 0 ? "-" : "") + GroupedNumber(static_cast<double>(whole));
+    if (tenth != 0) out += "." + std::to_string(tenth);
+    return out;
+}
+
+namespace {
+
 std::invalid_argument InvalidTarget(TargetType type) {
     return std::invalid_argument("Invalid Target Type: " + Engine::EnumToString(type));
 }
@@ -77,9 +91,7 @@ constexpr const char* kGreen = "#10FF54";
 
 void ShootingRange::Awake() {
     GenerateArt();
-    if (!GlobalData::ActivePerk) GlobalData::ActivePerk = Arena::CurrentPerk();
     GameModeBase::Awake();
-    DependencyController::SetLoaded("GameModeBase", DependencyType::Local);
     m_EscapeId = View::EscapeManager::AddPanel(
         View::EscapeStage::ShootingRangeSetup, *this,
         [this] {
@@ -309,7 +321,7 @@ void ShootingRange::ResetMeasurements() {
 }
 
 void ShootingRange::HandleHit(Health& target, const Weapon::DamageInfo& info) {
-    const std::string damage = GroupedNumber(info.Damage);
+    const std::string damage = DamageFigure(info.Damage);
     const std::string type = Engine::EnumToString(info.DamageType);
     const std::string hit = info.SpecialDamageType == Weapon::SpecialDamageType::Critical
                                 ? Engine::Str(damage, " (", type, ") <color=", kGreen, ">[CRIT]</color>")
@@ -330,13 +342,19 @@ void ShootingRange::HandleDead(Health& target) {
 
 std::string ShootingRange::PerformanceText() const {
     return Engine::Str(I18N::LanguageManager::Data().ShootingRange.TotalDamage, ": <color=", kGreen, ">",
-                       GroupedNumber(m_AccumulatedDamage), "</color>");
+                       DamageFigure(m_AccumulatedDamage), "</color>");
 }
 
 void ShootingRange::UpdatePerformanceText() { UI::Widgets::SetText(m_PerformanceText, PerformanceText()); }
 
 std::string ShootingRange::LastDamageHistoryLine() const {
     return m_DamageHistoryTexts.empty() ? std::string() : UI::Widgets::GetText(m_DamageHistoryTexts.back());
+}
+
+std::vector<std::string> ShootingRange::DamageHistoryTexts() const {
+    std::vector<std::string> out;
+    for (Engine::GameObject* line : m_DamageHistoryTexts) out.push_back(UI::Widgets::GetText(line));
+    return out;
 }
 
 void ShootingRange::AddDamageHistory(const std::string& text) {

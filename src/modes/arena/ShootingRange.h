@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/GameModeBase.h"
+#include "modes/arena/RangeCourse.h"
 #include "engine/core/EnumTable.h"
 
 namespace Tarvex {
@@ -30,6 +31,8 @@ ENGINE_ENUM(TargetType, std::int32_t, TARVEX_TARGET_TYPE_VALUES)
 class ShootingRange : public GameModeBase {
     ENGINE_COMPONENT(ShootingRange)
 public:
+    IScriptedCourse* ScriptedCourse() override { return &m_Course; }
+    RangeCourse& Course() { return m_Course; }
     static constexpr int TargetCount = 10;
     // The history keeps this many lines; older ones go back to the pool.
     static constexpr int MaxDamageHistoryLines = 100;
@@ -71,7 +74,10 @@ public:
     const std::vector<Health*>& Targets() const { return m_Targets; }
     int DamageHistoryLines() const { return static_cast<int>(m_DamageHistoryTexts.size()); }
     std::string LastDamageHistoryLine() const;
+    std::vector<std::string> DamageHistoryTexts() const;
     std::string PerformanceText() const;
+    // A damage figure as the history and the total show it (to a tenth).
+    static std::string DamageFigure(double value);
 
     // Scene data.
     Engine::GameObject* m_PerformanceText = nullptr;
@@ -97,6 +103,7 @@ protected:
     void OnStart() override;
 
 private:
+    RangeCourse m_Course{*this};
     void InitTexts();
     void InitUI();
     void SpawnTargets();

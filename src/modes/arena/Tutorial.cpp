@@ -29,7 +29,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Selectable.h"
-#include "modes/arena/ArenaBattleLaunch.h"
 #include "profile/PlayerDataManager.h"
 #include "weapons/HitVFX.h"
 #include "weapons/WeaponBase.h"
@@ -64,9 +63,7 @@ constexpr float kPanelLock = 2;  // seconds before an information panel can be c
 }  // namespace
 
 void Tutorial::Awake() {
-    if (!GlobalData::ActivePerk) GlobalData::ActivePerk = Arena::CurrentPerk();
     GameModeBase::Awake();
-    DependencyController::SetLoaded("GameModeBase", DependencyType::Local);
     // While an information panel is open the back key closes it (the chat
     // stage comes just before the battle's own handling).
     m_EscapeBattleId = View::EscapeManager::AddPanel(View::EscapeStage::BattleChat, *this, [this] {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/GameModeBase.h"
+#include "modes/arena/TutorialCourse.h"
 #include "engine/core/Event.h"
 
 namespace Tarvex {
@@ -50,6 +51,8 @@ class ColliderTrigger;
 class Tutorial : public GameModeBase {
     ENGINE_COMPONENT(Tutorial)
 public:
+    IScriptedCourse* ScriptedCourse() override { return &m_Course; }
+    const TutorialCourse& Course() const { return m_Course; }
     static constexpr float RespawnWait = 3;
 
     void Awake() override;
@@ -119,6 +122,7 @@ protected:
     void OnSecondaryWeaponCreated(WeaponBase*) override {}
 
 private:
+    TutorialCourse m_Course{*this};
     void UpdateTexts();
     void ShowPanel(Engine::GameObject* panel, bool show);
     void ShowControl(Engine::GameObject* control, bool show);

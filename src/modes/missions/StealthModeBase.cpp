@@ -62,4 +62,10 @@ void StealthModeBase::Hide(Hidable& spot) {
     spot.ShowExitIndicator();
 }
 
+void StealthModeBase::Unhide() {
+    if (!m_HidingSpot) return;
+    m_HidingSpot->ShowHideIndicator();
+    m_HidingSpot = nullptr;
+}
+
 }  // namespace Tarvex

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "battle/GameModeBase.h"
-#include "engine/core/EnumTable.h"
+#include "battle/StealthMode.h"
 
 namespace Tarvex {
 
@@ -12,17 +12,13 @@ class HumanoidStealthCharacter;
 class StealthDetector;
 struct UnitSpawnData;
 
-#define TARVEX_STEALTH_STATUS_VALUES(X) \
-    X(Stealth, 0)                       \
-    X(Loud, 1)
-ENGINE_ENUM(StealthStatus, std::uint8_t, TARVEX_STEALTH_STATUS_VALUES)
-
 // Base of the stealth missions: the watchers of the level and whether the
 // mission is still quiet. Turning loud makes every watcher detect.
-class StealthModeBase : public GameModeBase {
+class StealthModeBase : public GameModeBase, public IStealthMode {
     ENGINE_COMPONENT(StealthModeBase)
 public:
-    Tarvex::StealthStatus StealthStatus() const { return m_StealthStatus; }
+    Tarvex::StealthStatus StealthStatus() const override { return m_StealthStatus; }
+    const std::vector<StealthDetector*>& Watchers() const override { return m_StealthEnemies; }
     std::vector<StealthDetector*>& StealthEnemies() { return m_StealthEnemies; }
     void AddStealthEnemy(StealthDetector* detector) { m_StealthEnemies.push_back(detector); }
     // Host: a guard from the "StealthEnemy" template with the record's
@@ -30,10 +26,11 @@ public:
     // every other detector. Null when it could not be spawned.
     HumanoidStealthCharacter* SpawnStealthEnemy(const UnitSpawnData& data);
     // Remote call "SwitchStealthToLoud" (from the host).
-    virtual void SwitchStealthToLoud();
+    void SwitchStealthToLoud() override;
     int LoudCount() const { return m_LoudCount; }
     // The local soldier hides at the spot (not once the mission is loud).
-    virtual void Hide(Hidable& spot);
+    void Hide(Hidable& spot) override;
+    void Unhide() override;
     Hidable* HidingSpot() const { return m_HidingSpot; }
 
 protected:

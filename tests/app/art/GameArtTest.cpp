@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <map>
+#include <unistd.h>
 
 #include "app/art/GameArt.h"
 #include "app/art/IconArt.h"
@@ -136,4 +139,53 @@ TEST_F(GameArtTest, GeneratingAgainReplacesWithoutGrowingTheRegistry) {
     EXPECT_EQ(Sprites::Count(), count);
     EXPECT_EQ(Sprites::Get("Prop/Crate"), crate);
     EXPECT_EQ(IconArt::GrenadeSprite(Equipment::Grenade_Claymore), "");
+}
+
+// The game's whole art, read from the cache file, is the art as drawn: pixel
+// for pixel, with the same sizes and pivots. The cache lives in a folder of
+// the test's own.
+TEST(GameArtCacheTest, CachedArtEqualsFreshlyDrawnArtPixelForPixel) {
+    char pattern[] = "/tmp/tarvex-gameart-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(pattern);
+    struct Picture {
+        int w, h;
+        Engine::Vector2 pivot;
+        float ppu;
+        std::vector<std::uint8_t> rgba;
+        bool operator==(const Picture&) const = default;
+    };
+    auto everything = [] {
+        std::map<std::string, Picture> all;
+        for (const std::string& name : Sprites::Names()) {
+            const Sprite* s = Sprites::Get(name);
+            Picture p{s->width, s->height, s->pivot, s->pixelsPerUnit, {}};
+            EXPECT_TRUE(Sprites::ReadPixels(*s, p.rgba)) << name;
+            all[name] = std::move(p);
+        }
+        return all;
+    };
+    // Drawn here, one job after another, with no cache at all.
+    Sprites::Clear();
+    GameArt::Generate();
+    const auto drawn = everything();
+    // A first start: drawn on workers and kept.
+    Sprites::Clear();
+    GameArt::UseCache(folder);
+    EXPECT_FALSE(Sprites::CacheWasUsed());
+    Sprites::FinishBuilding();
+    ASSERT_TRUE(std::filesystem::exists(GameArt::CacheFile(folder)));
+    EXPECT_EQ(everything(), drawn) << "drawn on workers";
+    // A returning start: read from the file.
+    Sprites::Clear();
+    GameArt::UseCache(folder);
+    EXPECT_TRUE(Sprites::CacheWasUsed());
+    const auto cached = everything();
+    ASSERT_EQ(cached.size(), drawn.size());
+    for (const auto& [name, picture] : drawn) {
+        auto it = cached.find(name);
+        ASSERT_NE(it, cached.end()) << name;
+        EXPECT_TRUE(it->second == picture) << name << " differs when read from the cache";
+    }
+    Sprites::Clear();
+    std::filesystem::remove_all(folder);
 }

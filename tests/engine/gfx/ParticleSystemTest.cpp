@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/ParticleSystem.h"
 #include "engine/gfx/GfxTestSupport.h"
@@ -130,4 +134,27 @@ TEST_F(ParticleTest, GravityAndSpeedMoveParticlesAndTheyAreDrawn) {
     EXPECT_LT(part.position.y, 0);
     const Vector2 at = cam->WorldToScreen({part.position.x, part.position.y, 0});
     EXPECT_GT(Pixel(static_cast<int>(at.x), static_cast<int>(at.y)).r, 100);
+}
+
+TEST_F(ParticleTest, OwnRandomLeavesTheSharedSourceAloneAndTheBoxBoundsTheStart) {
+    ParticleSystem* p = Make();
+    p->m_OwnRandom = true;
+    p->m_Spread = 360;
+    p->m_Speed = {1, 2};
+    p->m_EmitBox = {20, 4};
+    p->Play();
+    Random::Seed(7);
+    const float expected = Random::Value();
+    Random::Seed(7);
+    p->Emit(50);
+    EXPECT_EQ(Random::Value(), expected);
+    const Vector2 centre = p->GetTransform().Position().XY();
+    float widest = 0;
+    for (int i = 0; i < p->ParticleCount(); ++i) {
+        const Vector2 d = p->GetParticle(i).position - centre;
+        EXPECT_LE(std::fabs(d.x), 10.0f);
+        EXPECT_LE(std::fabs(d.y), 2.0f);
+        widest = std::max(widest, std::fabs(d.x));
+    }
+    EXPECT_GT(widest, 5.0f);  // spread over the box, not heaped in its middle
 }

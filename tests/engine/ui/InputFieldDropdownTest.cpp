@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "UITest.h"
+#include "engine/gfx/text/Fonts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -73,6 +74,18 @@ TEST_F(InputFieldTest, SetTextAppliesTheLimitAndContentType) {
         m_Field->SetText(c.set);
         EXPECT_EQ(m_Field->GetText(), c.expect);
     }
+}
+
+// A placeholder in a script the atlas has not drawn yet asks for its glyphs,
+// as a typed text does: "비밀번호" keeps its last syllable.
+TEST_F(InputFieldTest, APlaceholderAsksTheFontsForItsGlyphs) {
+    LoadField(R"({"m_Placeholder": "Name"})");
+    Fonts::RequestGlyphs("日本語");
+    Fonts::EnsureBuilt();
+    const std::u32string korean = U"비밀번호";
+    m_Field->SetPlaceholder("비밀번호");
+    Fonts::EnsureBuilt();
+    for (char32_t cp : korean) EXPECT_TRUE(Fonts::HasGlyph(cp)) << static_cast<unsigned>(cp);
 }
 
 TEST_F(InputFieldTest, EscapeRestoresAndAPressElsewhereEndsTheEdit) {

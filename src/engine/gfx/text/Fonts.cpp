@@ -195,6 +195,9 @@ bool Fonts::EnsureBuilt() {
         s.boldFont = nullptr;
         atlas->Build();
     }
+    // The atlas has its glyphs now: its own copies of the font files (the
+    // CJK face alone is 20 MB) are not needed again; a rebuild adds them anew.
+    atlas->ClearInputData();
     s.built = true;
     s.pending = false;
     ++s.generation;

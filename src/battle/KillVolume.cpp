@@ -1,4 +1,4 @@
-#include "modes/arena/KillVolume.h"
+#include "battle/KillVolume.h"
 
 #include "app/DamageType.h"
 #include "app/SpecialDamageType.h"

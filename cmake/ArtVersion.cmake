@@ -1,0 +1,20 @@
+# Writes ${OUT}: the version of the art code, a hash of its sources, which
+# keys the art cache (a changed drawing never reads an old picture).
+# LIST names a file that lists the sources, one a line.
+file(STRINGS ${LIST} files)
+list(SORT files)
+set(all "")
+foreach(f ${files})
+  file(SHA256 ${f} h)
+  get_filename_component(n ${f} NAME)
+  string(APPEND all "${n}:${h}\n")
+endforeach()
+string(SHA256 sum "${all}")
+string(SUBSTRING ${sum} 0 16 version)
+set(text "#pragma once\n// Made by cmake/ArtVersion.cmake from the art code.\n#define TARVEX_ART_VERSION 0x${version}ULL\n")
+if(EXISTS ${OUT})
+  file(READ ${OUT} old)
+endif()
+if(NOT "${old}" STREQUAL "${text}")
+  file(WRITE ${OUT} "${text}")
+endif()
