@@ -142,7 +142,8 @@ bool IsFinite(const ValueList& values) {
 }
 
 namespace {
-bool Near(float f) { return std::fabs(f) <= WorldExtent; }
+// Numbers that are not finite are IsFinite's to judge (a method may be handed one locally).
+bool Near(float f) { return !(std::fabs(f) > WorldExtent); }
 }  // namespace
 
 bool InWorld(const Value& value) {
