@@ -12,6 +12,7 @@
 #include "app/GameMode.h"
 #include "app/MissionFailureType.h"
 #include "app/UnitTeam.h"
+#include "app/WeaponType.h"
 #include "battle/SpawnRecords.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
@@ -202,6 +203,21 @@ protected:
     // A unit spawned from a plan (null when the pool had none); its death
     // is heard by OnSpawnedUnitDead.
     Engine::GameObject* SpawnFromPlan(const UnitPlan& plan, Engine::Vector3 position, bool special);
+public:
+    // The rank and file read apart by what they carry: the weapon's class
+    // picks the uniform's cloth and head gear, the weapon one of four
+    // variants, so a phase's clump shows several looks. White: the team's
+    // own cloth.
+    struct InfantryLook {
+        Engine::Color tint{1, 1, 1, 1};
+        Equipment headGear = Equipment::None;
+    };
+    // `turn`: how many of the rank and file were dressed before, so that
+    // even a phase of one or two guns shows four looks in turn.
+    static InfantryLook InfantryLookFor(WeaponType type, Equipment weapon, int turn = 0);
+
+protected:
+    int m_InfantryDressed = 0;
     // The uniform colour of a special unit: its kind's look shifted to its design's colour.
     static Engine::Color SpecialUnitTint(Engine::Color look, Engine::Color design);
     // Called for every unit SpawnFromPlan put on the field.

@@ -74,6 +74,50 @@ GameModeBase::UnitPlan GameModeBase::ZombiePlan(float hp, float speed, const cha
     return plan;
 }
 
+GameModeBase::InfantryLook GameModeBase::InfantryLookFor(WeaponType type, Equipment weapon, int turn) {
+    // The team's reds and browns only (never a special unit's colours); the
+    // weapon's class picks the cloth and each unit in turn one of four
+    // variants of it, so one phase's clump dresses several ways.
+    struct Variant {
+        const char* dye;  // empty: the team's own cloth
+        Equipment hat;
+    };
+    static const Variant pistols[4] = {{"C8604A", Equipment::Hat_Cap}, {"", Equipment::None},
+                                       {"A84A4A", Equipment::Hat_Beret}, {"D88A5A", Equipment::Hat_SkullBandana}};
+    static const Variant smgs[4] = {{"9A4058", Equipment::Hat_Beret}, {"7E3A4A", Equipment::Hat_HeadsetCap},
+                                    {"", Equipment::Hat_TacticalHelmet}, {"B05A6A", Equipment::Hat_Cap}};
+    static const Variant rifles[4] = {{"", Equipment::None}, {"", Equipment::Hat_MilitaryHelmet},
+                                      {"B8584A", Equipment::Hat_SteelHelmet}, {"8E4A3A", Equipment::Hat_TacticalHelmet}};
+    static const Variant shotguns[4] = {{"A8683E", Equipment::Hat_SkullBandana}, {"8A5A3A", Equipment::Hat_Cap},
+                                        {"", Equipment::Hat_RiotHelmet}, {"B87A4A", Equipment::Hat_Cowboy}};
+    static const Variant heavies[4] = {{"7A5444", Equipment::Hat_SteelHelmet}, {"6A4A3A", Equipment::Hat_VietnamHelmet},
+                                       {"8A5A4A", Equipment::Hat_MilitaryHelmet}, {"5E4438", Equipment::Hat_Stahlhelm}};
+    static const Variant marksmen[4] = {{"8E6A5A", Equipment::Hat_Beret}, {"7A5A4E", Equipment::Hat_HeadsetCap},
+                                        {"9A6050", Equipment::Hat_Cap}, {"", Equipment::Hat_Beret}};
+    static const Variant blasters[4] = {{"C07A3A", Equipment::Hat_GasMask}, {"A8603A", Equipment::Hat_EngineerHelmet},
+                                        {"", Equipment::Hat_GasMask}, {"B06A4A", Equipment::Hat_SteelHelmet}};
+    const Variant* table = rifles;
+    switch (type) {
+        case WeaponType::Pistol:
+        case WeaponType::Revolver:
+        case WeaponType::MachinePistol: table = pistols; break;
+        case WeaponType::SMG: table = smgs; break;
+        case WeaponType::Shotgun: table = shotguns; break;
+        case WeaponType::LMG:
+        case WeaponType::HeavyWeapon: table = heavies; break;
+        case WeaponType::DMR:
+        case WeaponType::SniperRifle: table = marksmen; break;
+        case WeaponType::GrenadeLauncher:
+        case WeaponType::RocketLauncher:
+        case WeaponType::FlameWeapon: table = blasters; break;
+        default: break;
+    }
+    // In turn, so that any run of four shows all four; the gun only offsets
+    // where its class's run starts.
+    const Variant& v = table[(static_cast<unsigned>(turn) + static_cast<unsigned>(static_cast<int>(weapon)) / 64u) % 4u];
+    return {*v.dye ? ColorUtil::HexToColor(v.dye) : Engine::Color{1, 1, 1, 1}, v.hat};
+}
+
 Engine::GameObject* GameModeBase::SpawnFromPlan(const UnitPlan& plan, Engine::Vector3 position, bool special) {
     InGameUnitManager* units = InGameUnitManager::Instance();
     Engine::GameObject* unit = units ? units->SpawnEnemy(plan.templateName, position) : nullptr;
@@ -111,18 +155,28 @@ Engine::GameObject* GameModeBase::SpawnFromPlan(const UnitPlan& plan, Engine::Ve
     if (character && plan.destroyDroppedWeapon)
         character->OnWeaponDropped().AddListener(*this, [](WeaponBase& weapon) { Net::Destroy(&weapon.GetGameObject()); });
     auto* ai = unit->GetComponent<HumanoidAIController>();
+    Equipment headGear = plan.headGear;
     if (ai && !plan.weapons.empty()) {
         const Equipment choice = plan.weapons[Engine::Random::Range(0, static_cast<int>(plan.weapons.size()))];
-        if (WeaponBase* weapon = ai->GenerateWeapon(choice); weapon && plan.randomAttachments) {
+        WeaponBase* weapon = ai->GenerateWeapon(choice);
+        if (weapon && plan.randomAttachments) {
             weapon->ForceInitialize();
             weapon->SetRandomAttachments();
             weapon->SyncAttachments();
         }
+        // The rank and file dress by their weapon (special units keep their design's look).
+        if (weapon && !special && plan.setCosmetics && headGear == Equipment::None)
+            if (auto* soldier = dynamic_cast<HumanoidCharacterController*>(character)) {
+                const InfantryLook look = InfantryLookFor(weapon->WeaponType(), choice, m_InfantryDressed++);
+                const Engine::Color tint = look.tint == Engine::Color{1, 1, 1, 1} ? soldier->m_Tint : look.tint;
+                if (const HumanoidRig* rig = soldier->Rig(); rig && rig->Tint() != tint) soldier->Tint(tint);
+                headGear = look.headGear;
+            }
     }
     if (plan.setCosmetics)
         if (auto* humanoid = unit->GetComponent<HumanoidBaseController>())
             if (CosmeticController* gear = humanoid->CosmeticController()) {
-                gear->SetHeadGear(plan.headGear);
+                gear->SetHeadGear(headGear);
                 gear->SetBackGear(plan.backGear);
                 gear->UpdateCosmetics();
             }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "app/DependencyController.h"
@@ -12,8 +13,10 @@
 #include "characters/PlayerController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/EventSystem.h"
 #include "profile/PlayerDataManager.h"
@@ -29,18 +32,22 @@ class BattleTest : public TestSupport::RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        Tarvex::Net::Testing::Reset();
-        Tarvex::GlobalData::Reset();
-        Tarvex::PlayerDataManager::SetSavedData({});
-        Tarvex::DependencyController::Clear();
-        Engine::Physics2D::ResetSettings();
-        Engine::Layers::Clear();
+        ResetSharedState();
         Tarvex::DefineGameLayers();
         Engine::Time::SetFixedDeltaTime(0.02f);
-        UnhookInterface();
     }
     void TearDown() override {
         RuntimeTest::TearDown();
+        ResetSharedState();
+    }
+    // What one battle could leave to the next in the same process, put back
+    // in this one place before and after every battle test: the network,
+    // the battle's choices, the profile, the dependency table, physics
+    // settings and layers, the time scale, the input's state, the shared
+    // random source (to a fixed seed: a test that does not seed it plays the
+    // same alone and after others) and the interface's hooks.
+    static constexpr std::uint64_t SharedSeed = 1;
+    static void ResetSharedState() {
         Tarvex::Net::Testing::Reset();
         Tarvex::GlobalData::Reset();
         Tarvex::PlayerDataManager::SetSavedData({});
@@ -48,6 +55,8 @@ protected:
         Engine::Physics2D::ResetSettings();
         Engine::Layers::Clear();
         Engine::Time::SetTimeScale(1);
+        Engine::Input::Reset();
+        Engine::Random::Seed(SharedSeed);
         UnhookInterface();
     }
     static void UnhookInterface() {

@@ -77,6 +77,22 @@ TEST(BodycountTable, SixPhasesAndNineSpecialUnitsInTheirDrawOrder) {
     EXPECT_EQ(units[6].HP, 450);
 }
 
+TEST(BodycountTable, TheRankAndFileShowSeveralLooksEvenWithOneKindOfGun) {
+    // The first phase hands out two pistols; the units come out in turn.
+    const auto first = Bodycount::BodycountPhases().front();
+    using Tarvex::WeaponType;
+    for (WeaponType type : {WeaponType::Pistol, WeaponType::SMG, WeaponType::AssaultRifle, WeaponType::Shotgun,
+                            WeaponType::LMG, WeaponType::DMR, WeaponType::RocketLauncher}) {
+        std::set<std::pair<std::string, int>> looks;
+        for (int turn = 0; turn < 8; ++turn) {
+            const Tarvex::Equipment gun = first.weapons[static_cast<std::size_t>(turn) % first.weapons.size()];
+            const auto look = Tarvex::GameModeBase::InfantryLookFor(type, gun, turn);
+            looks.insert({Engine::Json(look.tint).dump(), static_cast<int>(look.headGear)});
+        }
+        EXPECT_GE(looks.size(), 3u) << Engine::EnumName(type);
+    }
+}
+
 TEST(BodycountTable, TheBattleReportIsOneJsonLine) {
     using Tarvex::BattleReport;
     struct Case {

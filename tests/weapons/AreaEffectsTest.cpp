@@ -122,8 +122,11 @@ TEST_F(AreaEffects, AircraftFiresTenShellsAndLeavesOrTimesOutWithoutASoldier) {
     lonely->OnPooledObjectBeforeActive();
     lonely->m_IdleLifetime = 2;
     Engine::Handle<Engine::GameObject> idleHandle(idle);
-    Step(110, 0.02f);
+    // Read while it is still there: it removes itself after two seconds.
+    Step(90, 0.02f);
+    ASSERT_TRUE(idleHandle);
     EXPECT_EQ(lonely->FireCount(), 0);
+    Step(20, 0.02f);
     EXPECT_FALSE(idleHandle);
 }
 
@@ -143,9 +146,11 @@ TEST_F(AreaEffects, MineGoesOffOnlyForEnemiesNearerThanItsDistance) {
     Step(2);
     EXPECT_FALSE(mine->Destroyed());
     enemyObject->GetTransform().SetPosition({0.9f, 0, 0});
+    // The mine may be gone with the frame it went off in: read it through a handle.
+    Engine::Handle<ProximityMine> handle(mine);
     Step(1);
-    EXPECT_TRUE(mine->Destroyed());
-    mine->Detonate();  // once only
+    EXPECT_TRUE(!handle || handle->Destroyed());
+    if (ProximityMine* still = handle.Get()) still->Detonate();  // once only
     std::erase(units->SpawnedEnemies(), enemy);
 }
 
