@@ -64,6 +64,8 @@ public:
     static constexpr float PrivilegeDemolitionReloadSpeedBonus = 0.15f;
     // damage share added to DMR hits on a unit carrying the bleeding-edge mark
     static constexpr float PrivilegeMarksmanDamageBonus = 1.0f;
+    // Seconds a unit stays marked after a marksman's DMR hit.
+    static constexpr float PrivilegeMarksmanBleedingEdgeTime = 5.0f;
     static constexpr float PrivilegeCombatSniperFireRateBonus = 0.2f;
     static constexpr float PrivilegePyromaniacBurningDamageBonus = 1.0f;
     // percent chance that a kill with a flame weapon makes an inferno explosion at the victim
@@ -118,6 +120,9 @@ public:
 
     // Items carried or picked up
     static constexpr int ItemCashAmount = 5;  // cash per collected cash pickup
+    // Seconds a dropped weapon lies before it is removed, as long as a
+    // field pickup lies.
+    static constexpr float DroppedWeaponLifetime = 30.0f;
     static constexpr float ItemBandageHealAmount = 30.0f;  // health healed by one bandage use
     static constexpr int ItemBandageHealItems = 6;  // bandage uses carried into a battle
     static constexpr float ItemMedkitSmallHealAmount = 50.0f;  // health healed by one small medkit use

@@ -145,6 +145,9 @@ Engine::GameObject* GameModeBase::SpawnFromPlan(const UnitPlan& plan, Engine::Ve
     if (auto* soldier = dynamic_cast<HumanoidCharacterController*>(character)) {
         const Engine::Color look = special && plan.color ? SpecialUnitTint(soldier->m_Tint, *plan.color) : soldier->m_Tint;
         if (const HumanoidRig* rig = soldier->Rig(); rig && rig->Tint() != look) soldier->Tint(look);
+        // Waves come from a few doors: each keeps a body's width from the
+        // one ahead, so a group reads as a group.
+        soldier->m_InfantrySpacing = HumanoidCharacterController::BodyWidth;
     }
     if (auto* movable = dynamic_cast<IMovable*>(character)) movable->SetMoveSpeed(plan.speed);
     if (auto* attacker = dynamic_cast<IAttackable*>(character)) {

@@ -169,6 +169,8 @@ void GameModeBase::ApplyAmmoBonus(WeaponBase* weapon) {
         if (perk == PerkType::Support) term(G::PerkSupportExtraAmmoBonusValue);
         else if (perk == PerkType::Gunslinger && static_cast<int>(weapon->WeaponType()) <= 2) term(G::PerkGunslingerAmmoBonusValue);
     }
+    if (weapon->WeaponType() == WeaponType::Shotgun && weapon->IsAttached(WeaponAttachmentType::ShellCarrier))
+        term(G::GadgetShellCarrierAmmoBonusValue);
     if (PlayerController* soldier = PlayerController::Instance(); soldier && soldier->AltWeapon() == weapon)
         term(0.05f * static_cast<float>(PlayerDataManager::SavedData().GetSkillLevel(Skill::BackupAmmo)));
     weapon->SetCurrentAmmo(a + bonus);

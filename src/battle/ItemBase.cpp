@@ -1,5 +1,6 @@
 #include "battle/ItemBase.h"
 
+#include "app/GameSettings.h"
 #include "app/GlobalData.h"
 #include "app/audio/AudioManager.h"
 #include "battle/CharacterUI.h"
@@ -12,6 +13,7 @@
 #include "characters/PlayerController.h"
 #include "engine/core/GameObject.h"
 #include "profile/PerkData.h"
+#include "weapons/VFXGenerator.h"
 #include "weapons/WeaponBase.h"
 
 namespace Tarvex {
@@ -112,6 +114,7 @@ bool ItemArmor::OnPickup(PlayerController& soldier) {
 bool ItemCash::OnPickup(PlayerController&) {
     if (InGameManager* m = InGameManager::Instance()) m->SetCollectedCash(m->CollectedCash() + 1);
     PlayOneShot(&AudioManager::PickupCashSound);
+    VFXGenerator::CreateCashText(GameSettings::ItemCashAmount, GetTransform().Position());
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/GameSettings.h"
 #include "app/audio/AudioManager.h"
 #include "battle/InGameManager.h"
 #include "battle/InGamePoolManager.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Layers.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "weapons/WeaponBase.h"
 
 namespace Tarvex {
 
@@ -62,6 +64,16 @@ void ItemBox::Update() {
     if (Distance2D(soldier->GetTransform().Position(), GetTransform().Position()) <= m_DestroyDistance) GenerateItem();
 }
 
+namespace {
+
+// A weapon a box drops lies as long as any pickup of the field.
+void ExpireLyingWeapon(Engine::GameObject& item) {
+    if (WeaponBase* weapon = item.GetComponent<WeaponBase>(); weapon && !weapon->Owner() && !weapon->DestroyQueued())
+        weapon->QueueDestroy(GameSettings::DroppedWeaponLifetime);
+}
+
+}  // namespace
+
 void ItemBox::GenerateItem() {
     if (m_ItemGenerated) return;
     m_ItemGenerated = true;
@@ -72,6 +84,7 @@ void ItemBox::GenerateItem() {
         if (Engine::GameObject* item = pool->Get(name, GetTransform().Position(), GetTransform().Rotation())) {
             PopUp(*item);
             m_OnItemDropped.Invoke(*item);
+            ExpireLyingWeapon(*item);
         }
     if (pool) pool->Return(&GetGameObject());
     else GetGameObject().SetActive(false);
@@ -113,6 +126,7 @@ void MasterControlledItemBox::GenerateItem() {
         if (Engine::GameObject* item = Net::Instantiate(name, GetTransform().Position(), GetTransform().Rotation())) {
             PopUp(*item);
             m_OnItemDropped.Invoke(*item);
+            ExpireLyingWeapon(*item);
         }
     Net::Destroy(&GetGameObject());
 }

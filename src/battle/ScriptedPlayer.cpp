@@ -179,7 +179,8 @@ void ScriptedPlayer::Update() {
         else if (covered && std::fabs(spot - me.x) > 1.5f) leapSide = spot > me.x ? 1 : -1;
         m_NextLeap = m_Clock + 2.5f;
     }
-    if (ui && ui->Visible(ui->SwitchWeaponButton())) Tap("F");
+    if (ui && ui->Visible(ui->SwitchWeaponButton()) && TakesLyingWeapon(*soldier)) Tap("F");
+    if (SwapsToHolstered(*soldier)) Press("Q");
 
     Engine::Vector3 aim = me + Engine::Vector3{soldier->Flipped() ? -8.0f : 8.0f, 1.2f, 0};
     if (enemy) {
@@ -190,25 +191,35 @@ void ScriptedPlayer::Update() {
             // At the cover it holds still: down while it reloads or is hit, up to fire.
             if (std::fabs(spot - me.x) > 0.2f) move = spot > me.x ? 1.0f : -1.0f;
             else duck = reloading || m_Clock < m_UnderFireUntil;
-        } else if (d > m_KeepDistance + 1.5f) move = toward;
+        } else if (FallsBack(health->Value(), health->MaxValue(), !soldier->HealItems().empty(), d)) move = -toward;
+        else if (d > m_KeepDistance + 1.5f) move = toward;
         else if (d < m_KeepDistance - 3.0f) move = -toward;
         else move = std::fmod(m_Clock, 4.0f) < 2.0f ? -toward : toward;  // keeps moving while it fires
+        // A pickup near and the nearest enemy out of range: it goes for the pickup.
+        float pickup = 0;
+        if (!duck && d > m_FireDistance && PickupInReach(me, m_PickupSearch, pickup) &&
+            std::fabs(pickup - me.x) < d - 2)
+            move = std::fabs(pickup - me.x) > 0.2f ? (pickup > me.x ? 1.0f : -1.0f) : 0.0f;
         aim = e + Engine::Vector3{0, 1.1f, 0};
         fire = d <= m_FireDistance && !duck;
-        if (d <= 11 && m_Clock >= m_NextGrenade && !soldier->Grenades().empty()) {
+        if (d <= 11 && m_Clock >= m_NextGrenade && !soldier->Grenades().empty() && GrenadeWorthIt(e)) {
             Engine::Input::InjectPointerMove(Engine::Input::MousePointerId, ScreenOf(aim));
             Tap("G");
             ++m_GrenadesThrown;
             m_NextGrenade = m_Clock + m_GrenadeInterval;
         }
     } else {
-        move = 1;  // nobody in sight: go looking, facing right
+        // Nobody in sight: picks up what lies near, else goes looking, facing right.
+        float pickup = 0;
+        move = PickupInReach(me, m_PickupSearch, pickup) ? (pickup > me.x ? 1.0f : -1.0f) : 1.0f;
     }
     // A missile seen coming: sprint out of its blast.
     const float missile = IncomingMissile(me);
     if (missile != 0) move = missile > 0 ? -1.0f : 1.0f;
     Key("Left Shift", missile != 0);
-    if (weapon && !reloading && weapon->CurrentAmmoInClip() == 0) Tap("R");
+    const float nearest = enemy ? std::fabs(enemy->GetTransform().Position().x - me.x) : 1e9f;
+    const bool sheltered = covered && std::fabs(spot - me.x) <= 0.2f;
+    if (weapon && ReloadsNow(*weapon, nearest, sheltered)) Tap("R");
     // Behind cover while reloading.
     Key("S", duck || (!m_TakeCover && reloading && move == 0));
     if (leapSide != 0 && !leapTapped) {
@@ -218,6 +229,10 @@ void ScriptedPlayer::Update() {
         Key("A", move < 0);
     }
     FireAt(aim, fire && !reloading);
+    if (m_Clock >= m_NextReport) {
+        m_NextReport = m_Clock + 5;
+        Report(*soldier, enemy ? std::fabs(enemy->GetTransform().Position().x - me.x) : -1);
+    }
 }
 
 bool ScriptedPlayer::DoneFighting() const {

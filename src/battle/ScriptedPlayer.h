@@ -9,6 +9,7 @@ namespace Tarvex {
 
 class BaseCharacterController;
 class PlayerController;
+class WeaponBase;
 
 // A scripted player for tests and unattended runs: it plays the local
 // soldier through the device input only (keys and mouse injected into the
@@ -48,6 +49,8 @@ public:
     bool m_TakeCover = false;
     float m_CoverSearch = 12;
     Goal m_Goal = Goal::Win;
+    // Walks over pickups and supply boxes this close when the fight allows.
+    float m_PickupSearch = 14;
 
     // What it did (tests and logs).
     int Shots() const { return m_Shots; }
@@ -81,6 +84,25 @@ private:
     bool DoneFighting() const;
     // Aims at a point and fires short bursts at it.
     void FireAt(Engine::Vector3 at, bool fire);
+    // Judgement in a fight. Reload now: an empty magazine, or a low one
+    // while nobody is close or from behind cover.
+    bool ReloadsNow(const WeaponBase& weapon, float enemyDistance, bool sheltered) const;
+    // Living enemies within `radius` across of a point (and whether one is a machine).
+    int EnemiesNear(Engine::Vector3 at, float radius, bool& machine) const;
+    // A grenade goes at a group or a machine, not at a lone soldier.
+    bool GrenadeWorthIt(Engine::Vector3 target) const;
+    // Hurt with nothing left to heal: it backs off while it fights.
+    bool FallsBack(float health, float maxHealth, bool hasHealItems, float enemyDistance) const;
+    // The nearest pickup or supply box within `reach` across, at about the
+    // soldier's level: false when there is none.
+    bool PickupInReach(Engine::Vector3 me, float reach, float& x) const;
+    // Takes a lying weapon only for one that is running dry.
+    bool TakesLyingWeapon(const PlayerController& soldier) const;
+    // Draws the holstered weapon: the long gun instead of a handgun, a
+    // loaded weapon instead of an empty one.
+    bool SwapsToHolstered(const PlayerController& soldier) const;
+    // A debug line (with --verbose) on how the fight stands.
+    void Report(PlayerController& soldier, float enemyDistance) const;
 
     std::set<std::string> m_Held;
     bool m_MouseDown = false;
@@ -93,6 +115,7 @@ private:
     float m_Clock = 0;
     // Runs while the battle is paused too (presses and clicks on screens).
     float m_RealClock = 0;
+    float m_NextReport = 0;
     int m_Shots = 0;
     int m_GrenadesThrown = 0;
     std::string m_PressedKey;

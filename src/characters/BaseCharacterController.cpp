@@ -1,5 +1,8 @@
 #include "characters/BaseCharacterController.h"
 
+#include <algorithm>
+
+#include "app/GameSettings.h"
 #include "battle/CharacterUI.h"
 #include "battle/InGameManager.h"
 #include "battle/InGamePoolManager.h"
@@ -10,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -190,7 +194,12 @@ void BaseCharacterController::DropCurrentWeapon() {
     if (!weapon) return;
     OnWeaponDrop(weapon);
     m_OnWeaponDropped.Invoke(*weapon);
-    if (weapon->GetGameObject().ActiveInHierarchy()) weapon->DetachFromOwner();
+    if (weapon->GetGameObject().ActiveInHierarchy()) {
+        weapon->DetachFromOwner();
+        // A weapon left lying goes as the field's pickups go, so a battle
+        // does not fill with them.
+        if (!weapon->DestroyQueued()) weapon->QueueDestroy(GameSettings::DroppedWeaponLifetime);
+    }
     weapon->StopReload();
     weapon->RemoveAllListeners();
     m_CurrentWeapon = nullptr;
@@ -225,6 +234,15 @@ void BaseCharacterController::OnPooledObjectReturn() {
     m_OnWeaponDropped.RemoveAllListeners();
     m_OnWeaponPickup.RemoveAllListeners();
     OnReturnToPool();
+    m_BleedingEdgeUntil = -1;
+}
+
+void BaseCharacterController::MarkBleedingEdge(float seconds) {
+    m_BleedingEdgeUntil = std::max(m_BleedingEdgeUntil, static_cast<float>(Engine::Time::GameTime()) + seconds);
+}
+
+bool BaseCharacterController::BleedingEdgeHit() const {
+    return m_BleedingEdgeUntil >= 0 && static_cast<float>(Engine::Time::GameTime()) <= m_BleedingEdgeUntil;
 }
 
 WeaponBase* BaseCharacterController::SpawnReplacingWeapon(Equipment equipment, const Engine::Vector3& at) {

@@ -70,6 +70,10 @@ public:
     Engine::Transform* WeaponHolder() const { return m_WeaponHolder; }
     Engine::Collider2D* DeadCollider() const { return m_DeadCollider.Get(); }
     bool Initialized() const { return m_Initialized; }
+    // The marksman's bleeding-edge mark: the local marksman's DMR hits set
+    // it for some seconds, and while it lasts the next DMR hits hurt more.
+    void MarkBleedingEdge(float seconds);
+    bool BleedingEdgeHit() const;
     WeaponEvent& OnWeaponPickup() { return m_OnWeaponPickup; }
     WeaponEvent& OnWeaponDropped() { return m_OnWeaponDropped; }
 
@@ -129,6 +133,7 @@ private:
     int m_DeathListener = 0;
     bool m_Initialized = false;
     bool m_Recycled = false;
+    float m_BleedingEdgeUntil = -1;  // game time
     WeaponEvent m_OnWeaponPickup;
     WeaponEvent m_OnWeaponDropped;
 };

@@ -186,7 +186,11 @@ void HumanoidAIController::Update() {
     const float d = GetDistance(m_TargetPosition);
     // An engaged unit keeps its aim while the target sways a step beyond
     // reach (knocked back, crouching): only a real retreat resets the wait.
-    if (d > ActualAttackDistance() + (m_WasFoundTarget ? EngagedReachSlack : 0)) {
+    float reach = ActualAttackDistance() + (m_WasFoundTarget ? EngagedReachSlack : 0);
+    if (m_HeldBack)
+        if (const WeaponBase* weapon = CurrentWeapon())
+            reach = std::max(reach, std::min(ActualAttackDistance() + HeldBackReach, weapon->GetRange()));
+    if (d > reach) {
         m_WasFoundTarget = false;
         m_TimeForReadyAttack = 0;
         if (CrouchesOnContact() && anim) anim->SetCrouching(false);

@@ -28,6 +28,9 @@ public:
     // How far past its attack distance an engaged target may drift before
     // the unit counts it as out of range.
     static constexpr float EngagedReachSlack = 0.5f;
+    // A soldier held back by one of its own side ahead fires from up to
+    // this much farther than its attack distance (within its gun's range).
+    static constexpr float HeldBackReach = 3.0f;
 
     void Update() override;
 
@@ -126,6 +129,8 @@ protected:
     bool m_TrackTarget = false;
     bool m_AIInitialized = false;
     bool m_WasFoundTarget = false;
+    // Waiting behind one of its own side instead of walking into it.
+    bool m_HeldBack = false;
     bool m_WasFlipped = false;
     bool m_Stunned = false;
     bool m_Stumbled = false;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/GlobalData.h"
+#include "battle/InGameUnitManager.h"
 #include "battle/Net.h"
 #include "characters/Health.h"
 #include "characters/MachineCharacterController.h"
@@ -25,6 +26,7 @@ ENGINE_REGISTER(HumanoidCharacterController, HumanoidAIController) {
     c.Field("m_CanSprint", &HumanoidCharacterController::m_CanSprint);
     c.Field("m_SprintDistance", &HumanoidCharacterController::m_SprintDistance);
     c.Field("m_SprintSpeedRate", &HumanoidCharacterController::m_SprintSpeedRate);
+    c.Field("m_InfantrySpacing", &HumanoidCharacterController::m_InfantrySpacing);
     c.Remote("SyncScale", &HumanoidCharacterController::SyncScale, Engine::CallPolicy::HostOnly);
     c.Remote("SyncTint", &HumanoidCharacterController::SyncTint, Engine::CallPolicy::HostOnly);
     // A guest that hits the unit asks the host to make it stumble.
@@ -76,7 +78,12 @@ void HumanoidCharacterController::FixedUpdate() {
     }
     const float d = GetDistance(m_TargetPosition);
     const bool left = m_TargetPosition.x < GetTransform().Position().x;
-    const Step s = PlanStep(d, left, WeaponReloading());
+    Step s = PlanStep(d, left, WeaponReloading());
+    m_HeldBack = s.speed != 0 && FriendlyInWay(s.speed);
+    if (m_HeldBack) {
+        s.speed = 0;
+        s.walking = s.sprinting = false;
+    }
     if (s.walking || s.speed != 0) {
         Move(s.speed);
         SetAnimMoveSpeed(s.animSpeed);
@@ -85,6 +92,28 @@ void HumanoidCharacterController::FixedUpdate() {
     }
     SetWalking(s.walking || m_Stumbled);
     SetSprinting(s.sprinting);
+}
+
+bool HumanoidCharacterController::FriendlyInWay(float speed) {
+    if (m_InfantrySpacing <= 0 || speed == 0) return false;
+    InGameUnitManager* units = InGameUnitManager::Instance();
+    if (!units) return false;
+    const Engine::Vector3 me = GetTransform().Position();
+    const float way = speed < 0 ? -1.0f : 1.0f;
+    const int myId = Net::ViewId(GetGameObject());
+    for (BaseCharacterController* unit : units->GetSpawnedUnits(UnitTeam())) {
+        if (unit == this || !unit) continue;
+        const Engine::Vector3 at = unit->GetTransform().Position();
+        const float ahead = (at.x - me.x) * way;
+        if (ahead < 0 || ahead >= m_InfantrySpacing || std::fabs(at.y - me.y) > 1.0f) continue;
+        auto* other = dynamic_cast<HumanoidCharacterController*>(unit);
+        if (!other || !other->Active() || !other->GetGameObject().ActiveInHierarchy()) continue;
+        if (const Tarvex::Health* health = other->Health(); health && health->Dead()) continue;
+        // Two on one spot: the later one waits, the other walks on.
+        if (ahead == 0 && Net::ViewId(other->GetGameObject()) > myId) continue;
+        return true;
+    }
+    return false;
 }
 
 void HumanoidCharacterController::OnLateUpdate() {

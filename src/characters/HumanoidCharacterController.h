@@ -48,6 +48,10 @@ public:
         float animSpeed = 1;
     };
     Step PlanStep(float d, bool targetLeft, bool reloading) const;
+    // True when a living soldier of the same side stands within
+    // `m_InfantrySpacing` on the side the speed walks toward (at about the
+    // same height), so a group spreads out instead of standing as one.
+    bool FriendlyInWay(float speed);
 
     // The uniform's colour on every device (the host's call): a mode's
     // design of the kind, or the template's own look again.
@@ -70,6 +74,10 @@ public:
     bool m_CanSprint = true;
     float m_SprintDistance = 10;
     float m_SprintSpeedRate = 1.25f;
+    // Centre-to-centre distance kept to a soldier of the same side ahead
+    // (0: none; the arena modes set a body's width).
+    float m_InfantrySpacing = 0;
+    static constexpr float BodyWidth = 0.6f;
 
 protected:
     // Aircraft are out of a rifleman's reach: it fights what is on the ground.

@@ -92,6 +92,9 @@ public:
     // Weapons.
     void HandleFireInput();
     void SwapWeapon();
+    // Seconds a swapped-in weapon waits before it can fire, by the
+    // quick-draw skill's level.
+    static float SwapFireLockTime(int quickDrawLevel);
     void SetAltWeapon(WeaponBase* weapon);
     void BroadcastAltWeapon();
     void SyncAltWeapon(int weaponViewID, int playerViewID);

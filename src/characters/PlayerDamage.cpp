@@ -5,6 +5,7 @@
 #include "app/Format.h"
 #include "app/GameSettings.h"
 #include "app/GlobalData.h"
+#include "app/audio/AudioManager.h"
 #include "app/i18n/LanguageManager.h"
 #include "battle/CharacterUI.h"
 #include "battle/GameModeBase.h"
@@ -33,6 +34,7 @@
 #include "profile/PlayerDataManager.h"
 #include "profile/social/AchievementManager.h"
 #include "weapons/DamageGiverInterfaces.h"
+#include "weapons/VFXGenerator.h"
 #include "weapons/WeaponBase.h"
 
 namespace Tarvex {
@@ -103,7 +105,10 @@ float PlayerController::CalculateHealthDamage(float value, Weapon::DamageType ty
         if (low) dodge += m->SkillLevelLastDitch();
     }
     if (GlobalData::ActivePerk && GlobalData::ActivePerk->tier >= 5) dodge += G::Tier5DodgeBonus;
-    if (dodge >= 1 && Engine::Random::Range(0, 100) < dodge) return 0;
+    if (dodge >= 1 && Engine::Random::Range(0, 100) < dodge) {
+        if (VFXGenerator* vfx = VFXGenerator::Instance()) vfx->CreateDodgeText(GetTransform().Position());
+        return 0;
+    }
     if (Perk(PerkType::Juggernaut)) a = std::min(a, G::PerkJuggernautMaxDamageTakenValue);
     if (hp - value > 0) return a;
     if (!m_RealityBackupDeviceUsed) {
@@ -462,6 +467,7 @@ void PlayerController::ProcessKill(int weaponViewID, std::uint8_t weaponType, co
             if (WeaponBase* w = CurrentWeapon()) {
                 w->SetCurrentAmmo(w->CurrentAmmo() + static_cast<int>(w->m_PickupAmmo * 0.1f));
                 RefreshAmmoText(w);
+                if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlaySound(audio->PickupAmmoSound());
             }
         if (int e = manager->SkillLevelEnergyAbsorption(); e > 0 && type == WeaponType::HandGrenade && health)
             health->Heal(ViewId(), static_cast<float>(e) * 2.5f * kills,

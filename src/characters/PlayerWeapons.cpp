@@ -139,7 +139,16 @@ void PlayerController::SwapWeapon() {
     PickupWeapon(alt);
     if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlaySound(audio->PickupWeaponSound());
     m_OnSwapWeapon.Invoke(*alt);
+    // The weapon just drawn cannot fire at once; the quick-draw skill
+    // shortens the wait. A swap also cools it down.
+    const InGameManager* manager = InGameManager::Instance();
+    alt->PreventInstantFire(SwapFireLockTime(manager ? manager->SkillLevelQuickDraw() : 0));
+    alt->ResetOverheat();
     ShowWeaponName(InGameUIManager::WeaponDisplayName(*alt));
+}
+
+float PlayerController::SwapFireLockTime(int quickDrawLevel) {
+    return std::max(0.3f * (1.0f - 0.7f * static_cast<float>(quickDrawLevel)), 0.01f);
 }
 
 Engine::Transform* PlayerController::GetTargetHolder(const WeaponBase* weapon) const {

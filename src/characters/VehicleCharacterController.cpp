@@ -1,5 +1,6 @@
 #include "characters/VehicleCharacterController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/audio/AudioManager.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "weapons/WeaponBase.h"
 
 namespace Tarvex {
 
@@ -58,7 +60,12 @@ void VehicleCharacterController::Update() {
     if (!Active() || !m_MachineInitialized || !m_TrackTarget || m_AirDropping) return;
     ChooseTarget();
     m_TargetDistance = GetDistance(m_TargetPosition);
-    if (!AttackStep(m_TargetDistance, ActualAttackDistance())) return;
+    // Held short of its distance by cover, it fires from where it stands at
+    // a target its gun reaches.
+    float reach = ActualAttackDistance();
+    if (Blocked())
+        if (WeaponBase* gun = CurrentWeapon()) reach = std::max(reach, gun->GetRange());
+    if (!AttackStep(m_TargetDistance, reach)) return;
     m_RotateWheels = m_TargetDistance > m_AttackDistance;
     HandleWheels(m_RotateWheels);
     RotateGunToTarget();
@@ -103,6 +110,12 @@ void VehicleCharacterController::FixedUpdate() {
     if (!Active() || !m_MachineInitialized || !m_TrackTarget || !m_HasTarget) return;
     float desired = DesiredMovement(m_TargetDistance, IsTargetLeft());
     if (FriendlyVehicleInWay(desired)) desired = 0;
+    // Driving on without getting anywhere: something solid is in the way.
+    const float x = GetTransform().Position().x;
+    const float moved = std::fabs(x - m_LastX);
+    m_LastX = x;
+    if (desired == 0 || moved >= BlockedStep) m_BlockedTime = 0;
+    else if (std::fabs(m_Movement) >= 0.5f * std::fabs(desired)) m_BlockedTime += Engine::Time::FixedDeltaTime();
     m_Movement = Engine::Lerp(m_Movement, desired, MovementSmoothing);
     if (CharacterMovementController* mover = CharacterController()) mover->Move(m_Movement, false);
 }

@@ -38,6 +38,12 @@ public:
     // `m_VehicleSpacing` on the side the input `movement` drives toward,
     // so a column of vehicles queues instead of driving into one heap.
     bool FriendlyVehicleInWay(float movement);
+    // True once the vehicle has been driving without moving for a while:
+    // something solid (cover) stands in its way. A blocked vehicle fires
+    // from where it stands at a target its gun reaches.
+    bool Blocked() const { return m_BlockedTime >= BlockedAfter; }
+    static constexpr float BlockedAfter = 0.75f;
+    static constexpr float BlockedStep = 0.001f;  // less than this in a step is standing
     // Host: starts a fall on the parachute.
     void SetAirDrop();
     void HandleWheels(bool rotate);
@@ -75,6 +81,8 @@ private:
     bool m_AirDropping = false;
     float m_Movement = 0;
     float m_TargetDistance = 0;
+    float m_BlockedTime = 0;
+    float m_LastX = 0;
     CharacterMovementController* m_CharacterController = nullptr;
     CharacterEvent m_OnGrounded;
 };

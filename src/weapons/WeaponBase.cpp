@@ -167,6 +167,7 @@ void WeaponBase::Initialize() {
     for (WeaponAttachmentGroup& g : m_Attachments) DetachAttachment(g);
     m_DestroyQueued = false;
     m_Reloading = false;
+    m_WidenedAccuracy = -1;
     m_Initialized = true;
     m_OnInitialized.Invoke(*this);
 }
@@ -520,6 +521,7 @@ void WeaponBase::OnPooledObjectBeforeActive() {
 
 void WeaponBase::OnPooledObjectReturn() {
     m_Initialized = false;
+    m_WidenedAccuracy = -1;
     if (m_Template.stored) {
         // A mode may have changed these for the weapon's last user.
         m_Damage = m_Template.damage;

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -233,6 +234,9 @@ public:
     Tarvex::WeaponHitDetectionType WeaponHitDetectionType() const { return m_WeaponHitDetectionType; }
     Tarvex::WeaponAnimationType WeaponAnimationType() const { return m_WeaponAnimationType; }
     float Accuracy() const { return m_Accuracy; }
+    // The spread a computer's weapon has widened to on the easy
+    // difficulties (the template's value until it fires).
+    float WidenedAccuracy() const { return m_WidenedAccuracy < 0 ? m_Accuracy : m_WidenedAccuracy; }
     float Damage() const { return m_Damage; }
     void SetDamage(float damage) { m_Damage = damage; }
     int StoppingPower() const { return m_StoppingPower; }
@@ -284,6 +288,8 @@ public:
     int OverheatCount() const { return m_OverheatCount; }
     int BurstFired() const { return m_BurstFired; }
     bool FireLocked() const { return m_FireLock; }
+    // Seconds left on the fire lock (0 when it is off).
+    float FireLockRemaining() const { return m_FireLock ? std::max(m_ResetFireLockTime - m_FireLockTime, 0.0f) : 0.0f; }
     bool SwapFireLocked() const { return m_SwapFireLock; }
     bool BurstFireLocked() const { return m_BurstFireLock; }
     const std::vector<WeaponAttachmentGroup>& Attachments() const { return m_Attachments; }
@@ -454,6 +460,10 @@ private:
     Engine::Handle<WeaponBase> m_SubWeapon;
     Engine::RoutineHandle m_CoDisplayMuzzleflash, m_CoResetReload, m_CoInsertReload;
     float m_AccuracyUpgradeAmount = 0, m_DamageUpgradeAmount = 0, m_RangeUpgradeAmount = 0;
+    // A computer's weapon on the easy difficulties: the spread its shots
+    // have widened to so far (below 0: not widened yet; back to the
+    // template's on every initialisation and return to the pool).
+    mutable float m_WidenedAccuracy = -1;
     int m_PenetrationUpgradeAmount = 0;
     float m_PenetrationDamageFallOffUpgradeAmount = 0, m_ReloadSpeedUpgradeAmount = 0;
     int m_OverheatCount = 0;

@@ -362,8 +362,11 @@ void WeaponBase::SettleShot(bool critical) {
             if (h->HealthType() != HealthType::Organic) f += f * GS::PrivilegeShotgunnerObstacleVehicleDamageBonus;
         }
         auto* unit = h->GetRootHealth().GetGameObject().GetComponent<BaseCharacterController>();
-        if (m_WeaponType == WeaponType::DMR && PrivilegeOf(PerkType::Marksman) && unit && BleedingEdgeHit(*unit))
-            f += f * GS::PrivilegeMarksmanDamageBonus;
+        // The marksman's DMR makes its targets bleed: a unit it hit in the
+        // last seconds takes the privilege's extra damage.
+        const bool marksman = m_WeaponType == WeaponType::DMR && PrivilegeOf(PerkType::Marksman);
+        if (marksman && unit && unit->BleedingEdgeHit()) f += f * GS::PrivilegeMarksmanDamageBonus;
+        if (marksman && unit && IsOwnedByLocalPlayer()) unit->MarkBleedingEdge(GS::PrivilegeMarksmanBleedingEdgeTime);
         m_OnHit.Invoke(*this, f);
         if (h != local && m_WeaponType != WeaponType::HealingWeapon && IsOwnedByLocalPlayer()) HitMarker::ReportHit(*h, f);
         if (IsAttached(WeaponAttachmentType::AmmoFlame))

@@ -26,15 +26,7 @@ class GameObject;
 
 namespace Tarvex {
 
-class BaseCharacterController;
 class HumanoidBaseController;
-
-// The unit's last hit was a bleeding-edge hit (read by the Marksman privilege);
-// the units install the test.
-inline std::function<bool(const BaseCharacterController&)> BleedingEdgeHitTest;
-inline bool BleedingEdgeHit(const BaseCharacterController& unit) {
-    return BleedingEdgeHitTest && BleedingEdgeHitTest(unit);
-}
 
 }  // namespace Tarvex
 

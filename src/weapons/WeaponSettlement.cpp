@@ -184,9 +184,7 @@ void WeaponBase::ProcessDamage(const Engine::ValueList& data) {
     const Engine::Vector3 muzzle = ShootPoint()->Position();
     const int attacker = GetOwnerViewID();
     const int weaponId = Net::ViewId(GetGameObject());
-    const auto type = static_cast<std::uint8_t>(IsAttached(WeaponAttachmentType::AmmoExplosive)
-                                                    ? Weapon::DamageType::Explosive
-                                                    : m_DamageType);
+    const auto type = static_cast<std::uint8_t>(GetDamageType());
     for (int i = 0; i < n && static_cast<std::size_t>(3 + 2 * i) < data.size(); ++i) {
         const auto* id = data[2 + 2 * i].As<std::int32_t>();
         const auto* amount = data[3 + 2 * i].As<float>();

@@ -292,11 +292,15 @@ float WeaponBase::GetExplosionRadius() const {
 
 float WeaponBase::GetAccuracy() const {
     if (!IsOwnedByLocalPlayer()) {
-        // The difficulty widens the spread of the shot without changing the weapon.
-        float a = m_Accuracy;
+        // On the easy difficulties a computer's aim loosens with every shot,
+        // from the template's spread up to the widest; the weapon starts
+        // again from the template when it is initialised or pooled.
+        float a = WidenedAccuracy();
         if (Easy()) a *= 1.25f;
         else if (Normal()) a *= 1.15f;
-        return std::clamp(a, GS::MinimumAccuracy, GS::MaximumAccuracy);
+        a = std::clamp(a, GS::MinimumAccuracy, GS::MaximumAccuracy);
+        if ((Easy() || Normal()) && !IsOwnerAlly()) m_WidenedAccuracy = a;
+        return a;
     }
     float a = m_Accuracy - m_AccuracyUpgradeAmount;
     if (Gadget(&InGameManager::HasExtraAccuracyGadget1)) Down(a, GS::CharacterGadgetExtraAccuracyBonusValue);

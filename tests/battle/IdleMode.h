@@ -18,6 +18,7 @@ public:
     int ExtraEXPReward() const override { return 0; }
     void Start() override {}
     using GameModeBase::ApplyPerkWeapons;
+    using GameModeBase::ApplyAmmoBonus;
 };
 
 }  // namespace BattleTestSupport

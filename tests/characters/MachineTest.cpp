@@ -23,6 +23,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "weapons/WeaponBase.h"
@@ -591,6 +592,33 @@ TEST_F(MachineTest, AReusedMachineRunsNoneOfItsLastLifesHandlers) {
         EXPECT_EQ(earlier, 0);
         InGamePoolManager::Instance()->Return(&again->GetGameObject());
     }
+}
+
+TEST_F(MachineTest, AVehicleHeldShortByCoverFiresFromWhereItStandsAtATargetItsGunReaches) {
+    auto* target = Dummy(-15, true);
+    auto* ifv = Spawn<VehicleCharacterController>("EnemyIFV", 0);
+    ASSERT_NE(ifv, nullptr);
+    // Sandbags across its path, short of its attack distance from the target.
+    Engine::GameObject* cover = Engine::Templates::Instantiate("battle/field/Sandbags", {{-4, 0, 0}});
+    ASSERT_NE(cover, nullptr);
+    Step(3, 0.02f);
+    ASSERT_NE(ifv->CurrentWeapon(), nullptr);
+    ifv->m_AttackDistance = 8;
+    ifv->SetCalculatedAttackDistanceOffset(0);
+    ifv->m_PredelayTimeToAttack = 0.5f;
+    int shots = 0;
+    Shots(ifv->CurrentWeapon(), shots);
+    ASSERT_GE(RunUntil([&] { return ifv->Blocked(); }, 15), 0) << "x " << X(*ifv);
+    // Stopped by the bags, farther than it would drive, within its gun's reach.
+    const float d = X(*ifv) - X(*target);
+    EXPECT_GT(d, ifv->ActualAttackDistance() + 1);
+    EXPECT_LT(d, ifv->CurrentWeapon()->GetRange());
+    ASSERT_GE(RunUntil([&] { return shots > 0; }, 5), 0) << "blocked at " << d << " and never fired";
+    // The cover gone, it drives on to its own distance.
+    Engine::Destroy(cover);
+    Step(400, 0.02f);
+    EXPECT_FALSE(ifv->Blocked());
+    EXPECT_NEAR(X(*ifv) - X(*target), ifv->ActualAttackDistance(), 1.0f);
 }
 
 }  // namespace

@@ -138,3 +138,37 @@ TEST_F(PlayerWeaponSetupTest, PerkWeaponsFollowTheSidearmsAndKeepDuplicates) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerWeaponSetupTest, TheBattleAmmunitionBonusCountsTheShellCarrierOnShotgunsOnly) {
+    struct Case {
+        const char* what;
+        Equipment weapon;
+        Equipment gadget;
+        int bonus;  // over the weapon's starting reserve
+    };
+    // A Spas-12's 24 shells become 30 with the carrier: (int)(0.25 x 24).
+    const Case cases[] = {
+        {"shotgun with the carrier", Equipment::Weapon_Spas12, Equipment::WeaponGadget_ShellCarrier, 6},
+        {"shotgun without", Equipment::Weapon_Spas12, Equipment::None, 0},
+        {"rifle", Equipment::Weapon_AK47, Equipment::None, 0},
+    };
+    for (const Case& c : cases) {
+        WeaponEquipment& l = Loadout();
+        l.primaryWeapon = c.weapon;
+        l.primaryWeaponGadget1 = c.gadget;
+        l.secondaryWeapon = Equipment::Weapon_M1911;
+        mode->ForceSetupWeapons();
+        Step(2);
+        WeaponBase* primary = soldier->CurrentWeapon();
+        ASSERT_NE(primary, nullptr) << c.what;
+        EXPECT_EQ(primary->IsAttached(WeaponAttachmentType::ShellCarrier), c.gadget != Equipment::None) << c.what;
+        const int before = primary->CurrentAmmo();
+        mode->ApplyAmmoBonus(primary);
+        EXPECT_EQ(primary->CurrentAmmo(), before + c.bonus) << c.what;
+        if (c.bonus) EXPECT_EQ(primary->CurrentAmmo(), 30) << c.what;
+    }
+}
+
+}  // namespace

@@ -54,7 +54,8 @@ TEST_F(OnslaughtBattle, EveryPhaseIsWipedBeforeTheNextAndTheLastWipeClears) {
     Toughen();
     Engine::Handle<Tarvex::ArenaModeBase> mode = Load<Onslaught>(Tarvex::GameMode::Onslaught);
     ASSERT_TRUE(mode);
-    AddScriptedPlayer();
+    // From cover: the phases, not the fight, are what this battle checks.
+    AddScriptedPlayer()->m_TakeCover = true;
     // Each new phase begins with the field clear of the last one's enemies,
     // and every enemy wears armour with a maximum of at least 100.
     int lastPhase = -1, phaseStartsWithLiving = 0, unarmoured = 0;

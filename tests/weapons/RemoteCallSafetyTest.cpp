@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
 #include <vector>
 
+#include "app/GameSettings.h"
 #include "app/GlobalData.h"
+#include "engine/core/EnumTable.h"
 #include "battle/NetTesting.h"
 #include "characters/ConstructCharacterController.h"
 #include "engine/core/Templates.h"
@@ -205,15 +208,33 @@ TEST_F(RemoteCallSafety, SubWeaponCyclesAreRefusedAndMissingMountsSpawnNothing) 
     EXPECT_EQ(Engine::Runtime::Get().FindObjectsOfType<WeaponBase>().size(), weapons);
 }
 
-TEST_F(RemoteCallSafety, EnemyAccuracyOnEasyIsComputedWithoutWideningTheWeapon) {
-    GlobalData::Difficulty = Difficulty::Easy;
-    WeaponBase* enemyRifle = Rifle(10);
-    enemyRifle->m_Accuracy = 0.1f;
-    const float first = enemyRifle->GetAccuracy();
-    for (int i = 0; i < 20; ++i) enemyRifle->GetAccuracy();
-    EXPECT_FLOAT_EQ(enemyRifle->GetAccuracy(), first);
-    EXPECT_FLOAT_EQ(first, 0.125f);
-    EXPECT_FLOAT_EQ(enemyRifle->Accuracy(), 0.1f);
+TEST_F(RemoteCallSafety, EnemyAimLoosensShotByShotOnTheEasyDifficultiesAndStartsAgainFromTheTemplate) {
+    struct Case {
+        Difficulty difficulty;
+        float factor;  // per shot
+    };
+    const Case cases[] = {{Difficulty::Easy, 1.25f}, {Difficulty::Normal, 1.15f}, {Difficulty::Hard, 1}, {Difficulty::Nightmare, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Engine::EnumName(c.difficulty));
+        GlobalData::Difficulty = c.difficulty;
+        WeaponBase* enemyRifle = Rifle(10);
+        enemyRifle->m_Accuracy = 0.1f;
+        enemyRifle->ForceInitialize();
+        float want = 0.1f;
+        for (int shot = 0; shot < 30; ++shot) {
+            want = std::min(want * c.factor, GameSettings::MaximumAccuracy);
+            EXPECT_NEAR(enemyRifle->GetAccuracy(), want, 1e-5f) << "shot " << shot;
+        }
+        // The widest spread is reached on the easy difficulties and kept.
+        if (c.factor > 1) EXPECT_FLOAT_EQ(enemyRifle->WidenedAccuracy(), GameSettings::MaximumAccuracy);
+        EXPECT_FLOAT_EQ(enemyRifle->Accuracy(), 0.1f);  // the template's value stays
+        // Taken again from its pool, the weapon aims as its template does.
+        enemyRifle->OnPooledObjectReturn();
+        EXPECT_FLOAT_EQ(enemyRifle->WidenedAccuracy(), 0.1f);
+        enemyRifle->GetAccuracy();
+        enemyRifle->ForceInitialize();
+        EXPECT_NEAR(enemyRifle->GetAccuracy(), 0.1f * c.factor, 1e-6f);
+    }
 }
 
 TEST_F(RemoteCallSafety, ReserveAdditionsSaturate) {

@@ -230,7 +230,9 @@ TEST_F(WeaponFeedback, ABipodSteadiesTheLocalSoldiersAimOnlyCrouchedAndStill) {
         if (c.steadied) EXPECT_NEAR(lmg->GetAccuracy(), free * (1 - GameSettings::GadgetBipodLMGAccuracyBonusValue), 1e-6f);
         else EXPECT_FLOAT_EQ(lmg->GetAccuracy(), free);
     }
-    // A computer's weapon ignores the local soldier's stance.
+    // A computer's weapon ignores the local soldier's stance (on a
+    // difficulty where its aim does not loosen shot by shot).
+    GlobalData::Difficulty = Difficulty::Hard;
     WeaponBase* theirs = Weapon(WeaponType::LMG, 30);
     theirs->m_Accuracy = 0.1f;
     theirs->m_Attachments = {{WeaponAttachmentType::BipodLMG, {}, false, {}}};

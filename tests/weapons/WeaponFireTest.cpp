@@ -376,3 +376,48 @@ TEST_F(WeaponFireRules, FiringDuringAnInsertReloadStopsItFirst) {
 }
 
 }  // namespace
+
+#include "characters/BaseCharacterController.h"
+
+namespace {
+
+TEST_F(WeaponFire, TheMarksmansDMRMarksWhatItHitsAndTheMarkedBleedDoubleForAWhile) {
+    struct Case {
+        const char* what;
+        WeaponType type;
+        bool privilege;
+        float secondOverFirst;  // the second hit within the mark over the first
+    };
+    const Case cases[] = {{"privileged marksman's DMR", WeaponType::DMR, true, 1 + GameSettings::PrivilegeMarksmanDamageBonus},
+                          {"marksman without the privilege", WeaponType::DMR, false, 1},
+                          {"privileged marksman's rifle", WeaponType::AssaultRifle, true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ActivatePerk(c.privilege ? PerkData{PerkType::Marksman, GameSettings::MaxPerkLevel, 0, GameSettings::MaxTierLevel}
+                                 : PerkData{PerkType::Marksman, 1});
+        ASSERT_EQ(GlobalData::ActivePerk->HasPrivilege(), c.privilege);
+        WeaponBase* gun = Hold(Weapon(c.type, 10));
+        Health* target = Target("target", 5, 10000);
+        auto* unit = target->GetGameObject().AddComponent<BaseCharacterController>();
+        unit->m_ControlByMaster = false;
+        Sync();
+        Step(1);
+        gun->Fire();
+        const float first = 10000 - target->Value();
+        ASSERT_GT(first, 0);
+        EXPECT_EQ(unit->BleedingEdgeHit(), c.privilege && c.type == WeaponType::DMR);
+        Step(10, 0.02f);
+        const float before = target->Value();
+        gun->Fire();
+        EXPECT_NEAR(before - target->Value(), first * c.secondOverFirst, 1e-3f);
+        // The mark wears off.
+        Step(60, 0.1f);
+        EXPECT_FALSE(unit->BleedingEdgeHit());
+        const float later = target->Value();
+        gun->Fire();
+        EXPECT_NEAR(later - target->Value(), first, 1e-3f);
+        ResetScene();
+    }
+}
+
+}  // namespace

@@ -60,6 +60,10 @@ public:
     static float SpawnPredelayOf(GameSpawnSpeed speed);
     // The twelve content-pack sidearms, in their order.
     static const std::vector<Equipment>& ContentPackSidearms();
+    // What a phase's weapon boxes may drop, in list order: the phase's
+    // weapons, the sidearms and the active perk class's weapons, and in
+    // some modes the sidearms again.
+    std::vector<Equipment> SupplyWeaponList(int phaseIndex) const;
 
     // Scene data: the pool of the normal enemies.
     std::string m_EnemyTemplate = "Enemy";
@@ -113,7 +117,6 @@ protected:
     virtual std::vector<Equipment> BoxWeapons(int phaseIndex) const { return m_Phases[phaseIndex].weapons; }
     // Whether the content-pack sidearms come once more after the perk's.
     virtual bool SidearmsTwice() const { return true; }
-    std::vector<Equipment> SupplyWeaponList(int phaseIndex) const;
     // An ammunition drop above every soldier; the host hears the helicopter.
     void DropAmmunition(int count, bool hostSound);
 

@@ -23,9 +23,10 @@ const std::vector<Equipment>& ArenaModeBase::ContentPackSidearms() {
 
 std::vector<Equipment> ArenaModeBase::SupplyWeaponList(int phaseIndex) const {
     std::vector<Equipment> list = BoxWeapons(phaseIndex);
+    // The content pack's sidearms and the active perk class's weapons, then
+    // in some modes the sidearms once more.
+    ApplyPerkWeapons(list);
     const auto& sidearms = ContentPackSidearms();
-    // Once as the content pack's own, and in some modes once more for every box.
-    list.insert(list.end(), sidearms.begin(), sidearms.end());
     if (SidearmsTwice()) list.insert(list.end(), sidearms.begin(), sidearms.end());
     return list;
 }
