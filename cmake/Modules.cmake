@@ -3,6 +3,10 @@
 #
 # tarvex_module(NAME DIRS dir... [EXCLUDE dir...] [DEPS module...] [LIBS target...])
 # EXCLUDE leaves out sub-folders of DIRS that belong to another module.
+file(WRITE ${CMAKE_BINARY_DIR}/generated/SourceDir.h.in
+  "#pragma once\n// Where this build's checkout lives (for tests and a build run in place).\n#define TARVEX_SOURCE_DIR \"@CMAKE_SOURCE_DIR@\"\n")
+configure_file(${CMAKE_BINARY_DIR}/generated/SourceDir.h.in ${CMAKE_BINARY_DIR}/generated/SourceDir.h @ONLY)
+
 function(tarvex_module name)
   cmake_parse_arguments(M "" "" "DIRS;EXCLUDE;DEPS;LIBS" ${ARGN})
   set(sources)
@@ -22,7 +26,9 @@ function(tarvex_module name)
   endif()
   add_library(tarvex_${name} OBJECT ${sources})
   target_include_directories(tarvex_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_compile_definitions(tarvex_${name} PUBLIC TARVEX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # The checkout's path lives in one generated header (SourceDir.h), not on
+  # every command line, so that the compiler cache is shared across checkouts.
+  target_include_directories(tarvex_${name} PUBLIC ${CMAKE_BINARY_DIR}/generated)
   set(all_deps)
   set(all_libs ${M_LIBS})
   foreach(d ${M_DEPS})

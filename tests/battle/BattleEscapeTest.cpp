@@ -1,5 +1,6 @@
 // The back key in a loaded battle scene: the chat first, then the battle's
 // pause.
+#include "SourceDir.h"
 #include <fstream>
 #include <sstream>
 

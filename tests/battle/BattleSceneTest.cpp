@@ -1,3 +1,4 @@
+#include "SourceDir.h"
 #include <fstream>
 #include <sstream>
 

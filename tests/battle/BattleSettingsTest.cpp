@@ -1,5 +1,6 @@
 // Every arena scene is drawn in a setting of its own, and its camera frames
 // the fight: at most a quarter of the screen below the soldiers' feet.
+#include "SourceDir.h"
 #include <gtest/gtest.h>
 
 #include <fstream>

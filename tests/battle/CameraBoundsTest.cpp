@@ -1,5 +1,6 @@
 // The battle camera keeps its view inside the scene's horizontal bounds,
 // so the world's ends (where the ground stops over open sky) stay out of it.
+#include "SourceDir.h"
 #include <gtest/gtest.h>
 
 #include <fstream>

@@ -1,6 +1,7 @@
 // A damaged local profile and a cloud copy that cannot be read: the new
 // profile standing in for the damaged one must reach the cloud through no
 // upload path, until the cloud copy has been read.
+#include "SourceDir.h"
 #include <fstream>
 #include <functional>
 #include <sstream>

@@ -1,6 +1,7 @@
 // Five riflemen against a fresh profile's soldier in its default loadout
 // (and a seasoned one), played by the scripted player at two difficulties
 // and with two ways of fighting, stepped in simulated time.
+#include "SourceDir.h"
 #include <algorithm>
 #include <cstdio>
 #include <fstream>

@@ -1,5 +1,6 @@
 #pragma once
 // A battle test on the skirmish scene.
+#include "SourceDir.h"
 #include <gtest/gtest.h>
 
 #include <fstream>

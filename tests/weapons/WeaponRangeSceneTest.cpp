@@ -1,3 +1,4 @@
+#include "SourceDir.h"
 #include <gtest/gtest.h>
 
 #include <fstream>

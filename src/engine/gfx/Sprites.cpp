@@ -190,20 +190,25 @@ void RunJob(Job& job) {
     t_Drawing = was;
 }
 
+// Runs a waiting job with the lock let go while it draws, and tells the
+// waiters it is done; `lock` holds the sprites' lock on entry and on return.
+void RunHeld(Job& job, std::unique_lock<std::mutex>& lock) {
+    job.stage = Job::Stage::Running;
+    lock.unlock();
+    RunJob(job);
+    lock.lock();
+    job.stage = Job::Stage::Done;
+    ++S().jobsDone;
+    S().changed.notify_all();
+}
+
 void WorkerLoop() {
     auto& s = S();
     std::unique_lock<std::mutex> lock(s.lock);
     while (!s.stopWorkers) {
         while (s.nextJob < s.jobs.size() && s.jobs[s.nextJob]->stage != Job::Stage::Waiting) ++s.nextJob;
         if (s.nextJob >= s.jobs.size()) break;
-        Job& job = *s.jobs[s.nextJob++];
-        job.stage = Job::Stage::Running;
-        lock.unlock();
-        RunJob(job);
-        lock.lock();
-        job.stage = Job::Stage::Done;
-        ++s.jobsDone;
-        s.changed.notify_all();
+        RunHeld(*s.jobs[s.nextJob++], lock);
     }
 }
 
@@ -223,15 +228,7 @@ Job& DrawnJob(int index) {
     auto& s = S();
     Job& job = *s.jobs[static_cast<std::size_t>(index)];
     std::unique_lock<std::mutex> lock(s.lock);
-    if (job.stage == Job::Stage::Waiting) {
-        job.stage = Job::Stage::Running;
-        lock.unlock();
-        RunJob(job);
-        lock.lock();
-        job.stage = Job::Stage::Done;
-        ++s.jobsDone;
-        s.changed.notify_all();
-    }
+    if (job.stage == Job::Stage::Waiting) RunHeld(job, lock);
     s.changed.wait(lock, [&] { return job.stage == Job::Stage::Done; });
     return job;
 }

@@ -1,3 +1,4 @@
+#include "SourceDir.h"
 #include "engine/storage/Resources.h"
 
 #include <cstdlib>

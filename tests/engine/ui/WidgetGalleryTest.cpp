@@ -1,3 +1,4 @@
+#include "SourceDir.h"
 #include <SDL.h>
 
 #include <cstring>
