@@ -229,9 +229,11 @@ private:
     bool m_MultiplayerControlsBound = false;
     bool m_GameOver = false;
     int m_Bodycount = 0;
-    std::set<int> m_EnemiesSeen;
-    std::set<int> m_KillsCredited;
+    std::set<int> m_EnemiesSeen;    // every enemy id that came onto this field
+    std::set<int> m_EnemiesAlive;   // the ids alive at the last look
+    std::set<int> m_KillsCredited;  // ids whose present life was credited
     int m_EnemyLives = 0;
+    int m_KillsCreditedCount = 0;
     int m_SentryKillsCredited = 0;
     bool m_BoundLogged = false;
     void LogBoundOnce(const std::string& what, long long claimed, long long bound);

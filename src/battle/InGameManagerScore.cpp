@@ -148,13 +148,20 @@ void InGameManager::OnStreamWrite(Engine::NetworkStreamWriter& stream) {
 }
 
 int InGameManager::EnemiesSeen() {
+    std::set<int> alive;
     for (BaseCharacterController* u : Engine::Runtime::Get().FindObjectsOfType<BaseCharacterController>()) {
         if (u->UnitTeam() != UnitTeam::Enemy || !u->Health() || u->Health()->Dead()) continue;
         const int id = Net::ViewId(u->GetGameObject());
-        if (id == 0) continue;
-        // A new enemy, or an id handed out again for a later one.
-        if (m_EnemiesSeen.insert(id).second || m_KillsCredited.erase(id)) ++m_EnemyLives;
+        if (id == 0 || !alive.insert(id).second) continue;
+        // An enemy that was not alive at the last look is a new life: a new
+        // enemy, or an id handed out again for a later one. One that stays
+        // alive is the same life, however often a report names it.
+        if (m_EnemiesAlive.count(id)) continue;
+        ++m_EnemyLives;
+        m_EnemiesSeen.insert(id);
+        m_KillsCredited.erase(id);
     }
+    m_EnemiesAlive = std::move(alive);
     return m_EnemyLives;
 }
 
@@ -169,14 +176,17 @@ std::vector<int> InGameManager::CreditableKills(const std::vector<int>& victims)
     EnemiesSeen();
     std::vector<int> out;
     for (int id : victims)
-        if (m_EnemiesSeen.count(id) && m_KillsCredited.insert(id).second) out.push_back(id);
+        if (m_EnemiesSeen.count(id) && m_KillsCredited.insert(id).second) {
+            out.push_back(id);
+            ++m_KillsCreditedCount;
+        }
     if (out.size() < victims.size())
         LogBoundOnce("kill report", static_cast<long long>(victims.size()), static_cast<long long>(out.size()));
     return out;
 }
 
 int InGameManager::CreditableSentryKills(int kills) {
-    const int left = std::max(0, EnemiesSeen() - static_cast<int>(m_KillsCredited.size()) - m_SentryKillsCredited);
+    const int left = std::max(0, EnemiesSeen() - m_KillsCreditedCount - m_SentryKillsCredited);
     const int n = std::clamp(kills, 0, left);
     if (n < kills) LogBoundOnce("sentry kill count", kills, n);
     m_SentryKillsCredited += n;

@@ -545,6 +545,10 @@ NetworkCallbacks& Network::Callbacks() { return NetworkCore::Get().callbacks; }
 
 int Network::RemoteSender() { return NetworkCore::Get().callSender; }
 
+Network::OwnAct::OwnAct() : m_Previous(NetworkCore::Get().callSender) { NetworkCore::Get().callSender = 0; }
+
+Network::OwnAct::~OwnAct() { NetworkCore::Get().callSender = m_Previous; }
+
 void Network::Service() {
     auto& core = NetworkCore::Get();
     core.ServiceLink();

@@ -131,6 +131,21 @@ public:
     // 0 outside remote calls. Inside nested calls, the innermost one's.
     static int RemoteSender();
 
+    // While one lives, the code that runs is this device's own: RemoteSender()
+    // reads 0 again. The host settles a peer's request it has checked under
+    // one, so what the settlement does (damage, heals, kills) is the host's
+    // act and is not checked once more as the peer's.
+    class OwnAct {
+    public:
+        OwnAct();
+        ~OwnAct();
+        OwnAct(const OwnAct&) = delete;
+        OwnAct& operator=(const OwnAct&) = delete;
+
+    private:
+        int m_Previous;
+    };
+
     // Runs in the Network phase: services the connection, dispatches the
     // queue, sends due state streams.
     static void Service();
