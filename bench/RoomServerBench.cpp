@@ -9,8 +9,12 @@
 #include <benchmark/benchmark.h>
 #include <enet/enet.h>
 #include <netinet/in.h>
+#include <sched.h>
+#include <signal.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -20,6 +24,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <poll.h>
 #include <mutex>
 #include <random>
 #include <string>
@@ -381,6 +386,10 @@ void BM_RoomRelay(benchmark::State& state) {
         return;
     }
     RunLoad(state, rooms, server.Port(), false, [&](std::uint32_t ms) { server.Service(ms); }, g_Ours[rooms]);
+    // How often the server fell behind and held streams, and how many held
+    // streams a newer one replaced.
+    state.counters["behind_episodes"] = static_cast<double>(server.Shedder().Episodes());
+    state.counters["streams_superseded"] = static_cast<double>(server.Logic().SupersededStreams());
     server.Stop();
 }
 
@@ -394,6 +403,196 @@ void BM_BareEnetRelay(benchmark::State& state) {
     RunLoad(state, rooms, relay.Port(), true, [&](std::uint32_t ms) { relay.Service(ms); }, g_Bare[rooms]);
 }
 
+// A region grown to four processes: four room servers, each a process of
+// its own pinned to a core of its own, with the rooms spread evenly over
+// them (room r on server r % 4), two client threads per server. Reports
+// each process's p50/p99 and CPU and the whole region's, so the largest
+// count held at p99 under 5 ms shows per process and in all.
+constexpr int kServers = 4;
+struct RegionResult {
+    Result all;
+    Result per[kServers];
+};
+std::map<int, RegionResult> g_Region;
+
+// One forked room server: binds, tells the parent its port, serves until
+// the parent closes the control pipe, then reports its CPU time.
+// The child closes inherit (the pipes of servers forked before it), so each
+// server sees its own control pipe close.
+pid_t ForkServer(int core, const std::vector<int>& inherit, std::uint16_t* port, int* control, int* report) {
+    int portPipe[2], controlPipe[2], reportPipe[2];
+    if (pipe(portPipe) != 0 || pipe(controlPipe) != 0 || pipe(reportPipe) != 0) return -1;
+    const pid_t pid = fork();
+    if (pid != 0) {
+        close(portPipe[1]);
+        close(controlPipe[0]);
+        close(reportPipe[1]);
+        std::uint16_t p = 0;
+        if (pid < 0 || read(portPipe[0], &p, sizeof p) != sizeof p) p = 0;
+        close(portPipe[0]);
+        *port = p;
+        *control = controlPipe[1];
+        *report = reportPipe[0];
+        return pid;
+    }
+    close(portPipe[0]);
+    close(controlPipe[1]);
+    close(reportPipe[0]);
+    for (int fd : inherit) close(fd);
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    CPU_SET(core % static_cast<int>(std::thread::hardware_concurrency()), &cpus);
+    sched_setaffinity(0, sizeof cpus, &cpus);
+    Tarvex::Rooms::ServerLimits limits;
+    limits.peersPerAddress = 0;
+    limits.reservedPeers = 0;
+    limits.helloTimeoutMs = 60'000;
+    limits.handshakeTimeoutMs = 30'000;
+    auto server = std::make_unique<Tarvex::Rooms::RoomServer>(limits, kMaxPeers);
+    server->Log().SetSink([](const std::string&) {});
+    std::uint16_t p = server->Start("127.0.0.1", 0) ? server->Port() : 0;
+    if (write(portPipe[1], &p, sizeof p) != sizeof p || p == 0) _exit(1);
+    close(portPipe[1]);
+    // The parent writes one byte when the measured run starts and closes
+    // the pipe when it is over.
+    int measuring = 0;
+    double cpuStart = 0, cpuEnd = 0, wallStart = 0, wallEnd = 0;
+    while (true) {
+        server->Service(1);
+        pollfd poll{controlPipe[0], POLLIN, 0};
+        if (::poll(&poll, 1, 0) > 0) {
+            char byte;
+            const ssize_t n = read(controlPipe[0], &byte, 1);
+            if (n == 1 && measuring == 0) {
+                measuring = 1;
+                cpuStart = ThreadCpuSeconds();
+                wallStart = static_cast<double>(NowNs()) / 1e9;
+            } else if (n <= 0) {
+                cpuEnd = ThreadCpuSeconds();
+                wallEnd = static_cast<double>(NowNs()) / 1e9;
+                break;
+            }
+        }
+    }
+    const double cpuMsPerS = wallEnd > wallStart ? (cpuEnd - cpuStart) * 1000.0 / (wallEnd - wallStart) : 0.0;
+    if (write(reportPipe[1], &cpuMsPerS, sizeof cpuMsPerS) != sizeof cpuMsPerS) _exit(1);
+    server->Stop();
+    _exit(0);
+}
+
+void BM_FourRoomServers(benchmark::State& state) {
+    const int rooms = static_cast<int>(state.range(0));
+    std::uint16_t ports[kServers] = {};
+    int control[kServers] = {}, report[kServers] = {};
+    pid_t pids[kServers] = {};
+    // Cores 1..4, away from core 0 where the system's own work tends to go.
+    std::vector<int> inherit;
+    for (int s = 0; s < kServers; ++s) {
+        pids[s] = ForkServer(1 + s, inherit, &ports[s], &control[s], &report[s]);
+        inherit.push_back(control[s]);
+        inherit.push_back(report[s]);
+    }
+    const auto stopAll = [&] {
+        for (int s = 0; s < kServers; ++s)
+            if (pids[s] > 0) {
+                close(control[s]);
+                waitpid(pids[s], nullptr, 0);
+                close(report[s]);
+                pids[s] = 0;
+            }
+    };
+    for (int s = 0; s < kServers; ++s)
+        if (pids[s] <= 0 || ports[s] == 0) {
+            stopAll();
+            state.SkipWithError("a room server process did not start");
+            return;
+        }
+    // Two client threads per server; thread t serves server t % 4.
+    std::vector<std::unique_ptr<ClientThread>> clients;
+    std::vector<int> serverOf;
+    const int threads = 2 * kServers;
+    int first = 0;
+    for (int t = 0; t < threads; ++t) {
+        const int share = rooms / threads + (t < rooms % threads ? 1 : 0);
+        if (share > 0) {
+            clients.push_back(std::make_unique<ClientThread>(ports[t % kServers], t, share, first, false));
+            serverOf.push_back(t % kServers);
+        }
+        first += share;
+    }
+    RegionResult& out = g_Region[rooms];
+    for (auto _ : state) {
+        std::vector<std::thread> running;
+        std::atomic<int> ready{0};
+        std::atomic<bool> failed{false};
+        std::atomic<std::int64_t> runUntil{0};
+        for (auto& c : clients)
+            running.emplace_back([&, client = c.get()] {
+                if (!client->SetUp()) failed = true;
+                ready += 1;
+                while (runUntil == 0) std::this_thread::yield();
+                client->Run(runUntil);
+            });
+        while (ready < static_cast<int>(clients.size())) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        for (int s = 0; s < kServers; ++s) {
+            const char go = 1;
+            if (write(control[s], &go, 1) != 1) failed = true;
+        }
+        const auto wallStart = Clock::now();
+        runUntil = NowNs() + static_cast<std::int64_t>(kRunSeconds * 1e9);
+        for (auto& t : running) t.join();
+        const double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
+        double cpu[kServers] = {};
+        for (int s = 0; s < kServers; ++s) {
+            close(control[s]);
+            if (read(report[s], &cpu[s], sizeof cpu[s]) != sizeof cpu[s]) cpu[s] = 0;
+            waitpid(pids[s], nullptr, 0);
+            close(report[s]);
+            pids[s] = 0;
+        }
+        if (failed) {
+            state.SkipWithError("set-up of the rooms did not finish");
+            break;
+        }
+        const auto summarise = [&](const std::vector<double>& sorted, std::size_t streams, int roomCount, double cpuMs, Result& r) {
+            const auto pct = [&](double p) { return sorted.empty() ? 0.0 : sorted[static_cast<std::size_t>(p * (sorted.size() - 1))] / 1000.0; };
+            r.p50 = pct(0.5);
+            r.p99 = pct(0.99);
+            r.cpu = cpuMs;
+            r.delivered = roomCount > 0 ? static_cast<double>(streams) / wall / (roomCount * 20.0) : 0.0;
+        };
+        std::vector<double> all;
+        std::size_t allStreams = 0;
+        for (int s = 0; s < kServers; ++s) {
+            std::vector<double> mine;
+            std::size_t streams = 0;
+            int roomCount = 0;
+            for (std::size_t i = 0; i < clients.size(); ++i) {
+                if (serverOf[i] != s) continue;
+                mine.insert(mine.end(), clients[i]->m_LatencyUs.begin(), clients[i]->m_LatencyUs.end());
+                streams += clients[i]->m_Streams;
+                roomCount += rooms / threads + (static_cast<int>(i) < rooms % threads ? 1 : 0);
+            }
+            all.insert(all.end(), mine.begin(), mine.end());
+            allStreams += streams;
+            std::sort(mine.begin(), mine.end());
+            summarise(mine, streams, roomCount, cpu[s], out.per[s]);
+            state.counters["p99_ms_server" + std::to_string(s)] = out.per[s].p99;
+        }
+        std::sort(all.begin(), all.end());
+        double cpuAll = 0;
+        for (double c : cpu) cpuAll += c;
+        summarise(all, allStreams, rooms, cpuAll, out.all);
+        state.counters["rooms"] = rooms;
+        state.counters["p50_ms"] = out.all.p50;
+        state.counters["p99_ms"] = out.all.p99;
+        state.counters["delivered"] = out.all.delivered;
+        state.counters["servers_cpu_ms_per_s"] = cpuAll;
+    }
+    clients.clear();
+    stopAll();
+}
+
 // Side by side at each count, the bare relay first.
 BENCHMARK(BM_BareEnetRelay)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RoomRelay)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -403,6 +602,9 @@ BENCHMARK(BM_BareEnetRelay)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisec
 BENCHMARK(BM_RoomRelay)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Further counts for the largest one a server holds at p99 under 5 ms.
 BENCHMARK(BM_RoomRelay)->Arg(400)->Arg(600)->Arg(800)->Arg(1200)->Arg(1400)->Arg(1700)
+    ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The region of four processes.
+BENCHMARK(BM_FourRoomServers)->Arg(2000)->Arg(3000)->Arg(4000)->Arg(5000)
     ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
@@ -433,6 +635,22 @@ int main(int argc, char** argv) {
         for (const auto& [rooms, ours] : g_Ours)
             if (ours.p99 < 5.0 && ours.delivered >= 0.95) best = std::max(best, rooms);
         std::printf("largest room count with p99 relay latency under 5 ms (and >= 95%% of streams delivered): %d\n", best);
+    }
+    if (!g_Region.empty()) {
+        std::printf("\nfour room server processes, one core each (rooms spread evenly):\n");
+        std::printf("%6s | %24s | %s\n", "rooms", "region p50/p99 ms, cpu", "per process p99 ms (delivered)");
+        int bestAll = 0, bestOne = 0;
+        for (const auto& [rooms, r] : g_Region) {
+            std::printf("%6d | %6.3f/%6.3f, %8.1f |", rooms, r.all.p50, r.all.p99, r.all.cpu);
+            bool allHeld = r.all.p99 < 5.0 && r.all.delivered >= 0.95;
+            for (const Result& p : r.per) {
+                std::printf(" %6.3f (%.2f)", p.p99, p.delivered);
+                allHeld = allHeld && p.p99 < 5.0 && p.delivered >= 0.95;
+            }
+            std::printf("\n");
+            if (allHeld) bestAll = std::max(bestAll, rooms), bestOne = std::max(bestOne, rooms / kServers);
+        }
+        std::printf("rooms held at p99 under 5 ms (>= 95%% delivered): %d in all, %d per process\n", bestAll, bestOne);
     }
     benchmark::Shutdown();
     return 0;

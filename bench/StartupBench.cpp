@@ -10,8 +10,8 @@
 // screenshot is checked against a picture of the settled menus of the same
 // kind of start (taken once, after 300 frames): a black frame, the loading
 // screen or a half-drawn hub fails the benchmark rather than being timed.
-// Each row also reports the peak resident memory and the CPU time of the
-// process (all its threads).
+// Each row also reports the median time, the peak resident memory and the
+// CPU time of the process (all its threads).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -133,6 +133,7 @@ void BM_StartToFirstHubFrame(benchmark::State& state) {
     const std::string shot = (GameProcess::Scratch() / "shot.png").string();
     double exitSeconds = 0, cpu = 0, agreement = 1, frames = 0;
     long peakKb = 0;
+    std::vector<double> times;
     for (auto _ : state) {
         const GameProcess::Folders folders = returning ? refs.returningFolders : Fresh("first-start");
         std::remove(shot.c_str());
@@ -150,6 +151,7 @@ void BM_StartToFirstHubFrame(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(static_cast<double>(r.lastEnd - r.started) * 1e-9);
+        times.push_back(static_cast<double>(r.lastEnd - r.started) * 1e-6);
         exitSeconds += static_cast<double>(r.exited - r.started) * 1e-9;
         cpu += r.cpuSeconds;
         agreement = std::min(agreement, agree);
@@ -157,6 +159,9 @@ void BM_StartToFirstHubFrame(benchmark::State& state) {
         peakKb = std::max(peakKb, r.maxRssKb);
     }
     const double n = static_cast<double>(state.iterations());
+    std::sort(times.begin(), times.end());
+    // The machine may be shared: the median says more than the mean.
+    state.counters["median_ms"] = times.empty() ? 0 : times[times.size() / 2];
     state.counters["frame"] = frames / n;
     state.counters["to_exit_ms"] = exitSeconds * 1e3 / n;
     state.counters["cpu_ms"] = cpu * 1e3 / n;

@@ -4,6 +4,8 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -21,6 +23,12 @@ std::uint64_t NowMs() {
                                           .count());
 }
 
+double ThreadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
 PeerId IdOf(const ENetPeer* peer) { return static_cast<PeerId>(reinterpret_cast<std::uintptr_t>(peer->data)); }
 
 void InitializeEnetOnce() {
@@ -30,8 +38,8 @@ void InitializeEnetOnce() {
 
 }  // namespace
 
-RoomServer::RoomServer(ServerLimits limits, std::size_t maxPeers)
-    : m_Limits(limits), m_Logic(*this, m_Log, limits), m_MaxPeers(maxPeers) {}
+RoomServer::RoomServer(ServerLimits limits, std::size_t maxPeers, StreamShedder::Settings shedding)
+    : m_Limits(limits), m_Logic(*this, m_Log, limits), m_MaxPeers(maxPeers), m_Shedder(shedding) {}
 
 RoomServer::~RoomServer() {
     if (m_Host) {
@@ -100,6 +108,22 @@ void RoomServer::Service(std::uint32_t timeoutMs) {
         result = enet_host_check_events(m_Host, &event);
     }
     const std::uint64_t now = NowMs();
+    // Behind: streams are held and go out once per hold interval, the
+    // newest of each view (see StreamShedder).
+    m_Shedder.Sample(now, ThreadCpuMs());
+    if (m_Shedder.Holding() && !m_Logic.HoldingStreams()) {
+        m_Log.Warn("behind the network: state streams are held, newest first, every " +
+                   std::to_string(m_Shedder.HoldMs()) + " ms");
+        m_Logic.HoldStreams(true);
+    }
+    if (m_Shedder.ReleaseDue(now)) {
+        m_Logic.ReleaseHeldStreams();
+        if (!m_Shedder.Holding()) {
+            m_Logic.HoldStreams(false);
+            m_Log.Info("caught up: state streams relayed at once again (" +
+                       std::to_string(m_Logic.SupersededStreams()) + " held streams superseded so far)");
+        }
+    }
     m_Logic.Tick(now);
     DropFailedSends();
     if (now >= m_NextHandshakeScanMs) {

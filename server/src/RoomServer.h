@@ -12,6 +12,7 @@
 #include "RoomService.h"
 #include "ServerLimits.h"
 #include "ServerLog.h"
+#include "StreamShedder.h"
 
 typedef struct _ENetHost ENetHost;
 typedef struct _ENetPeer ENetPeer;
@@ -20,7 +21,7 @@ namespace Tarvex::Rooms {
 
 class RoomServer final : private Outbox {
 public:
-    explicit RoomServer(ServerLimits limits = {}, std::size_t maxPeers = 4000);
+    explicit RoomServer(ServerLimits limits = {}, std::size_t maxPeers = 4000, StreamShedder::Settings shedding = {});
     ~RoomServer() override;
     RoomServer(const RoomServer&) = delete;
     RoomServer& operator=(const RoomServer&) = delete;
@@ -33,6 +34,7 @@ public:
     std::uint16_t Port() const { return m_Port; }
 
     RoomService& Logic() { return m_Logic; }
+    const StreamShedder& Shedder() const { return m_Shedder; }
     ServerLog& Log() { return m_Log; }
     // ENet peers in use (handshakes under way included) and those of one
     // IPv4 address (network byte order, as ENetAddress::host).
@@ -68,6 +70,7 @@ private:
     std::vector<Handshake> m_Handshakes;
     std::uint64_t m_NextHandshakeScanMs = 0;
     std::vector<PeerId> m_FailedSends;
+    StreamShedder m_Shedder;
 };
 
 }  // namespace Tarvex::Rooms

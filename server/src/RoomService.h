@@ -38,6 +38,16 @@ public:
     void DropPeer(PeerId peer, Engine::Wire::DisconnectCause cause);
     // Disconnects everyone with ServerShutdown.
     void Shutdown();
+    // While streams are held, a stream waits in its view's slot (a newer one
+    // from the same sender and view replaces it) until ReleaseHeldStreams,
+    // which relays each to the sender's room as it is then; holding off
+    // releases what waits. Returns the streams relayed.
+    void HoldStreams(bool hold);
+    bool HoldingStreams() const { return m_HoldStreams; }
+    std::size_t ReleaseHeldStreams();
+    std::size_t HeldStreams() const { return m_Held.size(); }
+    // Held streams a newer one replaced before they went out.
+    std::uint64_t SupersededStreams() const { return m_Superseded; }
 
     // Read-only views for tests and stats.
     const Room* FindRoom(const std::string& name) const;
@@ -90,6 +100,7 @@ private:
     // message; false for anything else (the general path then decides).
     bool RelayStreamPacket(Client& c, const std::uint8_t* data, std::size_t size);
     void RelayStream(Client& c, std::int32_t viewId, const std::uint8_t* payload, std::size_t size);
+    void RelayStreamNow(Client& c, std::int32_t viewId, const std::uint8_t* payload, std::size_t size);
 
     void Refuse(Client& c, Engine::Wire::MsgKind request, Engine::Wire::RefuseCode code, const std::string& why);
     void Strike(Client& c, const std::string& why, std::uint64_t nowMs);
@@ -138,6 +149,17 @@ private:
     std::vector<PeerId> m_Targets;  // reused by the stream relay
     std::uint64_t m_Dropped = 0;
     std::uint64_t m_NowMs = 0;
+    // Held streams, in arrival order of their first stream, and the slot of
+    // each (sender peer, view id).
+    struct HeldStream {
+        PeerId peer = 0;
+        std::int32_t viewId = 0;
+        std::vector<std::uint8_t> payload;
+    };
+    bool m_HoldStreams = false;
+    std::vector<HeldStream> m_Held;
+    std::unordered_map<std::uint64_t, std::size_t> m_HeldSlot;
+    std::uint64_t m_Superseded = 0;
 };
 
 }  // namespace Tarvex::Rooms

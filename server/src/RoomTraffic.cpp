@@ -169,6 +169,40 @@ void RoomService::Handle(Client& c, W::Stream& m) {
 }
 
 void RoomService::RelayStream(Client& c, std::int32_t viewId, const std::uint8_t* payload, std::size_t size) {
+    if (!m_HoldStreams) return RelayStreamNow(c, viewId, payload, size);
+    const std::uint64_t key = (static_cast<std::uint64_t>(c.peer) << 32) | static_cast<std::uint32_t>(viewId);
+    const auto [slot, fresh] = m_HeldSlot.emplace(key, m_Held.size());
+    if (fresh) {
+        m_Held.push_back(HeldStream{c.peer, viewId, std::vector<std::uint8_t>(payload, payload + size)});
+        return;
+    }
+    m_Held[slot->second].payload.assign(payload, payload + size);
+    ++m_Superseded;
+}
+
+void RoomService::HoldStreams(bool hold) {
+    if (m_HoldStreams && !hold) ReleaseHeldStreams();
+    m_HoldStreams = hold;
+}
+
+std::size_t RoomService::ReleaseHeldStreams() {
+    std::size_t relayed = 0;
+    for (HeldStream& held : m_Held) {
+        // The sender may have left, or lost the view, since it was held.
+        const auto it = m_Clients.find(held.peer);
+        if (it == m_Clients.end() || !it->second.room || it->second.room->OwnerOf(held.viewId) != it->second.actor) {
+            ++m_Dropped;
+            continue;
+        }
+        RelayStreamNow(it->second, held.viewId, held.payload.data(), held.payload.size());
+        ++relayed;
+    }
+    m_Held.clear();
+    m_HeldSlot.clear();
+    return relayed;
+}
+
+void RoomService::RelayStreamNow(Client& c, std::int32_t viewId, const std::uint8_t* payload, std::size_t size) {
     m_Targets.clear();
     for (const auto& [actor, peer] : c.room->members)
         if (actor != c.actor) m_Targets.push_back(peer);

@@ -231,7 +231,7 @@ void ScriptedPlayer::Update() {
     FireAt(aim, fire && !reloading);
     if (m_Clock >= m_NextReport) {
         m_NextReport = m_Clock + 5;
-        Report(*soldier, enemy ? std::fabs(enemy->GetTransform().Position().x - me.x) : -1);
+        Report(*soldier, enemy);
     }
 }
 

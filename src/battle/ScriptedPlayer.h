@@ -102,7 +102,7 @@ private:
     // loaded weapon instead of an empty one.
     bool SwapsToHolstered(const PlayerController& soldier) const;
     // A debug line (with --verbose) on how the fight stands.
-    void Report(PlayerController& soldier, float enemyDistance) const;
+    void Report(PlayerController& soldier, const BaseCharacterController* enemy) const;
 
     std::set<std::string> m_Held;
     bool m_MouseDown = false;

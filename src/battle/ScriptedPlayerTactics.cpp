@@ -2,6 +2,7 @@
 // when to reload, when a grenade is worth it, when to fall back.
 #include <cmath>
 
+#include "battle/InGameManager.h"
 #include "battle/ItemBase.h"
 #include "battle/ItemBox.h"
 #include "battle/ScriptedPlayer.h"
@@ -80,13 +81,16 @@ bool ScriptedPlayer::SwapsToHolstered(const PlayerController& soldier) const {
 }
 
 bool ScriptedPlayer::PickupInReach(Engine::Vector3 me, float reach, float& x) const {
-    // The nearest pickup or supply box lying on about its own level.
+    // The nearest pickup or supply box it can take by walking to it. The
+    // soldier does not climb: one lying on a ledge or on cover above it
+    // stays out of its reach however close it stands, and so does one
+    // still falling.
     bool found = false;
     float best = reach;
-    auto consider = [&](const Engine::Component& c) {
+    auto consider = [&](const Engine::Component& c, float takeDistance) {
         if (!c.GetGameObject().ActiveInHierarchy()) return;
         const Engine::Vector3 p = c.GetTransform().Position();
-        if (p.y > me.y + 2.5f || p.y < me.y - 4.0f) return;
+        if (std::fabs(p.y - me.y) > takeDistance - 0.1f) return;
         const float d = std::fabs(p.x - me.x);
         if (d >= best) return;
         best = d;
@@ -94,26 +98,32 @@ bool ScriptedPlayer::PickupInReach(Engine::Vector3 me, float reach, float& x) co
         found = true;
     };
     for (ItemBase* item : Engine::Runtime::Get().FindObjectsOfType<ItemBase>())
-        if (!item->Destroyed()) consider(*item);
-    for (ItemBox* box : Engine::Runtime::Get().FindObjectsOfType<ItemBox>()) consider(*box);
-    for (MasterControlledItemBox* box : Engine::Runtime::Get().FindObjectsOfType<MasterControlledItemBox>()) consider(*box);
+        if (!item->Destroyed()) consider(*item, item->m_PickupDistance);
+    for (ItemBox* box : Engine::Runtime::Get().FindObjectsOfType<ItemBox>())
+        if (!box->ItemGenerated()) consider(*box, box->m_DestroyDistance);
+    for (MasterControlledItemBox* box : Engine::Runtime::Get().FindObjectsOfType<MasterControlledItemBox>())
+        if (!box->ItemGenerated()) consider(*box, box->m_DestroyDistance);
     return found;
 }
 
-void ScriptedPlayer::Report(PlayerController& soldier, float enemyDistance) const {
+void ScriptedPlayer::Report(PlayerController& soldier, const BaseCharacterController* enemy) const {
     // With --verbose: how the fight stands every few seconds.
     const Health* health = soldier.GetGameObject().GetComponent<Health>();
     const Armor* armor = soldier.GetGameObject().GetComponent<Armor>();
     const WeaponBase* weapon = soldier.CurrentWeapon();
     const WeaponBase* alt = soldier.AltWeapon();
     bool machine = false;
-    const int near = EnemiesNear(soldier.GetTransform().Position(), 12, machine);
+    const Engine::Vector3 me = soldier.GetTransform().Position();
+    const int near = EnemiesNear(me, 12, machine);
+    const Engine::Vector3 e = enemy ? enemy->GetTransform().Position() : Engine::Vector3{};
     Engine::Log::Debug(Engine::Str("autopilot t ", m_Clock, " x ", soldier.GetTransform().Position().x, " health ",
                                    health ? health->Value() : 0, " armour ", armor ? armor->Value() : 0, " weapon ",
                                    weapon ? weapon->m_WeaponName : "-", " ", weapon ? weapon->CurrentAmmoInClip() : 0, "/",
                                    weapon ? weapon->CurrentAmmo() : 0, " alt ", alt ? alt->CurrentAmmo() : 0, " heals ",
                                    soldier.HealItems().size(), " grenades ", soldier.Grenades().size(), " nearest ",
-                                   enemyDistance, " within 12: ", near, " shots ", m_Shots));
+                                   enemy ? enemy->GetGameObject().Name() : "-", " at ", e.x, ",", e.y, " health ",
+                                   enemy && enemy->GetGameObject().GetComponent<Health>() ? enemy->GetGameObject().GetComponent<Health>()->Value() : 0, " within 12: ", near, " shots ", m_Shots, " kills ",
+                                   InGameManager::Instance() ? InGameManager::Instance()->Bodycount() : 0));
 }
 
 }  // namespace Tarvex

@@ -84,6 +84,14 @@ void HumanoidCharacterController::FixedUpdate() {
         s.speed = 0;
         s.walking = s.sprinting = false;
     }
+    // Standing on a friend's spot (knocked or spawned onto it, where
+    // holding back alone never parts the two): the later of them steps out.
+    if (s.speed == 0 && !m_Stumbled)
+        if (const float out = StepOutOfFriend(left); out != 0 && !FriendlyInWay(out * m_MoveSpeed, 0.5f * m_InfantrySpacing)) {
+            s.speed = out * m_MoveSpeed;
+            s.walking = true;
+            s.animSpeed = (out < 0) == left ? 1.0f : -0.4f;
+        }
     if (s.walking || s.speed != 0) {
         Move(s.speed);
         SetAnimMoveSpeed(s.animSpeed);
@@ -94,7 +102,7 @@ void HumanoidCharacterController::FixedUpdate() {
     SetSprinting(s.sprinting);
 }
 
-bool HumanoidCharacterController::FriendlyInWay(float speed) {
+bool HumanoidCharacterController::FriendlyInWay(float speed, float besideWithin) {
     if (m_InfantrySpacing <= 0 || speed == 0) return false;
     InGameUnitManager* units = InGameUnitManager::Instance();
     if (!units) return false;
@@ -106,6 +114,7 @@ bool HumanoidCharacterController::FriendlyInWay(float speed) {
         const Engine::Vector3 at = unit->GetTransform().Position();
         const float ahead = (at.x - me.x) * way;
         if (ahead < 0 || ahead >= m_InfantrySpacing || std::fabs(at.y - me.y) > 1.0f) continue;
+        if (ahead < besideWithin) continue;
         auto* other = dynamic_cast<HumanoidCharacterController*>(unit);
         if (!other || !other->Active() || !other->GetGameObject().ActiveInHierarchy()) continue;
         if (const Tarvex::Health* health = other->Health(); health && health->Dead()) continue;
@@ -114,6 +123,28 @@ bool HumanoidCharacterController::FriendlyInWay(float speed) {
         return true;
     }
     return false;
+}
+
+float HumanoidCharacterController::StepOutOfFriend(bool targetLeft) {
+    if (m_InfantrySpacing <= 0) return 0;
+    InGameUnitManager* units = InGameUnitManager::Instance();
+    if (!units) return 0;
+    const Engine::Vector3 me = GetTransform().Position();
+    const int myId = Net::ViewId(GetGameObject());
+    for (BaseCharacterController* unit : units->GetSpawnedUnits(UnitTeam())) {
+        if (unit == this || !unit) continue;
+        const Engine::Vector3 at = unit->GetTransform().Position();
+        const float dx = me.x - at.x;
+        if (std::fabs(dx) >= 0.5f * m_InfantrySpacing || std::fabs(at.y - me.y) > 1.0f) continue;
+        auto* other = dynamic_cast<HumanoidCharacterController*>(unit);
+        if (!other || !other->Active() || !other->GetGameObject().ActiveInHierarchy()) continue;
+        if (const Tarvex::Health* health = other->Health(); health && health->Dead()) continue;
+        if (Net::ViewId(other->GetGameObject()) > myId) continue;  // the later one steps out
+        // Away from the friend; from one spot, back from the target.
+        if (dx != 0) return dx > 0 ? 1.0f : -1.0f;
+        return targetLeft ? 1.0f : -1.0f;
+    }
+    return 0;
 }
 
 void HumanoidCharacterController::OnLateUpdate() {

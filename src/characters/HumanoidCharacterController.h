@@ -51,7 +51,13 @@ public:
     // True when a living soldier of the same side stands within
     // `m_InfantrySpacing` on the side the speed walks toward (at about the
     // same height), so a group spreads out instead of standing as one.
-    bool FriendlyInWay(float speed);
+    // Friends closer than `besideWithin` (the ones a unit steps out of) do
+    // not count.
+    bool FriendlyInWay(float speed, float besideWithin = 0);
+    // -1 or +1: the way to step out of a living friend standing within half
+    // `m_InfantrySpacing` of this one (the one of the two with the lower
+    // view id stays put); 0 when no friend is that close.
+    float StepOutOfFriend(bool targetLeft);
 
     // The uniform's colour on every device (the host's call): a mode's
     // design of the kind, or the template's own look again.

@@ -82,24 +82,34 @@ void DataConflictResolutionView::UploadLocalDataToCloud() {
     PlayerDataManager::SavedData().LoginID = SocialManager::UserId();
     PlayerDataManager::Save();
     Engine::Handle<DataConflictResolutionView> self(this);
-    CloudDataManager::Save(
-        PlayerDataManager::SavedData(),
-        [self] {
-            auto* v = self.Get();
-            if (!v) return;
-            v->SetBusy(false);
-            Toast::Show(Texts().UseLocalDataSuccess, 8);
-            ViewManager::HidePopup();
+    auto failed = [self] {
+        auto* v = self.Get();
+        if (!v) return;
+        v->SetBusy(false);
+        v->PlayErrorSound();
+        Dialog::Alert({Texts().UseLocalDataFailure, "", [self] {
+                           if (auto* w = self.Get()) w->PlayCancelSound();
+                       }});
+    };
+    auto uploaded = [self] {
+        auto* v = self.Get();
+        if (!v) return;
+        v->SetBusy(false);
+        Toast::Show(Texts().UseLocalDataSuccess, 8);
+        ViewManager::HidePopup();
+    };
+    // The cloud copy the player chose against is kept aside first, as the
+    // local one is when the cloud copy wins; a slot that cannot be read, or a
+    // copy that cannot be kept, is not written over.
+    CloudDataManager::Load(
+        [failed, uploaded](std::shared_ptr<PlayerData> cloud) {
+            if (cloud && !CloudDataManager::KeepAside(*cloud, "cloud-replaced")) {
+                failed();
+                return;
+            }
+            CloudDataManager::Save(PlayerDataManager::SavedData(), uploaded, failed);
         },
-        [self] {
-            auto* v = self.Get();
-            if (!v) return;
-            v->SetBusy(false);
-            v->PlayErrorSound();
-            Dialog::Alert({Texts().UseLocalDataFailure, "", [self] {
-                               if (auto* w = self.Get()) w->PlayCancelSound();
-                           }});
-        });
+        failed);
 }
 
 void DataConflictResolutionView::DownloadCloudDataToDevice() {

@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "profile/EncipheredRecordFile.h"
 #include "profile/LedgerSync.h"
+#include "profile/PlayerDataManager.h"
 
 namespace Tarvex {
 
@@ -25,7 +26,13 @@ Tarvex::AccountBook& AccountBookManager::AccountBook() { return Book(); }
 void AccountBookManager::SetAccountBook(Tarvex::AccountBook book) { Book() = std::move(book); }
 
 std::filesystem::path AccountBookManager::FilePath() { return File().Path(); }
-bool AccountBookManager::Save() { return File().Save(); }
+bool AccountBookManager::Save() {
+    // While the profile's file could not be opened and is left alone, the
+    // run plays a stand-in profile that is never saved: its money changes
+    // stay in memory too, or the book would run ahead of the real profile.
+    if (PlayerDataManager::IsFileLeftAlone()) return false;
+    return File().Save();
+}
 bool AccountBookManager::Load() { return File().Load(); }
 bool AccountBookManager::IsFileExists() { return File().Exists(); }
 bool AccountBookManager::CreateNewSaveFile() { return File().CreateNew(); }

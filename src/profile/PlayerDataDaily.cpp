@@ -5,6 +5,7 @@
 
 #include "app/Format.h"
 #include "engine/core/Log.h"
+#include "profile/AccountBookManager.h"
 #include "profile/CloudDataManager.h"
 #include "profile/PlayerData.h"
 #include "profile/PlayerDataManager.h"
@@ -100,8 +101,11 @@ void PlayerData::UpdateDailyReward() {
             return;
         }
         if (Engine::TotalSeconds(span) <= 0) {
-            UpdateDailyRewardResetTime();
+            // The new day's index goes into the same save as its reset time:
+            // a kill before the reward's own save then pays this day's row at
+            // the next start, not the day before's again.
             IncreaseDailyRewardIndex();
+            UpdateDailyRewardResetTime();
         }
     }
     if (!receivedTodayReward) GiveDailyReward();
@@ -125,10 +129,26 @@ void PlayerData::GiveDailyReward() {
         return;
     }
     const DailyReward& reward = GetTodayReward();
-    int& balance = reward.RewardType == DailyRewardType::Gold ? gold : cash;
+    const bool inGold = reward.RewardType == DailyRewardType::Gold;
+    int& balance = inGold ? gold : cash;
+    const int before = balance;
     const std::int64_t sum = std::int64_t{balance} + reward.Amount;
     balance = static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
     receivedTodayReward = true;
+    // Credited whatever the profile's Cheated flag says, but, like every other
+    // money change, written to the account book: its sums must keep matching
+    // the profile, or an honest player's ledger reads as tampered with. The
+    // entry carries the number of the save below, so a kill between the two
+    // writes is put right at the next start.
+    if (balance != before && &PlayerDataManager::SavedData() == this) {
+        auto& book = AccountBookManager::AccountBook();
+        if (inGold)
+            book.CreateGoldTransaction(TransactionType::DailyMission, balance - before, balance);
+        else
+            book.CreateCashTransaction(TransactionType::DailyMission, balance - before, balance);
+    }
+    Engine::Log::Debug(Engine::Str("Daily reward of day ", dailyRewardIndex + 1, ": ", balance - before,
+                                   inGold ? " gold." : " cash."));
     SaveLocallyAndToCloud();
 }
 

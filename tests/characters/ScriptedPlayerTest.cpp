@@ -1,6 +1,7 @@
 #include "battle/ScriptedPlayer.h"
 #include "battle/IdleMode.h"
 #include "battle/Interactable.h"
+#include "battle/ItemBox.h"
 #include "battle/ScriptedCourse.h"
 #include "characters/SoldierSupport.h"
 #include "engine/gfx/Camera.h"
@@ -31,6 +32,46 @@ TEST_F(ScriptedPlayerTest, WalksUpToTheEnemyAndFiresAtIt) {
     EXPECT_LT(X(), 17);  // and kept its distance
     EXPECT_GT(pilot->Shots(), 0);
     EXPECT_NE(weapon->CurrentAmmoInClip() + weapon->CurrentAmmo(), clip + weapon->m_MaxAmmo);
+}
+
+// A supply box it cannot reach (on a ledge above its head: the soldier does
+// not climb) does not hold it: it walks on to the enemy. One lying on its
+// own level it walks over, and the box opens.
+TEST_F(ScriptedPlayerTest, WalksOverABoxOnItsLevelAndPastOneOnALedgeAboveIt) {
+    auto* camera = Engine::CreateObject("Camera")->AddComponent<Engine::Gfx::Camera>();
+    struct Case {
+        const char* name;
+        float boxY;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"a box on a ledge above its head", 1.8f, false},
+        {"a box on the ground", 0.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        soldier->GetTransform().SetPosition({0, 0.05f, 0});
+        Engine::GameObject* enemy = Engine::CreateObject("Enemy");
+        enemy->GetTransform().SetPosition({60, 0, 0});
+        enemy->AddComponent<Health>();
+        enemy->AddComponent<BaseCharacterController>()->SetUnitTeam(UnitTeam::Enemy);
+        Engine::GameObject* box = Engine::CreateObject("ItemBox");
+        box->GetTransform().SetPosition({6, c.boxY, 0});
+        auto* supply = box->AddComponent<ItemBox>();
+        supply->m_DestroyDistance = 1.2f;
+        auto* pilot = Engine::CreateObject("Pilot")->AddComponent<ScriptedPlayer>();
+        pilot->m_GrenadeInterval = 1000;
+        for (int i = 0; i < 300; ++i) {
+            camera->GetTransform().SetPosition({X(), 2, -10});
+            Step(1, 1.0f / 60);
+        }
+        EXPECT_EQ(supply->ItemGenerated(), c.opens);
+        EXPECT_GT(X(), 12);  // on its way to the enemy, not waiting at the box
+        Engine::Destroy(&pilot->GetGameObject());
+        Engine::Destroy(enemy);
+        Engine::Destroy(box);
+        Step(2, 1.0f / 60);
+    }
 }
 
 }  // namespace

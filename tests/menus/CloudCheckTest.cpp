@@ -5,6 +5,7 @@
 #include "menus/MenuTestSupport.h"
 #include "menus/OptionsView.h"
 #include "menus/TopBarView.h"
+#include "profile/EncipheredFile.h"
 #include "profile/CloudDataManager.h"
 #include "profile/PlayerDataManager.h"
 #include "profile/social/SocialManager.h"
@@ -79,4 +80,47 @@ TEST_F(CloudCheck, TheSameAccountAlwaysAsksWhichCopyWins) {
     Step(10, 0.05f);
     EXPECT_EQ(View::ViewManager::Instance()->PopupView(), nullptr);
     EXPECT_NE(PlayerDataManager::SavedData().cash, 4321);  // the cloud copy won
+}
+
+// Keeping the local copy writes over the cloud one: that copy is kept aside
+// first, and a slot that cannot be read is not written over at all.
+TEST_F(CloudCheck, KeepingTheLocalCopyKeepsTheCloudOneAside) {
+    View::OptionsView* options = OpenSignedOut();
+    ASSERT_NE(options, nullptr);
+    const int cloudCash = PlayerDataManager::SavedData().cash;  // as the start-up uploaded it
+    PlayerDataManager::SavedData().cash = cloudCash + 4321;
+    SignIn(options);
+    auto* popup = dynamic_cast<View::DataConflictResolutionView*>(View::ViewManager::Instance()->PopupView());
+    ASSERT_NE(popup, nullptr);
+
+    // The slot cannot be read: nothing is uploaded and the player is told.
+    Engine::GamesService::SetFailing(Engine::GamesService::Operation::ReadSlot, true);
+    Click(popup->m_UseLocalDataButton);
+    AnswerConfirm(true);
+    Step(10, 0.05f);
+    EXPECT_EQ(View::ViewManager::Instance()->PopupView(), popup);
+    CloseAlert();
+    EXPECT_TRUE(DataFiles("userdata.cloud-replaced-").empty());
+    Engine::GamesService::SetFailing(Engine::GamesService::Operation::ReadSlot, false);
+    CloudDataManager::ResetState();
+    std::shared_ptr<PlayerData> inCloud;
+    CloudDataManager::Load([&](std::shared_ptr<PlayerData> d) { inCloud = std::move(d); });
+    Step(10, 0.05f);
+    ASSERT_NE(inCloud, nullptr);
+    EXPECT_EQ(inCloud->cash, cloudCash);
+
+    Click(popup->m_UseLocalDataButton);
+    AnswerConfirm(true);
+    Step(10, 0.05f);
+    EXPECT_EQ(View::ViewManager::Instance()->PopupView(), nullptr);
+    const auto kept = DataFiles("userdata.cloud-replaced-");
+    ASSERT_EQ(kept.size(), 1u);
+    const auto aside = EncipheredFile::Load<PlayerData>(kept[0], "Profile", PlayerData::FromJsonText);
+    ASSERT_TRUE(aside);
+    EXPECT_EQ(aside->cash, cloudCash);
+    inCloud.reset();
+    CloudDataManager::Load([&](std::shared_ptr<PlayerData> d) { inCloud = std::move(d); });
+    Step(10, 0.05f);
+    ASSERT_NE(inCloud, nullptr);
+    EXPECT_EQ(inCloud->cash, cloudCash + 4321);
 }

@@ -106,6 +106,64 @@ TEST_F(LedgerSyncTest, AKillBetweenTheTwoWritesIsMendedAtTheNextStart) {
     }
 }
 
+// The login calendar pays cash on most days and gold on every fourth, on the
+// first visit of the menus after local midnight. Each of those must be in the
+// book, and a kill between its book write and its profile save must be put
+// right at the next start, whatever day it is.
+TEST_F(LedgerSyncTest, TheDailyRewardIsBookedAndSurvivesAKillBetweenTheTwoWrites) {
+    using Engine::DateTime;
+    Start(true);
+    const long long cashGap = PlayerDataManager::SavedData().cash - CashSum();
+    const long long goldGap = PlayerDataManager::SavedData().gold - GoldSum();
+    auto expectInStep = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const PlayerData& d = PlayerDataManager::SavedData();
+        EXPECT_EQ(d.cash - CashSum(), cashGap) << AllLog();
+        EXPECT_EQ(d.gold - GoldSum(), goldGap);
+        const auto& book = AccountBookManager::AccountBook();
+        if (!book.c.empty()) EXPECT_EQ(book.c.back().b, d.cash);
+        if (!book.g.empty()) EXPECT_EQ(book.g.back().b, d.gold);
+    };
+    // Days 1 to 5 (50, 100, 150 cash, 5 gold, 200 cash), each followed by a restart.
+    for (int day = 0; day < 5; ++day) {
+        SetNow(DateTime(2024, 3, 10 + day, 9, 0, 0, Engine::DateTimeKind::Local));
+        PlayerDataManager::SavedData().UpdateDailyReward();
+        ASSERT_TRUE(PlayerDataManager::SavedData().receivedTodayReward);
+        Start(day % 2 == 0);
+        expectInStep("after a day's reward and a restart");
+    }
+    EXPECT_EQ(PlayerDataManager::SavedData().cash - cashGap, 500);
+    EXPECT_EQ(PlayerDataManager::SavedData().gold - goldGap, 5);
+
+    // Day 6 (250 cash): the new day is saved, the reward booked, and the kill
+    // comes before the reward's own save: the profile file is put back as the
+    // first save left it.
+    SetNow(DateTime(2024, 3, 15, 9, 0, 0, Engine::DateTimeKind::Local));
+    const auto profileFile = PlayerDataManager::FilePath();
+    std::string afterFirstSave;
+    const int sink = Engine::Log::AddSink([&](Engine::LogLevel, std::string_view text) {
+        if (afterFirstSave.empty() && text.find("Profile saved") != std::string_view::npos)
+            afterFirstSave = Engine::FileSystem::Read(profileFile).value_or("");
+    });
+    PlayerDataManager::SavedData().UpdateDailyReward();
+    Engine::Log::RemoveSink(sink);
+    ASSERT_EQ(AccountBookManager::AccountBook().c.back().a, 250);
+    ASSERT_FALSE(afterFirstSave.empty());
+    ASSERT_TRUE(Engine::FileSystem::WriteAtomic(profileFile, afterFirstSave));
+    m_Lines.clear();
+    Start(false);
+    EXPECT_TRUE(Said("Account book brought in step with the profile: 1 entries the profile never got removed"));
+    expectInStep("after a kill between the book's write and the profile's");
+    // The day's reward was not received, so the next visit of the menus pays it, once.
+    ASSERT_FALSE(PlayerDataManager::SavedData().receivedTodayReward);
+    PlayerDataManager::SavedData().UpdateDailyReward();
+    PlayerDataManager::SavedData().UpdateDailyReward();
+    Start(true);
+    expectInStep("after the day's reward was paid again");
+    EXPECT_EQ(PlayerDataManager::SavedData().cash - cashGap, 750);  // day 6's row, not day 5's again
+    EXPECT_EQ(PlayerDataManager::SavedData().dailyRewardIndex, 5);
+}
+
 TEST_F(LedgerSyncTest, EntriesCarryTheSaveThatHoldsThemAndTheSaveCarriesItsEntries) {
     Start(true);
     PlayerData& data = PlayerDataManager::SavedData();

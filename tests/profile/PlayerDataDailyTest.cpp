@@ -85,7 +85,10 @@ TEST_F(PlayerDataDaily, RewardMovesOnEachDayCreditsOnceAndWrapsAfterTheTwelfth) 
     Data().GiveDailyReward();
     EXPECT_TRUE(Said("Already Received Today's Reward"));
     EXPECT_EQ(Stored().cash, 50);  // the reward saves at once
-    EXPECT_TRUE(AccountBookManager::AccountBook().c.empty());  // and bypasses the ledger
+    // and is written to the account book like every other money change
+    ASSERT_EQ(AccountBookManager::AccountBook().c.size(), 1u);
+    EXPECT_EQ(AccountBookManager::AccountBook().c[0].a, 50);
+    EXPECT_EQ(AccountBookManager::AccountBook().c[0].b, 50);
 
     int expectedCash = 50, expectedGold = 0;
     for (int day = 2; day <= 13; ++day) {
@@ -98,6 +101,11 @@ TEST_F(PlayerDataDaily, RewardMovesOnEachDayCreditsOnceAndWrapsAfterTheTwelfth) 
     EXPECT_EQ(Data().cash, expectedCash);
     EXPECT_EQ(Data().gold, expectedGold);
     EXPECT_EQ(Data().dailyRewardIndex, 0);  // the 13th day is day 1 again
+    const auto& book = AccountBookManager::AccountBook();
+    ASSERT_EQ(book.c.size(), 10u);  // 9 cash days of 12, and day 1 twice
+    ASSERT_EQ(book.g.size(), 3u);
+    EXPECT_EQ(book.c.back().b, expectedCash);
+    EXPECT_EQ(book.g.back().b, expectedGold);
 }
 
 TEST_F(PlayerDataDaily, ComingBackTwoDaysLateStartsOverAndCreditsAtTheNextUpdate) {

@@ -5,6 +5,7 @@
 
 #include <climits>
 
+#include "engine/core/Runtime.h"
 #include "engine/storage/FileSystem.h"
 #include "profile/EncipheredFile.h"
 #include "profile/ProfileTestSupport.h"
@@ -66,6 +67,48 @@ TEST_F(ProfileFileSafety, AProfileThatCannotBeOpenedIsNeverRenamedOrWrittenOver)
     ASSERT_EQ(::chmod(PlayerDataManager::FilePath().c_str(), 0600), 0);
     EXPECT_EQ(Bytes(PlayerDataManager::FilePath()), before);
     EXPECT_TRUE(DataFiles("userdata.").empty());
+}
+
+// A run on a stand-in profile (the real file could not be opened) saves
+// nothing, and its money changes stay out of the account book as well: the
+// next start, with the file readable again, finds the book in step with it.
+TEST_F(ProfileFileSafety, ARunWhoseProfileCannotBeOpenedWritesNothingToTheAccountBook) {
+    auto start = [](bool profileDenied) {
+        Engine::Runtime::Get().Reset();
+        DependencyController::Clear();
+        AccountBookManager::SetAccountBook({});
+        PlayerDataManager::ResetLoadState();
+        PlayerDataManager::SetSavedData({});
+        if (profileDenied) {
+            AsOtherUser other;
+            Wake();
+        } else {
+            Wake();
+        }
+        Engine::CreateObject("AccountBookManager")->AddComponent<AccountBookManager>();
+    };
+    start(false);
+    ASSERT_TRUE(PlayerDataManager::SavedData().AddCash(TransactionType::GameClearReward, 800));
+    ASSERT_TRUE(PlayerDataManager::Save());
+    const std::string book = Bytes(AccountBookManager::FilePath());
+
+    ASSERT_EQ(::chmod(PlayerDataManager::FilePath().c_str(), 0), 0);
+    start(true);
+    ASSERT_TRUE(PlayerDataManager::IsFileLeftAlone());
+    EXPECT_TRUE(PlayerDataManager::SavedData().AddCash(TransactionType::GameClearReward, 500));
+    EXPECT_TRUE(PlayerDataManager::SavedData().AddGold(TransactionType::DailyMission, 3));
+    EXPECT_FALSE(AccountBookManager::Save());
+    EXPECT_EQ(Bytes(AccountBookManager::FilePath()), book);
+
+    ASSERT_EQ(::chmod(PlayerDataManager::FilePath().c_str(), 0600), 0);
+    m_Lines.clear();
+    start(false);
+    const auto& c = AccountBookManager::AccountBook().c;
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_EQ(c.back().b, PlayerDataManager::SavedData().cash);
+    EXPECT_EQ(PlayerDataManager::SavedData().cash, 800);
+    EXPECT_TRUE(AccountBookManager::AccountBook().g.empty());
+    EXPECT_FALSE(Said("Account book brought in step with the profile"));
 }
 
 TEST_F(ProfileFileSafety, ALedgerThatCannotBeOpenedIsNotStartedAfreshOverTheFile) {

@@ -4,7 +4,9 @@
 
 namespace TestServer {
 
-ServerThread::ServerThread(Tarvex::Rooms::ServerLimits limits, std::size_t maxPeers) : m_Server(limits, maxPeers) {
+ServerThread::ServerThread(Tarvex::Rooms::ServerLimits limits, std::size_t maxPeers,
+                           Tarvex::Rooms::StreamShedder::Settings shedding)
+    : m_Server(limits, maxPeers, shedding) {
     const char* show = std::getenv("TARVEX_TEST_LOG");
     const bool console = show && *show == '1';
     m_Server.Log().SetSink([this, console](const std::string& line) {

@@ -20,7 +20,8 @@ namespace W = Engine::Wire;
 
 class ServerThread {
 public:
-    explicit ServerThread(Tarvex::Rooms::ServerLimits limits = {}, std::size_t maxPeers = 256);
+    explicit ServerThread(Tarvex::Rooms::ServerLimits limits = {}, std::size_t maxPeers = 256,
+                          Tarvex::Rooms::StreamShedder::Settings shedding = {});
     ~ServerThread();
     std::uint16_t Port() const { return m_Port; }
     // Reads the logic under the server's own thread: pauses it first.
