@@ -99,6 +99,9 @@ public:
     // What a host can make this device's profile count: no more kills than
     // enemies this device has seen in the battle, each victim credited once.
     int EnemiesSeen();
+    // The host spawned a unit here: an enemy is a new life at once, even
+    // one that falls and goes before this device's next look.
+    void CountEnemySpawn(Engine::GameObject& object);
     // The victims of a kill report that may still be credited here (and
     // marks them credited); a sentry's kills likewise, by count.
     std::vector<int> CreditableKills(const std::vector<int>& victims);
@@ -230,7 +233,7 @@ private:
     bool m_GameOver = false;
     int m_Bodycount = 0;
     std::set<int> m_EnemiesSeen;    // every enemy id that came onto this field
-    std::set<int> m_EnemiesAlive;   // the ids alive at the last look
+    std::set<int> m_EnemiesPresent; // the ids on the field at the last look
     std::set<int> m_KillsCredited;  // ids whose present life was credited
     int m_EnemyLives = 0;
     int m_KillsCreditedCount = 0;

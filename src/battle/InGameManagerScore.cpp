@@ -148,21 +148,34 @@ void InGameManager::OnStreamWrite(Engine::NetworkStreamWriter& stream) {
 }
 
 int InGameManager::EnemiesSeen() {
-    std::set<int> alive;
+    // Dead ones count too: an enemy may come and fall between two looks
+    // (its spawn and its death in one batch); its body stays a while.
+    std::set<int> present;
     for (BaseCharacterController* u : Engine::Runtime::Get().FindObjectsOfType<BaseCharacterController>()) {
-        if (u->UnitTeam() != UnitTeam::Enemy || !u->Health() || u->Health()->Dead()) continue;
+        if (u->UnitTeam() != UnitTeam::Enemy || !u->Health()) continue;
         const int id = Net::ViewId(u->GetGameObject());
-        if (id == 0 || !alive.insert(id).second) continue;
-        // An enemy that was not alive at the last look is a new life: a new
-        // enemy, or an id handed out again for a later one. One that stays
-        // alive is the same life, however often a report names it.
-        if (m_EnemiesAlive.count(id)) continue;
+        if (id == 0 || !present.insert(id).second) continue;
+        // An enemy that was not on the field at the last look is a new life:
+        // a new enemy, or an id handed out again for a later one. One that
+        // stays is the same life, however often a report names it.
+        if (m_EnemiesPresent.count(id)) continue;
         ++m_EnemyLives;
         m_EnemiesSeen.insert(id);
         m_KillsCredited.erase(id);
     }
-    m_EnemiesAlive = std::move(alive);
+    m_EnemiesPresent = std::move(present);
     return m_EnemyLives;
+}
+
+void InGameManager::CountEnemySpawn(Engine::GameObject& object) {
+    auto* unit = object.GetComponent<BaseCharacterController>();
+    if (!unit || unit->UnitTeam() != UnitTeam::Enemy) return;
+    const int id = Net::ViewId(object);
+    if (id == 0) return;
+    ++m_EnemyLives;
+    m_EnemiesSeen.insert(id);
+    m_KillsCredited.erase(id);
+    m_EnemiesPresent.insert(id);
 }
 
 void InGameManager::LogBoundOnce(const std::string& what, long long claimed, long long bound) {

@@ -202,4 +202,36 @@ TEST_F(KillScoreTest, AGuestBoundsWhatAHostCreditsIt) {
     EXPECT_TRUE(Logged("more than this battle could have given"));
 }
 
+// An enemy whose spawn and death arrive together is on this field dead: it
+// still came, so its kill counts; one that stays on the field stays one life,
+// and an id handed out again after it left is a new one.
+TEST_F(KillScoreTest, AGuestCountsEveryEnemyLifeOnceEvenOneThatArrivedDead) {
+    Battle();
+    Net::Testing::SetRoom(2, 2);
+    Engine::GameObject* mine = OwnedSoldier(2);
+    const int fallen = HostEnemy("Fallen");
+    Net::FindObject(fallen)->GetComponent<Health>()->ForceSetDead();
+    Step(1);
+    auto* soldier = mine->GetComponent<PlayerController>();
+    const auto lmg = static_cast<std::uint8_t>(WeaponType::LMG);
+    Net::Testing::Deliver(*soldier, "ProcessKill", 1, {std::int32_t{0}, lmg, std::vector<std::int32_t>{fallen}});
+    EXPECT_EQ(PlayerDataManager::SavedData().killedLMG, 1);
+    Step(5);
+    Net::Testing::Deliver(*soldier, "ProcessKill", 1, {std::int32_t{0}, lmg, std::vector<std::int32_t>{fallen}});
+    EXPECT_EQ(PlayerDataManager::SavedData().killedLMG, 1);
+    // The body goes; the id comes back for a later enemy.
+    Engine::GameObject* body = Net::FindObject(fallen);
+    body->SetActive(false);
+    Step(1);
+    body->GetComponent<Health>()->Initialize(100);
+    body->SetActive(true);
+    Step(1);
+    Net::Testing::Deliver(*soldier, "ProcessKill", 1, {std::int32_t{0}, lmg, std::vector<std::int32_t>{fallen}});
+    EXPECT_EQ(PlayerDataManager::SavedData().killedLMG, 2);
+    Engine::ValueList counters{std::int32_t{3}, std::int32_t{0}, std::int32_t{20}};
+    Engine::NetworkStreamReader reader(counters);
+    m_Manager->OnStreamRead(reader);
+    EXPECT_EQ(m_Manager->Bodycount(), 2);
+}
+
 }  // namespace

@@ -155,6 +155,7 @@ void NetworkCallbacks::RemoveAllListeners() {
     RequestRefused.RemoveAllListeners();
     OwnershipChanged.RemoveAllListeners();
     NicknameChanged.RemoveAllListeners();
+    Spawned.RemoveAllListeners();
 }
 
 // ---------------------------------------------------------------- settings

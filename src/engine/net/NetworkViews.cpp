@@ -356,6 +356,10 @@ void NetworkCore::OnInstantiated(const W::Instantiated& m) {
         v.m_SpawnFirstId = m.viewIds.front();
     }
     object->SetActive(true);
+    Handle<GameObject> spawned(object);
+    Runtime::Guard("Networked spawn", nullptr, [&] {
+        if (spawned) callbacks.Spawned.Invoke(*spawned.Get(), owner);
+    });
 }
 
 bool NetworkCore::Despawn(GameObject* object) {
@@ -378,6 +382,15 @@ bool NetworkCore::Despawn(GameObject* object) {
 }
 
 void NetworkCore::RemoveSpawned(GameObject& root) {
+    // Another spawn parented here (a weapon a unit still holds on this
+    // device) is not this one's: it stays in play on its own, so the pool
+    // takes back only the template's own views.
+    std::vector<Handle<GameObject>> others;
+    for (NetworkView* v : root.GetComponentsInChildren<NetworkView>(true))
+        if (GameObject* other = v->m_SpawnRoot.Get(); other && other != &root && v->HasViewId())
+            if (std::find(others.begin(), others.end(), Handle<GameObject>(other)) == others.end()) others.emplace_back(other);
+    for (auto& other : others)
+        if (GameObject* o = other.Get()) o->GetTransform().SetParent(nullptr, true);
     for (NetworkView* v : root.GetComponentsInChildren<NetworkView>(true)) UnregisterView(*v);
     INetworkPool* to = Network::Pool();
     Runtime::Guard("Networked removal", nullptr, [&] { to->Destroy(&root); });
