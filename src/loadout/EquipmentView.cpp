@@ -268,6 +268,37 @@ void FitCaption(Engine::GameObject* label, const std::string& caption) {
     text->SetFontSize(size);
 }
 
+// A perk button's class name, on up to two lines under the icon: the font
+// steps down until no word is wider than the button and the lines fit.
+void FitPerkName(Engine::GameObject* label, const std::string& name) {
+    Widgets::SetText(label, name);
+    auto* text = label ? label->GetComponent<Engine::UI::Text>() : nullptr;
+    auto* rect = label ? label->GetComponent<Engine::UI::RectTransform>() : nullptr;
+    if (!text || !rect) return;
+    constexpr float kDesignSize = 12, kSmallest = 8;
+    Engine::UI::Fonts::RequestGlyphs(name);
+    Engine::UI::Fonts::EnsureBuilt();
+    float size = kDesignSize;
+    if (Engine::UI::Fonts::IsBuilt()) {
+        const Engine::Vector2 box = rect->SizeDelta();
+        Engine::UI::TextSettings settings = text->Settings();
+        for (; size > kSmallest; size -= 0.5f) {
+            settings.fontSize = size;
+            settings.wrap = false;
+            bool fits = true;
+            for (std::size_t start = 0; start < name.size() && fits;) {
+                std::size_t end = name.find(' ', start);
+                if (end == std::string::npos) end = name.size();
+                fits = Engine::UI::MeasureText(name.substr(start, end - start), settings, 0).x <= box.x;
+                start = end + 1;
+            }
+            settings.wrap = true;
+            if (fits && Engine::UI::MeasureText(name, settings, box.x).y <= box.y) break;
+        }
+    }
+    text->SetFontSize(size);
+}
+
 } // namespace
 
 void EquipmentView::OnLanguageChanged(const I18N::LanguageScheme& t) {
@@ -306,6 +337,7 @@ void EquipmentView::OnLanguageChanged(const I18N::LanguageScheme& t) {
     m_EquipmentInfo.Build(t);
     SetButtonLabel(m_OpenUpgradesButton, e.upgrade);
     LabelTierPanels(t);
+    UpdatePerkLevels();  // the perk buttons carry the class names
     SetPerk(m_SelectedPerk);
 }
 
@@ -411,6 +443,7 @@ void EquipmentView::UpdatePerkLevels() {
         if (!Data().HasPerk(perk)) continue;
         const PerkData& p = Data().GetPerkData(perk);
         Engine::GameObject* button = Child(m_PerkButtons, std::string(Engine::EnumName(perk)));
+        FitPerkName(Child(button, "Name"), LoadoutTexts::GetPerkText(perk, I18N::LanguageManager::Data()));
         Widgets::SetText(Child(button, "Level"), std::string(LoadoutTexts::LevelLabel) + std::to_string(p.level));
         Engine::GameObject* tier = Child(button, "Tier");
         if (p.tier > 0) Widgets::SetText(Child(tier, "Text"), TextFormat::Format("T{0}", {p.tier}));

@@ -155,8 +155,13 @@ void GameResult::Build() {
     m_ExitButton = add(Button("Exit", At(0.5f, 0, 330, 30, 300, 70), Color::Accent, "", 26));
     m_FastButtonObject = add(Button("Fast", At(1, 0, -30, 30, 120, 70), Color::Neutral, "\xE2\x96\xB6\xE2\x96\xB6", 30));
     m_FastButtonObject->AddComponent<UI::MobileButton>();
+    // The reward card stands alone: the result behind it is shaded, and the
+    // card itself is opaque, so the rewards do not show through.
+    Json shade = Panel("LevelupShade", Fill(), "#05070ACC", 0);
+    shade["components"].back()["fields"]["m_RaycastTarget"] = false;
+    m_LevelUpRewardShade = add(shade);
     m_LevelUpRewardPanel = add(Animated(Panel(
-        "LevelupReward", At(0.5f, 1, 0, -104, 560, 270), "#1B2128FA", 18,
+        "LevelupReward", At(0.5f, 1, 0, -104, 560, 270), "#1B2128", 18,
         Json::array({Label("Upper", TopStrip(70, 20, 20), "", 36, "#F2C230", "MiddleCenter", true),
                      Label("Cash", At(0.5f, 0.5f, 0, 10, 460, 60), "", 34, "#7EE08A", "MiddleCenter", true),
                      Button("Accept", At(0.5f, 0, 0, 24, 240, 64), Color::Accent, "", 26)}))));
@@ -167,6 +172,7 @@ void GameResult::Build() {
                                      Json::array({Button("Accept", At(0.5f, 0.5f, 0, 0, 10, 10), "#00000000", "", 10)})));
     m_AdsCashRewardAcceptButton = Find(m_AdsCashRewardPanel, "Accept");
     m_LevelUpRewardPanel->SetActive(false);
+    m_LevelUpRewardShade->SetActive(false);
     m_AdsCashRewardPanel->SetActive(false);
 }
 
@@ -374,12 +380,14 @@ void GameResult::ShowRewardPanel(const std::string& heading, int cash) {
     Widgets::SetText(m_LevelupRewardUpperText, heading);
     Widgets::SetText(Widgets::ButtonLabel(m_LevelupRewardAcceptButton), g.take);
     Widgets::SetText(m_LevelupRewardCashText, FormatText("{0} +{1}", {g.cash, std::to_string(cash)}));
+    SetActive(m_LevelUpRewardShade, true);
     SetActive(m_LevelUpRewardPanel, true);
     Widgets::CrossFade(m_LevelUpRewardPanel, "Show", 0.01f);
 }
 
 void GameResult::AcceptReward() {
     SetActive(m_LevelUpRewardPanel, false);
+    SetActive(m_LevelUpRewardShade, false);
     AudioManager::PlayPurchasedSound();
 }
 

@@ -65,6 +65,7 @@ public:
     Engine::GameObject* m_PerkLevelText = nullptr;
     Engine::GameObject* m_PerkExpSlider = nullptr;
     Engine::GameObject* m_LevelUpRewardPanel = nullptr;
+    Engine::GameObject* m_LevelUpRewardShade = nullptr;
     Engine::GameObject* m_LevelupRewardUpperText = nullptr;
     Engine::GameObject* m_LevelupRewardCashText = nullptr;
     Engine::GameObject* m_LevelupRewardAcceptButton = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/gfx/Sprites.h"
 #include "loadout/CharacterPreview.h"
 #include "loadout/EquipmentView.h"
+#include "loadout/LoadoutTexts.h"
 #include "menus/SetupRoute.h"
 #include "menus/MainView.h"
 #include "loadout/ShopView.h"
@@ -561,4 +562,25 @@ TEST_F(LoadoutScreen, ThePreviewHoldsEachClassAsInBattle) {
     preview->ShowPublished(odd, "not a colour");
     EXPECT_EQ(preview->Shown().Equipment.primaryWeapon, Equipment::Weapon_Glock17);
     EXPECT_EQ(preview->Pose(), "IdlePistol");
+}
+
+// Each perk button names its class in the player's language, under its icon
+// and level, and follows a change of language.
+TEST_F(LoadoutScreen, ThePerkButtonsNameTheirClassesInThePlayersLanguage) {
+    auto* languages = I18N::LanguageManager::Instance();
+    ASSERT_NE(languages, nullptr);
+    for (const auto language : {I18N::Language::English, I18N::Language::Russian, I18N::Language::Korean}) {
+        SCOPED_TRACE(Engine::EnumName(language));
+        languages->SetLanguage(language);
+        Step(2, 0.05f);
+        for (const auto perk : Engine::AllEnumValues<PerkType>()) {
+            Engine::GameObject* name = view->m_PerkButtons->Find(Engine::Str(Engine::EnumName(perk), "/Name"));
+            ASSERT_NE(name, nullptr);
+            EXPECT_TRUE(name->ActiveInHierarchy());
+            EXPECT_EQ(Widgets::GetText(name), LoadoutTexts::GetPerkText(perk, I18N::LanguageManager::Data()));
+            EXPECT_FALSE(Widgets::GetText(name).empty());
+        }
+    }
+    languages->SetLanguage(I18N::Language::English);
+    Step(2, 0.05f);
 }

@@ -6,6 +6,7 @@
 #include "app/i18n/LanguageManager.h"
 #include "app/ui/MobileButton.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "menus/GameResult.h"
 #include "menus/GameResultViews.h"
 #include "menus/MenuPictures.h"
@@ -78,6 +79,10 @@ TEST_F(ResultScene, TypesTheSummaryFillsTheBarPaysLevelUpsAndListsUnlocks) {
     EXPECT_EQ(Widgets::GetText(result->m_PerkLevelText), GameResult::GetPerkLevelText(PerkType::Rifleman, 5, 0));
     EXPECT_TRUE(result->m_LevelUpRewardPanel->ActiveSelf());
     EXPECT_EQ(Widgets::GetText(result->m_LevelupRewardCashText), Menus::FormatText("{0} +{1}", {l.gameResult.cash, "180"}));
+    // The card is opaque over a shaded result: the rewards behind it do not show through.
+    EXPECT_TRUE(result->m_LevelUpRewardShade->ActiveSelf());
+    ASSERT_NE(result->m_LevelUpRewardPanel->GetComponent<Engine::UI::Image>(), nullptr);
+    EXPECT_FLOAT_EQ(result->m_LevelUpRewardPanel->GetComponent<Engine::UI::Image>()->GetColor().a, 1);
     EXPECT_TRUE(result->m_UnlockedText->ActiveSelf());
     EXPECT_NE(Widgets::GetText(result->m_UnlockedText).find(l.gameMode.gunGame), std::string::npos);
     EXPECT_TRUE(result->m_ReplayButton->ActiveSelf());
@@ -88,6 +93,7 @@ TEST_F(ResultScene, TypesTheSummaryFillsTheBarPaysLevelUpsAndListsUnlocks) {
     // Replay: the picker over the scene, a purchase, then the same mode again.
     Click(result->m_LevelupRewardAcceptButton);
     EXPECT_FALSE(result->m_LevelUpRewardPanel->ActiveSelf());
+    EXPECT_FALSE(result->m_LevelUpRewardShade->ActiveSelf());
     Click(result->m_ReplayButton);
     auto* picker = Engine::Runtime::Get().FindObjectOfType<View::GameResultAbilityView>();
     ASSERT_NE(picker, nullptr);

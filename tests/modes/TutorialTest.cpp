@@ -4,6 +4,7 @@
 
 #include "app/GlobalData.h"
 #include "app/PrefsData.h"
+#include "app/i18n/LanguageManager.h"
 #include "app/ui/Widgets.h"
 #include "app/view/EscapeManager.h"
 #include "battle/InGameUIManager.h"
@@ -27,10 +28,10 @@ using Tarvex::Tutorial;
 // throws a grenade and heals.
 class TutorialBattle : public ModeTestSupport::ModeSceneTest {
 protected:
-    Tutorial* Load() {
+    Tutorial* Load(bool keys = true, bool scripted = true) {
         Tutorial* mode = ModeSceneTest::Load<Tutorial>("Tutorial", Tarvex::GameMode::Tutorial);
-        if (auto* input = Engine::Runtime::Get().FindObjectOfType<Tarvex::InGameInputManager>()) input->SetEmulatePCInput(true);
-        m_Player = Engine::Handle<Tarvex::ScriptedPlayer>(AddScriptedPlayer());
+        if (auto* input = Engine::Runtime::Get().FindObjectOfType<Tarvex::InGameInputManager>()) input->SetEmulatePCInput(keys);
+        if (scripted) m_Player = Engine::Handle<Tarvex::ScriptedPlayer>(AddScriptedPlayer());
         return mode;
     }
     // One frame of the player's side: the leap card goes with the back key
@@ -109,6 +110,41 @@ TEST_F(TutorialBattle, ASecondCompletionReturnsToTheMainMenuWithoutReward) {
     EXPECT_EQ(m_Respawns, 0);
     EXPECT_FALSE(Tarvex::PrefsData::ShowTutorialReward());
     EXPECT_EQ(Tarvex::PlayerDataManager::SavedData().cash, cash);
+}
+
+// The course's prompts name the input in use: keys with the keyboard control
+// option, the touch controls without. With keys the soldier walks (D held)
+// from the movement prompt through the fire prompt, which tells it to walk
+// on, to the enemy card.
+TEST_F(TutorialBattle, ThePromptsNameTheKeysOrTheTouchControlsInUse) {
+    const auto& t = Tarvex::I18N::LanguageManager::Data().tutorial;
+    using Tarvex::UI::Widgets;
+    for (const bool keys : {true, false}) {
+        SCOPED_TRACE(keys ? "keys and mouse" : "touch");
+        Engine::Handle<Tutorial> mode = Load(keys, false);  // the test's own keys walk
+        ASSERT_TRUE(mode);
+        for (int i = 0; i < 5; ++i) StepWithScreens();
+        EXPECT_EQ(Widgets::GetText(mode->m_MovementTutorialButtonText), keys ? t.moveCharacterKeys : t.moveCharacter);
+        EXPECT_EQ(Widgets::GetText(mode->m_MovementTipText), keys ? t.movementTipKeys : t.movementTip);
+        EXPECT_EQ(Widgets::GetText(mode->m_FireTwoButtonsTutorialText), keys ? t.fireWeaponKeys : t.fireWeapon);
+        EXPECT_EQ(Widgets::GetText(mode->m_ReloadTutorialText), keys ? t.reloadKeys : t.reload);
+        EXPECT_EQ(Widgets::GetText(mode->m_MedikitInstructionText), keys ? t.useMedikitKeys : t.useMedikit);
+        if (!keys) continue;
+        bool sawFire = false;
+        Engine::Input::InjectKeyDown("D");
+        for (int frame = 0; frame < 30 * 30 && mode && mode->Step() != "enemy information"; ++frame) {
+            if (mode->Step() == "fire") {
+                sawFire = true;
+                EXPECT_TRUE(mode->m_FireTutorial->ActiveInHierarchy());
+            }
+            StepWithScreens();
+        }
+        Engine::Input::InjectKeyUp("D");
+        StepWithScreens();
+        EXPECT_TRUE(sawFire);
+        ASSERT_TRUE(mode);
+        EXPECT_EQ(mode->Step(), "enemy information");
+    }
 }
 
 }  // namespace

@@ -22,21 +22,23 @@ def slot_button(mode, x, y, w, h, weapon=False, caption=""):
                         [text(caption, 12, "#9FB3C8", "LowerRight" if weapon else "MiddleCenter")]))
     return obj(mode, x, y, w, h, [image(SLOT, rounding=10), {"type": "Button", "fields": {}}], children)
 
+# A perk button: its icon, level and tier badge, and the class's name under them.
 def perk_button(name, x, y):
-    return obj(name, x, y, 92, 62, [image("#FFFFFF", rounding=8), {"type": "Button", "fields": {}}], [
-        obj("Back", 2, 2, 88, 58, [image("#2E4058", rounding=7, raycast=False)]),
-        obj("Icon", 6, 6, 50, 50, [image("#FFFFFF", raycast=False, aspect=True)]),
-        obj("Level", 44, 6, 46, 24, [text("", 13, "#FFFFFF", "MiddleRight", bold=True)]),
-        obj("Tier", 56, 34, 32, 22, [image("#56FFCF", rounding=5, raycast=False)],
-            [obj("Text", 0, 0, 0, 0, [text("", 13, "#10302A", "MiddleCenter", bold=True)], anchor='full')], active=False),
+    return obj(name, x, y, 96, 70, [image("#FFFFFF", rounding=8), {"type": "Button", "fields": {}}], [
+        obj("Back", 2, 2, 92, 66, [image("#2E4058", rounding=7, raycast=False)]),
+        obj("Icon", 5, 4, 36, 36, [image("#FFFFFF", raycast=False, aspect=True)]),
+        obj("Level", 44, 4, 48, 18, [text("", 13, "#FFFFFF", "MiddleRight", bold=True)]),
+        obj("Tier", 60, 23, 32, 18, [image("#56FFCF", rounding=5, raycast=False)],
+            [obj("Text", 0, 0, 0, 0, [text("", 12, "#10302A", "MiddleCenter", bold=True)], anchor='full')], active=False),
+        obj("Name", 2, 40, 92, 28, [text("", 12, "#DCE6F0", "MiddleCenter", bold=True)]),
     ])
 
-perks = [perk_button(p, 8 + (i % 3) * 96, 44 + (i // 3) * 66) for i, p in enumerate(PERKS)]
+perks = [perk_button(p, 6 + (i % 3) * 98, 44 + (i // 3) * 74) for i, p in enumerate(PERKS)]
 perk_panel = obj("PerkPanel", 16, 72, 304, 632, [image(PANEL, rounding=12)], [
     label("PerkTitle", 12, 8, 280, 30, "Perk", 22, "#FFFFFF", "MiddleLeft", bold=True),
-    obj("PerkButtons", 0, 0, 304, 380, [], perks),
-    obj("SelectedPerkImage", 10, 384, 56, 56, [image("#FFFFFF", aspect=True, raycast=False)]),
-    obj("SelectedPerkInfo", 72, 378, 224, 196, [text("", 13, "#DDE6F0", "UpperLeft")]),
+    obj("PerkButtons", 0, 0, 304, 414, [], perks),
+    obj("SelectedPerkImage", 10, 420, 56, 56, [image("#FFFFFF", aspect=True, raycast=False)]),
+    obj("SelectedPerkInfo", 72, 416, 224, 158, [text("", 13, "#DDE6F0", "UpperLeft")]),
     button("TierUpButton", 10, 580, 138, 42, "Tier Up", GOLD, 16),
     button("ShowTierBonusButton", 156, 580, 138, 42, "Tier Bonus", BLUE, 16),
 ])

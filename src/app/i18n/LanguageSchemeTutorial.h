@@ -29,6 +29,20 @@ struct LanguageSchemeTutorial {
     std::string throwGrenade;
     std::string medikitInfo;
     std::string useMedikit;
+    // The same prompts for keys and mouse (the keyboard control option).
+    std::string moveCharacterKeys;
+    std::string movementTipKeys;
+    std::string fireWeaponKeys;
+    std::string fireControlTipKeys;
+    std::string switchInfoKeys;
+    std::string tryPickupWeaponKeys;
+    std::string swapWeaponKeys;
+    std::string sprintKeys;
+    std::string toggleCrouchKeys;
+    std::string doEvasiveJumpKeys;
+    std::string reloadKeys;
+    std::string throwGrenadeKeys;
+    std::string useMedikitKeys;
 
     // Calls visit(name, field) for every field of self, in declaration order.
     template <class Self, class Visitor>
@@ -57,6 +71,19 @@ struct LanguageSchemeTutorial {
         visit("throwGrenade", self.throwGrenade);
         visit("medikitInfo", self.medikitInfo);
         visit("useMedikit", self.useMedikit);
+        visit("moveCharacterKeys", self.moveCharacterKeys);
+        visit("movementTipKeys", self.movementTipKeys);
+        visit("fireWeaponKeys", self.fireWeaponKeys);
+        visit("fireControlTipKeys", self.fireControlTipKeys);
+        visit("switchInfoKeys", self.switchInfoKeys);
+        visit("tryPickupWeaponKeys", self.tryPickupWeaponKeys);
+        visit("swapWeaponKeys", self.swapWeaponKeys);
+        visit("sprintKeys", self.sprintKeys);
+        visit("toggleCrouchKeys", self.toggleCrouchKeys);
+        visit("doEvasiveJumpKeys", self.doEvasiveJumpKeys);
+        visit("reloadKeys", self.reloadKeys);
+        visit("throwGrenadeKeys", self.throwGrenadeKeys);
+        visit("useMedikitKeys", self.useMedikitKeys);
     }
 };
 

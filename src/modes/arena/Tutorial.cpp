@@ -113,23 +113,46 @@ void Tutorial::OnStart() {
     ListenToSoldierDeath();
 }
 
+bool Tutorial::KeysAndMouse() {
+    if (const InGameInputManager* input = InGameInputManager::Instance(); input && input->Ready())
+        return input->EmulatePCInput();
+    const GameSettingManager* settings = GameSettingManager::Instance();
+    return settings && settings->m_KeyboardControl == KeyboardControl::On;
+}
+
 void Tutorial::UpdateTexts() {
     const auto& t = I18N::LanguageManager::Data().tutorial;
     using UI::Widgets;
+    // With keys and mouse the prompts name the keys, not the touch controls.
+    const bool keys = KeysAndMouse();
+    m_TextsForKeys = keys ? 1 : 0;
+    auto pick = [keys](const std::string& touch, const std::string& key) { return keys ? &key : &touch; };
     const std::pair<Engine::GameObject*, const std::string*> texts[] = {
-        {m_MovementTutorialButtonText, &t.moveCharacter},   {m_MovementTutorialJoystickText, &t.moveCharacter},
-        {m_MovementTipText, &t.movementTip},                {m_EnemySpawnTutorialText, &t.enemySpawn},
-        {m_FireTwoButtonsTutorialText, &t.fireWeapon},      {m_FireSingleButtonTutorialText, &t.fireWeapon},
-        {m_FireJoystickTutorialText, &t.fireWeapon},        {m_FireControlTipText, &t.fireControlTip},
-        {m_PickupWeaponTutorialText, &t.switchInfo},        {m_PickupWeaponInstructionText, &t.tryPickupWeapon},
-        {m_SwapWeaponTutorialText, &t.swapWeapon},          {m_SprintTutorialText, &t.sprint},
-        {m_CrouchButtonTutorialText, &t.toggleCrouch},      {m_CrouchJoystickTutorialText, &t.joystickCrouch},
-        {m_CrouchDetailTutorialText, &t.dodgeWithCrouch},   {m_CrouchTipText, &t.crouchTip},
-        {m_LeapingTutorialText, &t.evasiveJumpInfo},        {m_LeapingInstructionButtonText, &t.doEvasiveJumpButton},
-        {m_LeapingInstructionJoystickText, &t.doEvasiveJumpJoystick}, {m_ReloadTutorialText, &t.reload},
-        {m_GrenadeTutorialText, &t.grenadeInfo},            {m_GrenadeInstructionText, &t.killAndPickupGrenade},
-        {m_GrenadeThrowTutorialText, &t.throwGrenade},      {m_MedikitTutorialText, &t.medikitInfo},
-        {m_MedikitInstructionText, &t.useMedikit},
+        {m_MovementTutorialButtonText, pick(t.moveCharacter, t.moveCharacterKeys)},
+        {m_MovementTutorialJoystickText, pick(t.moveCharacter, t.moveCharacterKeys)},
+        {m_MovementTipText, pick(t.movementTip, t.movementTipKeys)},
+        {m_EnemySpawnTutorialText, &t.enemySpawn},
+        {m_FireTwoButtonsTutorialText, pick(t.fireWeapon, t.fireWeaponKeys)},
+        {m_FireSingleButtonTutorialText, pick(t.fireWeapon, t.fireWeaponKeys)},
+        {m_FireJoystickTutorialText, pick(t.fireWeapon, t.fireWeaponKeys)},
+        {m_FireControlTipText, pick(t.fireControlTip, t.fireControlTipKeys)},
+        {m_PickupWeaponTutorialText, pick(t.switchInfo, t.switchInfoKeys)},
+        {m_PickupWeaponInstructionText, pick(t.tryPickupWeapon, t.tryPickupWeaponKeys)},
+        {m_SwapWeaponTutorialText, pick(t.swapWeapon, t.swapWeaponKeys)},
+        {m_SprintTutorialText, pick(t.sprint, t.sprintKeys)},
+        {m_CrouchButtonTutorialText, pick(t.toggleCrouch, t.toggleCrouchKeys)},
+        {m_CrouchJoystickTutorialText, pick(t.joystickCrouch, t.toggleCrouchKeys)},
+        {m_CrouchDetailTutorialText, &t.dodgeWithCrouch},
+        {m_CrouchTipText, &t.crouchTip},
+        {m_LeapingTutorialText, &t.evasiveJumpInfo},
+        {m_LeapingInstructionButtonText, pick(t.doEvasiveJumpButton, t.doEvasiveJumpKeys)},
+        {m_LeapingInstructionJoystickText, pick(t.doEvasiveJumpJoystick, t.doEvasiveJumpKeys)},
+        {m_ReloadTutorialText, pick(t.reload, t.reloadKeys)},
+        {m_GrenadeTutorialText, &t.grenadeInfo},
+        {m_GrenadeInstructionText, &t.killAndPickupGrenade},
+        {m_GrenadeThrowTutorialText, pick(t.throwGrenade, t.throwGrenadeKeys)},
+        {m_MedikitTutorialText, &t.medikitInfo},
+        {m_MedikitInstructionText, pick(t.useMedikit, t.useMedikitKeys)},
     };
     for (const auto& [widget, text] : texts) Widgets::SetText(widget, *text);
     for (Engine::GameObject* button :
@@ -141,6 +164,7 @@ void Tutorial::UpdateTexts() {
 void Tutorial::UpdateTutorialBasedOnInput() {
     GameSettingManager* settings = GameSettingManager::Instance();
     if (!settings) return;
+    if (m_TextsForKeys != (KeysAndMouse() ? 1 : 0)) UpdateTexts();
     const bool joystick = settings->m_MovementControl == MovementControl::Joystick;
     ShowPanel(m_MovementJoystickTutorial, joystick);
     ShowPanel(m_MovementButtonTutorial, !joystick);
@@ -207,6 +231,8 @@ void Tutorial::ShowInformationPanel(Engine::GameObject* panel, Engine::GameObjec
 }
 
 void Tutorial::OnUpdate() {
+    // The input manager settles keys or touch a few frames in; the texts follow.
+    if (m_TextsForKeys != (KeysAndMouse() ? 1 : 0)) UpdateTexts();
     PlayerController* soldier = PlayerController::Instance();
     if (!soldier) return;
     InGameInputManager* input = InGameInputManager::Instance();

@@ -108,6 +108,8 @@ public:
     int Respawns() const { return m_Respawns; }
     // The name of the step running now ("movement", "fire", ... "done").
     const std::string& Step() const { return m_Step; }
+    // Keys and mouse (the keyboard control option) rather than touch controls.
+    static bool KeysAndMouse();
 
 #define TARVEX_TUTORIAL_FIELD(name) Engine::GameObject* name = nullptr;
     TARVEX_TUTORIAL_OBJECTS(TARVEX_TUTORIAL_FIELD)
@@ -164,6 +166,8 @@ private:
     int m_SoldierDeathListener = 0;
     Engine::Handle<Health> m_SoldierHealth;
     int m_EscapeBattleId = 0;
+    // Whether the texts shown name keys (1) or touch controls (0); -1 before the first.
+    int m_TextsForKeys = -1;
 };
 
 }  // namespace Tarvex

@@ -52,7 +52,7 @@ struct Column {
     const char* name;
     float x, w;
 };
-constexpr Column Columns[] = {{"Private", 14, 70},   {"ServerName", 92, 420}, {"GameMode", 520, 230},
+constexpr Column Columns[] = {{"Private", 14, 104},  {"ServerName", 126, 386}, {"GameMode", 520, 230},
                               {"Difficulty", 758, 150}, {"Players", 916, 110}, {"Ping", 1034, 96}};
 constexpr float ListWidth = 1150;
 
