@@ -18,6 +18,7 @@
 #include "battle/PlayerCameraController.h"
 #include "characters/PlayerController.h"
 #include "engine/core/Routine.h"
+#include "engine/net/NetworkView.h"
 #include "weapons/WeaponBase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -53,6 +54,8 @@ void GameModeBase::Awake() {
 }
 
 void GameModeBase::Start() {
+    // The mode's own state goes out in every send tick.
+    if (auto* view = GetGameObject().GetComponent<Engine::NetworkView>()) view->SetStreamEveryTick(true);
     if (m_Active) StartRoutine(CoStartSequence());
 }
 

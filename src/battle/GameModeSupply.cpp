@@ -1,4 +1,5 @@
 // The game-mode base's supply drops and the respawn point of the local soldier.
+#include "app/Battlefield.h"
 #include "app/Chance.h"
 #include "app/audio/AudioManager.h"
 #include "battle/GameModeBase.h"
@@ -35,6 +36,7 @@ void GameModeBase::CreateAmmoSupplyBoxInternal(int supplyCount, Engine::Vector3 
         Engine::Log::Error(Engine::Str("GameModeBase: refused a supply drop of ", supplyCount, "."));
         return;
     }
+    if (Net::RemoteSender() != 0 && !Battlefield::Accept(spawnPos, "CreateAmmoSupplyBoxInternal")) return;
     if (spawnPos == Engine::Vector3{}) spawnPos = GetSupplyAirDropPosition();
     if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlaySoundOneShot(audio->HelicopterFlyBySound());
     for (int i = 0; i < supplyCount + 2; ++i)

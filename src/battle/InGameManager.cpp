@@ -2,6 +2,7 @@
 
 #include "app/view/Dialog.h"
 #include "battle/ScriptedPlayer.h"
+#include "engine/net/NetworkView.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/EnumTable.h"
@@ -100,6 +101,8 @@ void InGameManager::Awake() {
 }
 
 void InGameManager::Start() {
+    // The battle's counters go out in every send tick.
+    if (auto* view = GetGameObject().GetComponent<Engine::NetworkView>()) view->SetStreamEveryTick(true);
     // The back key's battle stage: a battle runs while this controller and
     // the scene's mode both exist.
     View::EscapeManager::SetBattle(GetGameObject(),
@@ -223,6 +226,8 @@ void InGameManager::InitMultiplayerControls() {
 }
 
 void InGameManager::Update() {
+    // A guest keeps count of the enemies it sees, which bound what the host may credit it.
+    if (Net::IsMultiplayer() && !Net::IsHost()) EnemiesSeen();
     InGameInputManager* input = InGameInputManager::Instance();
     InGameUIManager* ui = InGameUIManager::Instance();
     if (!input || !ui || !m_Instance.Get()) return;

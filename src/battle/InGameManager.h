@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "app/AbilityType.h"
@@ -94,6 +96,16 @@ public:
     void ForwardSentryGunKills(int ownerSoldierViewID, int kills);
     void SetBodycount(int value);
     void SetScore(int value);
+    // What a host can make this device's profile count: no more kills than
+    // enemies this device has seen in the battle, each victim credited once.
+    int EnemiesSeen();
+    // The host spawned a unit here: an enemy is a new life at once, even
+    // one that falls and goes before this device's next look.
+    void CountEnemySpawn(Engine::GameObject& object);
+    // The victims of a kill report that may still be credited here (and
+    // marks them credited); a sentry's kills likewise, by count.
+    std::vector<int> CreditableKills(const std::vector<int>& victims);
+    int CreditableSentryKills(int kills);
     int CarnageCount() const { return m_CarnageCount; }
     void SetCarnageCount(int value) { m_CarnageCount = value; }
 
@@ -220,6 +232,14 @@ private:
     bool m_MultiplayerControlsBound = false;
     bool m_GameOver = false;
     int m_Bodycount = 0;
+    std::set<int> m_EnemiesSeen;    // every enemy id that came onto this field
+    std::set<int> m_EnemiesPresent; // the ids on the field at the last look
+    std::set<int> m_KillsCredited;  // ids whose present life was credited
+    int m_EnemyLives = 0;
+    int m_KillsCreditedCount = 0;
+    int m_SentryKillsCredited = 0;
+    bool m_BoundLogged = false;
+    void LogBoundOnce(const std::string& what, long long claimed, long long bound);
     int m_CarnageCount = 0;
     int m_Score = 0;
     int m_CollectedCash = 0;

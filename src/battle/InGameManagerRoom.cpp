@@ -126,6 +126,9 @@ void InGameManager::OnEnable() {
         }),
         callbacks.HostChanged.AddListener(*this, [this](const Engine::NetPlayer&) { HandleHostChanged(); }),
         callbacks.LeftRoom.AddListener(*this, [this](Engine::LeaveCause) { HandleLeftRoom(); }),
+        callbacks.Spawned.AddListener(*this, [this](Engine::GameObject& object, int actor) {
+            if (actor == Net::HostActor() && Net::IsMultiplayer() && !Net::IsHost()) CountEnemySpawn(object);
+        }),
     };
     if (Net::IsMultiplayer())
         m_ChatListener = MultiplayerManager::OnMessageReceived().AddListener(
@@ -136,10 +139,11 @@ void InGameManager::OnEnable() {
 
 void InGameManager::OnDisable() {
     auto& callbacks = Engine::Network::Callbacks();
-    if (m_RoomListeners.size() == 3) {
+    if (m_RoomListeners.size() == 4) {
         callbacks.PlayerLeft.RemoveListener(m_RoomListeners[0]);
         callbacks.HostChanged.RemoveListener(m_RoomListeners[1]);
         callbacks.LeftRoom.RemoveListener(m_RoomListeners[2]);
+        callbacks.Spawned.RemoveListener(m_RoomListeners[3]);
     }
     m_RoomListeners.clear();
     if (m_ChatListener) MultiplayerManager::OnMessageReceived().RemoveListener(m_ChatListener);

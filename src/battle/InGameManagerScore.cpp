@@ -1,12 +1,17 @@
 // The battle controller's kills, score and counters.
+#include <algorithm>
+
 #include "battle/BattleAchievements.h"
 #include "battle/GotScoreType.h"
 #include "battle/InGameManager.h"
 #include "battle/InGameUIManager.h"
 #include "battle/Net.h"
+#include "characters/BaseCharacterController.h"
+#include "characters/Health.h"
 #include "characters/PlayerController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "profile/PlayerData.h"
 #include "profile/PlayerDataManager.h"
 #include "profile/social/AchievementManager.h"
@@ -142,12 +147,80 @@ void InGameManager::OnStreamWrite(Engine::NetworkStreamWriter& stream) {
     stream.Write(std::int32_t{m_Score});
 }
 
+int InGameManager::EnemiesSeen() {
+    // Dead ones count too: an enemy may come and fall between two looks
+    // (its spawn and its death in one batch); its body stays a while.
+    std::set<int> present;
+    for (BaseCharacterController* u : Engine::Runtime::Get().FindObjectsOfType<BaseCharacterController>()) {
+        if (u->UnitTeam() != UnitTeam::Enemy || !u->Health()) continue;
+        const int id = Net::ViewId(u->GetGameObject());
+        if (id == 0 || !present.insert(id).second) continue;
+        // An enemy that was not on the field at the last look is a new life:
+        // a new enemy, or an id handed out again for a later one. One that
+        // stays is the same life, however often a report names it.
+        if (m_EnemiesPresent.count(id)) continue;
+        ++m_EnemyLives;
+        m_EnemiesSeen.insert(id);
+        m_KillsCredited.erase(id);
+    }
+    m_EnemiesPresent = std::move(present);
+    return m_EnemyLives;
+}
+
+void InGameManager::CountEnemySpawn(Engine::GameObject& object) {
+    auto* unit = object.GetComponent<BaseCharacterController>();
+    if (!unit || unit->UnitTeam() != UnitTeam::Enemy) return;
+    const int id = Net::ViewId(object);
+    if (id == 0) return;
+    ++m_EnemyLives;
+    m_EnemiesSeen.insert(id);
+    m_KillsCredited.erase(id);
+    m_EnemiesPresent.insert(id);
+}
+
+void InGameManager::LogBoundOnce(const std::string& what, long long claimed, long long bound) {
+    if (m_BoundLogged) return;
+    m_BoundLogged = true;
+    Engine::Log::Warning(Engine::Str("The host's ", what, " of ", claimed, " is more than this battle could have given (",
+                                     bound, "); the bounded figure counts (further ones are bounded silently)"));
+}
+
+std::vector<int> InGameManager::CreditableKills(const std::vector<int>& victims) {
+    EnemiesSeen();
+    std::vector<int> out;
+    for (int id : victims)
+        if (m_EnemiesSeen.count(id) && m_KillsCredited.insert(id).second) {
+            out.push_back(id);
+            ++m_KillsCreditedCount;
+        }
+    if (out.size() < victims.size())
+        LogBoundOnce("kill report", static_cast<long long>(victims.size()), static_cast<long long>(out.size()));
+    return out;
+}
+
+int InGameManager::CreditableSentryKills(int kills) {
+    const int left = std::max(0, EnemiesSeen() - m_KillsCreditedCount - m_SentryKillsCredited);
+    const int n = std::clamp(kills, 0, left);
+    if (n < kills) LogBoundOnce("sentry kill count", kills, n);
+    m_SentryKillsCredited += n;
+    return n;
+}
+
 void InGameManager::OnStreamRead(Engine::NetworkStreamReader& stream) {
     std::int32_t bodycount = 0, carnage = 0, score = 0;
     if (!stream.Read(bodycount) || !stream.Read(carnage) || !stream.Read(score) || bodycount < 0 || carnage < 0 ||
         score < 0) {
         Engine::Log::Error("InGameManager: rejected a counter update that is not three counts.");
         return;
+    }
+    // The room's kills are the host's to count, but never more than the
+    // enemies that came onto this field.
+    if (Net::IsMultiplayer() && !Net::IsHost()) {
+        if (const int seen = EnemiesSeen(); bodycount > seen) {
+            LogBoundOnce("bodycount", bodycount, seen);
+            bodycount = seen;
+        }
+        carnage = std::min(carnage, bodycount);
     }
     SetBodycount(bodycount);
     m_CarnageCount = carnage;

@@ -7,11 +7,13 @@
 
 #include "app/DependencyController.h"
 #include "app/PrefabManager.h"
+#include "battle/GuestSpawnRule.h"
 #include "battle/IPooledObject.h"
 #include "battle/Net.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
+#include "engine/net/Network.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace Tarvex {
@@ -44,6 +46,7 @@ const std::vector<Equipment>& InGamePoolManager::WeaponTable() {
 void InGamePoolManager::Start() {
     m_OriginalNetworkPool = Net::Pool();
     Net::SetPool(this);
+    GuestSpawnRule::Install();
     m_Installed = true;
 
     // Every battle pools its distance sounds, also when its data names no pool for them.
@@ -53,15 +56,20 @@ void InGamePoolManager::Start() {
     if (!named(m_PoolGroups, DistanceSoundPoolName) && !named(m_SceneOnlyPoolGroups, DistanceSoundPoolName))
         m_PoolGroups.push_back(PoolGroup{DistanceSoundPoolName, DistanceSoundPoolName, 6, 4, {}});
     // The perk devices of the battle's soldier, where the scene does not pool them.
-    if (GlobalData::ActivePerk) {
-        const PerkType perk = GlobalData::ActivePerk->perkType;
-        const auto device = [&](const char* name, const char* templateName, int size) {
-            if (!named(m_PoolGroups, name) && !named(m_SceneOnlyPoolGroups, name))
-                m_PoolGroups.push_back(PoolGroup{name, templateName, size, 1, {}});
-        };
-        if (perk == PerkType::Technician) device("AllySentryGun", "battle/AllySentryGun", 1);
-        if (perk == PerkType::Support) device("SupportAmmoBox", "battle/field/SupportAmmoBox", 3);
-    }
+    // Online, the host makes those of every soldier in the room.
+    std::vector<PerkType> perks;
+    if (GlobalData::ActivePerk) perks.push_back(GlobalData::ActivePerk->perkType);
+    if (Engine::Network::InRoom())
+        for (const Engine::NetPlayer* p : Engine::Network::PlayerList())
+            if (const auto type = p ? p->Property<int>("PerkType") : std::nullopt)
+                perks.push_back(static_cast<PerkType>(*type));
+    const auto device = [&](const char* name, const char* templateName, int size) {
+        if (!named(m_PoolGroups, name) && !named(m_SceneOnlyPoolGroups, name))
+            m_PoolGroups.push_back(PoolGroup{name, templateName, size, 1, {}});
+    };
+    const auto any = [&](PerkType perk) { return std::find(perks.begin(), perks.end(), perk) != perks.end(); };
+    if (any(PerkType::Technician)) device("AllySentryGun", "battle/AllySentryGun", 1);
+    if (any(PerkType::Support)) device("SupportAmmoBox", "battle/field/SupportAmmoBox", 3);
     for (PoolGroup& g : m_PoolGroups) m_TotalPoolGroups.push_back(&g);
     for (PoolGroup& g : m_SceneOnlyPoolGroups) m_TotalPoolGroups.push_back(&g);
     if (m_CreateWeaponPools) CreateWeaponPoolGroups();
@@ -74,6 +82,7 @@ void InGamePoolManager::Start() {
 
 void InGamePoolManager::OnDisable() {
     if (m_Installed && Net::Pool() == this) Net::SetPool(m_OriginalNetworkPool);
+    if (m_Installed) GuestSpawnRule::Remove();
     m_Installed = false;
 }
 
@@ -270,6 +279,14 @@ std::string InGamePoolManager::GetWeaponPoolName(Equipment equipment) const {
         return {};
     }
     return it->second;
+}
+
+bool InGamePoolManager::IsWeaponPool(const std::string& name) const {
+    for (const PoolGroup& g : m_WeaponPoolGroups)
+        if (g.name == name) return true;
+    for (const auto& [equipment, pool] : m_WeaponPoolNames)
+        if (pool == name) return true;
+    return false;
 }
 
 Engine::GameObject* InGamePoolManager::Instantiate(const std::string& templateName, const Engine::Vector3& position,

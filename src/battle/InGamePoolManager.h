@@ -41,6 +41,8 @@ public:
     void DestroyFromNetworkAfter(Engine::GameObject* go, float time);
     // Empty (and a logged error) for a value outside the weapon table.
     std::string GetWeaponPoolName(Equipment equipment) const;
+    // Whether a pool of that name makes weapons.
+    bool IsWeaponPool(const std::string& name) const;
 
     // The networking service's pool.
     Engine::GameObject* Instantiate(const std::string& templateName, const Engine::Vector3& position,

@@ -134,4 +134,9 @@ bool CallFromHost() {
     return sender == 0 || sender == HostActor();
 }
 
+bool CallFromGuest() {
+    const int sender = RemoteSender();
+    return sender != 0 && sender != HostActor() && sender != LocalActor();
+}
+
 }  // namespace Tarvex::Net

@@ -88,5 +88,8 @@ void ResetInGameReady();
 int RemoteSender();
 // Not inside a remote call, or inside one sent by the host.
 bool CallFromHost();
+// The remote call running now came from another player's device that is
+// not the host's (what a guest sends; false for local calls).
+bool CallFromGuest();
 
 }  // namespace Tarvex::Net

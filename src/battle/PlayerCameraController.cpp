@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/Battlefield.h"
 #include "app/DependencyController.h"
 #include "characters/CharacterMovementController.h"
 #include "characters/PlayerController.h"
@@ -42,13 +43,19 @@ void PlayerCameraController::Awake() {
     // The battle camera hears the world: distant shots and blasts fade by their distance to it.
     if (!GetGameObject().GetComponent<Engine::Audio::AudioListener>()) GetGameObject().AddComponent<Engine::Audio::AudioListener>();
     if (m_OrthographicSize > 0) m_Camera->m_OrthographicSize = m_OrthographicSize;
+    // What other devices send is held to the field this camera shows.
+    if (HasBounds()) Battlefield::SetHorizontalBounds(m_HorizontalBounds.x, m_HorizontalBounds.y);
+    else Battlefield::Clear();
     DependencyController::SetLoaded("PlayerCameraController", DependencyType::Local);
 }
 
 void PlayerCameraController::Start() { m_PosZ = GetTransform().Position().z; }
 
 void PlayerCameraController::OnDestroy() {
-    if (m_Instance.Get() == this) m_Instance.Reset();
+    if (m_Instance.Get() == this) {
+        m_Instance.Reset();
+        Battlefield::Clear();
+    }
 }
 
 void PlayerCameraController::LateUpdate() {

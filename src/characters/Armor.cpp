@@ -64,6 +64,13 @@ void Armor::Repair(int healerViewID, float amount, std::uint8_t repairType) {
         Engine::Log::Warning(Engine::Str("Armor.Repair: ignored amount ", amount));
         return;
     }
+    if (!Net::CallFromHost()) {
+        // Repairs of others are settled on the host; a soldier's own never
+        // leave its device.
+        Engine::Log::Warning(Engine::Str("Armor.Repair on ", GetGameObject().Name(), " from player ",
+                                         Net::RemoteSender(), " refused: only the host settles repairs of others"));
+        return;
+    }
     const Engine::GameObject& self = GetGameObject();
     const Engine::ValueList args{healerViewID, amount, repairType};
     if (m_ControlByMaster && !Net::IsHost()) {

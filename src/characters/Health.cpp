@@ -13,6 +13,7 @@
 #include "characters/PlayerController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -102,6 +103,39 @@ bool Health::RouteToAuthority(const char* method, const Engine::ValueList& args)
     return false;
 }
 
+void Health::RefuseGuest(const char* what) const {
+    // Every heal a guest's soldier gives to anyone but itself is settled on
+    // the host (healing shots, grenades, medic skills); its own heals never
+    // leave its device.
+    Engine::Log::Warning(Engine::Str("Health.", what, " on ", GetGameObject().Name(), " from player ",
+                                     Net::RemoteSender(), " refused: only the host settles heals of others"));
+}
+
+bool Health::AcceptGuestHit(int attackerViewID, float amount, std::uint8_t damageType) {
+    // A guest's shots and blasts are settled on the host (ProcessDamage,
+    // projectiles, grenades). What a guest's device still deals itself is
+    // the burning it sets on a unit: one tick of its own soldier's fire, at
+    // the burning's pace.
+    auto refuse = [&](const char* why) {
+        Engine::Log::Warning(Engine::Str("Health.TakeDamage on ", GetGameObject().Name(), " from player ",
+                                         Net::RemoteSender(), " refused: ", why));
+        return false;
+    };
+    if (static_cast<DamageType>(damageType) != DamageType::Burning) return refuse("a guest's hits come as shots");
+    Engine::GameObject* attacker = Net::FindObject(attackerViewID);
+    if (!attacker || !attacker->GetComponent<PlayerController>() || Net::OwnerActor(*attacker) != Net::RemoteSender())
+        return refuse("the attacker is not the sender's soldier");
+    const float ceiling = GameSettings::BurningDamage *
+                          (1 + GameSettings::PerkPyromaniacBurningDamageBonusValue * GameSettings::MaxPerkLevel);
+    if (amount > ceiling * 1.001f) return refuse("more than one tick of fire");
+    const double now = Engine::Time::GameTime();
+    if (m_GuestBurnSender == Net::RemoteSender() && now - m_GuestBurnAt < MinGuestBurnInterval)
+        return refuse("faster than fire burns");
+    m_GuestBurnSender = Net::RemoteSender();
+    m_GuestBurnAt = now;
+    return true;
+}
+
 void Health::FillAttacker(Weapon::DamageInfo& info, int attackerViewID) const {
     info.OwnerTeam = UnitTeam::Ally;
     info.OwnedByPlayer = false;
@@ -126,6 +160,7 @@ void Health::TakeDamage(int attackerViewID, int weaponViewID, float amount, std:
                                          Net::RemoteSender(), ")"));
         return;
     }
+    if (Net::CallFromGuest() && !AcceptGuestHit(attackerViewID, amount, damageType)) return;
     if (!Finite(damageGiverDistance) || damageGiverDistance < 0) damageGiverDistance = 0;
     const DamageType type = ToDamageType(damageType);
 
@@ -188,6 +223,10 @@ void Health::Heal(int healerViewID, float amount, std::uint8_t healType) {
         Engine::Log::Warning(Engine::Str("Health.Heal: ignored amount ", amount));
         return;
     }
+    if (!Net::CallFromHost()) {
+        RefuseGuest("Heal");
+        return;
+    }
     if (RouteToAuthority("Heal", {healerViewID, amount, healType})) return;
     // The dead stay dead: a fallen soldier, or an obstacle waiting to be
     // removed, takes no heal.
@@ -208,6 +247,10 @@ void Health::Heal(int healerViewID, float amount, std::uint8_t healType) {
 void Health::OverHeal(int healerViewID, float amount, float maxOverValue, std::uint8_t healType) {
     if (!Finite(amount) || amount < 0 || !Finite(maxOverValue) || maxOverValue < 0) {
         Engine::Log::Warning(Engine::Str("Health.OverHeal: ignored amount ", amount, " with maximum ", maxOverValue));
+        return;
+    }
+    if (!Net::CallFromHost()) {
+        RefuseGuest("OverHeal");
         return;
     }
     if (RouteToAuthority("OverHeal", {healerViewID, amount, maxOverValue, healType})) return;

@@ -95,6 +95,13 @@ private:
     // True when the request was sent to the device with authority instead.
     bool RouteToAuthority(const char* method, const Engine::ValueList& args);
     void FillAttacker(Weapon::DamageInfo& info, int attackerViewID) const;
+    bool AcceptGuestHit(int attackerViewID, float amount, std::uint8_t damageType);
+    void RefuseGuest(const char* what) const;
+    // Burning ticks come every quarter second; a little less lets late
+    // messages through.
+    static constexpr double MinGuestBurnInterval = 0.2;
+    int m_GuestBurnSender = 0;
+    double m_GuestBurnAt = -1e9;
     Engine::Routine CoReduceOverHeal();
 
     float m_TemplateValue = 100;

@@ -301,6 +301,19 @@ void HumanoidAIController::StartStumble() {
     m_CoStumble = StartRoutine(CoStumble());
 }
 
+void HumanoidAIController::StumbleRequested() {
+    if (!Net::CallFromGuest()) return StartStumble();
+    m_StumbleAskedBy = Net::RemoteSender();
+    m_StumbleAskedAt = Engine::Time::GameTime();
+}
+
+void HumanoidAIController::SettleStumbleFor(int sender) {
+    // The shot follows its stumble at once; half a second covers a slow link's bunching.
+    if (sender == 0 || m_StumbleAskedBy != sender || Engine::Time::GameTime() - m_StumbleAskedAt > 0.5) return;
+    m_StumbleAskedBy = 0;
+    StartStumble();
+}
+
 Engine::Routine HumanoidAIController::CoStumble() {
     if (Tarvex::HumanoidAnimationController* anim = HumanoidAnimationController())
         anim->PlayStumbleAnimation(CurrentWeapon());

@@ -107,6 +107,14 @@ protected:
     bool WeaponReloading() const;
     void StartStun(float time);
     void StartStumble();
+public:
+    // The receiving end of "Stumble" from another device. A guest's device
+    // decides a stumble while it fires, before its shot is settled here: the
+    // request is held until the host settles a hit of that guest's on this
+    // unit (SettleStumbleFor) and lapses otherwise. The host's word counts at once.
+    void StumbleRequested();
+    void SettleStumbleFor(int sender);
+protected:
     void SetWalking(bool walking);
     void SetSprinting(bool sprinting);
     void SetAnimMoveSpeed(float speed);
@@ -129,6 +137,8 @@ protected:
     bool m_CashAdded = false;
     Engine::RoutineHandle m_CoStun;
     Engine::RoutineHandle m_CoStumble;
+    int m_StumbleAskedBy = 0;
+    double m_StumbleAskedAt = -1e9;
 
 private:
     Engine::Routine CoStartup();

@@ -66,7 +66,7 @@ public:
     // Remote calls.
     void SyncScale(float size);
     void SyncTint(float r, float g, float b, float a);
-    void StumbleRemote() { Stumble(); }
+    void StumbleRemote() { StumbleRequested(); }
 
     // Template data.
     float m_MoveSpeed = 0.2f;

@@ -42,7 +42,7 @@ public:
     void SetStumbleResistance(int resistance) override { m_StumbleResistance = resistance; }
     void Stumble() override { StartStumble(); }
     void Teleport(Engine::Vector3 destination) override;
-    void StumbleRemote() { Stumble(); }
+    void StumbleRemote() { StumbleRequested(); }
 
     // Template data.
     float m_MoveSpeed = 0.2f;

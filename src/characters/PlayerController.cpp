@@ -20,6 +20,7 @@
 #include "characters/Health.h"
 #include "characters/HumanoidAnimationController.h"
 #include "characters/HumanoidRig.h"
+#include "engine/net/NetworkView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -133,6 +134,8 @@ const std::vector<std::string>& PlayerController::StartDependencies() {
 }
 
 void PlayerController::OnStart() {
+    // Soldiers go out in every send tick.
+    if (auto* view = GetGameObject().GetComponent<Engine::NetworkView>()) view->SetStreamEveryTick(true);
     if (!IsOwner()) UpdateLayerToAlly();
     HumanoidBaseController::OnStart();
     StartRoutine(CoWaitDependencies());

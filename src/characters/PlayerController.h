@@ -308,6 +308,20 @@ private:
     Equipment m_PendingGrenade = Equipment::None;
     // Host side: per requesting soldier (this copy), what it was given.
     bool m_HostReactiveArmorUsed = false;
+    // The host's count of the grenades a guest's soldier may still throw: as
+    // many as it carries, given back one at a time at the pace of pickups,
+    // never faster than a throw, and never more alive at once than it carries.
+    static constexpr float GuestGrenadeRefillSeconds = 5;
+    static constexpr float GuestGrenadeMinInterval = 0.1f;
+    float m_GuestGrenades = -1;  // unset until the first request
+    double m_GuestGrenadeCountedAt = 0;
+    double m_GuestGrenadeLastAt = -1e9;
+    std::vector<Engine::Handle<Engine::GameObject>> m_GuestLiveGrenades;
+    bool TakeGuestGrenade(const char*& why);
+    Engine::Routine CoReactiveArmorWhenHurt(int sender);
+    void ExplodeReactiveArmor();
+    // When this device saw the soldier die (a guest's respawn waits its time from there).
+    double m_ShownDeadAt = -1e9;
     std::vector<int> m_HostInfernoVictims;
     std::vector<int> m_HostReportedKills;
     int m_HostAmmoBoxesOut = 0;

@@ -25,6 +25,7 @@
 #include "characters/PlayerController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Random.h"
 #include "engine/gfx/text/WorldText.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -192,6 +193,32 @@ void PlayerController::CreateReactiveArmorExplosion(Engine::Vector3) {
     }
     // Once per soldier per battle, where the host sees the soldier.
     if (m_HostReactiveArmorUsed) return;
+    // The armour goes off when its wearer falls to half health; a guest's
+    // soldier must be there as its stream shows it (the host does not see
+    // the guest's abilities, so that is what it can check). The request may
+    // overtake the stream that shows the hit: it waits up to a second for it.
+    if (Net::CallFromGuest()) {
+        m_HostReactiveArmorUsed = true;
+        StartRoutine(CoReactiveArmorWhenHurt(Net::RemoteSender()));
+        return;
+    }
+    ExplodeReactiveArmor();
+}
+
+Engine::Routine PlayerController::CoReactiveArmorWhenHurt(int sender) {
+    // Real time: the wait is for a message, whatever the battle's time scale.
+    for (double waited = 0; waited <= 1.0; waited += Engine::Time::UnscaledDeltaTime()) {
+        if (Tarvex::Health* h = Health(); h && h->Value() <= 0.5f * h->MaxValue() + 1.0f) {
+            ExplodeReactiveArmor();
+            co_return;
+        }
+        co_await Engine::NextFrame{};
+    }
+    Engine::Log::Warning(Engine::Str("CreateReactiveArmorExplosion from player ", sender,
+                                     " refused: the soldier is not hurt enough for its armour to go off"));
+}
+
+void PlayerController::ExplodeReactiveArmor() {
     m_HostReactiveArmorUsed = true;
     const Engine::Vector3 at = m_ShootPoint ? m_ShootPoint->Position() : GetTransform().Position();
     Engine::GameObject* g = Net::Instantiate("ThrowingExplosiveGrenade", at, Engine::Quaternion::Identity());
@@ -342,6 +369,7 @@ void PlayerController::HandleDead(Tarvex::Health& health, int, Weapon::DamageTyp
 
 void PlayerController::SyncDead(bool carnage, std::string amputatedPartName) {
     if (ShownDead()) return;
+    m_ShownDeadAt = Engine::Time::GameTime();
     HumanoidBaseController::SyncDead(carnage, std::move(amputatedPartName));
     if (InGameUnitManager* units = InGameUnitManager::Instance()) std::erase(units->SpawnedAllies(), this);
     if (InGameManager* m = InGameManager::Instance()) m->SetPlayerDead(*this);
@@ -379,6 +407,17 @@ Engine::Routine PlayerController::CoStartRespawnTimer(int respawnTime) {
 }
 
 void PlayerController::HandlePlayerRespawn() {
+    if (Net::CallFromGuest()) {
+        // A guest's soldier comes back only after it has died here and
+        // waited its respawn time: half of it at least, as the two devices'
+        // clocks and the messages' delay may differ that much.
+        const double waited = Engine::Time::GameTime() - m_ShownDeadAt;
+        if (!ShownDead() || waited < 0.5 * static_cast<double>(m_RespawnTime)) {
+            Engine::Log::Warning(Engine::Str("HandlePlayerRespawn from player ", Net::RemoteSender(),
+                                             " refused: the soldier has not waited its respawn time"));
+            return;
+        }
+    }
     if (Tarvex::HumanoidAnimationController* anim = HumanoidAnimationController()) {
         anim->Rebind();
         anim->Reinitialize();
@@ -406,10 +445,14 @@ Engine::Routine PlayerController::CoShowRespawnTimer(int respawnTime) {
     if (m_RespawningCanvas) m_RespawningCanvas->SetActive(false);
 }
 
-void PlayerController::ProcessKill(int weaponViewID, std::uint8_t weaponType, const std::vector<int>& killedViewIDs) {
+void PlayerController::ProcessKill(int weaponViewID, std::uint8_t weaponType, const std::vector<int>& reported) {
     InGameManager* manager = InGameManager::Instance();
-    if (!manager || Dead() || killedViewIDs.empty()) return;
-    // A report names at most a handful of victims.
+    if (!manager || Dead() || reported.empty()) return;
+    // A report names at most a handful of victims; from the host, only
+    // enemies this device saw, each once.
+    const std::vector<int> killedViewIDs =
+        Net::RemoteSender() != 0 && !Net::IsHost() ? manager->CreditableKills(reported) : reported;
+    if (killedViewIDs.empty()) return;
     const std::size_t n = std::min<std::size_t>(killedViewIDs.size(), 64);
     const int kills = static_cast<int>(n);
     Engine::GameObject* weapon = Net::FindObject(weaponViewID);
@@ -439,7 +482,9 @@ void PlayerController::ProcessKill(int weaponViewID, std::uint8_t weaponType, co
 }
 
 void PlayerController::ProcessSentryGunKill(int kills) {
-    if (InGameManager* manager = InGameManager::Instance()) manager->IncreaseSentryGunKillCount(kills);
+    if (InGameManager* manager = InGameManager::Instance())
+        manager->IncreaseSentryGunKillCount(Net::RemoteSender() != 0 && !Net::IsHost() ? manager->CreditableSentryKills(kills)
+                                                                                     : kills);
 }
 
 }  // namespace Tarvex

@@ -18,6 +18,7 @@
 #include "engine/core/EnumTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Random.h"
 #include "engine/net/Network.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -209,6 +210,10 @@ void PlayerController::CreateGrenade(int /*attackerViewID*/, int serializedType,
     };
     const GrenadeKind* kind = KindOf(k);
     if (!kind) return refuse("not a grenade kind");
+    if (Net::CallFromGuest()) {
+        const char* why = nullptr;
+        if (!TakeGuestGrenade(why)) return refuse(why);
+    }
     const std::size_t expected = (k == Equipment::Grenade_Flashbang || FireKind(k)) ? 3 : 2;
     if (rawData.size() != expected) return refuse("wrong figures");
     std::vector<float> data;
@@ -236,6 +241,7 @@ void PlayerController::CreateGrenade(int /*attackerViewID*/, int serializedType,
     const Engine::Quaternion rot = m_ShootPoint ? m_ShootPoint->Rotation() : Engine::Quaternion::Identity();
     Engine::GameObject* grenade = Net::Instantiate(kind->pool, at, rot);
     if (!grenade) return refuse("no grenade object");
+    if (Net::CallFromGuest()) m_GuestLiveGrenades.emplace_back(grenade);
     if (!kind->landMine)
         if (auto* body = grenade->GetComponent<Engine::Rigidbody2D>()) body->AddForce(force, Engine::ForceMode2D::Impulse);
     if (auto* giver = FindInterface<Weapon::IExplosionDamageGiver>(*grenade)) {
@@ -247,6 +253,36 @@ void PlayerController::CreateGrenade(int /*attackerViewID*/, int serializedType,
         if (auto* flame = FindInterface<Weapon::IFlammableDamageGiver>(*grenade)) flame->SetBurningDamage(data[2]);
     if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlaySound(audio->ThrowGrenadeSound());
     Net::Call(*this, "AnswerDeviceRequest", Net::Target::Owner, {kGrenadeRequest, true});
+}
+
+bool PlayerController::TakeGuestGrenade(const char*& why) {
+    const double now = Engine::Time::GameTime();
+    // What the soldier can carry at most: its template's count with every
+    // bonus a loadout can add (the host does not see its abilities or skills).
+    using GS = GameSettings;
+    const int most = m_MaxGrenades + GS::AbilityExplosivePouchExtraGrenades + 2 * GS::CharacterGadgetExtraGrenadeBonusValue +
+                     std::max({GS::PerkSpecialistExtraGrenadeBonusValue, GS::PerkDemolitionExtraGrenadeBonusValue,
+                               GS::PerkInfiltratorExtraGrenadeBonusValue, GS::PerkFieldMedicExtraGrenadeBonusValue,
+                               GS::PerkSupportExtraGrenadeBonusValue});
+    const float carried = static_cast<float>(std::max(most, 1));
+    if (m_GuestGrenades < 0) {
+        m_GuestGrenades = carried;
+        m_GuestGrenadeCountedAt = now;
+    }
+    m_GuestGrenades = std::min(carried, m_GuestGrenades + static_cast<float>(now - m_GuestGrenadeCountedAt) /
+                                                              GuestGrenadeRefillSeconds);
+    m_GuestGrenadeCountedAt = now;
+    std::erase_if(m_GuestLiveGrenades, [](const Engine::Handle<Engine::GameObject>& g) {
+        return !g.Get() || !g->ActiveInHierarchy();
+    });
+    if (Dead()) why = "the thrower is dead";
+    else if (now - m_GuestGrenadeLastAt < GuestGrenadeMinInterval) why = "faster than a soldier throws";
+    else if (m_GuestGrenades < 1) why = "more grenades than the soldier carries";
+    else if (static_cast<float>(m_GuestLiveGrenades.size()) >= carried) why = "too many of its grenades are live";
+    if (why) return false;
+    m_GuestGrenades -= 1;
+    m_GuestGrenadeLastAt = now;
+    return true;
 }
 
 void PlayerController::AnswerDeviceRequest(int kind, bool accepted) {

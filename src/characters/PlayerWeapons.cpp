@@ -194,6 +194,11 @@ void PlayerController::SyncAltWeapon(int weaponViewID, int playerViewID) {
     PlayerController* soldier = p ? p->GetComponent<PlayerController>() : nullptr;
     // Only this soldier's own holster, and only a weapon.
     if (!weapon || soldier != this) return;
+    // And only a weapon the sender's soldier holds or the sender brought.
+    if (Net::CallFromGuest() && !weapon->BelongsToSender()) {
+        Engine::Log::Warning(Engine::Str("SyncAltWeapon from player ", Net::RemoteSender(), " refused: the weapon is not theirs"));
+        return;
+    }
     SetAltWeapon(weapon);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/Battlefield.h"
 #include "engine/core/GameObject.h"
 #include "engine/net/Network.h"
 #include "engine/net/NetworkView.h"
@@ -68,14 +69,17 @@ void SyncTransform::OnStreamWrite(Engine::NetworkStreamWriter& stream) {
 
 void SyncTransform::OnStreamRead(Engine::NetworkStreamReader& stream) {
     Vector3 position;
+    Quaternion rotation;
     if (!stream.Read(position)) return;
-    // A broken pose from the network never reaches the object.
+    const bool rotated = m_SyncRotation && stream.Read(rotation);
+    // A broken pose from the network never reaches the object, nor one off the battlefield.
     if (!Finite(position)) return;
+    if (Engine::NetworkView* view = View();
+        view && !Battlefield::Accept(position, "The pose of " + GetGameObject().Name(), view->OwnerActor()))
+        return;
     m_SynchronizedPosition = position;
     m_PositionLagCompensation = Vector3::Distance(GetTransform().Position(), position);
-    if (m_SyncRotation) {
-        Quaternion rotation;
-        if (!stream.Read(rotation) || !Finite(rotation)) return;
+    if (rotated && Finite(rotation)) {
         m_SynchronizedRotation = rotation;
         m_RotationLagCompensation = Quaternion::Angle(GetTransform().Rotation(), rotation);
     }
@@ -99,6 +103,7 @@ void SyncTransform::Teleport(Vector3 destination) {
 
 void SyncTransform::TeleportInternal(Vector3 destination) {
     if (!Finite(destination)) return;
+    if (Engine::Network::RemoteSender() != 0 && !Battlefield::Accept(destination, "TeleportInternal")) return;
     GetTransform().SetPosition(destination);
     m_SynchronizedPosition = destination;
     m_PositionLagCompensation = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/Battlefield.h"
 #include "battle/Net.h"
 #include "characters/Armor.h"
 #include "characters/Health.h"
@@ -121,6 +122,7 @@ void HitVFX::SyncHitVFX(std::uint8_t, float damage, std::uint8_t specialDamageTy
     if (!SenderControls()) return;
     if (!std::isfinite(damage) || !std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z))
         return;
+    if (Net::RemoteSender() != 0 && !Battlefield::Accept(position, "SyncHitVFX")) return;
     DisplayHitColor();
     if (specialDamageType == static_cast<std::uint8_t>(Weapon::SpecialDamageType::Generic))
         VFXGenerator::CreateDamageText(damage, position);

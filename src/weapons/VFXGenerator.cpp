@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/Battlefield.h"
 #include "app/CopyTransform.h"
 #include "app/DependencyController.h"
 #include "battle/Net.h"
@@ -151,6 +152,7 @@ void VFXGenerator::CreateDodgeText(Engine::Vector3 position) {
 
 void VFXGenerator::CreateDodgeTextInternal(Engine::Vector3 position) {
     if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z)) return;
+    if (Net::RemoteSender() != 0 && !Battlefield::Accept(position, "CreateDodgeTextInternal")) return;
     FloatText("DodgeText", nullptr, position, false);
 }
 

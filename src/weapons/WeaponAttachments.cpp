@@ -270,6 +270,10 @@ void WeaponBase::SyncSubWeapon(int subWeaponViewID) {
         Engine::Log::Warning(Engine::Str(m_WeaponName, ": unknown sub weapon ", subWeaponViewID));
         return;
     }
+    if (!BelongsToSender() || !sub->BelongsToSender()) {
+        Engine::Log::Warning(Engine::Str(m_WeaponName, ": sub weapon that is not the sender's refused"));
+        return;
+    }
     SetSubWeapon(sub);
 }
 

@@ -265,6 +265,13 @@ bool WeaponBase::SenderMayChangeOwnership() const {
     return owner && Net::OwnerActor(*owner) == sender;
 }
 
+bool WeaponBase::BelongsToSender() const {
+    const int sender = Net::RemoteSender();
+    if (sender == 0 || sender == Net::HostActor()) return true;
+    if (Engine::GameObject* owner = Owner()) return Net::OwnerActor(*owner) == sender;
+    return Net::OwnerActor(GetGameObject()) == sender;
+}
+
 bool WeaponBase::SenderOwnsOwner() const {
     const int sender = Net::RemoteSender();
     if (sender == 0) return true;

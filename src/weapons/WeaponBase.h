@@ -129,7 +129,8 @@ public:
 
     // Settlement (host) ---------------------------------------------------------
     // The damage payload: [critical, n, id0, damage0, id1, damage1, ...].
-    void ProcessDamage(const Engine::ValueList& serializedDamageData);
+    // `settledFor`: the peer whose shot the host settles (0: this device's own).
+    void ProcessDamage(const Engine::ValueList& serializedDamageData, int settledFor = 0);
     void ProcessHeal(const Engine::ValueList& serializedDamageData);
     // The most targets one shot of this weapon can reach with every published bonus.
     int MaxTargetsPerShot() const;
@@ -387,6 +388,10 @@ public:
     static constexpr float TargetRangeSlack = 3;
     // Distance a launch point may lie from the muzzle.
     static constexpr float LaunchPointSlack = 3;
+
+    // The sender of the running remote call holds this weapon with its own
+    // soldier, or spawned it and has not handed it to anyone (the host: always).
+    bool BelongsToSender() const;
 
 private:
     friend class WeaponTesting;

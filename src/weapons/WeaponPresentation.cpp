@@ -3,6 +3,7 @@
 // continuous fire effect, and the draw order of held and holstered weapons.
 #include <cmath>
 
+#include "app/Battlefield.h"
 #include "app/audio/AudioManager.h"
 #include "app/audio/PooledAudioSource.h"
 #include "app/settings/GameSettingManager.h"
@@ -231,8 +232,9 @@ void WeaponBase::CreateBloods(std::vector<Engine::Vector2> positions) {
     // One shot bleeds at most once per pellet.
     const std::size_t cap = static_cast<std::size_t>(std::max(m_Pellets, 1) + 1);
     if (positions.size() > cap) positions.resize(cap);
+    const bool remote = Net::RemoteSender() != 0;
     for (Engine::Vector2 p : positions)
-        if (Finite(p)) CreateBlood(p);
+        if (Finite(p) && (!remote || Battlefield::Accept({p.x, p.y, 0}, "CreateBloods"))) CreateBlood(p);
 }
 
 void WeaponBase::CreateBlood(Engine::Vector2 position) {
@@ -246,6 +248,8 @@ void WeaponBase::CreateBlood(Engine::Vector2 position) {
 
 void WeaponBase::CreateExplosiveAmmoExplosion(Engine::Vector2 position) {
     if (!SenderIsShooter() || !Finite(position)) return;
+    if (Net::RemoteSender() != 0 && !Battlefield::Accept({position.x, position.y, 0}, "CreateExplosiveAmmoExplosion"))
+        return;
     if (Net::IsHost()) WeaponGunShotHeard().Invoke(Owner());
     VFXGenerator::CreateExplosion({position.x, position.y, 0});
 }

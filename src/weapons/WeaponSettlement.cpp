@@ -10,9 +10,11 @@
 #include "battle/Net.h"
 #include "characters/Armor.h"
 #include "characters/Health.h"
+#include "characters/HumanoidAIController.h"
 #include "characters/PlayerController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/net/Network.h"
 #include "engine/physics/Collider2D.h"
 #include "weapons/PerkRights.h"
 #include "weapons/WeaponBase.h"
@@ -165,10 +167,13 @@ bool WeaponBase::CheckPayload(const Engine::ValueList& data, bool heal) {
 void WeaponBase::ProcessDamageRemote(Engine::ValueList serializedDamageData) {
     if (!Net::IsHost()) return;
     if (!CheckPayload(serializedDamageData, m_WeaponType == WeaponType::HealingWeapon)) return;
-    ProcessDamage(serializedDamageData);
+    // Checked: the hits, heals and kills are the host's to deal now.
+    const int sender = Net::RemoteSender();
+    Engine::Network::OwnAct own;
+    ProcessDamage(serializedDamageData, sender);
 }
 
-void WeaponBase::ProcessDamage(const Engine::ValueList& data) {
+void WeaponBase::ProcessDamage(const Engine::ValueList& data, int settledFor) {
     if (m_WeaponType == WeaponType::HealingWeapon) {
         ProcessHeal(data);
         return;
@@ -192,6 +197,9 @@ void WeaponBase::ProcessDamage(const Engine::ValueList& data) {
         const float distance = Engine::Vector2::Distance(XY(h->GetTransform().Position()), XY(muzzle));
         if (h->Dead()) continue;
         h->TakeDamage(attacker, weaponId, critical ? *amount * 2 : *amount, type, distance, critical ? 1 : 0);
+        if (settledFor != 0)
+            if (auto* unit = h->GetRootHealth().GetGameObject().GetComponent<HumanoidAIController>())
+                unit->SettleStumbleFor(settledFor);
         if (h->Dead()) (h->HealthType() == HealthType::Organic ? killed : destroyed).push_back(*id);
     }
     if (!IsOwnerAlly()) return;

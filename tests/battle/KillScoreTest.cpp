@@ -1,8 +1,10 @@
+#include <climits>
 #include <string>
 #include <vector>
 
 #include "battle/BattleFlowSupport.h"
 #include "battle/GotScoreType.h"
+#include "characters/ConstructCharacterController.h"
 #include "characters/PlayerController.h"
 #include "engine/net/NetworkView.h"
 #include "profile/PlayerDataManager.h"
@@ -118,22 +120,35 @@ TEST_F(KillScoreTest, TheHostSendsAGuestsKillToTheGuestsDevice) {
     EXPECT_EQ(PlayerDataManager::SavedData().killedSMG, 0);
 }
 
+// An enemy of the host's on this device's field.
+int HostEnemy(const std::string& name) {
+    auto* go = Engine::CreateObject(name);
+    go->AddComponent<Engine::NetworkView>();
+    go->AddComponent<Health>()->Initialize(100);
+    go->AddComponent<ConstructCharacterController>()->SetUnitTeam(UnitTeam::Enemy);
+    return Net::ViewId(*go);
+}
+
 TEST_F(KillScoreTest, TheGuestCreditsKillsSentByTheHostOnly) {
     Battle();
     Net::Testing::SetRoom(2, 2);
     Health* health = nullptr;
     Engine::GameObject* mine = OwnedSoldier(2, &health);
+    const std::vector<std::int32_t> victims{HostEnemy("A"), HostEnemy("B"), HostEnemy("C"), HostEnemy("D"),
+                                            HostEnemy("E"), HostEnemy("F"), HostEnemy("G")};
     Step(1);
     auto* soldier = mine->GetComponent<PlayerController>();
     const Engine::ValueList kill{std::int32_t{0}, static_cast<std::uint8_t>(WeaponType::LMG),
-                                 std::vector<std::int32_t>{1, 2, 3}};
+                                 std::vector<std::int32_t>{victims[0], victims[1], victims[2]}};
     EXPECT_FALSE(Net::Testing::Deliver(*soldier, "ProcessKill", 2, kill));
     EXPECT_EQ(PlayerDataManager::SavedData().killedLMG, 0);
     EXPECT_TRUE(Net::Testing::Deliver(*soldier, "ProcessKill", 1, kill));
     EXPECT_EQ(PlayerDataManager::SavedData().killedLMG, 3);
     // A dead soldier takes no credit.
     health->ForceSetDead();
-    EXPECT_TRUE(Net::Testing::Deliver(*soldier, "ProcessKill", 1, kill));
+    EXPECT_TRUE(Net::Testing::Deliver(*soldier, "ProcessKill", 1,
+                                      {std::int32_t{0}, static_cast<std::uint8_t>(WeaponType::LMG),
+                                       std::vector<std::int32_t>{victims[3]}}));
     EXPECT_EQ(PlayerDataManager::SavedData().killedLMG, 3);
     // Kills of the soldier's sentry gun, forwarded by the host.
     EXPECT_TRUE(Net::Testing::Deliver(*soldier, "ProcessSentryGunKill", 1, {std::int32_t{4}}));
@@ -154,6 +169,69 @@ TEST_F(KillScoreTest, TheCounterStreamDropsNegativeCounts) {
     m_Manager->OnStreamRead(r2);
     EXPECT_EQ(m_Manager->Bodycount(), 12);
     EXPECT_TRUE(Logged("rejected a counter update"));
+}
+
+// A host that writes what it likes: the guest's profile counts no more
+// kills than enemies came onto its field, each victim once.
+TEST_F(KillScoreTest, AGuestBoundsWhatAHostCreditsIt) {
+    Battle();
+    Net::Testing::SetRoom(2, 2);
+    Engine::GameObject* mine = OwnedSoldier(2);
+    std::vector<std::int32_t> seen;
+    for (int i = 0; i < 5; ++i) seen.push_back(HostEnemy("Enemy" + std::to_string(i)));
+    Step(1);
+    auto* soldier = mine->GetComponent<PlayerController>();
+    const auto lmg = static_cast<std::uint8_t>(WeaponType::LMG);
+    // 64 victims of whom two came here, the same one twice, again and again.
+    std::vector<std::int32_t> forged(62, 999999);
+    forged.push_back(seen[0]);
+    forged.push_back(seen[1]);
+    for (int i = 0; i < 200; ++i) Net::Testing::Deliver(*soldier, "ProcessKill", 1, {std::int32_t{0}, lmg, forged});
+    EXPECT_EQ(PlayerDataManager::SavedData().killedLMG, 2);
+    // A sentry's kills: no more than the enemies not credited yet.
+    Net::Testing::Deliver(*soldier, "ProcessSentryGunKill", 1, {std::int32_t{INT_MAX}});
+    EXPECT_EQ(PlayerDataManager::SavedData().killedSentryGun, 3);
+    Net::Testing::Deliver(*soldier, "ProcessSentryGunKill", 1, {std::int32_t{5}});
+    EXPECT_EQ(PlayerDataManager::SavedData().killedSentryGun, 3);
+    // The room's count: at most the enemies seen.
+    Engine::ValueList counters{std::int32_t{INT_MAX}, std::int32_t{INT_MAX}, std::int32_t{170}};
+    Engine::NetworkStreamReader reader(counters);
+    m_Manager->OnStreamRead(reader);
+    EXPECT_EQ(m_Manager->Bodycount(), 5);
+    EXPECT_LE(m_Manager->CarnageCount(), 5);
+    EXPECT_TRUE(Logged("more than this battle could have given"));
+}
+
+// An enemy whose spawn and death arrive together is on this field dead: it
+// still came, so its kill counts; one that stays on the field stays one life,
+// and an id handed out again after it left is a new one.
+TEST_F(KillScoreTest, AGuestCountsEveryEnemyLifeOnceEvenOneThatArrivedDead) {
+    Battle();
+    Net::Testing::SetRoom(2, 2);
+    Engine::GameObject* mine = OwnedSoldier(2);
+    const int fallen = HostEnemy("Fallen");
+    Net::FindObject(fallen)->GetComponent<Health>()->ForceSetDead();
+    Step(1);
+    auto* soldier = mine->GetComponent<PlayerController>();
+    const auto lmg = static_cast<std::uint8_t>(WeaponType::LMG);
+    Net::Testing::Deliver(*soldier, "ProcessKill", 1, {std::int32_t{0}, lmg, std::vector<std::int32_t>{fallen}});
+    EXPECT_EQ(PlayerDataManager::SavedData().killedLMG, 1);
+    Step(5);
+    Net::Testing::Deliver(*soldier, "ProcessKill", 1, {std::int32_t{0}, lmg, std::vector<std::int32_t>{fallen}});
+    EXPECT_EQ(PlayerDataManager::SavedData().killedLMG, 1);
+    // The body goes; the id comes back for a later enemy.
+    Engine::GameObject* body = Net::FindObject(fallen);
+    body->SetActive(false);
+    Step(1);
+    body->GetComponent<Health>()->Initialize(100);
+    body->SetActive(true);
+    Step(1);
+    Net::Testing::Deliver(*soldier, "ProcessKill", 1, {std::int32_t{0}, lmg, std::vector<std::int32_t>{fallen}});
+    EXPECT_EQ(PlayerDataManager::SavedData().killedLMG, 2);
+    Engine::ValueList counters{std::int32_t{3}, std::int32_t{0}, std::int32_t{20}};
+    Engine::NetworkStreamReader reader(counters);
+    m_Manager->OnStreamRead(reader);
+    EXPECT_EQ(m_Manager->Bodycount(), 2);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "scenes/modes/TestBattleMode.h"
 #include "characters/Health.h"
 #include "characters/PlayerController.h"
+#include "characters/ConstructCharacterController.h"
 #include "characters/CosmeticController.h"
 #include "characters/HumanoidRig.h"
 #include "characters/HumanoidAnimationController.h"
@@ -121,9 +122,23 @@ TEST_F(OnlineFlow, AKillByTheGuestsSoldierReachesTheGuestsDevice) {
     Battle();
     Engine::GameObject* onHost = GuestSoldierOn(host);
     ASSERT_NE(onHost, nullptr);
+    // Two of the host's enemies that came onto the guest's field too: a guest
+    // credits only victims it saw.
+    Engine::Templates::Register(
+        "Enemy", {{"components", Engine::Json::array({{{"type", "NetworkView"}},
+                                                      {{"type", "Health"}, {"fields", {{"m_MaxValue", 100}, {"m_Value", 100}}}},
+                                                      {{"type", "ConstructCharacterController"},
+                                                       {"fields", {{"m_UnitTeam", 1}}}}})}});
+    std::vector<int> victims;
     As(host, [&] {
-        m_HostManager->OnKilledEnemy().Invoke(Net::ViewId(*onHost), 0, WeaponType::SMG, std::vector<int>{901, 902});
+        for (float x : {3.0f, 4.0f})
+            victims.push_back(Net::ViewId(*Net::Instantiate("Enemy", {x, 0, 0}, Engine::Quaternion::Identity())));
     });
+    ASSERT_TRUE(Pump([&] {
+        return As(guest, [&] { return Net::FindObject(victims[0]) && Net::FindObject(victims[1]); });
+    }));
+    Settle();
+    As(host, [&] { m_HostManager->OnKilledEnemy().Invoke(Net::ViewId(*onHost), 0, WeaponType::SMG, victims); });
     EXPECT_EQ(m_HostManager->Bodycount(), 2);
     EXPECT_EQ(m_HostManager->Score(), 25);
     // Counted on the guest's device only: the host's call crossed the server.

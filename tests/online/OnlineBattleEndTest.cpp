@@ -94,6 +94,13 @@ protected:
         if (!MultiplayerManager::ReadyToPlay()) return 5;
         host.Send(Joined);
         if (!Pump(InBattle, 6000)) return 6;
+        // The host's enemies come onto this field too: a guest counts no
+        // more of the room's kills than enemies it saw.
+        if (!Pump([] {
+                InGameManager* manager = InGameManager::Instance();
+                return manager && manager->EnemiesSeen() >= 1;
+            }, 6000))
+            return 14;
         if (!ScoreAKill()) return 13;
         host.Send(Fighting);
         // The host gives up: the battle ends here too.

@@ -230,6 +230,46 @@ TEST_F(OnlineScreenEdges, PeerValuesTheGameDoesNotKnowDrawPlaceholders) {
     }));
 }
 
+// Nicknames are the players' own input: every lobby line that names one
+// shows it as typed, and none of its markup takes effect.
+TEST_F(OnlineScreenEdges, NicknamesWithMarkupShowAsTypedOnEveryLobbyLine) {
+    const std::string mine = "<color=red><size=400>Me";
+    const std::string theirs = "<size=400><b>Big</b>";
+    OpenServerList();
+    MultiplayerManager::SetPlayerName(mine);
+    Network::SetNickName(mine);
+    HostRoom("Mine");
+    ASSERT_TRUE(RemoteConnect(theirs, {}));
+    As(remote, [] { Network::JoinRoom("Mine"); });
+    auto* lobby = Lobby();
+    ASSERT_TRUE(Pump([&] { return RemoteInRoom() && lobby->SlotOf(2) != nullptr; }));
+    As(remote, [] { MultiplayerManager::SendChatMessage(MessageType::User, "hi"); });
+    ASSERT_TRUE(Pump([&] {
+        for (const auto& l : lobby->ChatLines())
+            if (l.find("hi") != std::string::npos) return true;
+        return false;
+    }));
+    As(remote, [] { Network::LeaveRoom(); });
+    ASSERT_TRUE(Pump([&] { return lobby->SlotOf(2) == nullptr; }));
+    Settle(10);
+    // What a reader sees: the tags of the line itself gone, the names' own
+    // characters all there.
+    const auto shown = [&](const std::string& name) {
+        int n = 0;
+        for (const auto& l : lobby->ChatLines()) {
+            std::string seen = Engine::UI::StripRichText(l);
+            for (auto at = seen.find("\xE2\x81\xA0"); at != std::string::npos; at = seen.find("\xE2\x81\xA0"))
+                seen.erase(at, 3);
+            if (seen.find(name) != std::string::npos) ++n;
+            EXPECT_EQ(l.find("<size=400>"), std::string::npos) << l;  // never as live markup
+        }
+        return n;
+    };
+    EXPECT_GE(shown(mine), 1);    // this device's own entry
+    EXPECT_GE(shown(theirs), 3);  // the other's entry, its chat line and its leaving
+    EXPECT_EQ(Widgets::GetText(lobby->SlotOf(1)->Find("Container/PlayerName")), Engine::UI::EscapeRichText(mine));
+}
+
 TEST_F(OnlineScreenEdges, AHostCannotStartARoomOfAModeTheGameDoesNotPlay) {
     OpenServerList();
     HostRoom("Mine");

@@ -54,7 +54,7 @@ protected:
         MenuTest::SetUp();
         Engine::Network::Reset();
         Tarvex::MultiplayerManager::ResetState();
-        m_Server = std::make_unique<RoomServerThread>();
+        m_Server = std::make_unique<RoomServerThread>(PacedLimits());
         ASSERT_NE(m_Server->Port(), 0);
         Engine::ServerSettings servers;
         servers.Set("us", "127.0.0.1", m_Server->Port());
@@ -72,6 +72,17 @@ protected:
         Engine::NetworkCore::Use(nullptr);
         Tarvex::MultiplayerManager::UseState(nullptr);
         MenuTest::TearDown();
+    }
+
+    // The frames run in simulated time, up to 40 times faster than a device
+    // plays them (a 0.02 s frame every 0.5 ms); the server counts message
+    // rates in wall time, so its per-second allowances are raised to match.
+    static Tarvex::Rooms::ServerLimits PacedLimits() {
+        Tarvex::Rooms::ServerLimits limits;
+        for (double* rate : {&limits.reliableBurst, &limits.reliablePerSecond, &limits.streamBurst,
+                             &limits.streamPerSecond})
+            *rate *= 40;
+        return limits;
     }
 
     // Boots into the menus and opens the server list, connected.

@@ -353,3 +353,63 @@ TEST_F(RemoteCallSafety, HitFeedbackComesOnlyFromTheDeviceThatControlsTheUnit) {
 }
 
 }  // namespace
+
+#include "characters/Armor.h"
+
+namespace {
+
+// Damage, heals and repairs that a guest's device asks for directly: the
+// host settles them for others, so from a guest they change nothing; the
+// host's own word still counts.
+TEST_F(RemoteCallSafety, AGuestNeitherHitsNorHealsOthersDirectly) {
+    const auto bullet = static_cast<std::uint8_t>(Weapon::DamageType::Bullet);
+    const auto burning = static_cast<std::uint8_t>(Weapon::DamageType::Burning);
+    const auto pickup = static_cast<std::uint8_t>(HealthHealType::ItemPickup);
+    Armor* armor = target->GetGameObject().AddComponent<Armor>();
+    armor->Initialize(0, 390);
+    const int soldier = Id(guestUnit), weapon = Id(rifle);
+    struct Case {
+        const char* name;
+        Engine::Component* on;
+        const char* method;
+        Engine::ValueList args;
+    };
+    const std::vector<Case> cases = {
+        {"a bullet of 3e38", target, "TakeDamage", {soldier, weapon, 3e38f, bullet, 0.0f, std::uint8_t{0}}},
+        {"an explosion", target, "TakeDamage", {soldier, 0, 500.0f, std::uint8_t{1}, 1.0f, std::uint8_t{0}}},
+        {"fire of a unit that is no player's soldier", target, "TakeDamage",
+         {soldier, weapon, 5.0f, burning, 0.0f, std::uint8_t{0}}},
+        {"fire in the target's own name", target, "TakeDamage", {Id(target), 0, 5.0f, burning, 0.0f, std::uint8_t{0}}},
+        {"a heal", target, "Heal", {soldier, 500.0f, pickup}},
+        {"an over-heal", target, "OverHeal", {soldier, 500.0f, 1000.0f, pickup}},
+        {"a repair", armor, "Repair", {soldier, 390.0f, std::uint8_t{0}}},
+    };
+    target->Initialize(500, 1000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Net::Testing::Deliver(*c.on, c.method, Guest, c.args);
+        EXPECT_FALSE(target->Dead());
+        EXPECT_EQ(target->Value(), 500);
+        EXPECT_EQ(target->OverValue(), 0);
+        EXPECT_EQ(armor->Value(), 0);
+    }
+    // The host's heal and hit still count.
+    Net::Testing::Deliver(*target, "Heal", Host, {soldier, 100.0f, pickup});
+    EXPECT_EQ(target->Value(), 600);
+    Net::Testing::Deliver(*armor, "Repair", Host, {soldier, 50.0f, std::uint8_t{0}});
+    EXPECT_EQ(armor->Value(), 50);
+}
+
+// Positions from beyond the world never reach a method: the network layer
+// drops the call, once logged per sender.
+TEST_F(RemoteCallSafety, CallsWithFarPositionsAreDroppedBeforeTheyRun) {
+    for (float far : {1e9f, 1e30f, 3e38f, -3e38f}) {
+        SCOPED_TRACE(far);
+        EXPECT_FALSE(Net::Testing::Deliver(*rifle, "CreateExplosiveAmmoExplosion", Guest, {Engine::Vector2{far, 0}}));
+        EXPECT_FALSE(
+            Net::Testing::Deliver(*rifle, "CreateBloods", Guest, {std::vector<Engine::Vector2>{{0, 0}, {0, far}}}));
+    }
+    EXPECT_TRUE(Logged("beyond the world's edge"));
+}
+
+}  // namespace

@@ -128,6 +128,7 @@ void NetworkCore::LeaveRoomLocally(LeaveCause cause, bool notify) {
     if (!room) return;
     RemoveAllSpawned();
     room.reset();
+    dropsLogged.clear();
     if (state == ClientState::InRoom || state == ClientState::Leaving || state == ClientState::Joining)
         state = (offline || welcomed) ? ClientState::Connected : ClientState::Disconnected;
     if (notify) callbacks.LeftRoom.Invoke(cause);
@@ -154,6 +155,7 @@ void NetworkCallbacks::RemoveAllListeners() {
     RequestRefused.RemoveAllListeners();
     OwnershipChanged.RemoveAllListeners();
     NicknameChanged.RemoveAllListeners();
+    Spawned.RemoveAllListeners();
 }
 
 // ---------------------------------------------------------------- settings
@@ -523,6 +525,8 @@ bool Network::Destroy(GameObject* object) { return C().Despawn(object); }
 
 void Network::SetPool(INetworkPool* pool) { NetworkCore::Get().pool = pool; }
 
+void Network::SetSpawnFilter(SpawnFilter filter) { NetworkCore::Get().spawnFilter = std::move(filter); }
+
 INetworkPool* Network::Pool() {
     auto& core = NetworkCore::Get();
     return core.pool ? core.pool : &core.defaultPool;
@@ -541,6 +545,10 @@ std::size_t Network::PendingMessages() { return NetworkCore::Get().queue.size();
 NetworkCallbacks& Network::Callbacks() { return NetworkCore::Get().callbacks; }
 
 int Network::RemoteSender() { return NetworkCore::Get().callSender; }
+
+Network::OwnAct::OwnAct() : m_Previous(NetworkCore::Get().callSender) { NetworkCore::Get().callSender = 0; }
+
+Network::OwnAct::~OwnAct() { NetworkCore::Get().callSender = m_Previous; }
 
 void Network::Service() {
     auto& core = NetworkCore::Get();
@@ -576,6 +584,8 @@ void Network::Reset() {
     core.queueRunning = true;
     core.nextStreamAt = 0;
     core.callSender = 0;
+    core.spawnFilter = nullptr;
+    core.dropsLogged.clear();
 }
 
 ENGINE_PLATFORM_MODULE(network, "network", 40, [](const PlatformConfig&) {

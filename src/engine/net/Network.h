@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,12 @@ public:
     static bool Destroy(GameObject* object);
     static void SetPool(INetworkPool* pool);  // null: the default pool
     static INetworkPool* Pool();
+    // Decides whether a spawn that another player asks for is made on this
+    // device (the game names what each player may spawn, where and how
+    // many); without one every spawn is made. A refused spawn is logged
+    // once per sender and template.
+    using SpawnFilter = std::function<bool(int sender, const std::string& templateName, const Vector3& position)>;
+    static void SetSpawnFilter(SpawnFilter filter);
 
     // ---- message queue ----
     static void SetMessageQueueRunning(bool running);
@@ -123,6 +130,21 @@ public:
     // the service stamped it (this device's own for a call it runs itself);
     // 0 outside remote calls. Inside nested calls, the innermost one's.
     static int RemoteSender();
+
+    // While one lives, the code that runs is this device's own: RemoteSender()
+    // reads 0 again. The host settles a peer's request it has checked under
+    // one, so what the settlement does (damage, heals, kills) is the host's
+    // act and is not checked once more as the peer's.
+    class OwnAct {
+    public:
+        OwnAct();
+        ~OwnAct();
+        OwnAct(const OwnAct&) = delete;
+        OwnAct& operator=(const OwnAct&) = delete;
+
+    private:
+        int m_Previous;
+    };
 
     // Runs in the Network phase: services the connection, dispatches the
     // queue, sends due state streams.

@@ -12,6 +12,7 @@
 
 namespace Engine {
 
+class GameObject;
 class NetworkView;
 
 // What the network layer tells the game, always on the main thread: from the
@@ -45,6 +46,9 @@ struct NetworkCallbacks {
     Event<NetworkView&, int> OwnershipChanged;
     // A member of the room (this client too) took another name.
     Event<const NetPlayer&> NicknameChanged;
+    // Another device's networked spawn arrived and is in play here: the
+    // object (active, its views registered), the actor that spawned it.
+    Event<GameObject&, int> Spawned;
 
     void RemoveAllListeners();
 };

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,12 @@ struct NetworkCore {
     // its views: the room server allows each client a fixed rate (240 a
     // second by default) and disconnects one that keeps going over it.
     static constexpr int MaxStreamsPerSecond = 200;
+    // A view whose state has not changed since it was last sent is sent
+    // again only this often, as a refresh.
+    static constexpr double UnchangedRefreshSeconds = 1.0;
+    // Off: every view takes its turn whether it changed or not (the rule
+    // before unchanged views stood aside; for measuring).
+    bool skipUnchanged = true;
     std::optional<ServerSettings> servers;
     std::string nickname;
 
@@ -72,6 +79,9 @@ struct NetworkCore {
 
     // The sender of the remote call running now (0 outside remote calls).
     int callSender = 0;
+    Network::SpawnFilter spawnFilter;
+    // What was dropped from whom, so that each is logged once (per room).
+    std::set<std::pair<int, std::string>> dropsLogged;
 
     // ---- queue and frame ----
     std::deque<Incoming> queue;
@@ -124,6 +134,10 @@ struct NetworkCore {
     void SetOwner(NetworkView& view, int owner);
     void SendStreams();
     void OnStream(int sender, int viewId, const std::vector<std::uint8_t>& payload);
+    // Spawns of that template that actor made which stand here now.
+    int LiveSpawns(int actor, const std::string& templateName) const;
+    // Logs a dropped message the first time that sender sends that kind.
+    void LogDropOnce(int sender, const std::string& kind, const std::string& text);
     void RemoveAllSpawned();
 };
 

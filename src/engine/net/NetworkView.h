@@ -59,6 +59,10 @@ public:
     // INetworkObserved, in component order (collected once).
     const std::vector<Component*>& Observed();
     void SetObserved(std::vector<Component*> components);
+    // A view streamed in every send tick (a player's soldier, the battle's
+    // own state); the others share what the per-second allowance leaves.
+    bool StreamsEveryTick() const { return m_StreamEveryTick; }
+    void SetStreamEveryTick(bool every) { m_StreamEveryTick = every; }
 
     void Awake() override;
     void OnDestroy() override;
@@ -84,6 +88,9 @@ private:
     bool m_ObservedCollected = false;
     std::uint32_t m_SendSequence = 0;
     std::uint32_t m_ReceivedSequence = 0;
+    bool m_StreamEveryTick = false;
+    ValueList m_LastStreamed;         // what was sent last
+    double m_LastStreamedAt = -1e9;   // and when (unscaled time)
 };
 
 } // namespace Engine

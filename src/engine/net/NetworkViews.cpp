@@ -74,6 +74,8 @@ bool NetworkCore::RegisterView(NetworkView& view, int id) {
     view.m_OwnerActor = W::RangeOwnerOf(id);
     view.m_SendSequence = 0;
     view.m_ReceivedSequence = 0;
+    view.m_LastStreamed.clear();
+    view.m_LastStreamedAt = -1e9;
     views[id] = Handle<NetworkView>(&view);
     return true;
 }
@@ -195,6 +197,12 @@ bool NetworkCore::RunCall(NetworkView& view, const std::string& method, const Va
         SenderScope(int& s, int sender) : slot(s), previous(s) { slot = sender; }
         ~SenderScope() { slot = previous; }
     } scope(callSender, sender);
+    if (sender != LocalActor() && !InWorld(args)) {
+        LogDropOnce(sender, "far:" + method,
+                    Str("Remote call \"", method, "\" on ", object.Name(), " from player ", sender,
+                        " dropped: a position beyond the world's edge (further ones are dropped silently)"));
+        return false;
+    }
     for (Component* c : object.GetComponents<Component>()) {
         const MethodInfo* m = c->GetClass().FindMethod(method);
         if (!m) continue;
@@ -306,6 +314,22 @@ void NetworkCore::OnInstantiated(const W::Instantiated& m) {
         Log::Warning(Str("Networked spawn of ", m.templateName, " dropped: the placement is not finite"));
         return;
     }
+    if (!InWorld(Value(position)) || !InWorld(*data)) {
+        LogDropOnce(owner, "far-spawn",
+                    Str("Networked spawn of ", m.templateName, " from ", owner,
+                        " dropped: placed beyond the world's edge (further ones are dropped silently)"));
+        return;
+    }
+    if (owner != LocalActor() && spawnFilter) {
+        bool accepted = false;
+        Runtime::Guard("Spawn filter", nullptr, [&] { accepted = spawnFilter(owner, m.templateName, position); });
+        if (!accepted) {
+            LogDropOnce(owner, "spawn:" + m.templateName,
+                        Str("Networked spawn of ", m.templateName, " from ", owner,
+                            " refused: not a spawn that player may make here (further ones are refused silently)"));
+            return;
+        }
+    }
     INetworkPool* from = Network::Pool();
     GameObject* object = nullptr;
     Runtime::Guard("Networked spawn", nullptr, [&] { object = from->Instantiate(m.templateName, position, rotation); });
@@ -332,6 +356,10 @@ void NetworkCore::OnInstantiated(const W::Instantiated& m) {
         v.m_SpawnFirstId = m.viewIds.front();
     }
     object->SetActive(true);
+    Handle<GameObject> spawned(object);
+    Runtime::Guard("Networked spawn", nullptr, [&] {
+        if (spawned) callbacks.Spawned.Invoke(*spawned.Get(), owner);
+    });
 }
 
 bool NetworkCore::Despawn(GameObject* object) {
@@ -354,6 +382,15 @@ bool NetworkCore::Despawn(GameObject* object) {
 }
 
 void NetworkCore::RemoveSpawned(GameObject& root) {
+    // Another spawn parented here (a weapon a unit still holds on this
+    // device) is not this one's: it stays in play on its own, so the pool
+    // takes back only the template's own views.
+    std::vector<Handle<GameObject>> others;
+    for (NetworkView* v : root.GetComponentsInChildren<NetworkView>(true))
+        if (GameObject* other = v->m_SpawnRoot.Get(); other && other != &root && v->HasViewId())
+            if (std::find(others.begin(), others.end(), Handle<GameObject>(other)) == others.end()) others.emplace_back(other);
+    for (auto& other : others)
+        if (GameObject* o = other.Get()) o->GetTransform().SetParent(nullptr, true);
     for (NetworkView* v : root.GetComponentsInChildren<NetworkView>(true)) UnregisterView(*v);
     INetworkPool* to = Network::Pool();
     Runtime::Guard("Networked removal", nullptr, [&] { to->Destroy(&root); });
@@ -448,36 +485,56 @@ void NetworkCore::SendStreams() {
     nextStreamAt += interval;
     if (nextStreamAt <= now) nextStreamAt = now + interval;
 
-    // Each tick sends at most its share of the per-second allowance. With
-    // more views than that, the views take turns, starting after the last
-    // one sent: each is brought up to date less often, none is left out.
+    // Each tick sends at most its share of the per-second allowance. Views
+    // streamed every tick go first; a view whose state is what it last
+    // sent stands aside until its refresh is due; the rest take turns,
+    // starting after the last one sent: each is brought up to date less
+    // often, none is left out.
     const int share = std::max(1, MaxStreamsPerSecond / sendRate);
+    int sent = 0;
+    const auto send = [&](NetworkView& view, NetworkStreamWriter& writer) {
+        if (!IsFinite(writer.Values())) {
+            Log::Warning(Str("State of ", view.GetGameObject().Name(), " not sent: a number is not finite"));
+            return false;
+        }
+        auto payload = EncodeStream({++view.m_SendSequence, writer.Values()});
+        if (payload.size() > W::kMaxStreamPayload) {
+            Log::Error(Str("State of ", view.GetGameObject().Name(), " not sent: ", payload.size(), " bytes"));
+            return false;
+        }
+        Send(W::Stream{view.ViewId(), std::move(payload)});
+        view.m_LastStreamed = std::move(writer.Values());
+        view.m_LastStreamedAt = now;
+        ++sent;
+        ++streamsSent;
+        return true;
+    };
+    const auto streamable = [](NetworkView* view) {
+        return view && view->IsMine() && view->GetGameObject().ActiveInHierarchy();
+    };
+    for (auto& [id, handle] : views) {
+        NetworkView* view = handle.Get();
+        if (!streamable(view) || !view->m_StreamEveryTick || sent >= share) continue;
+        NetworkStreamWriter writer;
+        WriteState(*view, writer);
+        if (!writer.Values().empty()) send(*view, writer);
+    }
     std::vector<int> ids;
     for (auto it = views.upper_bound(lastStreamedView); it != views.end(); ++it)
         if (it->second) ids.push_back(it->first);
     for (auto it = views.begin(); it != views.end() && it->first <= lastStreamedView; ++it)
         if (it->second) ids.push_back(it->first);
-    int sent = 0;
     for (int id : ids) {
         if (sent >= share) break;
         NetworkView* view = View(id);
-        if (!view || !view->IsMine() || !view->GetGameObject().ActiveInHierarchy()) continue;
+        if (!streamable(view) || view->m_StreamEveryTick) continue;
         NetworkStreamWriter writer;
         WriteState(*view, writer);
         if (writer.Values().empty()) continue;
-        if (!IsFinite(writer.Values())) {
-            Log::Warning(Str("State of ", view->GetGameObject().Name(), " not sent: a number is not finite"));
+        if (skipUnchanged && writer.Values() == view->m_LastStreamed &&
+            now - view->m_LastStreamedAt < UnchangedRefreshSeconds)
             continue;
-        }
-        auto payload = EncodeStream({++view->m_SendSequence, writer.Values()});
-        if (payload.size() > W::kMaxStreamPayload) {
-            Log::Error(Str("State of ", view->GetGameObject().Name(), " not sent: ", payload.size(), " bytes"));
-            continue;
-        }
-        Send(W::Stream{id, std::move(payload)});
-        lastStreamedView = id;
-        ++sent;
-        ++streamsSent;
+        if (send(*view, writer)) lastStreamedView = id;
     }
 }
 
@@ -498,6 +555,12 @@ void NetworkCore::OnStream(int sender, int viewId, const std::vector<std::uint8_
         return;
     }
     if (update->sequence <= view->m_ReceivedSequence) return;  // older than what was applied
+    if (!InWorld(update->values)) {
+        LogDropOnce(sender, "far-stream",
+                    Str("State stream for ", view->GetGameObject().Name(), " from ", sender,
+                        " dropped: a position beyond the world's edge (further ones are dropped silently)"));
+        return;
+    }
     // The layout this device would write is the one the update must have.
     NetworkStreamWriter expected;
     WriteState(*view, expected);
@@ -515,6 +578,22 @@ void NetworkCore::OnStream(int sender, int viewId, const std::vector<std::uint8_
         Runtime::Guard("OnStreamRead", dynamic_cast<Component*>(o), [&] { o->OnStreamRead(reader); });
     if (reader.Failed() || reader.Remaining() != 0)
         Log::Warning(Str("State stream for ", view->GetGameObject().Name(), ": the readers did not take what was written"));
+}
+
+int NetworkCore::LiveSpawns(int actor, const std::string& templateName) const {
+    int n = 0;
+    for (const auto& [id, handle] : views) {
+        const NetworkView* v = handle.Get();
+        // A spawn counts once, at its first view.
+        if (v && v->m_Instantiated && v->m_SpawnFirstId == id && v->m_CreatorActor == actor &&
+            v->m_TemplateName == templateName && v->GetGameObject().ActiveInHierarchy())
+            ++n;
+    }
+    return n;
+}
+
+void NetworkCore::LogDropOnce(int sender, const std::string& kind, const std::string& text) {
+    if (dropsLogged.emplace(sender, kind).second) Log::Warning(text);
 }
 
 } // namespace Engine

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <type_traits>
 
+#include "engine/core/WorldExtent.h"
+
 namespace Engine {
 
 namespace {
@@ -136,6 +138,29 @@ bool IsFinite(const Value& value) {
 bool IsFinite(const ValueList& values) {
     for (const Value& v : values)
         if (!IsFinite(v)) return false;
+    return true;
+}
+
+namespace {
+// Numbers that are not finite are IsFinite's to judge (a method may be handed one locally).
+bool Near(float f) { return !(std::fabs(f) > WorldExtent); }
+}  // namespace
+
+bool InWorld(const Value& value) {
+    if (auto v = value.As<Vector2>()) return Near(v->x) && Near(v->y);
+    if (auto v = value.As<Vector3>()) return Near(v->x) && Near(v->y) && Near(v->z);
+    if (auto list = value.As<std::vector<Vector2>>()) {
+        for (const auto& v : *list)
+            if (!Near(v.x) || !Near(v.y)) return false;
+        return true;
+    }
+    if (auto list = value.As<ValueList>()) return InWorld(*list);
+    return true;
+}
+
+bool InWorld(const ValueList& values) {
+    for (const Value& v : values)
+        if (!InWorld(v)) return false;
     return true;
 }
 

@@ -23,6 +23,10 @@ std::optional<PropertyTable> FromWire(const Wire::Properties& table, std::string
 // True when every float in the value (and nested ones) is finite.
 bool IsFinite(const Value& value);
 bool IsFinite(const ValueList& values);
+// Every coordinate of the vectors in it lies within the world's extent
+// (WorldExtent); plain numbers are not looked at.
+bool InWorld(const Value& value);
+bool InWorld(const ValueList& values);
 // Depth of nested lists (a flat list is 1).
 std::size_t NestingDepth(const ValueList& values);
 

@@ -5,13 +5,18 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/physics/Physics2D.h"
 
 namespace Engine {
 
 namespace {
 bool Near(float a, float b, float eps) { return std::fabs(a - b) <= eps; }
 bool Near(Vector2 a, Vector2 b, float eps) { return Near(a.x, b.x, eps) && Near(a.y, b.y, eps); }
-bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+// Shapes are no larger than the world (a piece beyond that is refused like
+// one with a point that is not a number).
+constexpr float kMaxShapeReach = 2 * Physics2D::WorldExtent;
+bool Finite(float f) { return std::fabs(f) <= kMaxShapeReach; }
+bool Finite(Vector2 v) { return Finite(v.x) && Finite(v.y); }
 Vector2 Rotate(Vector2 v, float c, float s) { return {c * v.x - s * v.y, s * v.x + c * v.y}; }
 float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 // The physics engine welds points closer than half its linear slop; stay well clear.
@@ -47,7 +52,9 @@ Pose2D Pose2D::FromTransform(const Transform& t) {
     pose.mirrored = Cross(ax, ay) < 0;
     // Mirrored: rotation = R(angle) * mirror(x), so the image of x is -R(angle)x.
     pose.angle = pose.mirrored ? std::atan2(-ax.y, -ax.x) : std::atan2(ax.y, ax.x);
-    if (!Finite(pose.position) || !std::isfinite(pose.angle)) pose = {};
+    if (!std::isfinite(pose.position.x) || !std::isfinite(pose.position.y) || !std::isfinite(pose.angle)) pose = {};
+    // A body never leaves the world: one placed beyond its edge stands on it.
+    pose.position = Physics2D::ClampToWorld(pose.position);
     return pose;
 }
 
@@ -149,7 +156,7 @@ bool AddCircle(std::vector<ShapePiece>& out, const Affine2D& map, Vector2 localC
     s.kind = ShapePiece::Kind::Circle;
     s.center = map.Apply(localCenter);
     s.radius = localRadius * map.MaxScale();
-    if (!Finite(s.center) || !std::isfinite(s.radius) || s.radius < kMinEdge * 0.5f) return false;
+    if (!Finite(s.center) || !Finite(s.radius) || s.radius < kMinEdge * 0.5f) return false;
     out.push_back(s);
     return true;
 }

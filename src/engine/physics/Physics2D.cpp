@@ -132,13 +132,23 @@ private:
 
 // The ray's end points; false for a ray that cannot hit anything.
 bool RaySegment(Vector2 origin, Vector2 direction, float& distance, b2Vec2& p1, b2Vec2& p2) {
-    const Vector2 dir = direction.Normalized();
-    if (!Finite(origin) || std::isnan(distance)) return false;
+    if (!Physics2D::InWorld(origin) || !Finite(direction) || std::isnan(distance)) return false;
+    // Scaled down first, so that a long direction's length does not overflow.
+    const float longest = std::max(std::fabs(direction.x), std::fabs(direction.y));
+    const Vector2 dir = longest > 0 ? (direction / longest).Normalized() : Vector2{};
     distance = std::min(distance, Physics2D::MaxRayDistance);
     if (dir.SqrMagnitude() == 0 || !(distance > 0)) return false;
     p1 = ToB2(origin);
     p2 = ToB2(origin + dir * distance);
-    return true;
+    // A ray too short to move its end off its start at this distance from
+    // the origin has no direction left: the tree cannot walk it.
+    const b2Vec2 r = p2 - p1;
+    return r.LengthSquared() > 0.0f && std::isfinite(r.LengthSquared());
+}
+
+// Whether a probe of this half size around this centre lies in the world.
+bool ProbeInWorld(Vector2 center, float halfSize) {
+    return Physics2D::InWorld(center) && std::isfinite(halfSize) && halfSize <= 2 * Physics2D::WorldExtent;
 }
 
 // b2World::RayCast with the mask asked before the shape test: a fixture
@@ -310,7 +320,7 @@ void Overlap(const b2Shape& probe, std::uint32_t mask, bool first, std::vector<C
 
 void OverlapCircleShape(Vector2 center, float radius, std::uint32_t mask, bool first, std::vector<Collider2D*>& out) {
     out.clear();
-    if (!Finite(center) || !std::isfinite(radius) || radius < 0) return;
+    if (!ProbeInWorld(center, radius) || radius < 0) return;
     b2CircleShape circle;
     circle.m_p = ToB2(center);
     circle.m_radius = std::max(radius, 1e-4f);
@@ -320,7 +330,9 @@ void OverlapCircleShape(Vector2 center, float radius, std::uint32_t mask, bool f
 void OverlapBoxShape(Vector2 center, Vector2 size, float angle, std::uint32_t mask, bool first,
                      std::vector<Collider2D*>& out) {
     out.clear();
-    if (!Finite(center) || !Finite(size) || !std::isfinite(angle)) return;
+    if (!Finite(size) || !ProbeInWorld(center, std::max(std::fabs(size.x), std::fabs(size.y)) * 0.5f) ||
+        !std::isfinite(angle))
+        return;
     b2PolygonShape box;
     box.SetAsBox(std::max(std::fabs(size.x) * 0.5f, 1e-4f), std::max(std::fabs(size.y) * 0.5f, 1e-4f), ToB2(center),
                  angle * Deg2Rad);
@@ -330,7 +342,7 @@ void OverlapBoxShape(Vector2 center, Vector2 size, float angle, std::uint32_t ma
 
 void OverlapPointQuery(Vector2 point, std::uint32_t mask, bool first, std::vector<Collider2D*>& out) {
     out.clear();
-    if (!Finite(point)) return;
+    if (!Physics2D::InWorld(point)) return;
     b2AABB box;
     box.lowerBound = ToB2(point - Vector2{1e-4f, 1e-4f});
     box.upperBound = ToB2(point + Vector2{1e-4f, 1e-4f});
@@ -358,6 +370,15 @@ std::vector<Collider2D*> Listed(Query&& query) {
 }
 
 } // namespace
+
+bool Physics2D::InWorld(Vector2 p) {
+    return std::fabs(p.x) <= WorldExtent && std::fabs(p.y) <= WorldExtent;  // false for NaN too
+}
+
+Vector2 Physics2D::ClampToWorld(Vector2 p) {
+    if (!Finite(p)) return {};
+    return {std::clamp(p.x, -WorldExtent, WorldExtent), std::clamp(p.y, -WorldExtent, WorldExtent)};
+}
 
 Vector2 Physics2D::Gravity() { return W().Gravity(); }
 void Physics2D::SetGravity(Vector2 gravity) {

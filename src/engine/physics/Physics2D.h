@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/WorldExtent.h"
 #include "engine/physics/RaycastHit2D.h"
 
 namespace Engine {
@@ -27,6 +28,16 @@ public:
     static constexpr std::uint32_t AllLayers = 0xFFFFFFFFu;
     // Stands for an endless ray (a cast is never longer than this).
     static constexpr float MaxRayDistance = 10000.0f;
+    // The world is the square of this half width around the origin: no body
+    // leaves it (one that would is stopped at its edge), and a query that
+    // starts outside it, or is larger than it, finds nothing. Far beyond it
+    // single floats can no longer tell a point from its neighbour, and the
+    // physics library's trees would fail on the degenerate rays and boxes.
+    static constexpr float WorldExtent = Engine::WorldExtent;
+    static bool InWorld(Vector2 point);
+    // The point moved onto the world's edge when it lies outside (a point
+    // that is not finite goes to the origin).
+    static Vector2 ClampToWorld(Vector2 point);
 
     static Vector2 Gravity();
     static void SetGravity(Vector2 gravity);

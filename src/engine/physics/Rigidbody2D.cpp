@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsObjects.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -217,9 +218,17 @@ void Rigidbody2D::ReadTransform() {
 
 void Rigidbody2D::WriteTransform() {
     if (!m_Body || m_BodyType == RigidbodyType2D::Static || !m_Body->IsEnabled()) return;
-    const Vector2 p = FromB2(m_Body->GetPosition());
+    Vector2 p = FromB2(m_Body->GetPosition());
     const float a = m_Body->GetAngle();
-    const bool moved = p.x != m_BodyPosition.x || p.y != m_BodyPosition.y;
+    if (!Physics2D::InWorld(p)) {
+        // Stopped at the world's edge rather than flying on beyond it.
+        p = Physics2D::ClampToWorld(p);
+        m_Body->SetTransform(ToB2(p), a);
+        m_Body->SetLinearVelocity(b2Vec2_zero);
+    }
+    // A transform left beyond the world's edge follows the body standing on it.
+    const bool moved = p.x != m_BodyPosition.x || p.y != m_BodyPosition.y ||
+                       !Physics2D::InWorld(GetTransform().Position().XY());
     const bool turned = a != m_BodyAngle;
     if (!moved && !turned) return;
     Transform& t = GetTransform();

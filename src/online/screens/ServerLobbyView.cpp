@@ -143,7 +143,7 @@ void ServerLobbyView::SetUpForRoom() {
     InitializePlayerSlots();
     for (const Engine::NetPlayer* p : Network::PlayerList()) UpdatePlayer(*p);
     EnableChat();
-    AddChatLine(MessageType::System, "", Online::Format(Texts().Multiplayer.Message.PlayerEntered, {MultiplayerManager::PlayerName()}));
+    AddChatLine(MessageType::System, "", Online::Format(Texts().Multiplayer.Message.PlayerEntered, {Online::Escaped(MultiplayerManager::PlayerName())}));
     Online::SetField(m_ChatMessageInputField, "");
     DisplayMOTD();
     if (Network::IsHost()) {

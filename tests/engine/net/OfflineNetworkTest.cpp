@@ -178,6 +178,31 @@ TEST_F(OfflineNetwork, SpawnsGoThroughTheInstalledPool) {
     Network::SetPool(nullptr);
 }
 
+// A spawn still parented under another when that one goes (a weapon its
+// unit holds here) stays in play on its own; the pool takes back only the
+// unit, so the unit's next spawn has just its own views again.
+TEST_F(OfflineNetwork, ASpawnHeldByAnotherStaysWhenTheHolderGoes) {
+    StartOffline();
+    Templates::Register("Holder", Json::parse(R"({"name": "Holder", "components": [{"type": "NetworkView"}]})"));
+    Templates::Register("Held", Json::parse(R"({"name": "Held", "components": [{"type": "NetworkView"}]})"));
+    GameObject* holder = Network::Instantiate("Holder", {0, 0, 0}, {});
+    GameObject* held = Network::Instantiate("Held", {0, 0, 0}, {});
+    ASSERT_TRUE(holder && held);
+    held->GetTransform().SetParent(&holder->GetTransform(), false);
+    held->GetTransform().SetLocalPosition({2, 0, 0});
+    const int heldId = held->GetComponent<NetworkView>()->ViewId();
+    EXPECT_TRUE(Network::Destroy(holder));
+    Step();
+    EXPECT_EQ(Network::FindObject(heldId), held);
+    EXPECT_TRUE(held->ActiveInHierarchy());
+    EXPECT_EQ(held->GetTransform().Parent(), nullptr);
+    EXPECT_EQ(held->GetTransform().Position(), (Vector3{2, 0, 0}));
+    GameObject* again = Network::Instantiate("Holder", {5, 0, 0}, {});
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetComponentsInChildren<NetworkView>(true).size(), 1u);
+    EXPECT_TRUE(Network::Destroy(held));
+}
+
 TEST_F(OfflineNetwork, DefaultPoolBuildsFromTemplates) {
     StartOffline();
     Templates::Register("Crate", Json::parse(R"({"name": "Crate", "components": [{"type": "NetworkView"}, {"type": "CallProbe"}]})"));

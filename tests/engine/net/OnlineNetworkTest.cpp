@@ -1,5 +1,10 @@
 // Two clients against the room server: connection, lobby, rooms,
 // properties, events, remote calls, streams, spawns, ownership, kicks.
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
 #include "engine/net/OnlineHarness.h"
 
 namespace {
@@ -413,7 +418,12 @@ TEST_F(Online, ManyViewsShareTheStreamAllowanceAndEachIsKeptUpToDate) {
     for (int i = 0; i < kViews; ++i) mine[i]->GetComponent<StreamedState>()->count = i + 1;
     const int share = NetworkCore::MaxStreamsPerSecond / From<int>(a, [] { return Network::SendRate(); });
     const std::uint64_t before = a.core.streamsSent;
-    Step(60);  // one second
+    // One second in which every view changes every frame (views that stand
+    // still leave the allowance to the others).
+    for (int f = 0; f < 60; ++f) {
+        for (GameObject* o : mine) o->GetComponent<StreamedState>()->value += 1;
+        Step(1);
+    }
     const auto sent = static_cast<int>(a.core.streamsSent - before);
     EXPECT_LE(sent, NetworkCore::MaxStreamsPerSecond + share);
     EXPECT_GE(sent, NetworkCore::MaxStreamsPerSecond - share);
@@ -423,6 +433,70 @@ TEST_F(Online, ManyViewsShareTheStreamAllowanceAndEachIsKeptUpToDate) {
             if (copies[i]->count != i + 1) return false;
         return true;
     }));
+    EXPECT_TRUE(From<bool>(a, [] { return Network::InRoom(); }));
+}
+
+// Eighty views, as a battle has them: one walking enemy, eleven other
+// moving units and sixty-eight that stand (held points, parked vehicles). Views
+// whose state did not change stand aside but for a refresh once a second,
+// so the walker is brought up to date in most send ticks instead of in one
+// of four.
+TEST_F(Online, ViewsThatDidNotChangeLeaveTheAllowanceToThoseThatDid) {
+    TwoInRoom();
+    constexpr int kViews = 80, kMoving = 12;
+    // Frames at the pace of a device: the room server counts wall time.
+    const auto paced = [](int frames) {
+        for (int f = 0; f < frames; ++f) {
+            Step(1);
+            std::this_thread::sleep_for(std::chrono::microseconds(16667));
+        }
+    };
+    std::vector<GameObject*> mine;
+    As(a, [&] {
+        for (int i = 0; i < kViews; ++i) mine.push_back(Network::Instantiate("Unit", {}, {}));
+    });
+    std::vector<StreamedState*> copies(kViews, nullptr);
+    const auto allCopied = [&] {
+        for (int i = 0; i < kViews; ++i) {
+            const int id = mine[i]->GetComponent<NetworkView>()->ViewId();
+            NetworkView* copy = From<NetworkView*>(b, [&] { return Network::FindView(id); });
+            if (!copy) return false;
+            copies[i] = copy->GetGameObject().GetComponent<StreamedState>();
+        }
+        return true;
+    };
+    for (int f = 0; f < 600 && !allCopied(); ++f) paced(1);
+    ASSERT_TRUE(allCopied());
+    const int rate = From<int>(a, [] { return Network::SendRate(); });
+    // Updates a second the guest's copy of the walker gets, over two seconds.
+    const auto measure = [&](bool skipUnchanged, int& standingReads) {
+        a.core.skipUnchanged = skipUnchanged;
+        paced(30);
+        const int walkerBefore = copies[0]->reads, standingBefore = copies[kViews - 1]->reads;
+        for (int f = 0; f < 120; ++f) {
+            for (int i = 0; i < kMoving; ++i) mine[i]->GetComponent<StreamedState>()->value += 1;
+            paced(1);
+        }
+        paced(10);
+        standingReads = copies[kViews - 1]->reads - standingBefore;
+        return (copies[0]->reads - walkerBefore) / 2.0;
+    };
+    int standingBefore = 0, standingAfter = 0;
+    const double before = measure(false, standingBefore);
+    const double after = measure(true, standingAfter);
+    std::printf("walking enemy among %d views: updated %.1f times a second on the guest before, %.1f after "
+                "(send rate %d)\n", kViews, before, after, rate);
+    RecordProperty("walkerUpdatesPerSecondBefore", std::to_string(before));
+    RecordProperty("walkerUpdatesPerSecondAfter", std::to_string(after));
+    // Taking turns, eighty views at twenty a tick: one tick in four.
+    EXPECT_LE(before, rate / 4.0 + 1);
+    // The moving views and the refreshes due share the ticks: most of them
+    // carry the walker.
+    EXPECT_GE(after, rate * 0.6);
+    EXPECT_GE(after, 2 * before);
+    // A view that stands is still refreshed about once a second.
+    EXPECT_GE(standingAfter, 1);
+    EXPECT_LE(standingAfter, 4);
     EXPECT_TRUE(From<bool>(a, [] { return Network::InRoom(); }));
 }
 
