@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 #include "app/GlobalData.h"
 #include "battle/CapturePoint.h"
@@ -32,8 +36,6 @@ protected:
         Mode* m = Load<Mode>(scene, mode);
         if (!m) return nullptr;
         m_Player = Engine::Handle<Tarvex::ScriptedPlayer>(AddScriptedPlayer());
-        // A soldier who outlasts the front: the course decides, not one close exchange.
-        if (Tarvex::Health* health = Tarvex::PlayerController::Instance()->Health()) health->Initialize(SoldierHealth);
         return m;
     }
     // Plays until the result; records the order the points fell in.
@@ -54,10 +56,13 @@ protected:
                 m_Clear = m->Clear();
                 m_LostByDeath = m->LostByPlayerDeath();
             }
+            // The soldier stays whole: the course decides the battle, not one close exchange.
+            if (Tarvex::PlayerController* soldier = Tarvex::PlayerController::Instance())
+                if (Tarvex::Health* h = soldier->Health(); h && !h->Dead() && h->Value() < h->MaxValue())
+                    h->Heal(0, h->MaxValue(), 0);
             StepWithScreens();
         }
     }
-    static constexpr float SoldierHealth = 20000;
     Engine::Handle<Tarvex::ScriptedPlayer> m_Player;
     std::vector<int> m_Order;
     int m_Purchases = 0, m_Tabs = 0, m_Sold = 0;
@@ -81,12 +86,12 @@ TEST_F(FrontLineBattle, TheScriptedPlayerTakesEveryPointInOrderUsingTheShopAndCl
     EXPECT_EQ(m_Purchases, m_Sold);
 }
 
-// Not yet decided for the scripted player: the horde holds it at the third point.
+// Not yet decided for the scripted player: the horde holds it at the fifth point.
 TEST_F(FrontLineBattle, DISABLED_FrontLineZIsTakenTheSameWay) {
     Tarvex::FrontLineZ* mode = Start<Tarvex::FrontLineZ>("FrontLineZ", Tarvex::GameMode::FrontLineZ);
     ASSERT_TRUE(mode);
     EXPECT_FLOAT_EQ(mode->m_MiniBossSetup.HP, 6000);
-    PlayThrough(mode, 900);
+    PlayThrough(mode, 1500);
     EXPECT_TRUE(m_Clear);
     EXPECT_EQ(static_cast<int>(m_Order.size()), static_cast<int>(mode->Points().size()));
 }

@@ -38,6 +38,7 @@ struct DeviceRecord {
     std::int32_t pilots = 0;     // pilots spawned (the host's)
     std::int32_t escaped = 0;    // the escape was taken on that device
     std::int32_t soldiers = 0;   // the most soldiers that device had on its field at once
+    std::int32_t left = 0;       // the guest left the room alive
 };
 
 std::string DescribeRecord(const DeviceRecord& r) {
@@ -47,7 +48,9 @@ std::string DescribeRecord(const DeviceRecord& r) {
            std::to_string(r.escaped) + " soldiers " + std::to_string(r.soldiers);
 }
 
-enum class End { Clear, Loss };
+// GuestLeaves: the host's soldier stands in the open until it falls; the
+// guest, alive, then leaves the room.
+enum class End { Clear, Loss, GuestLeaves };
 
 class MissionTwoDevices : public ArenaTest::ArenaBattle {
 protected:
@@ -76,7 +79,7 @@ protected:
     // the loss, one that stands in the open after a kill).
     DeviceRecord PlayOnline(Engine::Handle<Tarvex::GameModeBase> mode, int maxSeconds, End end) {
         Engine::Handle<Tarvex::ScriptedPlayer> player(AddScriptedPlayer());
-        if (end == End::Loss)
+        if (end == End::Loss || (end == End::GuestLeaves && Tarvex::Net::IsHost()))
             if (Tarvex::ScriptedPlayer* p = player.Get()) p->m_Goal = Tarvex::ScriptedPlayer::Goal::Lose;
         DeviceRecord out;
         for (int frame = 0; frame < 30 * maxSeconds; ++frame) {
@@ -97,6 +100,26 @@ protected:
                 }
             }
             out.soldiers = std::max(out.soldiers, static_cast<std::int32_t>(Tarvex::PlayerController::All().size()));
+            // Decisive: the guest's soldier takes no damage, the host's falls
+            // a few seconds after the drop.
+            if (end == End::GuestLeaves)
+                if (Tarvex::PlayerController* own = Tarvex::PlayerController::Instance(); own && own->Health()) {
+                    if (!Tarvex::Net::IsHost()) own->Health()->SetDamageFactor(0);
+                    // From then on it stays down (a respawn falls again at once).
+                    else if (frame >= 30 * 20 && !own->Dead()) own->Health()->TakeDamage(0, 0, 1e7f, 0, 0, 0);
+                }
+            if (end == End::GuestLeaves && !Tarvex::Net::IsHost()) {
+                const Tarvex::PlayerController* own = Tarvex::PlayerController::Instance();
+                bool hostDown = false;
+                for (const Tarvex::PlayerController* p : Tarvex::PlayerController::All())
+                    if (p != own && p->Dead()) hostDown = true;
+                if (hostDown && own && !own->Dead()) {
+                    out.left = 1;
+                    Network::LeaveRoom();
+                    for (int i = 0; i < 30; ++i) Frame();
+                    break;
+                }
+            }
             Frame();
         }
         out.result = Engine::SceneManager::ActiveSceneName() == "GameResult";
@@ -178,6 +201,17 @@ TEST_F(MissionTwoDevices, ThePilotIsRescuedTogether) {
     ExpectBothEnded(host, guest, End::Clear);
     EXPECT_EQ(host.pilots, 1) << DescribeRecord(host);
     EXPECT_TRUE(host.escaped) << DescribeRecord(host);
+}
+
+// A living guest leaves while the host's soldier is dead: nobody is left
+// standing, and the host fails the battle.
+TEST_F(MissionTwoDevices, ALivingGuestLeavingWhileTheHostIsDeadLosesTheTrain) {
+    DeviceRecord host, guest;
+    PlayTogether<Tarvex::TrainAssault>(Tarvex::GameMode::TrainAssault, End::GuestLeaves, host, guest);
+    EXPECT_EQ(guest.left, 1) << DescribeRecord(guest);
+    EXPECT_TRUE(host.result) << DescribeRecord(host);
+    EXPECT_FALSE(host.clear);
+    EXPECT_EQ(host.failure, static_cast<int>(Tarvex::MissionFailureType::AllPlayersDead)) << DescribeRecord(host);
 }
 
 // The co-op loss: both soldiers fall; every device fails with AllPlayersDead.

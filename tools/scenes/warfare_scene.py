@@ -149,7 +149,7 @@ def war_shop_fields():
 
 def tab_template():
     # Painted white when active; a transparent tab shows the panel through it.
-    return U.button("WarShopTab", 0, 0, 160, 38, "", "#FFFFFF00", 18)
+    return U.button("WarShopTab", 0, 0, 164, 38, "", "#FFFFFF00", 16)
 
 
 def row_template():
@@ -157,9 +157,9 @@ def row_template():
     return U.obj("WarShopRow", 0, 0, w, ROW_H, [U.image("#1B2636F0", rounding=10)], [
         U.obj("ImageBackground", 8, 5, 64, 64, [U.image("#0B111A", rounding=8, raycast=False)], [
             U.obj("Image", 2, 2, 60, 60, [U.image("#FFFFFF", "WarShop/None", raycast=False, aspect=True)])]),
-        U.label("Title", 84, 4, 360, 26, "", 20, "#FFFFFF", "MiddleLeft", bold=True),
-        U.label("Description", 84, 30, 360, 40, "", 15, M.TEXT_DIM, "UpperLeft"),
-        U.label("Effects", 456, 6, w - 640, 62, "", 15, "#FFFFFF", "MiddleLeft"),
+        U.label("Title", 84, 4, 420, 26, "", 20, "#FFFFFF", "MiddleLeft", bold=True),
+        U.label("Description", 84, 30, 310, 40, "", 15, M.TEXT_DIM, "UpperLeft"),
+        U.label("Effects", 404, 6, w - 590, 62, "", 15, "#FFFFFF", "MiddleLeft"),
         U.button("BuyButton", w - 172, 14, 156, 46, "", "#3E9E5B", 20),
     ])
 

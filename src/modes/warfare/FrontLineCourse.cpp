@@ -239,18 +239,22 @@ CourseStep FrontLineCourse::NextStep(const PlayerController& soldier, float cloc
     // take the first fire), unless they are held up for long; at the point
     // it crouches behind the flag's cover while it reloads.
     float walkTo = targetX;
-    if (const std::optional<float> lead = AllyLead(); lead && *lead + m_LeadMargin < targetX - 1) {
-        if (me.x < *lead + m_LeadMargin) m_WaitingSince = -1;
-        else if (m_WaitingSince < 0) m_WaitingSince = clock;
-        if (m_WaitingSince < 0 || clock - m_WaitingSince < m_MaxHold) walkTo = std::max(*lead + m_LeadMargin, me.x - 0.3f);
-    } else {
-        m_WaitingSince = -1;
-    }
+    // The time it gives the allies runs from when this point became the next.
+    if (next != m_WaitTarget) m_WaitTarget = next, m_WaitingSince = clock;
+    if (const std::optional<float> lead = AllyLead();
+        lead && *lead + m_LeadMargin < targetX - 1 && clock - m_WaitingSince < m_MaxHold)
+        walkTo = std::max(*lead + m_LeadMargin, me.x - 0.3f);
     // Hurt with nothing to heal: back behind the lead.
     if (health && health->Value() < 0.35f * health->MaxValue() && soldier.HealItems().empty())
         if (const std::optional<float> lead = AllyLead()) walkTo = std::min(walkTo, *lead - 3);
     step.walkTo = walkTo;
     if (std::fabs(targetX - me.x) < 0.5f && weapon && weapon->Reloading()) step.hold.insert("S");
+    // A wall of enemies between it and the point: over them with a leap.
+    if (enemy && enemyDistance < 1.2f && enemy->GetTransform().Position().x > me.x && walkTo > me.x + 3 &&
+        clock >= m_NextLeap) {
+        step.press = "Space";
+        m_NextLeap = clock + 2.5f;
+    }
     // Out of the reach of enemy armour ahead, firing at it.
     for (const MachineCharacterController* m : Engine::Runtime::Get().FindObjectsOfType<MachineCharacterController>()) {
         if (m->UnitTeam() != UnitTeam::Enemy || m->Flies()) continue;

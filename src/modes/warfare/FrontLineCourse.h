@@ -37,7 +37,7 @@ public:
     // Holds its ground with an enemy this close ahead.
     float m_HoldDistance = 8;
     // Seconds it holds (or waits for the allies) before it pushes on regardless.
-    float m_MaxHold = 20;
+    float m_MaxHold = 40;
     // Shops with no enemy this close.
     float m_ShopDistance = 4;
     // How far past the allies' lead it goes.
@@ -64,6 +64,8 @@ private:
     float m_ShopSince = -1;
     float m_HoldingSince = -1;
     float m_WaitingSince = -1;
+    int m_WaitTarget = -1;
+    float m_NextLeap = 0;
 };
 
 }  // namespace Tarvex
