@@ -211,7 +211,7 @@ void PlayerController::UpdateSwitchButton() {
 }
 
 void PlayerController::OnWeaponInRange(WeaponBase* weapon) {
-    if (!weapon || weapon->Owner() || !CurrentWeapon()) return;
+    if (!weapon || weapon->Owner() || weapon->ParentWeapon() || !weapon->CanPickup() || !CurrentWeapon()) return;
     if (weapon == CurrentWeapon() || weapon == AltWeapon()) return;
     if (weapon->m_DestroyOnThrow && weapon->IsAmmoOut()) return;
     // A sub-weapon belongs to its weapon.

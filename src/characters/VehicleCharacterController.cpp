@@ -1,4 +1,7 @@
 #include "characters/VehicleCharacterController.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +33,7 @@ ENGINE_REGISTER(VehicleCharacterController, MachineCharacterController) {
     c.Field("m_MinRandomAttackDistanceOffset", &VehicleCharacterController::m_MinRandomAttackDistanceOffset);
     c.Field("m_MaxRandomAttackDistanceOffset", &VehicleCharacterController::m_MaxRandomAttackDistanceOffset);
     c.Field("m_VehicleSpacing", &VehicleCharacterController::m_VehicleSpacing);
+    c.Field("m_ClimbHeight", &VehicleCharacterController::m_ClimbHeight);
     c.Remote("SyncAirDrop", &VehicleCharacterController::SyncAirDrop, Engine::CallPolicy::HostOnly);
     c.Remote("SyncGrounded", &VehicleCharacterController::SyncGrounded, Engine::CallPolicy::HostOnly);
 }
@@ -116,8 +120,49 @@ void VehicleCharacterController::FixedUpdate() {
     m_LastX = x;
     if (desired == 0 || moved >= BlockedStep) m_BlockedTime = 0;
     else if (std::fabs(m_Movement) >= 0.5f * std::fabs(desired)) m_BlockedTime += Engine::Time::FixedDeltaTime();
+    // Held by low cover with a target its gun does not reach from there: it
+    // climbs onto the cover and drives on over it.
+    if (Blocked() && desired != 0 && !GunReachesTarget() && ClimbOntoLowCover(desired < 0 ? -1.0f : 1.0f))
+        m_BlockedTime = 0;
     m_Movement = Engine::Lerp(m_Movement, desired, MovementSmoothing);
     if (CharacterMovementController* mover = CharacterController()) mover->Move(m_Movement, false);
+}
+
+bool VehicleCharacterController::GunReachesTarget() {
+    const WeaponBase* gun = CurrentWeapon();
+    return gun && m_TargetDistance <= gun->GetRange();
+}
+
+bool VehicleCharacterController::ClimbOntoLowCover(float way) {
+    Engine::Rigidbody2D* body = Rigidbody();
+    if (!body || m_ClimbHeight <= 0) return false;
+    const Engine::Vector3 at = GetTransform().Position();
+    const std::uint32_t solid = Engine::Physics2D::GetLayerCollisionMask(GetGameObject().Layer());
+    // What stops it: the first solid thing along the ground ahead that is not its own.
+    const Engine::Collider2D* cover = nullptr;
+    Engine::Vector2 contact{};
+    for (const Engine::RaycastHit2D& hit : Engine::Physics2D::RaycastAll({at.x, at.y + 0.15f}, {way, 0}, m_ClimbSearch, solid)) {
+        if (!hit.collider || hit.collider->IsTrigger() || hit.collider->AttachedRigidbody() == body) continue;
+        if (hit.collider->GetGameObject().Layer() == Engine::Layers::NameToLayer("Ground")) return false;  // a wall or a slope
+        cover = hit.collider;
+        contact = hit.point;
+        break;
+    }
+    if (!cover) return false;
+    // Its top, looked for from above just past the contact.
+    const float from = at.y + m_ClimbHeight + 0.3f;
+    float top = 0;
+    bool found = false;
+    for (const Engine::RaycastHit2D& hit :
+         Engine::Physics2D::RaycastAll({contact.x + way * 0.05f, from}, {0, -1}, m_ClimbHeight + 0.3f, solid))
+        if (hit.collider == cover) {
+            top = hit.point.y;
+            found = true;
+            break;
+        }
+    if (!found || top - at.y > m_ClimbHeight) return false;
+    body->Teleport({at.x + way * 0.3f, top + 0.05f, at.z});
+    return true;
 }
 
 void VehicleCharacterController::HandleWheels(bool rotate) {

@@ -42,6 +42,11 @@ public:
     // something solid (cover) stands in its way. A blocked vehicle fires
     // from where it stands at a target its gun reaches.
     bool Blocked() const { return m_BlockedTime >= BlockedAfter; }
+    // Its gun reaches the target from where it stands.
+    bool GunReachesTarget();
+    // Lifts it onto low cover ahead on the side `way`: false when nothing
+    // low enough stands there.
+    bool ClimbOntoLowCover(float way);
     static constexpr float BlockedAfter = 0.75f;
     static constexpr float BlockedStep = 0.001f;  // less than this in a step is standing
     // Host: starts a fall on the parachute.
@@ -68,6 +73,10 @@ public:
     float m_MaxRandomAttackDistanceOffset = 0;
     // Centre-to-centre distance kept to a friendly vehicle ahead (0: none).
     float m_VehicleSpacing = 0;
+    // Cover at most this high it climbs over when held by it with a target
+    // out of its gun's reach (0: never), looked for this far ahead.
+    float m_ClimbHeight = 0.8f;
+    float m_ClimbSearch = 2.5f;
 
 protected:
     void OnReturnToPool() override { m_OnGrounded.RemoveAllListeners(); }

@@ -621,4 +621,36 @@ TEST_F(MachineTest, AVehicleHeldShortByCoverFiresFromWhereItStandsAtATargetItsGu
     EXPECT_NEAR(X(*ifv) - X(*target), ifv->ActualAttackDistance(), 1.0f);
 }
 
+// Held by low cover with its target beyond its gun's reach, it climbs the
+// cover and drives on; a wall of cover too high for it holds it.
+TEST_F(MachineTest, AVehicleHeldByLowCoverWithItsTargetOutOfReachDrivesOverIt) {
+    struct Case {
+        const char* name;
+        float scaleY;  // of the sandbags (0.62 high at 1)
+        bool passes;
+    };
+    const Case cases[] = {{"sandbags", 1, true}, {"a wall four times as high", 4, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* target = Dummy(-60, true);
+        auto* ifv = Spawn<VehicleCharacterController>("EnemyIFV", 0);
+        ASSERT_NE(ifv, nullptr);
+        Engine::GameObject* cover = Engine::Templates::Instantiate("battle/field/Sandbags", {{-4, 0, 0}});
+        ASSERT_NE(cover, nullptr);
+        cover->GetTransform().SetLocalScale({1, c.scaleY, 1});
+        Step(3, 0.02f);
+        ASSERT_NE(ifv->CurrentWeapon(), nullptr);
+        ifv->m_AttackDistance = 8;
+        ifv->SetCalculatedAttackDistanceOffset(0);
+        ASSERT_GT(X(*ifv) - X(*target), ifv->CurrentWeapon()->GetRange() + 5);
+        RunUntil([&] { return X(*ifv) < -8; }, 30);
+        if (c.passes) EXPECT_LT(X(*ifv), -8) << "held at " << X(*ifv);
+        else EXPECT_GT(X(*ifv), -4) << "through the wall to " << X(*ifv);
+        Engine::Destroy(cover);
+        InGamePoolManager::Instance()->Return(&ifv->GetGameObject());
+        InGamePoolManager::Instance()->Return(&target->GetGameObject());
+        Step(3, 0.02f);
+    }
+}
+
 }  // namespace

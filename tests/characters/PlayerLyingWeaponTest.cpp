@@ -43,4 +43,21 @@ TEST_F(PlayerLyingWeaponTest, AWeaponGoneFromTheFieldIsNotTakenBySwitching) {
     }
 }
 
+// A weapon whose data says it cannot be picked up is never offered.
+TEST_F(PlayerLyingWeaponTest, AWeaponThatCannotBePickedUpIsNotOffered) {
+    ASSERT_NE(weapon, nullptr);
+    for (bool canPickup : {false, true}) {
+        SCOPED_TRACE(canPickup ? "can be picked up" : "cannot be picked up");
+        Engine::GameObject* o = Engine::Templates::Instantiate("weapons/WeaponGlock17", {soldier->GetTransform().Position()});
+        WeaponBase* lying = o ? o->GetComponent<WeaponBase>() : nullptr;
+        ASSERT_NE(lying, nullptr);
+        lying->ForceInitialize();
+        lying->SetCanPickup(canPickup);
+        Step(3);
+        EXPECT_EQ(soldier->WeaponsInRange().size(), canPickup ? 1u : 0u);
+        Engine::Destroy(o);
+        Step(2);
+    }
+}
+
 }  // namespace
