@@ -74,6 +74,8 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 struct Figures {
     double mean = 0, worst = 0;
     double cpuMean = 0;  // the thread's own CPU time: on a busy machine the wall clock also counts waiting
+    double cpuWorst = 0;
+    int worstFrame = -1, cpuWorstFrame = -1;  // which frame of the wave
     int frames = 0;
 };
 
@@ -164,9 +166,17 @@ Figures RunWave(float seconds, bool unkillable, Peak& peak, Figures& bare) {
             const auto t0 = Clock::now();
             Engine::Runtime::Get().Frame(kFrame);
             const double ms = Ms(Clock::now() - t0);
-            cpuTotal += CpuMs() - c0;
+            const double cpu = CpuMs() - c0;
+            cpuTotal += cpu;
             total += ms;
-            f.worst = std::max(f.worst, ms);
+            if (ms > f.worst) {
+                f.worst = ms;
+                f.worstFrame = i;
+            }
+            if (cpu > f.cpuWorst) {
+                f.cpuWorst = cpu;
+                f.cpuWorstFrame = i;
+            }
             stepsPerFrame.push_back(static_cast<int>(physics.StepCount() - before));
         }
         // The copy takes the same steps, frame by frame.
@@ -201,12 +211,12 @@ void Report(const char* title, const Peak& peak, const Figures& battle, const Fi
                 "out of the broad phase (no fixtures: the copy has none of them)\n",
                 title, peak.spawned, peak.zombies, peak.aliveSamples ? peak.aliveSum / peak.aliveSamples : 0.0,
                 peak.bodies, peak.dynamic, peak.fixtures, peak.sensors, peak.contacts, peak.parts);
-    std::printf("  battle frame: mean %.3f ms, worst %.3f ms over %d frames of %.1f ms\n", battle.mean, battle.worst,
-                battle.frames, kFrame * 1000);
+    std::printf("  battle frame: mean %.3f ms, worst %.3f ms (frame %d) over %d frames of %.1f ms\n", battle.mean,
+                battle.worst, battle.worstFrame, battle.frames, kFrame * 1000);
     std::printf("  bare Box2D, same bodies: mean %.3f ms, worst %.3f ms\n", bare.mean, bare.worst);
     std::printf("  ratio battle / bare (mean): %.2f\n", bare.mean > 0 ? battle.mean / bare.mean : 0.0);
-    std::printf("  CPU time only: battle %.3f ms, bare %.3f ms, ratio %.2f\n", battle.cpuMean, bare.cpuMean,
-                bare.cpuMean > 0 ? battle.cpuMean / bare.cpuMean : 0.0);
+    std::printf("  CPU time only: battle %.3f ms (worst %.3f ms, frame %d), bare %.3f ms, ratio %.2f\n", battle.cpuMean,
+                battle.cpuWorst, battle.cpuWorstFrame, bare.cpuMean, bare.cpuMean > 0 ? battle.cpuMean / bare.cpuMean : 0.0);
     std::printf("  world at the end: %016llx\n", static_cast<unsigned long long>(peak.fingerprint));
 }
 
@@ -224,10 +234,11 @@ int main(int argc, char** argv) {
     Report("the same wave, zombies unkillable (the whole horde alive)", alive, aliveWave, aliveBare);
     auto ratio = [](const Figures& a, const Figures& b) { return b.mean > 0 ? a.mean / b.mean : 0.0; };
     const double worst = std::max(playedWave.worst, aliveWave.worst);
+    const double cpuWorst = std::max(playedWave.cpuWorst, aliveWave.cpuWorst);
     std::printf("goals: as played within 2x bare (%.2f: %s), whole horde within 3x (%.2f: %s), worst frame under "
-                "4 ms (%.3f ms: %s)\n",
+                "4 ms (%.3f ms: %s; CPU time %.3f ms: %s)\n",
                 ratio(playedWave, playedBare), ratio(playedWave, playedBare) <= 2 ? "met" : "not met",
                 ratio(aliveWave, aliveBare), ratio(aliveWave, aliveBare) <= 3 ? "met" : "not met", worst,
-                worst < 4 ? "met" : "not met");
+                worst < 4 ? "met" : "not met", cpuWorst, cpuWorst < 4 ? "met" : "not met");
     return 0;
 }

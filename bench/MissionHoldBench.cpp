@@ -34,6 +34,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/net/Network.h"
+#include "engine/net/NetworkCore.h"
+#include "engine/net/NetworkView.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "modes/missions/PilotRescue.h"
 #include "profile/PlayerDataManager.h"
@@ -125,13 +127,19 @@ int main(int argc, char** argv) {
     const int frames = static_cast<int>(seconds / kFrame);
     constexpr int kWindow = 30;
     double total = 0, worst = 0, cpu = 0, bareTotal = 0, bareWorst = 0;
-    int aliveMax = 0, bodies = 0;
+    int aliveMax = 0, bodies = 0, viewsMax = 0;
     std::map<std::string, int> most;
     for (int start = 0; start < frames; start += kWindow) {
         BenchSupport::BareWorld copy(physics);
         bodies = std::max(bodies, copy.dynamic + copy.other);
         for (const auto& [kind, n] : Census()) most[kind] = std::max(most[kind], n);
         aliveMax = std::max(aliveMax, static_cast<int>(units->SpawnedEnemies().size()));
+        // Networked objects the host would stream to a guest: they share
+        // the client's allowance of state updates a second and take turns.
+        int views = 0;
+        for (Engine::NetworkView* v : Engine::Runtime::Get().FindObjectsOfType<Engine::NetworkView>())
+            views += v->GetGameObject().ActiveInHierarchy() ? 1 : 0;
+        viewsMax = std::max(viewsMax, views);
         const int end = std::min(frames, start + kWindow);
         std::vector<int> steps;
         for (int i = start; i < end; ++i) {
@@ -164,6 +172,10 @@ int main(int argc, char** argv) {
                 frames, kFrame * 1000, cpu / frames);
     std::printf("  bare Box2D, same bodies: mean %.3f ms, worst %.3f ms\n", bare, bareWorst);
     std::printf("  ratio battle / bare (mean): %.2f\n", bare > 0 ? mean / bare : 0.0);
+    std::printf("  networked objects at most %d: a guest sees each (a walking enemy among them) updated about "
+                "%.1f times a second (%d state updates a second shared)\n",
+                viewsMax, viewsMax > 0 ? static_cast<double>(Engine::NetworkCore::MaxStreamsPerSecond) / viewsMax : 0.0,
+                Engine::NetworkCore::MaxStreamsPerSecond);
     std::printf("goals: worst frame under 8 ms (%.3f ms: %s)\n", worst, worst < 8 ? "met" : "not met");
     Engine::Runtime::Get().Reset();
     Engine::Network::Reset();
