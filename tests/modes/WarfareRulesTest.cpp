@@ -18,7 +18,11 @@
 #include "characters/PlayerController.h"
 #include "characters/VehicleCharacterController.h"
 #include "engine/core/Runtime.h"
+#include "engine/net/NetworkCore.h"
 #include "engine/net/NetworkStream.h"
+#include "engine/net/NetworkView.h"
+#include "battle/Net.h"
+#include <limits>
 #include "engine/core/Transform.h"
 #include "modes/ModeSceneTest.h"
 #include "modes/warfare/FrontLine.h"
@@ -348,6 +352,86 @@ TEST_F(WarfareRules, AGunshipLowersItsCountOnceWhetherItDiesOrLeaves) {
     second->GetGameObject().GetComponent<Tarvex::Health>()->TakeDamage(0, 0, 1e7f, 0, 0, 0);
     second->OnLeft().Invoke();
     EXPECT_EQ(shop->CurrentLightGunShip(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The warfare calls are the host's alone (a forged level heals for free, a
+// forged drop makes boxes), and the host's own are held to what it sends.
+class WarfareRemoteCalls : public WarfareRules {
+protected:
+    static bool Run(Engine::Component& target, const std::string& method, const Engine::ValueList& args, int sender) {
+        Engine::NetworkView* view = Tarvex::Net::ViewOf(target.GetGameObject());
+        EXPECT_NE(view, nullptr);
+        return view && Engine::NetworkCore::Get().RunCall(*view, method, args, sender);
+    }
+    static int Host() { return Tarvex::Net::HostActor(); }
+    static int Guest() { return Tarvex::Net::HostActor() + 1; }
+    static int Boxes() {
+        int n = 0;
+        for (auto* b : Engine::Runtime::Get().FindObjectsOfType<Tarvex::ItemBox>()) n += !b->ItemGenerated();
+        return n;
+    }
+};
+
+TEST_F(WarfareRemoteCalls, AGuestsCallsAreRefusedAndTheHostsAreHeldToTheirRange) {
+    auto* mode = Start();
+    ASSERT_TRUE(mode);
+    WarShopManager* shop = Shop();
+    Tarvex::Health* health = Soldier()->Health();
+    health->Initialize(100);
+    health->TakeDamage(0, 0, 40, 0, 0, 0);
+    const float hurt = health->Value(), max = health->MaxValue();
+    const int boxes = Boxes();
+    const Engine::Vector3 above = Soldier()->GetTransform().Position() + Engine::Vector3{0, 20, 0};
+    // From a guest: nothing happens.
+    EXPECT_FALSE(Run(*mode, "IncreasePlayerUpgradeLevel", {std::uint8_t{30}}, Guest()));
+    EXPECT_FALSE(Run(*mode, "WarfareModeSupply", {above, std::uint8_t{42}}, Guest()));
+    EXPECT_FALSE(Run(*mode, "SyncReadyToPlay", {}, Guest()));
+    EXPECT_FALSE(Run(*mode, "SyncCaptured", {}, Guest()));
+    EXPECT_FALSE(Run(*mode, "GameClear", {}, Guest()));
+    EXPECT_FALSE(Run(*mode, "MissionFail", {std::uint8_t{0}}, Guest()));
+    Step(2);
+    EXPECT_EQ(shop->GetPlayerUpgradeLevel(Tarvex::WarfareModePlayerUpgradeType::HP), 0);
+    EXPECT_FLOAT_EQ(health->MaxValue(), max);
+    EXPECT_FLOAT_EQ(health->Value(), hurt);
+    EXPECT_EQ(Boxes(), boxes);
+    EXPECT_FALSE(mode->IsGameOver());
+    // From the host, items outside each call's range and drops off the field do nothing.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (std::uint8_t item : {std::uint8_t{0}, std::uint8_t{29}, std::uint8_t{36}, std::uint8_t{40}, std::uint8_t{255}})
+        Run(*mode, "IncreasePlayerUpgradeLevel", {item}, Host());
+    for (const auto& [at, item] : {std::pair{above, std::uint8_t{39}}, std::pair{above, std::uint8_t{43}},
+                                   std::pair{Engine::Vector3{nan, 0, 0}, std::uint8_t{42}},
+                                   std::pair{Engine::Vector3{1e6f, 0, 0}, std::uint8_t{42}},
+                                   std::pair{Engine::Vector3{0, 5000, 0}, std::uint8_t{40}}})
+        Run(*mode, "WarfareModeSupply", {at, item}, Host());
+    Step(2);
+    EXPECT_FLOAT_EQ(health->MaxValue(), max);
+    EXPECT_EQ(Boxes(), boxes);
+    // The host's own: the level, +10 and a heal of 10; at the cap nothing more.
+    EXPECT_TRUE(Run(*mode, "IncreasePlayerUpgradeLevel", {std::uint8_t{30}}, Host()));
+    EXPECT_EQ(shop->GetPlayerUpgradeLevel(Tarvex::WarfareModePlayerUpgradeType::HP), 1);
+    EXPECT_FLOAT_EQ(health->MaxValue(), max + 10);
+    EXPECT_FLOAT_EQ(health->Value(), hurt + 10);
+    for (int i = 0; i < 12; ++i) Run(*mode, "IncreasePlayerUpgradeLevel", {std::uint8_t{30}}, Host());
+    EXPECT_EQ(shop->GetPlayerUpgradeLevel(Tarvex::WarfareModePlayerUpgradeType::HP), 10);
+    EXPECT_FLOAT_EQ(health->MaxValue(), max + 100);
+    EXPECT_TRUE(Run(*mode, "IncreasePlayerUpgradeLevel", {std::uint8_t{31}}, Host()));
+    EXPECT_TRUE(Run(*mode, "WarfareModeSupply", {above, std::uint8_t{42}}, Host()));
+    EXPECT_EQ(Boxes(), boxes + 1);
+}
+
+TEST_F(WarfareRemoteCalls, QuickReplenishScalesTheCabinetTimeFromTheBattlesStart) {
+    auto* mode = Start();
+    ASSERT_TRUE(mode);
+    ASSERT_FLOAT_EQ(mode->OriginalCabinetReuseTime(), 90);
+    for (int i = 0; i < 4; ++i) Run(*mode, "IncreasePlayerUpgradeLevel", {std::uint8_t{35}}, Host());
+    EXPECT_FLOAT_EQ(mode->ResupplyCabinetReuseTime(), 72);
+    for (int i = 0; i < 8; ++i) Run(*mode, "IncreasePlayerUpgradeLevel", {std::uint8_t{35}}, Host());
+    EXPECT_FLOAT_EQ(mode->ResupplyCabinetReuseTime(), 45);
 }
 
 }  // namespace

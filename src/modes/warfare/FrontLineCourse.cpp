@@ -204,8 +204,12 @@ CourseStep FrontLineCourse::NextStep(const PlayerController& soldier, float cloc
         else step.done = true;
         return step;
     }
-    // The shop, unless an enemy is at arm's length (it keeps firing meanwhile).
-    if ((!enemy || enemyDistance > m_ShopDistance) && ShopStep(step, soldier, clock)) return step;
+    // The shop, with nobody in range (it keeps firing meanwhile); out of med
+    // kits and hurt, or with armour or a crowd ahead, whatever is near.
+    const WarShopItem urgent = Wanted(soldier);
+    const bool pressing = urgent == WarShopItem::PortableMedikits || urgent == WarShopItem::IFV ||
+                          urgent == WarShopItem::IFVAirDrop || urgent == WarShopItem::CruiseMissile;
+    if ((!threat || (pressing && enemyDistance > m_ShopDistance)) && ShopStep(step, soldier, clock)) return step;
     // A cabinet of ours nearby while hurt or short of ammunition.
     const CapturePoint* target = points[next];
     const float targetX = target->GetTransform().Position().x;

@@ -225,9 +225,9 @@ Engine::Vector3 WarfareModeBase::GetEnemySpawnPosition() {
     if (units && units->m_AllyDefaultTargetPoint && a->x > units->AllyDefaultTargetPoint().x)
         return units->AllyDefaultTargetPoint();
     Engine::Vector3 p{a->x + 25, a->y, a->z};
-    // On the ground there: the row rises and falls.
+    // On the ground there (the row rises and falls), below any roof.
     static const std::uint32_t ground = Engine::Layers::GetMask({"Ground"});
-    if (const Engine::RaycastHit2D hit = Engine::Physics2D::Raycast({p.x, p.y + 12}, {0, -1}, 30, ground))
+    if (const Engine::RaycastHit2D hit = Engine::Physics2D::Raycast({p.x, p.y + 2}, {0, -1}, 20, ground))
         p.y = hit.point.y + 0.1f;
     return p;
 }

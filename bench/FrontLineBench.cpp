@@ -1,0 +1,178 @@
+// Frame cost of FrontLine's heaviest moment at Nightmare in the authored
+// scene, headless: both streams at their limit of 15, the garrisons of every
+// point, two armoured vehicles a side, the allied gunship and a
+// close-air-support pass, all at once (the enemy made unkillable, the soldier
+// untouchable, the soldier at the middle of the row). Prints the mean and
+// the worst frame, then, in the same run, the bare Box2D copy of the
+// battle's own world that HordeWaveBench uses (BareWorld.h) stepping the
+// same steps, and the ratio.
+//
+//     build/bench/bench_FrontLineBench [seconds, default 30]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "BareWorld.h"
+#include "app/GameLayers.h"
+#include "app/GlobalData.h"
+#include "battle/BattleLaunch.h"
+#include "battle/InGameUnitManager.h"
+#include "battle/RunManagers.h"
+#include "characters/BaseCharacterController.h"
+#include "characters/Health.h"
+#include "characters/PlayerController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/net/Network.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "modes/warfare/FrontLine.h"
+#include "modes/warfare/WarShopManager.h"
+#include "profile/PlayerDataManager.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float kFrame = 1.0f / 60.0f;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+void Frames(int n) {
+    for (int i = 0; i < n; ++i) Engine::Runtime::Get().Frame(kFrame);
+}
+
+// What is on the field, by template.
+std::map<std::string, int> Census() {
+    std::map<std::string, int> out;
+    for (Tarvex::BaseCharacterController* u : Engine::Runtime::Get().FindObjectsOfType<Tarvex::BaseCharacterController>()) {
+        const Tarvex::Health* h = u->Health();
+        if (!h || h->Dead()) continue;
+        std::string name = u->GetGameObject().Name();
+        if (const auto cut = name.find(" ("); cut != std::string::npos) name.resize(cut);
+        ++out[name];
+    }
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const float seconds = argc > 1 ? static_cast<float>(std::atof(argv[1])) : 30.0f;
+    Engine::Log::SetLevel(Engine::LogLevel::Error);
+    Engine::Time::State().simulatedRealtime = true;
+    Tarvex::DefineGameLayers();
+    Engine::Time::SetFixedDeltaTime(0.02f);
+    Engine::Random::Seed(7);
+    for (const char* name : {"Start", "GameResult"})
+        Engine::SceneManager::Register(name, Engine::Json::parse(R"({"objects": [{"name": "Screen"}]})"));
+    Tarvex::PlayerDataManager::SetSavedData(Tarvex::PlayerDataManager::CreateNewPlayerData());
+    Tarvex::GlobalData::ActivePerk = Tarvex::CurrentPerk();
+    Tarvex::GlobalData::GameMode = Tarvex::GameMode::FrontLine;
+    Tarvex::GlobalData::Difficulty = Tarvex::Difficulty::Nightmare;
+    BattleTestSupport::RegisterRunManagers();
+    if (!Engine::SceneManager::LoadSceneNow("FrontLine")) {
+        std::fprintf(stderr, "the scene FrontLine did not load\n");
+        return 1;
+    }
+    Tarvex::FrontLine* mode = nullptr;
+    for (int i = 0; i < 240 && !(mode && mode->BattleBegun() && Tarvex::PlayerController::Instance()); ++i) {
+        Engine::Runtime::Get().Frame(kFrame);
+        mode = Engine::Runtime::Get().FindObjectOfType<Tarvex::FrontLine>();
+    }
+    if (!mode || !mode->BattleBegun() || !Tarvex::PlayerController::Instance()) {
+        std::fprintf(stderr, "the battle did not start\n");
+        return 1;
+    }
+    Tarvex::PlayerController::Instance()->Health()->SetDamageFactor(0);
+    auto* units = Tarvex::InGameUnitManager::Instance();
+    auto keep = [](Engine::GameObject& unit) {
+        if (auto* c = unit.GetComponent<Tarvex::BaseCharacterController>())
+            if (c->Health()) c->Health()->SetDamageFactor(0);
+    };
+    units->OnEnemySpawn().AddListener(keep);
+    for (Tarvex::BaseCharacterController* u : units->SpawnedEnemies()) keep(u->GetGameObject());
+    // The soldier at the middle of the row; both streams fill to their limit.
+    Tarvex::PlayerController::Instance()->Teleport({98, 0.1f, 0});
+    Frames(60 * 70);
+    for (Tarvex::BaseCharacterController* u : units->SpawnedEnemies()) keep(u->GetGameObject());
+    // Two vehicles a side, the gunship and a strafing pass.
+    const Engine::Vector3 front = Tarvex::PlayerController::Instance()->GetTransform().Position();
+    mode->SpawnHMGV(Tarvex::UnitTeam::Enemy, front + Engine::Vector3{18, 0.5f, 0});
+    mode->SpawnIFV(Tarvex::UnitTeam::Enemy, front + Engine::Vector3{24, 0.5f, 0});
+    mode->SpawnHMGV(Tarvex::UnitTeam::Ally, front + Engine::Vector3{-8, 0.5f, 0});
+    mode->SpawnIFV(Tarvex::UnitTeam::Ally, front + Engine::Vector3{-14, 0.5f, 0});
+    mode->SpawnAllyLightGunship();
+    mode->SpawnCloseAirSupport();
+    for (Tarvex::BaseCharacterController* u : units->SpawnedEnemies()) keep(u->GetGameObject());
+    Frames(30);
+
+    auto& physics = Engine::PhysicsWorld::Get();
+    const int frames = static_cast<int>(seconds / kFrame);
+    constexpr int kWindow = 30;
+    double total = 0, worst = 0, cpu = 0, bareTotal = 0, bareWorst = 0;
+    int enemiesMax = 0, alliesMax = 0, bodies = 0;
+    std::map<std::string, int> most;
+    for (int start = 0; start < frames; start += kWindow) {
+        // A strafing pass every ten seconds.
+        if (start > 0 && start % (60 * 10) < kWindow) mode->SpawnCloseAirSupport();
+        BenchSupport::BareWorld copy(physics);
+        bodies = std::max(bodies, copy.dynamic + copy.other);
+        for (const auto& [kind, n] : Census()) most[kind] = std::max(most[kind], n);
+        enemiesMax = std::max(enemiesMax, static_cast<int>(units->SpawnedEnemies().size()));
+        alliesMax = std::max(alliesMax, static_cast<int>(units->SpawnedAllies().size()));
+        const int end = std::min(frames, start + kWindow);
+        std::vector<int> steps;
+        for (int i = start; i < end; ++i) {
+            const std::int64_t before = physics.StepCount();
+            const double c0 = CpuMs();
+            const auto t0 = Clock::now();
+            Engine::Runtime::Get().Frame(kFrame);
+            const double ms = Ms(Clock::now() - t0);
+            cpu += CpuMs() - c0;
+            total += ms;
+            worst = std::max(worst, ms);
+            steps.push_back(static_cast<int>(physics.StepCount() - before));
+        }
+        const float dt = Engine::Time::FixedDeltaTime();
+        for (int n : steps) {
+            const auto t0 = Clock::now();
+            for (int k = 0; k < n; ++k) copy.Step(dt);
+            const double ms = Ms(Clock::now() - t0);
+            bareTotal += ms;
+            bareWorst = std::max(bareWorst, ms);
+        }
+    }
+    const double mean = total / frames, bare = bareTotal / frames;
+    std::printf("front line (Nightmare): enemies at most %d, allies at most %d (players included), "
+                "stream units alive %d / %d, at most %d rigid bodies\n",
+                enemiesMax, alliesMax, mode->AliveEnemyUnits(), mode->AliveAllyUnits(), bodies);
+    std::printf("  alive at most, by kind:");
+    for (const auto& [kind, n] : most) std::printf(" %s %d", kind.c_str(), n);
+    std::printf("\n");
+    std::printf("  battle frame: mean %.3f ms, worst %.3f ms over %d frames of %.1f ms (CPU %.3f ms)\n", mean, worst,
+                frames, kFrame * 1000, cpu / frames);
+    std::printf("  bare Box2D, same bodies: mean %.3f ms, worst %.3f ms\n", bare, bareWorst);
+    std::printf("  ratio battle / bare (mean): %.2f\n", bare > 0 ? mean / bare : 0.0);
+    std::printf("goals: worst frame under 8 ms (%.3f ms: %s); ratio no higher than HordeWaveBench's in the same run "
+                "(run bench_HordeWaveBench beside it)\n",
+                worst, worst < 8 ? "met" : "not met");
+    Engine::Runtime::Get().Reset();
+    Engine::Network::Reset();
+    return 0;
+}
