@@ -57,6 +57,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "BareWorld.h"
 #include "FightFingerprint.h"
 #include "battle/BattleLaunch.h"
 #include "modes/arena/TotallyRandomMess.h"
@@ -64,6 +65,7 @@
 
 namespace {
 
+using BenchSupport::BareWorld;
 using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60.0f;
 
@@ -72,6 +74,8 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 struct Figures {
     double mean = 0, worst = 0;
     double cpuMean = 0;  // the thread's own CPU time: on a busy machine the wall clock also counts waiting
+    double cpuWorst = 0;
+    int worstFrame = -1, cpuWorstFrame = -1;  // which frame of the wave
     int frames = 0;
 };
 
@@ -88,90 +92,6 @@ struct Peak {
     int aliveSamples = 0;
     std::uint64_t fingerprint = 0;
 };
-
-// A plain copy of the battle's world. Fixtures keep their collider's layer
-// (in the fixture's user data) and the copy's filter is the layer matrix.
-class BareWorld {
-public:
-    explicit BareWorld(Engine::PhysicsWorld& source) : m_World(source.World().GetGravity()) {
-        for (int i = 0; i < 32; ++i) m_Masks[i] = source.LayerCollisionMask(i);
-        m_World.SetContactFilter(&m_Filter);
-        m_Filter.masks = m_Masks;
-        for (b2Body* b = source.World().GetBodyList(); b; b = b->GetNext()) {
-            b2BodyDef def;
-            def.type = b->GetType();
-            def.position = b->GetPosition();
-            def.angle = b->GetAngle();
-            def.linearVelocity = b->GetLinearVelocity();
-            def.angularVelocity = b->GetAngularVelocity();
-            def.linearDamping = b->GetLinearDamping();
-            def.angularDamping = b->GetAngularDamping();
-            def.allowSleep = b->IsSleepingAllowed();
-            def.awake = b->IsAwake();
-            def.fixedRotation = b->IsFixedRotation();
-            def.bullet = b->IsBullet();
-            def.enabled = b->IsEnabled();
-            def.gravityScale = b->GetGravityScale();
-            b2Body* copy = m_World.CreateBody(&def);
-            for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-                b2FixtureDef fd;
-                fd.shape = f->GetShape();
-                fd.density = f->GetDensity();
-                fd.friction = f->GetFriction();
-                fd.restitution = f->GetRestitution();
-                fd.isSensor = f->IsSensor();
-                fd.filter = f->GetFilterData();
-                const Engine::Collider2D* c = Engine::PhysicsWorld::ColliderOf(f);
-                fd.userData.pointer = static_cast<std::uintptr_t>(c ? c->GetGameObject().Layer() : -1) + 1;
-                copy->CreateFixture(&fd);
-                ++fixtures;
-                sensors += fd.isSensor ? 1 : 0;
-            }
-            // The body-part hit boxes are no fixtures: queries pose them when they reach the body.
-            if (const auto* rb = reinterpret_cast<const Engine::Rigidbody2D*>(b->GetUserData().pointer))
-                parts += static_cast<int>(rb->Parts().size());
-            b2MassData mass;
-            b->GetMassData(&mass);
-            copy->SetMassData(&mass);
-            if (def.type == b2_dynamicBody && def.enabled) {
-                ++dynamic;
-                m_Held.emplace_back(copy, def.linearVelocity);
-            } else if (def.enabled) {
-                ++other;
-            }
-        }
-        // The battle's contacts exist already: make the copy's before timing.
-        m_World.Step(0, 8, 3);
-    }
-    // The battle's bodies are driven every step; the copy's hold their
-    // velocities (gravity still acts on the vertical one).
-    void Step(float dt) {
-        for (auto& [body, v] : m_Held) body->SetLinearVelocity(b2Vec2(v.x, body->GetLinearVelocity().y));
-        m_World.Step(dt, 8, 3);
-    }
-    int Contacts() const {
-        int touching = 0;
-        for (const b2Contact* c = m_World.GetContactList(); c; c = c->GetNext()) touching += c->IsTouching() ? 1 : 0;
-        return touching;
-    }
-    int dynamic = 0, other = 0, fixtures = 0, sensors = 0, parts = 0;
-
-private:
-    struct Filter : b2ContactFilter {
-        const std::uint32_t* masks = nullptr;
-        bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-            const auto la = static_cast<int>(a->GetUserData().pointer) - 1;
-            const auto lb = static_cast<int>(b->GetUserData().pointer) - 1;
-            if (la < 0 || lb < 0 || la >= 32 || lb >= 32) return true;
-            return (masks[la] >> lb) & 1u;
-        }
-    };
-    std::uint32_t m_Masks[32]{};
-    Filter m_Filter;
-    b2World m_World;
-    std::vector<std::pair<b2Body*, b2Vec2>> m_Held;
-};
-
 
 // The wave, and beside it the bare copies of its world.
 Figures RunWave(float seconds, bool unkillable, Peak& peak, Figures& bare) {
@@ -246,9 +166,17 @@ Figures RunWave(float seconds, bool unkillable, Peak& peak, Figures& bare) {
             const auto t0 = Clock::now();
             Engine::Runtime::Get().Frame(kFrame);
             const double ms = Ms(Clock::now() - t0);
-            cpuTotal += CpuMs() - c0;
+            const double cpu = CpuMs() - c0;
+            cpuTotal += cpu;
             total += ms;
-            f.worst = std::max(f.worst, ms);
+            if (ms > f.worst) {
+                f.worst = ms;
+                f.worstFrame = i;
+            }
+            if (cpu > f.cpuWorst) {
+                f.cpuWorst = cpu;
+                f.cpuWorstFrame = i;
+            }
             stepsPerFrame.push_back(static_cast<int>(physics.StepCount() - before));
         }
         // The copy takes the same steps, frame by frame.
@@ -283,12 +211,12 @@ void Report(const char* title, const Peak& peak, const Figures& battle, const Fi
                 "out of the broad phase (no fixtures: the copy has none of them)\n",
                 title, peak.spawned, peak.zombies, peak.aliveSamples ? peak.aliveSum / peak.aliveSamples : 0.0,
                 peak.bodies, peak.dynamic, peak.fixtures, peak.sensors, peak.contacts, peak.parts);
-    std::printf("  battle frame: mean %.3f ms, worst %.3f ms over %d frames of %.1f ms\n", battle.mean, battle.worst,
-                battle.frames, kFrame * 1000);
+    std::printf("  battle frame: mean %.3f ms, worst %.3f ms (frame %d) over %d frames of %.1f ms\n", battle.mean,
+                battle.worst, battle.worstFrame, battle.frames, kFrame * 1000);
     std::printf("  bare Box2D, same bodies: mean %.3f ms, worst %.3f ms\n", bare.mean, bare.worst);
     std::printf("  ratio battle / bare (mean): %.2f\n", bare.mean > 0 ? battle.mean / bare.mean : 0.0);
-    std::printf("  CPU time only: battle %.3f ms, bare %.3f ms, ratio %.2f\n", battle.cpuMean, bare.cpuMean,
-                bare.cpuMean > 0 ? battle.cpuMean / bare.cpuMean : 0.0);
+    std::printf("  CPU time only: battle %.3f ms (worst %.3f ms, frame %d), bare %.3f ms, ratio %.2f\n", battle.cpuMean,
+                battle.cpuWorst, battle.cpuWorstFrame, bare.cpuMean, bare.cpuMean > 0 ? battle.cpuMean / bare.cpuMean : 0.0);
     std::printf("  world at the end: %016llx\n", static_cast<unsigned long long>(peak.fingerprint));
 }
 
@@ -306,10 +234,11 @@ int main(int argc, char** argv) {
     Report("the same wave, zombies unkillable (the whole horde alive)", alive, aliveWave, aliveBare);
     auto ratio = [](const Figures& a, const Figures& b) { return b.mean > 0 ? a.mean / b.mean : 0.0; };
     const double worst = std::max(playedWave.worst, aliveWave.worst);
+    const double cpuWorst = std::max(playedWave.cpuWorst, aliveWave.cpuWorst);
     std::printf("goals: as played within 2x bare (%.2f: %s), whole horde within 3x (%.2f: %s), worst frame under "
-                "4 ms (%.3f ms: %s)\n",
+                "4 ms (%.3f ms: %s; CPU time %.3f ms: %s)\n",
                 ratio(playedWave, playedBare), ratio(playedWave, playedBare) <= 2 ? "met" : "not met",
                 ratio(aliveWave, aliveBare), ratio(aliveWave, aliveBare) <= 3 ? "met" : "not met", worst,
-                worst < 4 ? "met" : "not met");
+                worst < 4 ? "met" : "not met", cpuWorst, cpuWorst < 4 ? "met" : "not met");
     return 0;
 }

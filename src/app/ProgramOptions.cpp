@@ -79,6 +79,10 @@ void ProgramOptions::Define() {
     CommandLine::Define({"--autopilot", "", "a scripted player plays every battle through the input (testing aid)", {}});
     CommandLine::Define({"--autopilot-goal", "win|lose", "what the --autopilot plays for (win by default)",
                          CommandLine::OneOf({"win", "lose"})});
+    CommandLine::Define({"--test-kit", "armoured",
+                         "test hook: the --battle's soldier is the rifleman in body armour with a first-aid kit and "
+                         "frag grenades",
+                         CommandLine::OneOf({"armoured"})});
     CommandLine::Define({"--test-save-loop", "", "test hook: earn 1 cash and save the profile over and over", {}});
     CommandLine::Define({"--test-loop", "KIND", "test hook: buy, take a battle's reward or redeem a code over and over",
                          CommandLine::OneOf({"purchase", "reward", "code"})});

@@ -90,6 +90,23 @@ std::optional<BattleChoice> BattleChoiceFromCommandLine(std::string& error) {
     return choice;
 }
 
+void ApplyTestKit() {
+    // The arena tests' soldier: the rifleman in body armour with a
+    // first-aid kit and frag grenades, made the active perk.
+    PlayerData& data = PlayerDataManager::SavedData();
+    PerkData* rifleman = nullptr;
+    for (PerkData& perk : data.perks)
+        if (perk.perkType == PerkType::Rifleman) rifleman = &perk;
+    if (!rifleman) rifleman = &data.perks.emplace_back(PlayerDataManager::CreatePerkData(PerkType::Rifleman));
+    GlobalData::ActivePerk = rifleman;
+    if (data.HasPerkEquipment(PerkType::Rifleman)) {
+        PerkEquipment& kit = data.GetPerkEquipment(PerkType::Rifleman);
+        kit.Armor = Equipment::Armor_BodyArmor;
+        kit.Med = Equipment::Med_FirstAidKit;
+        kit.Grenade = Equipment::Grenade_Frag;
+    }
+}
+
 bool LaunchOfflineBattle(const BattleChoice& choice) {
     std::string why;
     const auto scene = SceneOf(choice.mode, why);
@@ -149,6 +166,7 @@ void ArmCommandLineBattle(const BattleChoice& choice) {
         *launched = true;
         Engine::Log::Info(Engine::Str("Command line: straight into ", Engine::EnumToString(choice.mode), " on ",
                                       Engine::EnumToString(choice.difficulty)));
+        if (Engine::CommandLine::Value("--test-kit")) ApplyTestKit();
         if (!LaunchOfflineBattle(choice))
             if (CommandLineBattle* b = CommandLineBattle::Instance())
                 b->Fail(Engine::Str("--battle ", Engine::EnumToString(choice.mode), ": the battle could not start"));

@@ -42,6 +42,11 @@ void ArmCommandLineBattle(const BattleChoice& choice);
 // ("unfinished"), and the program's exit status given the loop's.
 int FinishCommandLineBattle(int loopStatus);
 
+// Test hook --test-kit armoured: the profile's rifleman in body armour with
+// a first-aid kit and frag grenades becomes the active perk (the kit the
+// battle tests win with).
+void ApplyTestKit();
+
 // The profile's record of the current perk class (added when missing).
 PerkData* CurrentPerk();
 

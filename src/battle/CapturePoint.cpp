@@ -243,6 +243,18 @@ void CapturePoint::RefreshLabel() {
 }
 
 void CapturePoint::OnStreamWrite(Engine::NetworkStreamWriter& stream) {
+    // A point held still sends nothing from the host: only a change goes out.
+    // (Another device writes its layout in full: the network layer checks
+    // what arrives against it.)
+    if (Net::IsHost()) {
+        if (m_Streamed && m_StreamedProgress == m_CaptureProgress && m_StreamedText == m_CapturePointTextType &&
+            m_StreamedState == m_CaptureState)
+            return;
+        m_Streamed = true;
+    }
+    m_StreamedProgress = m_CaptureProgress;
+    m_StreamedText = m_CapturePointTextType;
+    m_StreamedState = m_CaptureState;
     stream.Write(m_CaptureProgress);
     stream.Write(static_cast<std::uint8_t>(m_CapturePointTextType));
     stream.Write(static_cast<std::uint8_t>(m_CaptureState));

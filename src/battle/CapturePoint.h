@@ -102,6 +102,11 @@ private:
     bool m_Starting = false;
     float m_CaptureProgress = 0;
     std::string m_Label;
+    // What the stream sent last.
+    bool m_Streamed = false;
+    float m_StreamedProgress = 0;
+    Tarvex::CapturePointTextType m_StreamedText = Tarvex::CapturePointTextType::None;
+    Tarvex::CaptureState m_StreamedState = Tarvex::CaptureState::Neutral;
 };
 
 // Scene marker of a capture point: its settings and child objects.

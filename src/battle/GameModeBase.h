@@ -176,12 +176,15 @@ protected:
     static constexpr float SinglePlayerDeathDelay = 5;
 
     // What one spawn puts on the field.
-    enum class ArmorSetting { Keep, UpToHundred, Exact };
+    enum class ArmorSetting { Keep, UpToHundred, UpTo, Exact };
     struct UnitPlan {
         std::string templateName;
+        // The side the registry lists it on.
+        UnitTeam team = UnitTeam::Enemy;
         float hp = 100;
         ArmorSetting armor = ArmorSetting::Keep;
         float armorValue = 0;
+        float armorMax = 0;  // UpTo: the maximum is the larger of the value and this
         std::optional<Engine::Color> color;
         float speed = 0;
         bool setAttackDistance = true;

@@ -120,7 +120,9 @@ GameModeBase::InfantryLook GameModeBase::InfantryLookFor(WeaponType type, Equipm
 
 Engine::GameObject* GameModeBase::SpawnFromPlan(const UnitPlan& plan, Engine::Vector3 position, bool special) {
     InGameUnitManager* units = InGameUnitManager::Instance();
-    Engine::GameObject* unit = units ? units->SpawnEnemy(plan.templateName, position) : nullptr;
+    Engine::GameObject* unit = !units ? nullptr
+                               : plan.team == UnitTeam::Ally ? units->SpawnAlly(plan.templateName, position)
+                                                             : units->SpawnEnemy(plan.templateName, position);
     if (!unit) return nullptr;
     if (Health* health = unit->GetComponent<Health>()) {
         health->Initialize(plan.hp);
@@ -133,6 +135,8 @@ Engine::GameObject* GameModeBase::SpawnFromPlan(const UnitPlan& plan, Engine::Ve
         if (Armor* armor = unit->GetComponent<Armor>()) {
             if (plan.armor == ArmorSetting::UpToHundred)
                 armor->Initialize(plan.armorValue, 100);
+            else if (plan.armor == ArmorSetting::UpTo)
+                armor->Initialize(plan.armorValue, plan.armorMax);
             else
                 armor->Initialize(plan.armorValue);
         }

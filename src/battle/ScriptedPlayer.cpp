@@ -1,5 +1,6 @@
 #include "battle/ScriptedPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -9,6 +10,7 @@
 #include "characters/BaseCharacterController.h"
 #include "characters/Health.h"
 #include "characters/PlayerController.h"
+#include "characters/UnitInterfaces.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Runtime.h"
@@ -30,6 +32,8 @@ ENGINE_REGISTER(ScriptedPlayer, Engine::Component) {
     c.Field("m_Leaps", &ScriptedPlayer::m_Leaps);
     c.Field("m_TakeCover", &ScriptedPlayer::m_TakeCover);
     c.Field("m_CoverSearch", &ScriptedPlayer::m_CoverSearch);
+    c.Field("m_CrouchToFire", &ScriptedPlayer::m_CrouchToFire);
+    c.Field("m_Bursts", &ScriptedPlayer::m_Bursts);
 }
 
 void ScriptedPlayer::Key(const std::string& key, bool down) {
@@ -63,7 +67,10 @@ BaseCharacterController* ScriptedPlayer::NearestEnemy(Engine::Vector3 from) cons
         if (u->UnitTeam() != UnitTeam::Enemy) continue;
         const Health* h = u->GetGameObject().GetComponent<Health>();
         if (!h || h->Dead()) continue;
-        const float d = std::fabs(u->GetTransform().Position().x - from.x);
+        // One on about its own level first: its shots go level, and one up
+        // on a ledge or a roof comes down in time.
+        const Engine::Vector3 at = u->GetTransform().Position();
+        const float d = std::fabs(at.x - from.x) + (std::fabs(at.y - from.y) > 1.2f ? 30.0f : 0.0f);
         if (d < bestD) bestD = d, best = u;
     }
     return best;
@@ -164,7 +171,7 @@ void ScriptedPlayer::Update() {
     if (health->Value() < 0.5f * health->MaxValue() && !soldier->HealItems().empty()) Tap("H");
     const bool reloading = weapon && weapon->Reloading();
     float move = 0;
-    bool fire = false, duck = false;
+    bool fire = false, duck = false, sprint = false;
     int leapSide = 0;  // a side leap this frame: toward +1 or -1
     // A side leap takes a second tap of its key on the next frame.
     const bool leapTapped = !m_LeapKey.empty();
@@ -179,7 +186,11 @@ void ScriptedPlayer::Update() {
         else if (covered && std::fabs(spot - me.x) > 1.5f) leapSide = spot > me.x ? 1 : -1;
         m_NextLeap = m_Clock + 2.5f;
     }
-    if (ui && ui->Visible(ui->SwitchWeaponButton()) && TakesLyingWeapon(*soldier)) Tap("F");
+    if (ui && ui->Visible(ui->SwitchWeaponButton()) && TakesLyingWeapon(*soldier)) {
+        std::erase_if(m_Dropped, [](const Engine::Handle<WeaponBase>& h) { return !h.Get(); });
+        if (WeaponBase* current = soldier->CurrentWeapon()) m_Dropped.emplace_back(current);
+        Tap("F");
+    }
     if (SwapsToHolstered(*soldier)) Press("Q");
 
     Engine::Vector3 aim = me + Engine::Vector3{soldier->Flipped() ? -8.0f : 8.0f, 1.2f, 0};
@@ -187,21 +198,44 @@ void ScriptedPlayer::Update() {
         const Engine::Vector3 e = enemy->GetTransform().Position();
         const float dx = e.x - me.x, d = std::fabs(dx);
         const float toward = dx > 0 ? 1.0f : -1.0f;
+        // It fights from well inside its weapon's reach, where the spread
+        // still puts most rounds on a body.
+        const float reach = weapon ? weapon->GetRange() : m_FireDistance;
+        const float fireDistance = std::min(m_FireDistance, reach - 0.3f);
+        float keep = std::max(std::min(std::clamp(0.55f * reach, 3.5f, m_KeepDistance), fireDistance - 1.6f), 1.5f);
+        // An enemy that hurts only from closer than its own gun reaches (a
+        // biter, a short-range gun) is kept outside that reach: it backs off
+        // as soon as the enemy comes that near.
+        const auto* attacker = dynamic_cast<const IAttackable*>(enemy);
+        const float enemyReach = attacker ? attacker->AttackDistance() : 8.0f;
+        const float safe = enemyReach + 1.5f;
+        float backOff = keep - 2.5f;
+        if (safe < fireDistance - 0.5f) {
+            keep = std::max(keep, safe + 1.0f);
+            backOff = std::max(backOff, safe);
+        }
         if (covered) {
             // At the cover it holds still: down while it reloads or is hit, up to fire.
             if (std::fabs(spot - me.x) > 0.2f) move = spot > me.x ? 1.0f : -1.0f;
             else duck = reloading || m_Clock < m_UnderFireUntil;
         } else if (FallsBack(health->Value(), health->MaxValue(), !soldier->HealItems().empty(), d)) move = -toward;
-        else if (d > m_KeepDistance + 1.5f) move = toward;
-        else if (d < m_KeepDistance - 3.0f) move = -toward;
-        else move = std::fmod(m_Clock, 4.0f) < 2.0f ? -toward : toward;  // keeps moving while it fires
+        else if (d > keep + 1.5f) move = toward;
+        else if (d < backOff) {
+            move = -toward;
+            // A biter outpaces a soldier walking backwards: it runs clear
+            // (when nobody waits on that side) and turns to fire again.
+            bool machine = false;
+            sprint = enemyReach <= 3 && m_Clock >= m_CorneredUntil &&
+                     EnemiesNear(me + Engine::Vector3{-toward * 4.0f, 0, 0}, 3.5f, machine) == 0;
+        }
+        else duck = m_CrouchToFire && enemyReach > 3;  // in its band: holds still, low (under a gunman's line) and fires
         // A pickup near and the nearest enemy out of range: it goes for the pickup.
         float pickup = 0;
-        if (!duck && d > m_FireDistance && PickupInReach(me, m_PickupSearch, pickup) &&
+        if (!(covered && duck) && d > fireDistance && PickupInReach(me, m_PickupSearch, pickup) &&
             std::fabs(pickup - me.x) < d - 2)
             move = std::fabs(pickup - me.x) > 0.2f ? (pickup > me.x ? 1.0f : -1.0f) : 0.0f;
         aim = e + Engine::Vector3{0, 1.1f, 0};
-        fire = d <= m_FireDistance && !duck;
+        fire = d <= fireDistance && !(covered && duck);
         if (d <= 11 && m_Clock >= m_NextGrenade && !soldier->Grenades().empty() && GrenadeWorthIt(e)) {
             Engine::Input::InjectPointerMove(Engine::Input::MousePointerId, ScreenOf(aim));
             Tap("G");
@@ -216,7 +250,12 @@ void ScriptedPlayer::Update() {
     // A missile seen coming: sprint out of its blast.
     const float missile = IncomingMissile(me);
     if (missile != 0) move = missile > 0 ? -1.0f : 1.0f;
-    Key("Left Shift", missile != 0);
+    // Running into a wall gets it nowhere (and a runner does not fire): it
+    // stands and fights there for a while.
+    if (sprint && m_LastSprintX == me.x) m_CorneredUntil = m_Clock + 3;
+    m_LastSprintX = sprint ? me.x : std::numeric_limits<float>::quiet_NaN();
+    if (m_Clock < m_CorneredUntil) sprint = false;
+    Key("Left Shift", missile != 0 || sprint);
     const float nearest = enemy ? std::fabs(enemy->GetTransform().Position().x - me.x) : 1e9f;
     const bool sheltered = covered && std::fabs(spot - me.x) <= 0.2f;
     if (weapon && ReloadsNow(*weapon, nearest, sheltered)) Tap("R");
@@ -228,7 +267,20 @@ void ScriptedPlayer::Update() {
         Key("D", move > 0);
         Key("A", move < 0);
     }
-    FireAt(aim, fire && !reloading);
+    // The shot goes to the side of the cursor: it points just off the
+    // soldier on the target's side. A press that fires nothing (the cursor
+    // lay on a HUD button) moves the cursor elsewhere on that side.
+    const float side = aim.x < me.x ? -1.0f : 1.0f;
+    const int clip = weapon ? weapon->CurrentAmmoInClip() : 0;
+    if (!(fire && !reloading) || clip != m_LastClip) m_DryPull = 0;
+    else if ((m_DryPull += dt) > 0.5f) {
+        m_DryPull = 0;
+        m_CursorSpot = (m_CursorSpot + 1) % 4;
+    }
+    m_LastClip = clip;
+    static const Engine::Vector3 spots[] = {{3.0f, 1.2f, 0}, {2.0f, 3.0f, 0}, {5.0f, 2.2f, 0}, {1.2f, 0.4f, 0}};
+    const Engine::Vector3 cursor = spots[m_CursorSpot];
+    FireAt(me + Engine::Vector3{side * cursor.x, cursor.y, 0}, fire && !reloading);
     if (m_Clock >= m_NextReport) {
         m_NextReport = m_Clock + 5;
         Report(*soldier, enemy);
@@ -242,10 +294,11 @@ bool ScriptedPlayer::DoneFighting() const {
 }
 
 void ScriptedPlayer::FireAt(Engine::Vector3 at, bool fire) {
-    // Short bursts: the trigger is pulled for 0.4 s out of every 0.6 s.
+    // The trigger held while the target is in reach (let go for a moment
+    // every 0.6 s, as a finger does), or short bursts (0.4 s out of 0.6 s).
     m_FireTimer += Engine::Time::DeltaTime();
     if (m_FireTimer > 0.6f) m_FireTimer = 0;
-    const bool pull = fire && m_FireTimer < 0.4f;
+    const bool pull = fire && m_FireTimer < (m_Bursts ? 0.4f : 0.55f);
     const Engine::Vector2 cursor = ScreenOf(at);
     Engine::Input::InjectPointerMove(Engine::Input::MousePointerId, cursor);
     if (pull && !m_MouseDown) {

@@ -1,6 +1,9 @@
 #pragma once
 #include <set>
 #include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -51,6 +54,11 @@ public:
     Goal m_Goal = Goal::Win;
     // Walks over pickups and supply boxes this close when the fight allows.
     float m_PickupSearch = 14;
+    // In its fighting band it holds still and crouches to fire (a lower
+    // body under the enemies' line of fire).
+    bool m_CrouchToFire = true;
+    // Fires short bursts instead of holding the trigger.
+    bool m_Bursts = false;
 
     // What it did (tests and logs).
     int Shots() const { return m_Shots; }
@@ -105,6 +113,8 @@ private:
     void Report(PlayerController& soldier, const BaseCharacterController* enemy) const;
 
     std::set<std::string> m_Held;
+    // Weapons it left lying for another: not taken back.
+    std::vector<Engine::Handle<WeaponBase>> m_Dropped;
     bool m_MouseDown = false;
     float m_NextGrenade = 3;
     float m_NextLeap = 0;
@@ -112,6 +122,14 @@ private:
     std::string m_LeapKey;
     float m_LastHealth = -1;
     float m_FireTimer = 0;
+    // The trigger held without a round leaving (seconds), the magazine's
+    // count last frame and which cursor place it uses.
+    float m_DryPull = 0;
+    int m_LastClip = -1;
+    int m_CursorSpot = 0;
+    // Where it ran from last frame, and until when a wall keeps it from running.
+    float m_LastSprintX = 0;
+    float m_CorneredUntil = 0;
     float m_Clock = 0;
     // Runs while the battle is paused too (presses and clicks on screens).
     float m_RealClock = 0;

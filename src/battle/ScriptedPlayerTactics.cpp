@@ -57,16 +57,18 @@ bool ScriptedPlayer::FallsBack(float health, float maxHealth, bool hasHealItems,
 }
 
 bool ScriptedPlayer::TakesLyingWeapon(const PlayerController& soldier) const {
-    // A fresh weapon in place of one whose magazine is low, but a handgun
-    // only in place of a handgun: a loaded long gun is not traded away.
+    // A lying weapon in place of one with no rounds left at all, or a long
+    // gun in place of a handgun; never one it threw away itself (it would
+    // trade the same empty guns back and forth instead of reloading).
     const WeaponBase* current = soldier.CurrentWeapon();
     if (!current) return true;
     const auto& lying = soldier.WeaponsInRange();
     const WeaponBase* next = lying.empty() ? nullptr : lying.back().Get();
     if (!next) return false;
+    for (const Engine::Handle<WeaponBase>& h : m_Dropped)
+        if (h.Get() == next) return false;
     const auto handgun = [](const WeaponBase& w) { return static_cast<int>(w.WeaponType()) <= 2; };
-    const bool low = current->CurrentAmmoInClip() * 3 <= current->GetClipSize();
-    return low && (!handgun(*next) || handgun(*current) || current->IsAmmoOut());
+    return current->IsAmmoOut() || (handgun(*current) && !handgun(*next));
 }
 
 bool ScriptedPlayer::SwapsToHolstered(const PlayerController& soldier) const {

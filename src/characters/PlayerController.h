@@ -292,6 +292,8 @@ private:
     Engine::Handle<WeaponBase> m_AltWeapon;
     WeaponEvent m_OnSwapWeapon;
     std::vector<Engine::Handle<WeaponBase>> m_WeaponsInRange;
+    // The before-destroy listener on each weapon of that list.
+    std::vector<std::pair<Engine::Handle<WeaponBase>, int>> m_InRangeDestroyListeners;
     bool m_Flipped = false;
     bool m_DependenciesLoaded = false;
     bool m_BackupAmmoPackUsed = false;

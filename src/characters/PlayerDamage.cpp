@@ -35,6 +35,7 @@
 #include "weapons/DamageGiverInterfaces.h"
 #include "weapons/VFXGenerator.h"
 #include "weapons/WeaponBase.h"
+#include "weapons/WeaponHooks.h"
 
 namespace Tarvex {
 
@@ -60,6 +61,11 @@ float PlayerController::CalculateHealthDamage(float value, Weapon::DamageType ty
         case Difficulty::Easy: a = value * 0.3f; break;
         case Difficulty::Normal: a = value * 0.5f; break;
         default: a = value; break;
+    }
+    // The war shop's protection of the soldier, on every kind of hit.
+    if (const WarShopProtection shop = WarShopProtection::Query(); shop.present) {
+        a -= a * 0.08f * static_cast<float>(shop.blast);
+        a -= a * 0.025f * static_cast<float>(shop.resistance);
     }
     InGameManager* m = InGameManager::Instance();
     if (m) {

@@ -21,6 +21,16 @@
 
 namespace Tarvex {
 
+namespace {
+
+// A weapon still lying on the field for anyone to take.
+bool Lying(const Engine::Handle<WeaponBase>& h) {
+    const WeaponBase* w = h.Get();
+    return w && !w->Owner() && w->GetGameObject().ActiveInHierarchy();
+}
+
+}  // namespace
+
 void PlayerController::RefreshAmmoText(WeaponBase* weapon) {
     if (!weapon) return;
     if (Tarvex::CharacterUI* ui = CharacterUI()) ui->SetAmmoText(*weapon, AmmoTextFormat::All);
@@ -188,7 +198,7 @@ void PlayerController::SyncAltWeapon(int weaponViewID, int playerViewID) {
 }
 
 void PlayerController::UpdateSwitchButton() {
-    std::erase_if(m_WeaponsInRange, [](const Engine::Handle<WeaponBase>& h) { return !h.Get(); });
+    std::erase_if(m_WeaponsInRange, [](const Engine::Handle<WeaponBase>& h) { return !Lying(h); });
     InGameUIManager* ui = InGameUIManager::Instance();
     if (!ui) return;
     if (m_WeaponsInRange.empty()) ui->HideSwitchWeaponButton();
@@ -209,11 +219,19 @@ void PlayerController::OnWeaponInRange(WeaponBase* weapon) {
     }
     for (auto& h : m_WeaponsInRange)
         if (h.Get() == weapon) return;
+    // A weapon removed from the field while it lies in reach leaves the list.
+    const int id = weapon->OnBeforeDestroy().AddListener(*this, [this](WeaponBase& w) { HandleWeaponDestroy(w); });
+    m_InRangeDestroyListeners.emplace_back(weapon, id);
     m_WeaponsInRange.emplace_back(weapon);
     UpdateSwitchButton();
 }
 
 void PlayerController::OnWeaponOutRange(WeaponBase* weapon) {
+    std::erase_if(m_InRangeDestroyListeners, [weapon](const std::pair<Engine::Handle<WeaponBase>, int>& l) {
+        if (l.first.Get() != weapon) return !l.first.Get();
+        weapon->OnBeforeDestroy().RemoveListener(l.second);
+        return true;
+    });
     std::erase_if(m_WeaponsInRange, [weapon](const Engine::Handle<WeaponBase>& h) { return h.Get() == weapon; });
     UpdateSwitchButton();
 }
@@ -221,7 +239,9 @@ void PlayerController::OnWeaponOutRange(WeaponBase* weapon) {
 void PlayerController::HandleWeaponDestroy(WeaponBase& weapon) { OnWeaponOutRange(&weapon); }
 
 void PlayerController::SwitchWeapon() {
-    std::erase_if(m_WeaponsInRange, [](const Engine::Handle<WeaponBase>& h) { return !h.Get(); });
+    // Only a weapon still lying on the field: one returned to its pool or
+    // taken by someone else meanwhile is not picked up.
+    std::erase_if(m_WeaponsInRange, [](const Engine::Handle<WeaponBase>& h) { return !Lying(h); });
     if (Dead() || m_WeaponsInRange.empty()) return;
     if (WeaponBase* current = CurrentWeapon(); current && current->Reloading())
         if (Tarvex::CharacterUI* ui = CharacterUI()) ui->HideReloadUI();

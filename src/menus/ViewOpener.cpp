@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "app/GameSettings.h"
 #include "app/GlobalData.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Runtime.h"
 #include "menus/InGamePauseView.h"
+#include "modes/warfare/WarShopManager.h"
 
 namespace Tarvex::Menus {
 
@@ -130,6 +132,25 @@ const BattlePanel kBattlePanels[] = {
     {"InGameAdminView", OpenHostPanel},
 };
 
+// The war shop of a warfare battle, on one of its tabs ("WarShop/Player");
+// "WarShop" alone opens it as the player does, on its first tab.
+std::optional<WarShopCategory> WarShopTab(const std::string& name) {
+    const std::string wanted = Lower(name);
+    if (wanted == "warshop") return WarShopCategory::FireSupport;
+    if (wanted.rfind("warshop/", 0) != 0) return std::nullopt;
+    for (WarShopCategory c : Engine::AllEnumValues<WarShopCategory>())
+        if (c != WarShopCategory::None && Lower(std::string(Engine::EnumName(c))) == wanted.substr(8)) return c;
+    return std::nullopt;
+}
+
+bool OpenWarShop(WarShopCategory tab) {
+    WarShopManager* shop = WarShopManager::Instance();
+    if (!shop || !shop->OpenButton() || !shop->OpenButton()->ActiveInHierarchy()) return false;
+    shop->Open();
+    shop->SelectCategory(tab);
+    return shop->Opened();
+}
+
 const BattlePanel* FindBattlePanel(const std::string& name) {
     const std::string wanted = Lower(name);
     for (const BattlePanel& panel : kBattlePanels) {
@@ -166,9 +187,12 @@ ENGINE_REGISTER(BattlePanelOpener, Engine::Component) {}
 
 }  // namespace
 
-bool ViewOpener::IsBattlePanel(const std::string& name) { return FindBattlePanel(name) != nullptr; }
+bool ViewOpener::IsBattlePanel(const std::string& name) {
+    return FindBattlePanel(name) != nullptr || WarShopTab(name).has_value();
+}
 
 bool ViewOpener::OpenBattlePanel(const std::string& name) {
+    if (const std::optional<WarShopCategory> tab = WarShopTab(name)) return OpenWarShop(*tab);
     const BattlePanel* panel = FindBattlePanel(name);
     return panel && panel->open();
 }

@@ -9,6 +9,7 @@ struct WarShopProtection {
     bool present = false;
     int penetrate = 0;
     int blast = 0;
+    int resistance = 0;  // the cut on every hit the soldier takes
 
     static inline std::function<WarShopProtection()> provider;
     static WarShopProtection Query() { return provider ? provider() : WarShopProtection{}; }

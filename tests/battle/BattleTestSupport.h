@@ -21,6 +21,7 @@
 #include "engine/ui/EventSystem.h"
 #include "profile/PlayerDataManager.h"
 #include "support/RuntimeTest.h"
+#include "weapons/WeaponHooks.h"
 
 namespace BattleTestSupport {
 
@@ -43,7 +44,8 @@ protected:
     // What one battle could leave to the next in the same process, put back
     // in this one place before and after every battle test: the network,
     // the battle's choices, the profile, the dependency table, physics
-    // settings and layers, the time scale, the input's state, the shared
+    // settings and layers, the time scale, the input's state, the war shop's
+    // hook into the shot code, the shared
     // random source (to a fixed seed: a test that does not seed it plays the
     // same alone and after others) and the interface's hooks.
     static constexpr std::uint64_t SharedSeed = 1;
@@ -57,6 +59,8 @@ protected:
         Engine::Time::SetTimeScale(1);
         Engine::Input::Reset();
         Engine::Random::Seed(SharedSeed);
+        // The war shop's hook into the shot code (a shop left by a battle).
+        Tarvex::WarShopProtection::provider = nullptr;
         UnhookInterface();
     }
     static void UnhookInterface() {

@@ -152,8 +152,10 @@ struct Case {
 };
 
 const Case kCases[] = {
-    // At Normal the default loadout wins in the open, at a cost.
-    {"NormalInTheOpen", Difficulty::Normal, false, true, false, true, 0.05f, 0.9f, 5},
+    // At Normal the default loadout wins in the open: a soldier that fires
+    // from inside its reach, low and holding the trigger, drops the five
+    // before their first second in range is up, and may lose nothing.
+    {"NormalInTheOpen", Difficulty::Normal, false, true, false, true, 0.0f, 0.9f, 5},
     // At Nightmare the default loadout falls in the open; ducking behind
     // cover it holds out twice as long, but its rounds cannot bring down
     // five riflemen of that toughness.

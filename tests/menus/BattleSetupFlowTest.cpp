@@ -2,6 +2,7 @@
 
 #include "app/GlobalData.h"
 #include "app/SceneLoader.h"
+#include "battle/GameModeBase.h"
 #include "loadout/EquipmentView.h"
 #include "menus/AbilityView.h"
 #include "menus/GameModeView.h"
@@ -13,6 +14,10 @@
 #include "app/i18n/LanguageManager.h"
 #include "engine/net/Network.h"
 #include "profile/PlayerDataManager.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "modes/warfare/FrontLine.h"
+#include "modes/warfare/FrontLineZ.h"
 
 using namespace Tarvex;
 using View::ViewManager;
@@ -236,4 +241,83 @@ TEST_F(BattleSetupFlow, TheShootingRangeSkipsDifficultyAndAbilities) {
     PassLoadout();
     EXPECT_EQ(SceneLoader::LoadSceneName(), "ShootingRange");
     EXPECT_EQ(Menus::SetupRoute::EquipmentReturn(), Menus::SetupRoute::FindView("GameModeView"));
+}
+
+// Each mission from the menus' own play button: its scene loads and its
+// mode starts.
+TEST_F(BattleSetupFlow, EachMissionStartsFromThePlayButton) {
+    OpenModes();
+    PlayableContent& content = PlayerDataManager::SavedData().playableContent;
+    content.GameModeTrainAssault = content.GameModeTrainAssaultZ = true;
+    content.GameModePilotRescue = content.GameModePilotRescueZ = true;
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Start"));
+    Step();
+    RunUntilStarted();
+    for (GameMode mode : {GameMode::TrainAssault, GameMode::TrainAssaultZ, GameMode::PilotRescue, GameMode::PilotRescueZ}) {
+        const std::string name(Engine::EnumName(mode));
+        SCOPED_TRACE(name);
+        if (Engine::SceneManager::ActiveSceneName() != "Start") {
+            ASSERT_TRUE(Engine::SceneManager::LoadScene("Start"));
+            Step();
+            RunUntilStarted();
+        }
+        ViewManager::SwitchView(Menus::SetupRoute::FindView("GameModeView"));
+        Click(Current<View::GameModeView>()->ModeButton(mode));
+        ASSERT_EQ(CurrentName(), "DifficultyView");
+        Pick("Easy");
+        ASSERT_EQ(CurrentName(), "AbilityView");
+        Click(Current<View::AbilityView>()->m_PlayButton);
+        EXPECT_EQ(SceneLoader::LoadSceneName(), name);
+        GameModeBase* started = nullptr;
+        for (int i = 0; i < 400 && !started; ++i) {
+            Step(1, 0.05f);
+            if (GameModeBase* m = GameModeBase::Instance(); m && m->Started()) started = m;
+        }
+        ASSERT_NE(started, nullptr);
+        EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), name);
+        EXPECT_EQ(started->GameMode(), mode);
+    }
+}
+
+namespace {
+
+// The front lines from the play button: the mode, the difficulty, the
+// abilities' play button, and the battle scene runs with its mode started.
+class FrontLineSetupFlow : public BattleSetupFlow {
+protected:
+template <class Mode>
+void PlayFrontFromTheMenus(GameMode mode, const char* scene) {
+    Click(Current<View::GameModeView>()->ModeButton(mode));
+    ASSERT_EQ(GlobalData::GameMode, mode);
+    ASSERT_EQ(CurrentName(), "DifficultyView");
+    Click(Current<View::SetupChoiceView>()->ChoiceButton("Easy"));
+    if (CurrentName() == "EquipmentView") Click(Current<View::EquipmentView>()->m_NextButton);
+    auto* abilities = Current<View::AbilityView>();
+    ASSERT_NE(abilities, nullptr) << CurrentName();
+    Click(abilities->m_PlayButton);
+    EXPECT_EQ(SceneLoader::LoadSceneName(), scene);
+    EXPECT_TRUE(Engine::Network::OfflineMode());
+    Mode* started = nullptr;
+    for (int i = 0; i < 400 && !started; ++i) {
+        Step(1, 0.05f);
+        if (Mode* m = Engine::Runtime::Get().FindObjectOfType<Mode>(); m && m->Started()) started = m;
+    }
+    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), scene);
+    ASSERT_NE(started, nullptr);
+    EXPECT_EQ(GlobalData::Difficulty, Difficulty::Easy);
+}
+};
+
+}  // namespace
+
+TEST_F(FrontLineSetupFlow, FrontLineStartsFromThePlayButton) {
+    OpenModes();
+    PlayFrontFromTheMenus<FrontLine>(GameMode::FrontLine, "FrontLine");
+}
+
+TEST_F(FrontLineSetupFlow, FrontLineZStartsFromThePlayButtonOnceUnlocked) {
+    OpenModes();
+    PlayerDataManager::SavedData().playableContent.GameModeFrontLineZ = true;
+    ViewManager::SwitchView(Menus::SetupRoute::FindView("GameModeView"));
+    PlayFrontFromTheMenus<FrontLineZ>(GameMode::FrontLineZ, "FrontLineZ");
 }

@@ -111,10 +111,13 @@ def door_point(name, x, y, facing):
 
 
 def scene(mode_type, mode_fields, units, ground_profile, platforms, covers, doors, world, setting,
-          extra_points=(), extra_objects=(), camera_bounds=None):
+          extra_points=(), extra_objects=(), camera_bounds=None, player_spawns=((0, 0.1), (-1.5, 0.1)),
+          unit_manager_fields=None):
     """`setting`: the name of the scene's setting (assets/Scenery).
     `camera_bounds` (left, right): the view keeps within them, so the
-    ground's ends never show; usually `world`."""
+    ground's ends never show; usually `world`. `player_spawns`: where the
+    two players start (x, y); `unit_manager_fields`: more scene data for the
+    unit registry (its target points)."""
     left, right = world
     look = scenery.load(setting)
     camera = {"m_OrthographicSize": scenery.ORTHOGRAPHIC_SIZE, "m_FramingHeight": scenery.FRAMING_HEIGHT}
@@ -128,8 +131,9 @@ def scene(mode_type, mode_fields, units, ground_profile, platforms, covers, door
             {"type": "InGamePoolManager", "fields": {"m_PoolGroups": pools(units)}},
             {"type": "InGameManager"}, {"type": "InGameInputManager"}, {"type": "InGameLayoutManager"},
             {"type": "ViewManager"},
-            {"type": "InGameUnitManager", "fields": {"m_SpawnPoints": spawn_refs,
-                                                      "m_EnemyDefaultTargetPoint": {"$ref": "SpawnPoints/Player0"}}}]},
+            {"type": "InGameUnitManager", "fields": dict({"m_SpawnPoints": spawn_refs,
+                                                           "m_EnemyDefaultTargetPoint": {"$ref": "SpawnPoints/Player0"}},
+                                                          **(unit_manager_fields or {}))}]},
         {"name": "HUD", "template": "battle/HUD"},
         # The mode's remote calls need one view id on every device: a room id,
         # below every device's own range.
@@ -152,7 +156,7 @@ def scene(mode_type, mode_fields, units, ground_profile, platforms, covers, door
                 {"type": "BoxCollider2D", "fields": {"m_IsTrigger": True, "m_Size": [right - left + 60, 6]}},
                 {"type": "KillVolume"}]}]},
         {"name": "SpawnPoints", "children": [
-            {"name": "Player0", "position": [0, 0.1, 0]}, {"name": "Player1", "position": [-1.5, 0.1, 0]}] +
+            {"name": "Player%d" % i, "position": [x, y, 0]} for i, (x, y) in enumerate(player_spawns)] +
             [door_point(*d) for d in doors] + list(extra_points)},
     ] + list(extra_objects)
     return {"objects": objects}

@@ -196,6 +196,15 @@ const std::vector<Role>& Roles() {
              return out;
          }},
         {"VehicleLandedSound", 1, [](int) { return Explosion(22, 0.5f); }},
+        // A charge going off far down the train: a long, deep blast.
+        {"DetonationSound", 1, [](int) {
+             Synth s(25);
+             Buffer out = Explosion(26, 1.8f);
+             Synth::LowPass(out, 900);
+             Synth::Mix(out, s.Noise(2.5f, 300, 0.02f, 1.6f, 0.7f), 0.05f);
+             Synth::Normalize(out, 0.95f);
+             return out;
+         }},
         {"GlassBreakSound", 1, [](int) {
              Synth s(23);
              Buffer out = s.Noise(0.5f, 12000, 0.001f, 0.12f, 0.8f);

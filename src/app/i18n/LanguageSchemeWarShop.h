@@ -85,6 +85,7 @@ struct LanguageSchemeWarShop {
     std::string lightGunShipAlreadyDeployed;
     std::string maxLevelReached;
     std::string maxLevel;
+    std::string errorPurchaseFailed;
 
     // Calls visit(name, field) for every field of self, in declaration order.
     template <class Self, class Visitor>
@@ -169,6 +170,7 @@ struct LanguageSchemeWarShop {
         visit("lightGunShipAlreadyDeployed", self.lightGunShipAlreadyDeployed);
         visit("maxLevelReached", self.maxLevelReached);
         visit("maxLevel", self.maxLevel);
+        visit("errorPurchaseFailed", self.errorPurchaseFailed);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -52,7 +53,10 @@ void Animator::EnsurePhase() {
     if (rt.HasPhaseHandler(PhaseId())) return;
     PhaseId() = rt.AddPhaseHandler(FramePhase::Animation, [] {
         const float dt = Time::DeltaTime();
-        for (Animator* a : std::vector<Animator*>(Running())) a->Evaluate(dt);
+        // A copy (an animator may stop another), kept between frames.
+        static std::vector<Animator*> batch;
+        batch.assign(Running().begin(), Running().end());
+        for (Animator* a : batch) a->Evaluate(dt);
     });
 }
 
@@ -127,6 +131,7 @@ void Animator::Rebind() {
     if (!m_Def) return;
     m_Bools = m_Def->bools;
     m_Floats = m_Def->floats;
+    LinkParameters();
     m_Layers.assign(m_Def->layers.size(), {});
     for (std::size_t i = 0; i < m_Layers.size(); ++i) {
         m_Layers[i].weight = m_Def->layers[i].weight;
@@ -138,6 +143,23 @@ void Animator::Rebind() {
         b.angle = b.restAngle;
         b.transform->SetLocalPosition(b.restPosition);
         b.transform->SetLocalRotation(Quaternion::Euler(0, 0, b.restAngle));
+    }
+}
+
+void Animator::LinkParameters() {
+    m_RuleConditions.assign(m_Def->layers.size(), {});
+    m_SpeedParams.assign(m_Def->layers.size(), {});
+    for (std::size_t li = 0; li < m_Def->layers.size(); ++li) {
+        const LayerDef& def = m_Def->layers[li];
+        for (const Rule& r : def.rules) {
+            std::vector<Condition> conditions;
+            for (const auto& [name, wanted] : r.conditions)
+                conditions.push_back({&m_Bools.try_emplace(name, false).first->second, wanted});
+            m_RuleConditions[li].push_back(std::move(conditions));
+        }
+        for (const StateDef& state : def.states)
+            m_SpeedParams[li].push_back(state.speedParam.empty() ? nullptr
+                                                                 : &m_Floats.try_emplace(state.speedParam, 0.0f).first->second);
     }
 }
 
@@ -219,32 +241,35 @@ Transform* Animator::Bone(const std::string& name) const {
     return m_Bones[it - m_Def->bones.begin()].transform;
 }
 
-float Animator::StateSpeed(const StateDef& s) const {
-    float speed = s.speed * m_Speed;
-    if (!s.speedParam.empty()) speed *= GetFloat(s.speedParam);
+float Animator::StateSpeed(int layer, int state) const {
+    float speed = m_Def->layers[layer].states[state].speed * m_Speed;
+    if (const float* param = m_SpeedParams[layer][state]) speed *= *param;
     return speed;
 }
 
 void Animator::Advance(const LayerDef& def, Layer& layer, float dt) {
     if (layer.state < 0) return;
-    const std::vector<StateLinks>& links = m_StateLinks[static_cast<std::size_t>(&def - m_Def->layers.data())];
+    const int li = static_cast<int>(&def - m_Def->layers.data());
+    const std::vector<StateLinks>& links = m_StateLinks[static_cast<std::size_t>(li)];
     // Rules choose among the resting states.
     if (!def.rules.empty()) {
         const std::string& current = def.states[layer.state].name;
         if (links[layer.state].resting) {
-            for (const Rule& r : def.rules) {
-                const bool holds = std::all_of(r.conditions.begin(), r.conditions.end(),
-                                               [&](const auto& c) { return GetBool(c.first) == c.second; });
+            const auto& rules = m_RuleConditions[static_cast<std::size_t>(li)];
+            for (std::size_t ri = 0; ri < def.rules.size(); ++ri) {
+                const bool holds = std::all_of(rules[ri].begin(), rules[ri].end(),
+                                               [](const Condition& c) { return *c.value == c.wanted; });
                 if (!holds) continue;
+                const Rule& r = def.rules[ri];
                 if (r.state != current) Enter(layer, def.FindState(r.state), def.ruleFade);
                 break;
             }
         }
     }
     const StateDef& s = def.states[layer.state];
-    layer.time += dt * StateSpeed(s);
+    layer.time += dt * StateSpeed(li, layer.state);
     if (layer.previous >= 0) {
-        layer.previousTime += dt * StateSpeed(def.states[layer.previous]);
+        layer.previousTime += dt * StateSpeed(li, layer.previous);
         layer.fadeElapsed += dt;
         if (layer.fadeElapsed >= layer.fade) layer.previous = -1;
     }
@@ -305,7 +330,15 @@ void Animator::Evaluate(float dt) {
         if (!b.transform) continue;
         b.angle = b.restAngle + m_Pose[i].angle;
         b.transform->SetLocalPosition(b.restPosition + Vector3{m_Pose[i].offset.x, m_Pose[i].offset.y, 0});
-        b.transform->SetLocalRotation(Quaternion::Euler(0, 0, b.angle));
+        if (!b.turnKnown || std::memcmp(&b.turnAngle, &b.angle, sizeof b.angle) != 0) {
+            b.turnKnown = true;
+            b.turnAngle = b.angle;
+            b.turn = Quaternion::Euler(0, 0, b.angle);
+            b.turnKept = b.turn.Normalized();
+        }
+        // What SetLocalRotation would keep; the same bits leave the bone be.
+        const Quaternion now = b.transform->LocalRotation();
+        if (std::memcmp(&now, &b.turnKept, sizeof now) != 0) b.transform->SetLocalRotation(b.turn);
     }
     for (IKChain& chain : m_IK) SolveIK(chain);
 }

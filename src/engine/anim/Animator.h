@@ -85,11 +85,16 @@ private:
         Vector3 restPosition{};
         float restAngle = 0;
         float angle = 0;  // the angle applied this frame
+        // The turn worked out for the last angle, as given to the bone and
+        // as the bone keeps it (normalised): a bone held at one angle is
+        // not turned again.
+        bool turnKnown = false;
+        float turnAngle = 0;
+        Quaternion turn{}, turnKept{};
     };
 
     void Bind();
     void Advance(const LayerDef& def, Layer& layer, float dt);
-    float StateSpeed(const StateDef& s) const;
     void Enter(Layer& layer, int state, float fade);
     void SolveIK(IKChain& chain);
     static void EnsurePhase();
@@ -107,6 +112,18 @@ private:
         bool resting = false;
     };
     std::vector<std::vector<StateLinks>> m_StateLinks;
+    // Per layer, per rule: the parameters its conditions read (the map's own
+    // entries, made at binding for names it lacked, which read as false or
+    // 0 either way) and the values they ask for; per layer, per state: its
+    // speed parameter, if any.
+    struct Condition {
+        const bool* value;
+        bool wanted;
+    };
+    std::vector<std::vector<std::vector<Condition>>> m_RuleConditions;
+    std::vector<std::vector<const float*>> m_SpeedParams;
+    void LinkParameters();
+    float StateSpeed(int layer, int state) const;
     std::map<std::string, bool> m_Bools;
     std::map<std::string, float> m_Floats;
     std::vector<IKChain> m_IK;

@@ -26,6 +26,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled == m_Enabled) return;
     m_Enabled = enabled;
+    Runtime::Get().RefreshCallbacks(this);
     if (!m_GameObject || !m_GameObject->ActiveInHierarchy() || !m_Awoken || m_Destroyed) return;
     if (enabled && !m_EnableCalled) {
         m_EnableCalled = true;

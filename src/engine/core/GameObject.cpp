@@ -35,6 +35,7 @@ void GameObject::RefreshActive(bool parentActive) {
         for (std::size_t i = 0; i < m_Components.size(); ++i) {
             Component* c = m_Components[i].get();
             if (c->m_Destroyed) continue;
+            rt.RefreshCallbacks(c);
             if (now) {
                 if (rt.m_BuildDepth == 0) rt.ActivateComponent(c);
             } else {

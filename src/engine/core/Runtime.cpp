@@ -1,6 +1,8 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <cstring>
+#include <deque>
 #include <typeinfo>
 #include <unordered_set>
 
@@ -96,9 +98,32 @@ void Runtime::RegisterComponent(Component* c) {
     c->m_RuntimeIndex = m_Components.size();
     m_Components.push_back(c);
     // The frame loops see a component's per-frame callbacks once it has
-    // started (they skip one that has not): the many pooled objects that
-    // never ran cost them no read of the component itself.
-    m_ComponentCallbacks.push_back(c->m_Started ? c->m_Callbacks : std::uint8_t{0});
+    // started, and while it is active and enabled (they skip one that is
+    // not): the many pooled objects cost them no read of the component itself.
+    m_ComponentCallbacks.push_back(LiveCallbacks(c));
+}
+
+std::uint8_t Runtime::LiveCallbacks(const Component* c) const {
+    return c->m_Started && !c->m_Destroyed && c->IsActiveAndEnabled() ? c->m_Callbacks : std::uint8_t{0};
+}
+
+std::size_t Runtime::NextCalling(std::uint8_t callback, std::size_t i) const {
+    const std::size_t n = m_ComponentCallbacks.size();
+    const std::uint8_t* flags = m_ComponentCallbacks.data();
+    const std::uint64_t mask = 0x0101010101010101ull * callback;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, flags + i, sizeof eight);
+        if (eight & mask) break;
+    }
+    for (; i < n; ++i)
+        if (flags[i] & callback) return i;
+    return n;
+}
+
+void Runtime::RefreshCallbacks(const Component* c) {
+    if (c->m_RuntimeIndex < m_Components.size() && m_Components[c->m_RuntimeIndex] == c)
+        m_ComponentCallbacks[c->m_RuntimeIndex] = LiveCallbacks(c);
 }
 
 void Runtime::UnregisterComponent(Component* c) {
@@ -150,8 +175,7 @@ void Runtime::RunPendingStarts() {
         // objects do not wait here, checked every step.
         if (!c->IsActiveAndEnabled()) continue;
         c->m_Started = true;
-        if (c->m_RuntimeIndex < m_Components.size() && m_Components[c->m_RuntimeIndex] == c)
-            m_ComponentCallbacks[c->m_RuntimeIndex] = c->m_Callbacks;
+        RefreshCallbacks(c);
         Guard("Start", c, [c] { c->Start(); });
     }
     // Starts requested while these ran wait for the next call; each component
@@ -191,10 +215,23 @@ bool Runtime::HasPhaseHandler(int id) const {
 }
 
 void Runtime::RunPhase(FramePhase phase) {
-    // Copy: a handler may add or remove handlers.
-    std::vector<std::function<void()>> handlers;
+    // Copy: a handler may add or remove handlers. The copies' lists are kept
+    // from frame to frame (one per depth: a handler may run a phase itself).
+    static std::deque<std::vector<std::function<void()>>> lists;
+    static std::size_t depth = 0;
+    if (depth == lists.size()) lists.emplace_back();
+    std::vector<std::function<void()>>& handlers = lists[depth];
+    handlers.clear();
     for (auto& h : m_PhaseHandlers)
         if (h.phase == phase) handlers.push_back(h.fn);
+    struct Nested {
+        std::vector<std::function<void()>>& list;
+        Nested(std::vector<std::function<void()>>& l) : list(l) { ++depth; }
+        ~Nested() {
+            --depth;
+            list.clear();
+        }
+    } nested{handlers};
     for (auto& fn : handlers) {
         try {
             fn();
@@ -215,9 +252,9 @@ void Runtime::RunFixedSteps() {
             break;
         }
         clock.inFixed = true;
-        for (std::size_t i = 0; i < m_Components.size(); ++i) {
-            // The flags sit side by side: skipping a component reads no component.
-            if (!(m_ComponentCallbacks[i] & ClassInfo::CallsFixedUpdate)) continue;
+        // The flags sit side by side: skipping a component reads no component.
+        for (std::size_t i = NextCalling(ClassInfo::CallsFixedUpdate, 0); i < m_Components.size();
+             i = NextCalling(ClassInfo::CallsFixedUpdate, i + 1)) {
             Component* c = m_Components[i];
             if (!c) continue;
             if (!c->m_Started || c->m_Destroyed || !c->IsActiveAndEnabled()) continue;
@@ -244,8 +281,8 @@ void Runtime::Frame(float unscaledDeltaSeconds) {
     RunFixedSteps();
     RunPendingStarts();
 
-    for (std::size_t i = 0; i < m_Components.size(); ++i) {
-        if (!(m_ComponentCallbacks[i] & ClassInfo::CallsUpdate)) continue;
+    for (std::size_t i = NextCalling(ClassInfo::CallsUpdate, 0); i < m_Components.size();
+         i = NextCalling(ClassInfo::CallsUpdate, i + 1)) {
         Component* c = m_Components[i];
         if (!c) continue;
         if (!c->m_Started || c->m_Destroyed || !c->IsActiveAndEnabled()) continue;
@@ -253,8 +290,8 @@ void Runtime::Frame(float unscaledDeltaSeconds) {
     }
     StepRoutines(false);
     StepInvokes();
-    for (std::size_t i = 0; i < m_Components.size(); ++i) {
-        if (!(m_ComponentCallbacks[i] & ClassInfo::CallsLateUpdate)) continue;
+    for (std::size_t i = NextCalling(ClassInfo::CallsLateUpdate, 0); i < m_Components.size();
+         i = NextCalling(ClassInfo::CallsLateUpdate, i + 1)) {
         Component* c = m_Components[i];
         if (!c) continue;
         if (!c->m_Started || c->m_Destroyed || !c->IsActiveAndEnabled()) continue;
@@ -496,7 +533,7 @@ void Runtime::ProcessDestroys() {
         m_ComponentCallbacks.resize(m_Components.size());
         for (std::size_t i = 0; i < m_Components.size(); ++i) {
             m_Components[i]->m_RuntimeIndex = i;
-            m_ComponentCallbacks[i] = m_Components[i]->m_Started ? m_Components[i]->m_Callbacks : std::uint8_t{0};
+            m_ComponentCallbacks[i] = LiveCallbacks(m_Components[i]);
         }
         m_ComponentsDirty = false;
     }

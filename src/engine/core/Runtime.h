@@ -146,6 +146,16 @@ private:
 
     void RegisterComponent(Component* c);
     void UnregisterComponent(Component* c);
+    // The frame loops' flags of a component: its callbacks while it has
+    // started and is active and enabled, else none. Called whenever one of
+    // those changes, so that the many inactive pooled objects cost the loops
+    // no read of the component itself.
+    void RefreshCallbacks(const Component* c);
+    std::uint8_t LiveCallbacks(const Component* c) const;
+    // The first component from index i on whose flags hold the callback (the
+    // count of components when none does). Most flags are clear: they are
+    // read eight at a time.
+    std::size_t NextCalling(std::uint8_t callback, std::size_t i) const;
     void ActivateComponent(Component* c);
     void DeactivateComponent(Component* c);
     void RunPendingStarts();

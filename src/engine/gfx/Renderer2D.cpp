@@ -25,11 +25,19 @@ ENGINE_REGISTER(Renderer2D, Engine::Component) {
     c.Field("m_SortingOrder", &Renderer2D::m_SortingOrder);
 }
 
-Renderer2D::Renderer2D() : m_CreationIndex(g_NextCreation++) { Live().push_back(this); }
+Renderer2D::Renderer2D() : m_CreationIndex(g_NextCreation++) {
+    m_LiveIndex = Live().size();
+    Live().push_back(this);
+}
 
+// The list's order does not matter (drawing sorts it, creation order last):
+// the last renderer takes the place of the one that goes.
 Renderer2D::~Renderer2D() {
     auto& live = Live();
-    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    if (m_LiveIndex >= live.size() || live[m_LiveIndex] != this) return;
+    live[m_LiveIndex] = live.back();
+    live[m_LiveIndex]->m_LiveIndex = m_LiveIndex;
+    live.pop_back();
 }
 
 void Renderer2D::Awake() { Graphics::EnsureRenderPhase(); }

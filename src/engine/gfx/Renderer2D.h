@@ -44,6 +44,7 @@ protected:
 
 private:
     std::uint64_t m_CreationIndex;
+    std::size_t m_LiveIndex = 0;  // place in the list of live renderers
 };
 
 } // namespace Engine::Gfx

@@ -1,4 +1,7 @@
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "Probe.h"
 #include "engine/core/Runtime.h"
@@ -201,4 +204,77 @@ TEST_F(LifecycleTest, PauseAndQuitNotificationsReachAwakeComponents) {
     EXPECT_EQ(CountOf("p:Pause"), 1);
     EXPECT_EQ(CountOf("p:Resume"), 1);
     EXPECT_EQ(CountOf("p:Quit"), 1);
+}
+
+// The frame loops skip switched-off components by flags kept beside them:
+// every way of switching a started component off and on again must reach
+// those flags, also among many pooled neighbours (more than one word of them).
+TEST_F(LifecycleTest, StartedComponentsUpdateExactlyWhileActiveAndEnabledWhicheverWayTheyAreSwitched) {
+    struct Way {
+        const char* name;
+        std::function<void(Probe&, Engine::GameObject& holder, Engine::GameObject& shelf, bool on)> set;
+    };
+    using Engine::GameObject;
+    const std::vector<Way> ways = {
+        {"own object", [](Probe& p, GameObject&, GameObject&, bool on) { p.GetGameObject().SetActive(on); }},
+        {"enabled", [](Probe& p, GameObject&, GameObject&, bool on) { p.SetEnabled(on); }},
+        {"parent", [](Probe&, GameObject& holder, GameObject&, bool on) { holder.SetActive(on); }},
+        {"moved under an inactive parent",
+         [](Probe& p, GameObject& holder, GameObject& shelf, bool on) {
+             p.GetTransform().SetParent(on ? &holder.GetTransform() : &shelf.GetTransform());
+         }},
+        {"back on inside a build",
+         [](Probe& p, GameObject&, GameObject&, bool on) {
+             Runtime::Get().BeginBuild();
+             p.GetGameObject().SetActive(on);
+             Runtime::Get().EndBuild();
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        Runtime::Get().Reset();
+        Probe::Journal().clear();
+        auto* holder = Runtime::Get().CreateObject("holder");
+        auto* shelf = Runtime::Get().CreateObject("shelf");
+        shelf->SetActive(false);
+        std::vector<Probe*> probes;
+        for (int i = 0; i < 21; ++i) probes.push_back(Make("n" + std::to_string(i), &holder->GetTransform()));
+        Step();
+        // Everything but one in the middle goes off (pooled), then that one too, then it alone comes back.
+        for (int i = 0; i < 21; ++i)
+            if (i != 13) probes[i]->GetGameObject().SetActive(false);
+        Probe& p = *probes[13];
+        Probe::Journal().clear();
+        way.set(p, *holder, *shelf, false);
+        Step(2);
+        EXPECT_EQ(CountOf("n13:Update"), 0);
+        EXPECT_EQ(CountOf("n13:LateUpdate"), 0);
+        EXPECT_EQ(CountOf("n13:FixedUpdate"), 0);
+        way.set(p, *holder, *shelf, true);
+        Probe::Journal().clear();
+        Step(3);
+        EXPECT_EQ(CountOf("n13:Update"), 3);
+        EXPECT_EQ(CountOf("n13:LateUpdate"), 3);
+        EXPECT_GE(CountOf("n13:FixedUpdate"), 1);
+        EXPECT_EQ(CountOf("n12:Update"), 0);
+        EXPECT_EQ(CountOf("n14:Update"), 0);
+    }
+}
+
+// Within one frame's loop, a component switched on by an earlier one's
+// Update runs in that loop, and one switched off is skipped, as before.
+TEST_F(LifecycleTest, SwitchingLaterComponentsFromAnUpdateTakesEffectInTheSameLoop) {
+    std::vector<Probe*> probes;
+    for (int i = 0; i < 20; ++i) probes.push_back(Make("m" + std::to_string(i)));
+    Step();
+    probes[17]->SetEnabled(false);
+    probes[0]->onUpdate = [&] {
+        probes[17]->SetEnabled(true);
+        probes[9]->GetGameObject().SetActive(false);
+    };
+    Probe::Journal().clear();
+    Step();
+    EXPECT_EQ(CountOf("m17:Update"), 1);
+    EXPECT_EQ(CountOf("m9:Update"), 0);
+    EXPECT_EQ(CountOf("m19:Update"), 1);
 }

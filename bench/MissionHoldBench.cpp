@@ -1,0 +1,183 @@
+// Frame cost of the pilot rescue's hold at Nightmare in the authored
+// scene, headless: the final assault's infantry from both distances in
+// front, technicals, both stationary gunners, the allied squad and the
+// pilot, the reinforcement helicopter and close air support, every unit
+// kind alive at once (the enemy made unkillable, the soldier untouchable).
+// Prints the mean and the worst frame, then, in the same run, a bare Box2D
+// copy of the battle's own world stepping the same steps (BareWorld.h,
+// refreshed every half second as HordeWaveBench does), and the ratio.
+//
+//     build/bench/bench_MissionHoldBench [seconds of the hold, default 30]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <map>
+#include <string>
+
+#include "BareWorld.h"
+#include "app/GameLayers.h"
+#include "app/GlobalData.h"
+#include "battle/BattleLaunch.h"
+#include "battle/InGameUnitManager.h"
+#include "battle/RunManagers.h"
+#include "characters/BaseCharacterController.h"
+#include "characters/Health.h"
+#include "characters/PlayerController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/net/Network.h"
+#include "engine/net/NetworkCore.h"
+#include "engine/net/NetworkView.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "modes/missions/PilotRescue.h"
+#include "profile/PlayerDataManager.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float kFrame = 1.0f / 60.0f;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+void Frames(int n) {
+    for (int i = 0; i < n; ++i) Engine::Runtime::Get().Frame(kFrame);
+}
+
+void StandAt(const Tarvex::MissionModeBase::Area& a) {
+    Tarvex::PlayerController::Instance()->Teleport({0.5f * (a.min.x + a.max.x), 0.1f, 0});
+    Frames(3);
+}
+
+// What is on the field, by template.
+std::map<std::string, int> Census() {
+    std::map<std::string, int> out;
+    for (Tarvex::BaseCharacterController* u : Engine::Runtime::Get().FindObjectsOfType<Tarvex::BaseCharacterController>()) {
+        const Tarvex::Health* h = u->Health();
+        if (!h || h->Dead()) continue;
+        std::string name = u->GetGameObject().Name();
+        if (const auto cut = name.find(" ("); cut != std::string::npos) name.resize(cut);
+        ++out[name];
+    }
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const float seconds = argc > 1 ? static_cast<float>(std::atof(argv[1])) : 30.0f;
+    Engine::Log::SetLevel(Engine::LogLevel::Error);
+    Engine::Time::State().simulatedRealtime = true;
+    Tarvex::DefineGameLayers();
+    Engine::Time::SetFixedDeltaTime(0.02f);
+    Engine::Random::Seed(7);
+    for (const char* name : {"Start", "GameResult"})
+        Engine::SceneManager::Register(name, Engine::Json::parse(R"({"objects": [{"name": "Screen"}]})"));
+    Tarvex::PlayerDataManager::SetSavedData(Tarvex::PlayerDataManager::CreateNewPlayerData());
+    Tarvex::GlobalData::ActivePerk = Tarvex::CurrentPerk();
+    Tarvex::GlobalData::GameMode = Tarvex::GameMode::PilotRescue;
+    Tarvex::GlobalData::Difficulty = Tarvex::Difficulty::Nightmare;
+    BattleTestSupport::RegisterRunManagers();
+    if (!Engine::SceneManager::LoadSceneNow("PilotRescue")) {
+        std::fprintf(stderr, "the scene PilotRescue did not load\n");
+        return 1;
+    }
+    Tarvex::PilotRescue* mode = nullptr;
+    for (int i = 0; i < 240 && !(mode && mode->Started() && Tarvex::PlayerController::Instance()); ++i) {
+        Engine::Runtime::Get().Frame(kFrame);
+        mode = Engine::Runtime::Get().FindObjectOfType<Tarvex::PilotRescue>();
+    }
+    if (!mode || !Tarvex::PlayerController::Instance()) {
+        std::fprintf(stderr, "the battle did not start\n");
+        return 1;
+    }
+    Tarvex::PlayerController::Instance()->Health()->SetDamageFactor(0);
+    auto* units = Tarvex::InGameUnitManager::Instance();
+    auto keep = [](Engine::GameObject& unit) {
+        if (auto* c = unit.GetComponent<Tarvex::BaseCharacterController>())
+            if (c->Health()) c->Health()->SetDamageFactor(0);
+    };
+    units->OnEnemySpawn().AddListener(keep);
+    for (Tarvex::BaseCharacterController* u : units->SpawnedEnemies()) keep(u->GetGameObject());
+    // The gunners are out at 2 s; then to the pilot, along with him and the call.
+    Frames(60 * 3);
+    for (Tarvex::BaseCharacterController* u : units->SpawnedEnemies()) keep(u->GetGameObject());
+    StandAt(mode->PilotSpawnArea());
+    Frames(30);
+    StandAt(mode->PilotFollowArea());
+    StandAt(mode->CallExtractionArea());
+    StandAt(mode->EscapeArea());
+    // Into the hold: 3 s of banner, then the countdown's first seconds.
+    Frames(60 * 8);
+
+    auto& physics = Engine::PhysicsWorld::Get();
+    const int frames = static_cast<int>(seconds / kFrame);
+    constexpr int kWindow = 30;
+    double total = 0, worst = 0, cpu = 0, bareTotal = 0, bareWorst = 0;
+    int aliveMax = 0, bodies = 0, viewsMax = 0;
+    std::map<std::string, int> most;
+    for (int start = 0; start < frames; start += kWindow) {
+        BenchSupport::BareWorld copy(physics);
+        bodies = std::max(bodies, copy.dynamic + copy.other);
+        for (const auto& [kind, n] : Census()) most[kind] = std::max(most[kind], n);
+        aliveMax = std::max(aliveMax, static_cast<int>(units->SpawnedEnemies().size()));
+        // Networked objects the host would stream to a guest: they share
+        // the client's allowance of state updates a second and take turns.
+        int views = 0;
+        for (Engine::NetworkView* v : Engine::Runtime::Get().FindObjectsOfType<Engine::NetworkView>())
+            views += v->GetGameObject().ActiveInHierarchy() ? 1 : 0;
+        viewsMax = std::max(viewsMax, views);
+        const int end = std::min(frames, start + kWindow);
+        std::vector<int> steps;
+        for (int i = start; i < end; ++i) {
+            const std::int64_t before = physics.StepCount();
+            const double c0 = CpuMs();
+            const auto t0 = Clock::now();
+            Engine::Runtime::Get().Frame(kFrame);
+            const double ms = Ms(Clock::now() - t0);
+            cpu += CpuMs() - c0;
+            total += ms;
+            worst = std::max(worst, ms);
+            steps.push_back(static_cast<int>(physics.StepCount() - before));
+        }
+        const float dt = Engine::Time::FixedDeltaTime();
+        for (int n : steps) {
+            const auto t0 = Clock::now();
+            for (int k = 0; k < n; ++k) copy.Step(dt);
+            const double ms = Ms(Clock::now() - t0);
+            bareTotal += ms;
+            bareWorst = std::max(bareWorst, ms);
+        }
+    }
+    const double mean = total / frames, bare = bareTotal / frames;
+    std::printf("pilot rescue hold (Nightmare)%s: enemies alive at most %d, at most %d rigid bodies\n",
+                mode->EscapeHeloComing() ? "" : " (NOT in the hold)", aliveMax, bodies);
+    std::printf("  alive at most, by kind:");
+    for (const auto& [kind, n] : most) std::printf(" %s %d", kind.c_str(), n);
+    std::printf("\n");
+    std::printf("  battle frame: mean %.3f ms, worst %.3f ms over %d frames of %.1f ms (CPU %.3f ms)\n", mean, worst,
+                frames, kFrame * 1000, cpu / frames);
+    std::printf("  bare Box2D, same bodies: mean %.3f ms, worst %.3f ms\n", bare, bareWorst);
+    std::printf("  ratio battle / bare (mean): %.2f\n", bare > 0 ? mean / bare : 0.0);
+    std::printf("  networked objects at most %d: a guest sees each (a walking enemy among them) updated about "
+                "%.1f times a second (%d state updates a second shared)\n",
+                viewsMax, viewsMax > 0 ? static_cast<double>(Engine::NetworkCore::MaxStreamsPerSecond) / viewsMax : 0.0,
+                Engine::NetworkCore::MaxStreamsPerSecond);
+    std::printf("goals: worst frame under 8 ms (%.3f ms: %s)\n", worst, worst < 8 ? "met" : "not met");
+    Engine::Runtime::Get().Reset();
+    Engine::Network::Reset();
+    return 0;
+}

@@ -1,0 +1,74 @@
+#include "modes/missions/TrainAssaultCourse.h"
+
+#include <cmath>
+#include <limits>
+
+#include "app/UnitTeam.h"
+#include "characters/BaseCharacterController.h"
+#include "characters/Health.h"
+#include "characters/PlayerController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "modes/missions/TrainAssault.h"
+
+namespace Tarvex {
+
+const BaseCharacterController* NearestEnemyWithin(float x, float range) {
+    const BaseCharacterController* best = nullptr;
+    float bestD = range;
+    for (BaseCharacterController* u : Engine::Runtime::Get().FindObjectsOfType<BaseCharacterController>()) {
+        if (u->UnitTeam() != UnitTeam::Enemy) continue;
+        const Health* h = u->GetGameObject().GetComponent<Health>();
+        const float d = std::fabs(u->GetTransform().Position().x - x);
+        if (h && !h->Dead() && d <= bestD) bestD = d, best = u;
+    }
+    return best;
+}
+
+bool EnemyWithin(float x, float range) { return NearestEnemyWithin(x, range) != nullptr; }
+
+bool WalkFighting(const PlayerController& soldier, float to, CourseStep& step, bool rush) {
+    const Engine::Vector3 me = soldier.GetTransform().Position();
+    const Health* health = soldier.GetGameObject().GetComponent<Health>();
+    // Hurt: the player's own fight (cover, heals, falling back) takes over.
+    // Worn down, or an enemy at arm's length: it keeps its distance first,
+    // as in any fight.
+    const float share = health && health->MaxValue() > 0 ? health->Value() / health->MaxValue() : 1.0f;
+    // Against a slow horde it never gives ground while it can stand.
+    if ((share < (rush ? 0.25f : 0.4f) && EnemyWithin(me.x, 12)) || (!rush && EnemyWithin(me.x, 6))) {
+        step.fight = true;
+        return true;
+    }
+    step.walkTo = to;
+    if (const BaseCharacterController* enemy = NearestEnemyWithin(me.x, WalkFightRange)) {
+        step.aimAt = enemy->GetTransform().Position() + Engine::Vector3{0, 1.1f, 0};
+        step.fire = true;
+        // Close to the goal with an enemy at hand: it stands and fires.
+        if (std::fabs(to - me.x) < 1.0f) step.walkTo.reset();
+    }
+    return true;
+}
+
+CourseStep TrainAssaultCourse::NextStep(const PlayerController& soldier, float) {
+    CourseStep step;
+    if (m_Mode.PlayerEscaped() || !m_Mode.Dropped()) {
+        step.done = true;
+        return step;
+    }
+    auto centre = [](const MissionModeBase::Area& a) { return 0.5f * (a.min.x + a.max.x); };
+    // Boarding first: the helicopter waits for nobody.
+    if (m_Mode.EscapeTriggerOpen()) {
+        step.walkTo = centre(m_Mode.EscapeArea());
+        return step;
+    }
+    if (!m_Mode.BombPlanted()) {
+        if (m_Mode.BombArea().valid) WalkFighting(soldier, centre(m_Mode.BombArea()), step, m_Mode.IsHorde());
+        return step;
+    }
+    // The hold: behind its cover, firing to the rear.
+    if (m_Mode.m_HoldPoint) WalkFighting(soldier, m_Mode.m_HoldPoint->Position().x, step, false);
+    if (!step.aimAt && !step.fight) step.aimAt = soldier.GetTransform().Position() + Engine::Vector3{-8, 1.2f, 0};
+    return step;
+}
+
+}  // namespace Tarvex

@@ -1,0 +1,33 @@
+#pragma once
+#include "battle/ScriptedCourse.h"
+
+namespace Tarvex {
+
+class TrainAssault;
+
+// The train's route for the scripted player: forward to the bomb point,
+// fighting what comes within sight; back to the hold's cover, fighting to
+// the rear until the escape opens; then to the escape helicopter.
+class TrainAssaultCourse : public IScriptedCourse {
+public:
+    explicit TrainAssaultCourse(const TrainAssault& mode) : m_Mode(mode) {}
+    CourseStep NextStep(const PlayerController& soldier, float clock) override;
+
+private:
+    const TrainAssault& m_Mode;
+};
+
+class BaseCharacterController;
+
+// How near (units) an enemy must be for the scripted player to fire at it
+// on its way.
+inline constexpr float WalkFightRange = 13;
+// The nearest living enemy within `range` of x (null: none).
+const BaseCharacterController* NearestEnemyWithin(float x, float range);
+bool EnemyWithin(float x, float range);
+// A step toward `to` firing at the nearest enemy in range on the way;
+// hurt with enemies near, the player's own fight instead.
+// `rush`: through a slow horde, firing, giving no ground until badly hurt.
+bool WalkFighting(const PlayerController& soldier, float to, CourseStep& step, bool rush = false);
+
+}  // namespace Tarvex

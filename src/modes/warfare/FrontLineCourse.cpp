@@ -1,0 +1,271 @@
+#include "modes/warfare/FrontLineCourse.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "battle/CapturePoint.h"
+#include "battle/InGameUnitManager.h"
+#include "battle/ItemBox.h"
+#include "characters/Armor.h"
+#include "characters/BaseCharacterController.h"
+#include "characters/MachineCharacterController.h"
+#include "characters/Health.h"
+#include "characters/PlayerController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "modes/warfare/WarShopManager.h"
+#include "modes/warfare/WarfareModeBase.h"
+#include "weapons/GuidedMissile.h"
+#include "weapons/WeaponBase.h"
+
+namespace Tarvex {
+
+namespace {
+
+// The nearest living enemy across, and how far it is.
+const BaseCharacterController* NearestEnemy(Engine::Vector3 me, float& distance) {
+    const BaseCharacterController* best = nullptr;
+    distance = std::numeric_limits<float>::max();
+    for (const BaseCharacterController* u : Engine::Runtime::Get().FindObjectsOfType<BaseCharacterController>()) {
+        if (u->UnitTeam() != UnitTeam::Enemy) continue;
+        const Health* h = u->GetGameObject().GetComponent<Health>();
+        if (!h || h->Dead()) continue;
+        const float d = std::fabs(u->GetTransform().Position().x - me.x);
+        if (d < distance) distance = d, best = u;
+    }
+    return best;
+}
+
+// A supply box lying within reach across, not yet opened.
+bool BoxNear(Engine::Vector3 me, float reach, float& x) {
+    float best = reach;
+    bool found = false;
+    for (const ItemBox* box : Engine::Runtime::Get().FindObjectsOfType<ItemBox>()) {
+        if (!box->GetGameObject().ActiveInHierarchy() || box->ItemGenerated()) continue;
+        const Engine::Vector3 at = box->GetTransform().Position();
+        if (std::fabs(at.y - me.y) > 3) continue;
+        const float d = std::fabs(at.x - me.x);
+        if (d < best) best = d, x = at.x, found = true;
+    }
+    return found;
+}
+
+// A missile of ours on its way.
+bool IncomingStrike() {
+    for (const Weapon::GuidedMissile* m : Engine::Runtime::Get().FindObjectsOfType<Weapon::GuidedMissile>())
+        if (m->GetGameObject().ActiveInHierarchy()) return true;
+    return false;
+}
+
+// The furthest allied soldier or machine on the ground (the players not counted).
+std::optional<float> AllyLead() {
+    InGameUnitManager* units = InGameUnitManager::Instance();
+    if (!units) return std::nullopt;
+    std::optional<float> best;
+    for (const BaseCharacterController* u : units->SpawnedAllies()) {
+        if (!u || u->Flies() || dynamic_cast<const PlayerController*>(u)) continue;
+        if (const Health* h = u->GetGameObject().GetComponent<Health>(); h && h->Dead()) continue;
+        const float x = u->GetTransform().Position().x;
+        if (!best || x > *best) best = x;
+    }
+    return best;
+}
+
+}  // namespace
+
+WarShopItem FrontLineCourse::Wanted(const PlayerController& soldier) const {
+    const WarShopManager* shop = WarShopManager::Instance();
+    if (!shop) return WarShopItem::None;
+    const int sp = shop->StrategyPoint();
+    const Engine::Vector3 me = soldier.GetTransform().Position();
+    // Armour ahead: an IFV of ours dropped here or sent up if none is out,
+    // else a missile when it is in reach of one.
+    bool armour = false;
+    for (const MachineCharacterController* m : Engine::Runtime::Get().FindObjectsOfType<MachineCharacterController>()) {
+        if (m->UnitTeam() != UnitTeam::Enemy || m->Flies()) continue;
+        if (const Health* h = m->GetGameObject().GetComponent<Health>(); !h || h->Dead()) continue;
+        armour = true;
+        const float dx = m->GetTransform().Position().x - me.x;
+        if (dx < -2 || dx > 30) continue;
+        if (shop->CurrentIFV() < shop->m_MaxAllyIFV) {
+            if (sp >= shop->GetItemCost(WarShopItem::IFVAirDrop)) return WarShopItem::IFVAirDrop;
+            if (sp >= shop->GetItemCost(WarShopItem::IFV)) return WarShopItem::IFV;
+        }
+        if (sp >= shop->GetItemCost(WarShopItem::CruiseMissile) && dx > 6 && dx < 14 && !IncomingStrike())
+            return WarShopItem::CruiseMissile;
+        break;
+    }
+    // Points kept for the armour that comes after every few dozen kills.
+    const int reserve = armour || m_Mode.EnemyUnitKilled() % 40 >= 25 ? shop->GetItemCost(WarShopItem::IFVAirDrop) : 0;
+    // A crowd ahead: a missile among them (it lands ten units ahead).
+    int crowd = 0;
+    for (const BaseCharacterController* u : Engine::Runtime::Get().FindObjectsOfType<BaseCharacterController>()) {
+        if (u->UnitTeam() != UnitTeam::Enemy) continue;
+        if (const Health* h = u->GetGameObject().GetComponent<Health>(); !h || h->Dead()) continue;
+        const float dx = u->GetTransform().Position().x - me.x;
+        if (dx > 6 && dx < 15) ++crowd;
+    }
+    if (crowd >= 3 && sp >= shop->GetItemCost(WarShopItem::CruiseMissile) && !IncomingStrike())
+        return WarShopItem::CruiseMissile;
+    if (soldier.HealItems().empty() && sp >= shop->GetItemCost(WarShopItem::PortableMedikits) + reserve / 4)
+        return WarShopItem::PortableMedikits;
+    if (const Armor* armor = soldier.GetGameObject().GetComponent<Armor>();
+        armor && armor->MaxValue() > 0 && armor->Value() < 0.2f * armor->MaxValue() &&
+        sp >= shop->GetItemCost(WarShopItem::BodyArmor))
+        return WarShopItem::BodyArmor;
+    // The next level that is not at its cap.
+    for (std::size_t k = 0; k < m_ShoppingList.size(); ++k) {
+        const WarShopItem item = m_ShoppingList[(m_NextLevel + k) % m_ShoppingList.size()];
+        if (shop->GetItemLevel(item) >= WarfareModeUnitSpawnData::MaxLevel()) continue;
+        return sp >= shop->GetItemCost(item) + reserve ? item : WarShopItem::None;
+    }
+    return WarShopItem::None;
+}
+
+bool FrontLineCourse::ShopStep(CourseStep& step, const PlayerController& soldier, float clock) {
+    WarShopManager* shop = WarShopManager::Instance();
+    if (!shop || !shop->OpenButton() || !shop->OpenButton()->ActiveInHierarchy()) return false;
+    // A purchase went through: on to the next level, and the panel closed if it stayed open.
+    if (m_SpentBefore >= 0 && shop->Sold() > m_SpentBefore) {
+        m_SpentBefore = -1;
+        ++m_Purchases;
+        m_ShopSince = -1;
+        if (!m_ShoppingList.empty() && shop->LastSold() == m_ShoppingList[m_NextLevel % m_ShoppingList.size()])
+            ++m_NextLevel;
+        m_Buying = WarShopItem::None;
+        Engine::Log::Info(Engine::Str("Autopilot: bought ", Engine::EnumName(shop->LastSold()), " in the war shop"));
+    }
+    if (shop->ErrorPanel() && shop->ErrorPanel()->ActiveInHierarchy()) {
+        step.button = shop->CloseErrorButton();
+        step.closesPanel = true;
+        return true;
+    }
+    // What it set out to buy, until it is bought or given up.
+    if (m_Buying == WarShopItem::None) m_Buying = Wanted(soldier);
+    if (m_Buying == WarShopItem::None) {
+        if (!shop->Opened()) return false;
+        step.button = shop->CloseButton();
+        step.closesPanel = true;
+        return true;
+    }
+    // Too long at it (a row that will not sell): gives up on that item.
+    if (m_ShopSince < 0) m_ShopSince = clock;
+    if (clock - m_ShopSince > 8) {
+        m_ShopSince = -1;
+        m_SpentBefore = -1;
+        if (!m_ShoppingList.empty() && m_Buying == m_ShoppingList[m_NextLevel % m_ShoppingList.size()]) ++m_NextLevel;
+        m_Buying = WarShopItem::None;
+        return false;
+    }
+    const WarShopCategory tab = WarShopItemInfoOf(m_Buying).category;
+    if (!shop->Opened()) {
+        step.button = shop->OpenButton();
+    } else if (shop->ActiveCategory() != tab) {
+        step.button = shop->CategoryButtonOf(tab);
+        ++m_TabsClicked;
+    } else {
+        step.button = shop->BuyButtonOf(m_Buying);
+        m_SpentBefore = shop->Sold();
+    }
+    return true;
+}
+
+CourseStep FrontLineCourse::NextStep(const PlayerController& soldier, float clock) {
+    CourseStep step;
+    const Engine::Vector3 me = soldier.GetTransform().Position();
+    float enemyDistance = 0;
+    const BaseCharacterController* enemy = NearestEnemy(me, enemyDistance);
+    const bool threat = enemy && enemyDistance <= m_FireDistance;
+    // Fights what comes within range, whatever else it does.
+    if (threat) {
+        step.aimAt = enemy->GetTransform().Position() + Engine::Vector3{0, 1.1f, 0};
+        step.fire = true;
+    } else {
+        step.aimAt = me + Engine::Vector3{8, 1.2f, 0};
+    }
+    const WeaponBase* weapon = soldier.CurrentWeapon();
+    if (weapon && !weapon->Reloading() && weapon->CurrentAmmoInClip() == 0) step.press = "R";
+    if (const Health* h = soldier.GetGameObject().GetComponent<Health>();
+        h && h->Value() < 0.6f * h->MaxValue() && !soldier.HealItems().empty())
+        step.press = "H";
+    // The point to take next: the first that is not ours.
+    const auto& points = m_Mode.Points();
+    int next = -1;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (points[i] && points[i]->CaptureState() != CaptureState::Ally) {
+            next = static_cast<int>(i);
+            break;
+        }
+    if (next < 0) {
+        // Every point is ours (the battle is being cleared), or none exists yet.
+        if (points.empty()) step.fight = true;
+        else step.done = true;
+        return step;
+    }
+    // The shop, unless an enemy is at arm's length (it keeps firing meanwhile).
+    if ((!enemy || enemyDistance > m_ShopDistance) && ShopStep(step, soldier, clock)) return step;
+    // A cabinet of ours nearby while hurt or short of ammunition.
+    const CapturePoint* target = points[next];
+    const float targetX = target->GetTransform().Position().x;
+    const Health* health = soldier.GetGameObject().GetComponent<Health>();
+    const bool hurt = health && health->Value() < 0.7f * health->MaxValue();
+    const bool low = weapon && weapon->CurrentAmmo() < weapon->m_MaxAmmo / 3;
+    if (hurt || low)
+        for (const ResupplyCabinet* cabinet : Engine::Runtime::Get().FindObjectsOfType<ResupplyCabinet>()) {
+            const CapturePoint* point = cabinet->ConnectedCapturePoint();
+            if (!cabinet->CanUse() || !point || point->CaptureState() != CaptureState::Ally) continue;
+            const float x = cabinet->GetTransform().Position().x;
+            // Back to one behind it; ahead only with nobody in the way.
+            if (x - me.x > 2 && threat) continue;
+            if (std::fabs(x - me.x) > 40) continue;
+            step.walkTo = x;
+            if (!m_AtCabinet && std::fabs(x - me.x) < 1) ++m_CabinetVisits, m_AtCabinet = true;
+            return step;
+        }
+    m_AtCabinet = false;
+    // A box that fell for it.
+    float boxX = 0;
+    if (!threat && BoxNear(me, 8, boxX)) {
+        step.walkTo = boxX;
+        return step;
+    }
+    if (next != m_LastPoint && std::fabs(targetX - me.x) < 1.5f) {
+        m_LastPoint = next;
+        ++m_PointsReached;
+    }
+    // On to the point, behind the allies' lead while they are near it (they
+    // take the first fire), unless they are held up for long; at the point
+    // it crouches behind the flag's cover while it reloads.
+    float walkTo = targetX;
+    // The time it gives the allies runs from when this point became the next.
+    if (next != m_WaitTarget) m_WaitTarget = next, m_WaitingSince = clock;
+    if (const std::optional<float> lead = AllyLead();
+        lead && *lead + m_LeadMargin < targetX - 1 && clock - m_WaitingSince < m_MaxHold)
+        walkTo = std::max(*lead + m_LeadMargin, me.x - 0.3f);
+    // Hurt with nothing to heal: back behind the lead.
+    if (health && health->Value() < 0.35f * health->MaxValue() && soldier.HealItems().empty())
+        if (const std::optional<float> lead = AllyLead()) walkTo = std::min(walkTo, *lead - 3);
+    step.walkTo = walkTo;
+    if (std::fabs(targetX - me.x) < 0.5f && weapon && weapon->Reloading()) step.hold.insert("S");
+    // A wall of enemies between it and the point: over them with a leap.
+    if (enemy && enemyDistance < 1.2f && enemy->GetTransform().Position().x > me.x && walkTo > me.x + 3 &&
+        clock >= m_NextLeap) {
+        step.press = "Space";
+        m_NextLeap = clock + 2.5f;
+    }
+    // Out of the reach of enemy armour ahead, firing at it.
+    for (const MachineCharacterController* m : Engine::Runtime::Get().FindObjectsOfType<MachineCharacterController>()) {
+        if (m->UnitTeam() != UnitTeam::Enemy || m->Flies()) continue;
+        if (const Health* h = m->GetGameObject().GetComponent<Health>(); !h || h->Dead()) continue;
+        const float x = m->GetTransform().Position().x;
+        if (x < me.x - 2 || x - me.x > m_ArmourDistance + 2) continue;
+        step.walkTo = std::min(step.walkTo.value_or(me.x), x - m_ArmourDistance);
+        step.aimAt = m->GetTransform().Position() + Engine::Vector3{0, 1.0f, 0};
+        step.fire = true;
+    }
+    return step;
+}
+
+}  // namespace Tarvex

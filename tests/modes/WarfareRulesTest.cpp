@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/GlobalData.h"
+#include "app/i18n/LanguageManager.h"
+#include "app/ui/Widgets.h"
+#include "battle/CapturePoint.h"
+#include "battle/InGameUnitManager.h"
+#include "battle/ItemBox.h"
+#include "characters/AerialVehicleCharacterController.h"
+#include "characters/Armor.h"
+#include "characters/BaseCharacterController.h"
+#include "characters/Health.h"
+#include "characters/PlayerController.h"
+#include "characters/VehicleCharacterController.h"
+#include "engine/core/Runtime.h"
+#include "engine/net/NetworkStream.h"
+#include "engine/core/Transform.h"
+#include "modes/ModeSceneTest.h"
+#include "modes/warfare/FrontLine.h"
+#include "modes/warfare/FrontLineZ.h"
+#include "modes/warfare/WarShopManager.h"
+#include "weapons/GuidedMissile.h"
+#include "weapons/WeaponHooks.h"
+
+namespace {
+
+using Tarvex::CaptureState;
+using Tarvex::UnitTeam;
+using Tarvex::WarShopItem;
+using Tarvex::WarShopManager;
+
+// The rules of a front read off the authored FrontLine scene as it runs: the
+// soldier stands where it is put, units die through their Health, and the
+// shop sells through its buttons.
+class WarfareRules : public ModeTestSupport::ModeSceneTest {
+protected:
+    template <class Mode = Tarvex::FrontLine>
+    Mode* Start(const char* scene = "FrontLine", Tarvex::GameMode mode = Tarvex::GameMode::FrontLine) {
+        Mode* m = Load<Mode>(scene, mode);
+        if (!m) return nullptr;
+        // Until the host has begun (garrisons, streams, income).
+        for (int i = 0; i < 120 && !m->BattleBegun(); ++i) Step(1, 1.0f / 30.0f);
+        Soldier()->Health()->Initialize(1e6f);
+        return m;
+    }
+    static Tarvex::PlayerController* Soldier() { return Tarvex::PlayerController::Instance(); }
+    static WarShopManager* Shop() { return WarShopManager::Instance(); }
+    static void PutSoldierAt(float x) {
+        Soldier()->GetTransform().SetPosition({x, 0.2f, 0});
+    }
+    void Seconds(float s) {
+        for (int i = 0; i < static_cast<int>(s * 30); ++i) StepWithScreens();
+    }
+    // Every living unit of a side, by template-made name.
+    static std::vector<Tarvex::BaseCharacterController*> Living(UnitTeam team, const std::string& name = {}) {
+        std::vector<Tarvex::BaseCharacterController*> out;
+        for (auto* u : Tarvex::InGameUnitManager::Instance()->GetSpawnedUnits(team)) {
+            if (!u || dynamic_cast<Tarvex::PlayerController*>(u)) continue;
+            if (u->GetGameObject().GetComponent<Tarvex::Health>()->Dead()) continue;
+            if (!name.empty() && u->GetGameObject().Name().rfind(name, 0) != 0) continue;
+            out.push_back(u);
+        }
+        return out;
+    }
+    static void Kill(Tarvex::BaseCharacterController& u) {
+        u.GetGameObject().GetComponent<Tarvex::Health>()->TakeDamage(0, 0, 1e7f, 0, 0, 0);
+    }
+    // Buys through the row's button on its tab, as a player does.
+    static bool Buy(WarShopItem item) {
+        WarShopManager* shop = Shop();
+        if (!shop->Opened()) Tarvex::UI::Widgets::Click(shop->OpenButton());
+        Tarvex::UI::Widgets::Click(shop->CategoryButtonOf(Tarvex::WarShopItemInfoOf(item).category));
+        const int sold = shop->Sold();
+        Tarvex::UI::Widgets::Click(shop->BuyButtonOf(item));
+        return shop->Sold() > sold;
+    }
+    // Takes point i by standing at it until it is ours.
+    void Capture(Tarvex::WarfareModeBase& mode, int i) {
+        const float x = mode.Points()[i]->GetTransform().Position().x;
+        for (int k = 0; k < 30 * 20 && mode.Points()[i]->CaptureState() != CaptureState::Ally; ++k) {
+            PutSoldierAt(x);
+            StepWithScreens();
+        }
+    }
+};
+
+TEST_F(WarfareRules, PointsFallInOrderAndPayAsTheRowIsTaken) {
+    Tarvex::FrontLine* mode = Start();
+    ASSERT_TRUE(mode);
+    const auto& points = mode->Points();
+    ASSERT_EQ(points.size(), 7u);
+    // Sorted left to right, each waiting for its left neighbour.
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        EXPECT_LT(points[i - 1]->GetTransform().Position().x, points[i]->GetTransform().Position().x);
+        EXPECT_EQ(points[i]->PreviousCapturePoint(), points[i - 1]);
+    }
+    EXPECT_EQ(points[0]->CaptureState(), CaptureState::Ally);
+    EXPECT_EQ(mode->GetNumberOfRemainCapturePoints(), 6);
+    // Standing at the second enemy point first: it waits for the first.
+    PutSoldierAt(points[2]->GetTransform().Position().x);
+    Seconds(2);
+    EXPECT_EQ(points[2]->TextType(), Tarvex::CapturePointTextType::CapturePrevious);
+    EXPECT_EQ(points[2]->CaptureProgress(), 0);
+    // One point held: one SP a second.
+    Shop()->SetStrategyPoint(0);
+    Seconds(3.05f);
+    EXPECT_NEAR(Shop()->StrategyPoint(), 3, 1);
+    // Taking the first enemy point: 50 per point held, the enemy a level up.
+    const int enemyHP = Shop()->UnitData(UnitTeam::Enemy).GetLevel(Tarvex::WarfareModeUnitDataType::HP);
+    Shop()->SetStrategyPoint(0);
+    Capture(*mode, 1);
+    ASSERT_EQ(points[1]->CaptureState(), CaptureState::Ally);
+    EXPECT_GE(Shop()->StrategyPoint(), 100);
+    EXPECT_LT(Shop()->StrategyPoint(), 100 + 30);
+    EXPECT_EQ(Shop()->UnitData(UnitTeam::Enemy).GetLevel(Tarvex::WarfareModeUnitDataType::HP), enemyHP + 1);
+    EXPECT_EQ(mode->GetNumberOfRemainCapturePoints(), 5);
+    // Two points held: two SP a second.
+    Shop()->SetStrategyPoint(0);
+    Seconds(3.05f);
+    EXPECT_NEAR(Shop()->StrategyPoint(), 6, 2);
+    // The rest in order; the last clears the battle.
+    for (int i = 2; i < 7; ++i) Capture(*mode, i);
+    EXPECT_TRUE(mode->Clear());
+}
+
+TEST_F(WarfareRules, AHeldPointStreamsOnlyItsChanges) {
+    Tarvex::FrontLine* mode = Start();
+    ASSERT_TRUE(mode);
+    Tarvex::CapturePoint* hq = mode->Points()[0];
+    Tarvex::CapturePoint* next = mode->Points()[1];
+    auto written = [](Tarvex::CapturePoint& p) {
+        Engine::NetworkStreamWriter w;
+        p.OnStreamWrite(w);
+        return w.Values().size();
+    };
+    written(*hq);
+    // Held and still: nothing more to send.
+    EXPECT_EQ(written(*hq), 0u);
+    Seconds(1);
+    EXPECT_EQ(written(*hq), 0u);
+    // A point being taken sends its count as it moves.
+    written(*next);
+    PutSoldierAt(next->GetTransform().Position().x);
+    Seconds(1);
+    EXPECT_EQ(written(*next), 3u);
+    EXPECT_EQ(written(*next), 0u);
+}
+
+TEST_F(WarfareRules, TheStreamsKeepToTheirLimitsAndTheEnemyGarrisonsHoldTheirPoints) {
+    Tarvex::FrontLine* mode = Start();
+    ASSERT_TRUE(mode);
+    // The enemy points' gunners stand at their bunkers.
+    EXPECT_GE(Living(UnitTeam::Enemy, "EnemyStationary").size(), 6u);
+    PutSoldierAt(-4);
+    int most = 0;
+    for (int s = 0; s < 90; ++s) {
+        Seconds(1);
+        EXPECT_LE(mode->AliveAllyUnits(), mode->m_AllyUnitLimit);
+        EXPECT_LE(mode->AliveEnemyUnits(), mode->m_EnemyUnitLimit);
+        most = std::max(most, mode->AliveAllyUnits());
+    }
+    // One every four seconds until the limit (a few fall on the way).
+    EXPECT_GE(most, mode->m_AllyUnitLimit - 3);
+}
+
+TEST_F(WarfareRules, FortyKillsBringAnEnemyHMGVAndKillsPayStrategyPoints) {
+    Tarvex::FrontLine* mode = Start();
+    ASSERT_TRUE(mode);
+    PutSoldierAt(-4);
+    int hmgvs = 0;
+    for (int guard = 0; guard < 30 * 600 && mode->EnemyUnitKilled() < 40; ++guard) {
+        const int sp = Shop()->StrategyPoint();
+        const int killed = mode->EnemyUnitKilled();
+        auto riflemen = Living(UnitTeam::Enemy, "Enemy(");
+        if (riflemen.empty()) riflemen = Living(UnitTeam::Enemy, "Enemy");
+        bool killedOne = false;
+        for (auto* u : riflemen)
+            if (u->GetGameObject().Name().find("Stationary") == std::string::npos &&
+                u->GetGameObject().Name().find("HMGV") == std::string::npos &&
+                u->GetGameObject().Name().find("IFV") == std::string::npos) {
+                Kill(*u);
+                killedOne = true;
+                break;
+            }
+        if (killedOne) {
+            EXPECT_EQ(mode->EnemyUnitKilled(), killed + 1);
+            EXPECT_EQ(Shop()->StrategyPoint(), sp + 1);
+        }
+        hmgvs = static_cast<int>(Living(UnitTeam::Enemy, "EnemyHMGV").size());
+        if (mode->EnemyUnitKilled() < 40) EXPECT_EQ(hmgvs, 0);
+        Step(1, 1.0f / 30.0f);
+    }
+    ASSERT_EQ(mode->EnemyUnitKilled(), 40);
+    EXPECT_EQ(Living(UnitTeam::Enemy, "EnemyHMGV").size(), 1u);
+    // Its death pays 100 and shows on the rewards.
+    const int sp = Shop()->StrategyPoint();
+    Kill(*Living(UnitTeam::Enemy, "EnemyHMGV")[0]);
+    EXPECT_EQ(Shop()->StrategyPoint(), sp + 100);
+    EXPECT_EQ(mode->EnemyHMGVKilled(), 1);
+    // The extras, each kind's product truncated before the sum (the allies
+    // may have shot a gunner or two meanwhile).
+    const float mg = static_cast<float>(mode->EnemyMGKilled()), at = static_cast<float>(mode->EnemyATKilled());
+    EXPECT_EQ(mode->ExtraCashReward(), static_cast<int>(2.5f * mg) + static_cast<int>(5 * at) + 10);
+    EXPECT_EQ(mode->ExtraEXPReward(), static_cast<int>(5 * mg) + static_cast<int>(10 * at) + 20);
+    // Every enemy death the host saw: the 40 (gunners among them) and the HMGV.
+    EXPECT_EQ(mode->Kills(), 41);
+}
+
+TEST_F(WarfareRules, SixZombieKillsOnEasyBringTheAuthoredGiant) {
+    auto* mode = Start<Tarvex::FrontLineZ>("FrontLineZ", Tarvex::GameMode::FrontLineZ);
+    ASSERT_TRUE(mode);
+    ASSERT_EQ(mode->SpawnGiantZombieKillCount(), 6);
+    // No enemy garrison: only the stream's zombies.
+    EXPECT_TRUE(Living(UnitTeam::Enemy, "EnemyStationary").empty());
+    PutSoldierAt(-4);
+    for (int guard = 0; guard < 3000 && mode->EnemyUnitKilled() < 6; ++guard) {
+        auto zombies = Living(UnitTeam::Enemy);
+        if (!zombies.empty()) Kill(*zombies[0]);
+        Step(1, 1.0f / 30.0f);
+    }
+    ASSERT_EQ(mode->EnemyUnitKilled(), 6);
+    Tarvex::BaseCharacterController* giant = nullptr;
+    for (auto* u : Living(UnitTeam::Enemy))
+        if (u->GetGameObject().GetComponent<Tarvex::Health>()->MaxValue() >= 2999) giant = u;
+    ASSERT_TRUE(giant);
+    EXPECT_FLOAT_EQ(giant->GetGameObject().GetComponent<Tarvex::Health>()->MaxValue(), 3000);  // 6,000 at Easy's half
+    const int sp = Shop()->StrategyPoint();
+    Kill(*giant);
+    EXPECT_EQ(mode->EnemyGiantZombieKilled(), 1);
+    EXPECT_EQ(mode->EnemyUnitKilled(), 6);  // the giant is not a stream kill
+    EXPECT_EQ(Shop()->StrategyPoint(), sp + 15);
+    EXPECT_EQ(mode->ExtraCashReward(), 2);
+    EXPECT_EQ(mode->ExtraEXPReward(), 5);
+}
+
+// Every item through its button: what it does, or why it is refused.
+TEST_F(WarfareRules, EveryItemSellsItsEffectOrIsRefusedWithTheFirstFailedCheck) {
+    Tarvex::FrontLine* mode = Start();
+    ASSERT_TRUE(mode);
+    PutSoldierAt(-4);
+    WarShopManager* shop = Shop();
+    const auto& t = Tarvex::I18N::LanguageManager::Data().warShop;
+    using L = Tarvex::WarfareModeUnitDataType;
+    using P = Tarvex::WarfareModePlayerUpgradeType;
+    auto boxes = [] {
+        int n = 0;
+        for (auto* b : Engine::Runtime::Get().FindObjectsOfType<Tarvex::ItemBox>())
+            if (!b->ItemGenerated()) ++n;
+        return n;
+    };
+    auto missiles = [] { return Engine::Runtime::Get().FindObjectsOfType<Tarvex::Weapon::GuidedMissile>().size(); };
+    auto ally = [shop](L type) { return shop->UnitData(UnitTeam::Ally).GetLevel(type); };
+    auto player = [shop](P type) { return shop->GetPlayerUpgradeLevel(type); };
+    struct Case {
+        WarShopItem item;
+        std::function<int()> before;  // a figure the purchase moves
+        int change;
+        float seconds;  // waited before the figure is read
+    };
+    const std::vector<Case> cases{
+        {WarShopItem::CruiseMissile, [&] { return static_cast<int>(missiles()); }, 1, 2.2f},
+        {WarShopItem::ClusterStrike, [&] { return static_cast<int>(missiles()); }, 1, 2.2f},
+        {WarShopItem::CloseAirSupport, [] { return 0; }, 0, 0},
+        {WarShopItem::HMGV, [shop] { return shop->CurrentHMGV(); }, 1, 0},
+        {WarShopItem::LightGunShip, [shop] { return shop->CurrentLightGunShip(); }, 1, 0},
+        {WarShopItem::IFVAirDrop, [shop] { return shop->CurrentIFV(); }, 1, 0},
+        {WarShopItem::AllyWeapon, [&] { return ally(L::WeaponLevel); }, 1, 0},
+        {WarShopItem::AllyHealth, [&] { return ally(L::HP); }, 1, 0},
+        {WarShopItem::AllyArmor, [&] { return ally(L::AP); }, 1, 0},
+        {WarShopItem::AllyDeployment, [&] { return ally(L::SpawnRate); }, 1, 0},
+        {WarShopItem::VehicleEndurance, [&] { return ally(L::VehicleEndurance); }, 1, 0},
+        {WarShopItem::VehicleFirePower, [&] { return ally(L::VehicleFirePower); }, 1, 0},
+        {WarShopItem::MoreHealth, [] { return static_cast<int>(Soldier()->Health()->MaxValue()); }, 10, 0},
+        {WarShopItem::MoreArmor, [] { return static_cast<int>(Soldier()->GetGameObject().GetComponent<Tarvex::Armor>()->MaxValue()); }, 10, 0},
+        {WarShopItem::PenetrateProtection, [&] { return player(P::PenetrateProtection); }, 1, 0},
+        {WarShopItem::BlastProtection, [&] { return player(P::BlastProtection); }, 1, 0},
+        {WarShopItem::GlobalDamageResistance, [&] { return player(P::GlobalDamageResistance); }, 1, 0},
+        {WarShopItem::QuickReplenish, [mode] { return static_cast<int>(mode->ResupplyCabinetReuseTime() * 10); }, -45, 0},
+        {WarShopItem::FragGrenades, boxes, 2, 0},
+        {WarShopItem::BodyArmor, boxes, 1, 0},
+        {WarShopItem::PortableMedikits, boxes, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(Engine::EnumName(c.item)));
+        // The last strike has landed.
+        for (int k = 0; k < 30 * 15 && missiles() > 0; ++k) StepWithScreens();
+        const int price = shop->GetItemCost(c.item);
+        // One short of the price: refused, nothing taken.
+        shop->SetStrategyPoint(price - 1);
+        EXPECT_FALSE(Buy(c.item));
+        EXPECT_EQ(shop->ErrorText(), t.errorInsufficientPoint);
+        EXPECT_EQ(shop->StrategyPoint(), price - 1);
+        Tarvex::UI::Widgets::Click(shop->CloseErrorButton());
+        // Exactly the price: sold, nothing left.
+        const int before = c.before();
+        shop->SetStrategyPoint(price);
+        EXPECT_TRUE(Buy(c.item));
+        EXPECT_EQ(shop->StrategyPoint(), 0);
+        Seconds(c.seconds);
+        EXPECT_EQ(c.before() - before, c.change);
+        // A one-shot purchase closes the panel; a level keeps it open.
+        EXPECT_EQ(shop->Opened(), Tarvex::WarfareModeBase::IsRepurchasable(c.item));
+    }
+    // A second vehicle of a kind alive is refused, and the gunship once.
+    for (auto [item, text] : {std::pair{WarShopItem::HMGVAirDrop, t.hmgvAlreadyDeployed},
+                              std::pair{WarShopItem::IFV, t.ifvAlreadyDeployed},
+                              std::pair{WarShopItem::LightGunShip, t.lightGunShipAlreadyDeployed}}) {
+        shop->SetStrategyPoint(1000);
+        EXPECT_FALSE(Buy(item));
+        EXPECT_EQ(shop->ErrorText(), text);
+        EXPECT_EQ(shop->StrategyPoint(), 1000);
+        Tarvex::UI::Widgets::Click(shop->CloseErrorButton());
+    }
+    // A level at its cap is refused at the click.
+    for (int i = shop->GetItemLevel(WarShopItem::AllyWeapon); i < 10; ++i) shop->UnitData(UnitTeam::Ally).IncreaseLevel(L::WeaponLevel);
+    shop->SetStrategyPoint(1000);
+    EXPECT_FALSE(Buy(WarShopItem::AllyWeapon));
+    EXPECT_EQ(shop->StrategyPoint(), 1000);
+    // The protection reaches the shot code while the shop lives.
+    const Tarvex::WarShopProtection hook = Tarvex::WarShopProtection::Query();
+    EXPECT_TRUE(hook.present);
+    EXPECT_EQ(hook.blast, 1);
+    EXPECT_EQ(hook.penetrate, 1);
+    EXPECT_EQ(hook.resistance, 1);
+}
+
+TEST_F(WarfareRules, AGunshipLowersItsCountOnceWhetherItDiesOrLeaves) {
+    Tarvex::FrontLine* mode = Start();
+    ASSERT_TRUE(mode);
+    WarShopManager* shop = Shop();
+    auto* first = mode->SpawnAllyLightGunship();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(shop->CurrentLightGunShip(), 1);
+    first->OnLeft().Invoke();
+    first->OnLeft().Invoke();
+    EXPECT_EQ(shop->CurrentLightGunShip(), 0);
+    // Its death after it left changes nothing either.
+    first->GetGameObject().GetComponent<Tarvex::Health>()->TakeDamage(0, 0, 1e7f, 0, 0, 0);
+    EXPECT_EQ(shop->CurrentLightGunShip(), 0);
+    auto* second = mode->SpawnAllyLightGunship();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(shop->CurrentLightGunShip(), 1);
+    second->GetGameObject().GetComponent<Tarvex::Health>()->TakeDamage(0, 0, 1e7f, 0, 0, 0);
+    second->OnLeft().Invoke();
+    EXPECT_EQ(shop->CurrentLightGunShip(), 0);
+}
+
+}  // namespace
