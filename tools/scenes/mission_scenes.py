@@ -132,12 +132,19 @@ def train_ground(look, night):
 
 
 def passing_scenery():
-    """Houses, poles and trees rushing by behind the train."""
+    """Houses, poles and trees rushing by behind the train: they come in
+    just past the right of the view and go just past its left (the points
+    ride with the camera), wherever along the train the fight is."""
     return {"name": "PassingScenery", "components": [{"type": "MovingScenaryGenerator", "fields": {
-        "m_ScenaryCreatePoint": ref("PassingScenery/Create"), "m_ScenaryDestroyPoint": ref("PassingScenery/Destroy"),
+        "m_ScenaryCreatePoint": ref("Main Camera/ScenaryCreate"), "m_ScenaryDestroyPoint": ref("Main Camera/ScenaryDestroy"),
         "m_ScenarySpawnData": [{"name": "TrainPole", "duration": 1.6}, {"name": "TrainTree", "duration": 2.7},
-                               {"name": "TrainHouse", "duration": 7.5}]}}],
-        "children": [marker("Create", TRAIN_RIGHT + 24, -0.6), marker("Destroy", TRAIN_LEFT - 24, -0.6)]}
+                               {"name": "TrainHouse", "duration": 7.5}]}}]}
+
+
+def camera_points():
+    # The camera stands at the follow point plus its framing (3.2 above the deck).
+    y = -0.6 - scenery.REST_Y
+    return [marker("ScenaryCreate", scenery.HALF_WIDTH + 6, y), marker("ScenaryDestroy", -scenery.HALF_WIDTH - 6, y)]
 
 
 def train_assault(zombies):
@@ -181,6 +188,8 @@ def train_assault(zombies):
                     c["fields"]["m_SpawnPoints"] = [ref("SpawnPoints/" + p["name"]) for p in spawn_points]
         if o["name"] == "SpawnPoints":
             o["children"] = [marker("Player0", 4.0), marker("Player1", 2.5)] + spawn_points
+        if o["name"] == "Main Camera":
+            o["children"] = o.get("children", []) + camera_points()
     mini = [trigger("MiniBoss%d" % k, x, width=2, flag=False) for k, x in enumerate(mini_triggers)]
     s["objects"] += [
         passing_scenery(),

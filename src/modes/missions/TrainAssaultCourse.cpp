@@ -31,19 +31,15 @@ bool WalkFighting(const PlayerController& soldier, float to, CourseStep& step, b
     const Engine::Vector3 me = soldier.GetTransform().Position();
     const Health* health = soldier.GetGameObject().GetComponent<Health>();
     // Hurt: the player's own fight (cover, heals, falling back) takes over.
-    // Worn down with an enemy at arm's length (a zombie's reach): it keeps
-    // its distance first, as in any fight.
+    // Worn down, or an enemy at arm's length: it keeps its distance first,
+    // as in any fight.
     const float share = health && health->MaxValue() > 0 ? health->Value() / health->MaxValue() : 1.0f;
-    if ((share < 0.4f && EnemyWithin(me.x, 12)) || (!rush && EnemyWithin(me.x, 6))) {
+    // Against a slow horde it never gives ground while it can stand.
+    if ((share < (rush ? 0.25f : 0.4f) && EnemyWithin(me.x, 12)) || (!rush && EnemyWithin(me.x, 6))) {
         step.fight = true;
         return true;
     }
     step.walkTo = to;
-    // A slow horde is outrun, not fought through.
-    if (rush && std::fabs(to - me.x) > 1.0f) {
-        step.hold = {"Left Shift"};
-        return true;
-    }
     if (const BaseCharacterController* enemy = NearestEnemyWithin(me.x, WalkFightRange)) {
         step.aimAt = enemy->GetTransform().Position() + Engine::Vector3{0, 1.1f, 0};
         step.fire = true;

@@ -27,7 +27,7 @@ const BaseCharacterController* NearestEnemyWithin(float x, float range);
 bool EnemyWithin(float x, float range);
 // A step toward `to` firing at the nearest enemy in range on the way;
 // hurt with enemies near, the player's own fight instead.
-// `rush`: past a slow horde at a sprint, firing at nothing.
+// `rush`: through a slow horde, firing, giving no ground until badly hurt.
 bool WalkFighting(const PlayerController& soldier, float to, CourseStep& step, bool rush = false);
 
 }  // namespace Tarvex

@@ -1,0 +1,192 @@
+// Two devices play the missions through the room server: the test's own
+// process is the host and runs the server; a forked copy of it is the guest,
+// a device of its own with its own runtime, scene and scripted player.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <thread>
+
+#include "battle/Net.h"
+#include "characters/PlayerController.h"
+#include "engine/net/Network.h"
+#include "modes/ArenaBattleTest.h"
+#include "modes/missions/PilotRescue.h"
+#include "modes/missions/TrainAssault.h"
+#include "online/MultiplayerManager.h"
+#include "online/RoomPropertyKeys.h"
+#include "online/TwoDevices.h"
+#include "profile/PlayerDataManager.h"
+#include "support/RoomConnect.h"
+#include "support/ForkedDevice.h"
+#include "support/PumpUntil.h"
+
+namespace {
+
+using Engine::Network;
+
+// How a battle went on one device; the guest sends its own to the host.
+struct DeviceRecord {
+    std::int32_t result = 0;     // the result scene was reached
+    std::int32_t clear = 0;      // the battle was cleared there
+    std::int32_t failure = -1;   // the failure told there (-1: none)
+    std::int32_t kills = 0;      // the mode's count (the host's alone counts)
+    std::int32_t bosses = 0;     // mini bosses spawned (the host's)
+    std::int32_t charges = 0;    // charges planted on that device
+    std::int32_t pilots = 0;     // pilots spawned (the host's)
+    std::int32_t escaped = 0;    // the escape was taken on that device
+    std::int32_t soldiers = 0;   // the most soldiers that device had on its field at once
+};
+
+std::string DescribeRecord(const DeviceRecord& r) {
+    return "result " + std::to_string(r.result) + " clear " + std::to_string(r.clear) + " failure " +
+           std::to_string(r.failure) + " kills " + std::to_string(r.kills) + " bosses " + std::to_string(r.bosses) +
+           " charges " + std::to_string(r.charges) + " pilots " + std::to_string(r.pilots) + " escaped " +
+           std::to_string(r.escaped) + " soldiers " + std::to_string(r.soldiers);
+}
+
+enum class End { Clear, Loss };
+
+class MissionTwoDevices : public ArenaTest::ArenaBattle {
+protected:
+    static constexpr int kSpeedUp = 10;
+    static Tarvex::Rooms::ServerLimits FastLimits() {
+        Tarvex::Rooms::ServerLimits limits;
+        for (double* rate : {&limits.reliableBurst, &limits.reliablePerSecond, &limits.streamBurst,
+                             &limits.streamPerSecond})
+            *rate *= 2 * kSpeedUp;
+        return limits;
+    }
+    static void Frame() {
+        using Clock = std::chrono::steady_clock;
+        static Clock::time_point next = Clock::now();
+        Step(1, 1.0f / 30.0f);
+        next = std::max(next + std::chrono::microseconds(33333 / kSpeedUp), Clock::now() - std::chrono::milliseconds(50));
+        std::this_thread::sleep_until(next);
+    }
+    static bool Pump(const std::function<bool()>& done, int minFrames = 300) {
+        return Testing::PumpUntil(done, Frame, minFrames, std::chrono::microseconds(300), std::chrono::seconds(30));
+    }
+    static bool Connect(std::uint16_t port, const std::string& nick) {
+        return Testing::ConnectToLocalRooms(port, nick, [](const std::function<bool()>& done) { return Pump(done); });
+    }
+    // Plays the loaded battle to the result with the scripted player (for
+    // the loss, one that stands in the open after a kill).
+    DeviceRecord PlayOnline(Engine::Handle<Tarvex::GameModeBase> mode, int maxSeconds, End end) {
+        Engine::Handle<Tarvex::ScriptedPlayer> player(AddScriptedPlayer());
+        if (end == End::Loss)
+            if (Tarvex::ScriptedPlayer* p = player.Get()) p->m_Goal = Tarvex::ScriptedPlayer::Goal::Lose;
+        DeviceRecord out;
+        for (int frame = 0; frame < 30 * maxSeconds; ++frame) {
+            const std::string& scene = Engine::SceneManager::ActiveSceneName();
+            if (scene == "GameResult" || scene == "Start") break;
+            if (Tarvex::GameModeBase* m = mode.Get()) {
+                out.kills = m->Kills();
+                out.clear = m->Clear();
+                if (m->FailureType()) out.failure = static_cast<std::int32_t>(*m->FailureType());
+                if (auto* train = dynamic_cast<Tarvex::TrainAssault*>(m)) {
+                    out.bosses = train->MiniBossesSpawned();
+                    out.charges = train->ChargesPlanted();
+                    out.escaped = train->PlayerEscaped();
+                }
+                if (auto* rescue = dynamic_cast<Tarvex::PilotRescue*>(m)) {
+                    out.pilots = rescue->PilotsSpawned();
+                    out.escaped = rescue->Escaped();
+                }
+            }
+            out.soldiers = std::max(out.soldiers, static_cast<std::int32_t>(Tarvex::PlayerController::All().size()));
+            Frame();
+        }
+        out.result = Engine::SceneManager::ActiveSceneName() == "GameResult";
+        return out;
+    }
+    template <class Mode>
+    int Guest(Tarvex::GameMode gameMode, End end, TestSupport::ForkedDevice& host) {
+        const std::uint16_t port = host.ReadPort();
+        if (port == 0) return 9;
+        if (!Connect(port, "Bravo")) return 10;
+        if (!Pump([&] { return host.Receive() == 'R'; })) return 11;
+        Network::JoinRoom("Mission");
+        if (!Pump([] { return Network::InRoom(); })) return 12;
+        Tarvex::MultiplayerManager::SetPlayerID(1);
+        Engine::Handle<Tarvex::GameModeBase> mode(Load<Mode>(gameMode));
+        if (!mode) return 13;
+        host.Send('L');
+        host.SendRecord(PlayOnline(mode, 900, end));
+        return 0;
+    }
+    template <class Mode>
+    void PlayTogether(Tarvex::GameMode gameMode, End end, DeviceRecord& host, DeviceRecord& guestRecord) {
+        Engine::Random::Seed(7);
+        if (end == End::Clear) Toughen();
+        TestSupport::ForkedDevice guest;
+        ASSERT_TRUE(guest.Start([&](TestSupport::ForkedDevice& h) { return Guest<Mode>(gameMode, end, h); }));
+        OnlineTest::RoomServerThread server(FastLimits());
+        ASSERT_NE(server.Port(), 0);
+        guest.SendPort(server.Port());
+        ASSERT_TRUE(Connect(server.Port(), "Alpha"));
+        Network::CreateRoom("Mission", {});
+        ASSERT_TRUE(Pump([] { return Network::InRoom(); }));
+        Tarvex::MultiplayerManager::SetPlayerID(0);
+        guest.Send('R');
+        ASSERT_TRUE(Pump([] { return Network::PlayerList().size() == 2; }, 3000)) << "the guest did not join";
+        Network::SetMessageQueueRunning(false);
+        ASSERT_TRUE(Pump([&] { return guest.Receive() == 'L'; }));
+        Engine::Handle<Tarvex::GameModeBase> mode(Load<Mode>(gameMode));
+        ASSERT_TRUE(mode);
+        host = PlayOnline(mode, 900, end);
+        ASSERT_TRUE(Testing::PumpUntil([&] { return guest.Exited(); }, Frame, 600, std::chrono::milliseconds(1),
+                                       std::chrono::seconds(120)))
+            << "the guest's battle did not end";
+        EXPECT_EQ(guest.ExitCode(), 0) << "the guest's battle";
+        EXPECT_TRUE(guest.ReadRecord(guestRecord)) << "the guest sent no record";
+        Network::Reset();
+        Tarvex::MultiplayerManager::ResetState();
+    }
+    static void ExpectBothEnded(const DeviceRecord& host, const DeviceRecord& guest, End end) {
+        EXPECT_TRUE(host.result) << "host: " << DescribeRecord(host);
+        EXPECT_TRUE(guest.result) << "guest: " << DescribeRecord(guest);
+        EXPECT_EQ(host.clear != 0, end == End::Clear) << "host: " << DescribeRecord(host);
+        EXPECT_EQ(guest.clear != 0, end == End::Clear) << "guest: " << DescribeRecord(guest);
+        EXPECT_EQ(host.soldiers, 2) << DescribeRecord(host);
+        EXPECT_EQ(guest.soldiers, 2) << DescribeRecord(guest);
+        // Only the host counts for the mode.
+        EXPECT_EQ(guest.kills, 0) << DescribeRecord(guest);
+    }
+};
+
+// Both soldiers fight along the train: one boss per mini-boss trigger
+// however many reports, one charge for the room, the escape for both.
+TEST_F(MissionTwoDevices, TheTrainIsClearedTogether) {
+    DeviceRecord host, guest;
+    PlayTogether<Tarvex::TrainAssault>(Tarvex::GameMode::TrainAssault, End::Clear, host, guest);
+    ExpectBothEnded(host, guest, End::Clear);
+    EXPECT_EQ(host.bosses, 2) << DescribeRecord(host);
+    EXPECT_EQ(host.charges, 1) << DescribeRecord(host);
+    EXPECT_EQ(guest.charges, 1) << DescribeRecord(guest);
+    // The boarding ends the battle for both (the host's clear reaches the
+    // guest wherever its own cut-scene is).
+    EXPECT_TRUE(host.escaped) << DescribeRecord(host);
+}
+
+// One pilot for the room, found by whoever gets there first; both board.
+TEST_F(MissionTwoDevices, ThePilotIsRescuedTogether) {
+    DeviceRecord host, guest;
+    PlayTogether<Tarvex::PilotRescue>(Tarvex::GameMode::PilotRescue, End::Clear, host, guest);
+    ExpectBothEnded(host, guest, End::Clear);
+    EXPECT_EQ(host.pilots, 1) << DescribeRecord(host);
+    EXPECT_TRUE(host.escaped) << DescribeRecord(host);
+}
+
+// The co-op loss: both soldiers fall; every device fails with AllPlayersDead.
+TEST_F(MissionTwoDevices, TheTrainIsLostTogetherWhenBothSoldiersFall) {
+    DeviceRecord host, guest;
+    PlayTogether<Tarvex::TrainAssault>(Tarvex::GameMode::TrainAssault, End::Loss, host, guest);
+    ExpectBothEnded(host, guest, End::Loss);
+    EXPECT_EQ(host.failure, static_cast<int>(Tarvex::MissionFailureType::AllPlayersDead)) << DescribeRecord(host);
+    EXPECT_EQ(guest.failure, static_cast<int>(Tarvex::MissionFailureType::AllPlayersDead)) << DescribeRecord(guest);
+}
+
+}  // namespace
