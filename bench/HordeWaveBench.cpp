@@ -76,6 +76,10 @@ struct Figures {
     double cpuMean = 0;  // the thread's own CPU time: on a busy machine the wall clock also counts waiting
     double cpuWorst = 0;
     int worstFrame = -1, cpuWorstFrame = -1;  // which frame of the wave
+    // What happened in the frame of the worst CPU time: objects made (a pool
+    // growing), zombies spawned.
+    long cpuWorstObjects = 0;
+    int cpuWorstSpawns = 0;
     int frames = 0;
 };
 
@@ -162,6 +166,8 @@ Figures RunWave(float seconds, bool unkillable, Peak& peak, Figures& bare) {
         std::vector<int> stepsPerFrame;
         for (int i = start; i < end; ++i) {
             const std::int64_t before = physics.StepCount();
+            const auto objectsBefore = static_cast<long>(Engine::Runtime::Get().ObjectCount());
+            const int spawnedBefore = mode->Spawned();
             const double c0 = CpuMs();
             const auto t0 = Clock::now();
             Engine::Runtime::Get().Frame(kFrame);
@@ -176,6 +182,8 @@ Figures RunWave(float seconds, bool unkillable, Peak& peak, Figures& bare) {
             if (cpu > f.cpuWorst) {
                 f.cpuWorst = cpu;
                 f.cpuWorstFrame = i;
+                f.cpuWorstObjects = static_cast<long>(Engine::Runtime::Get().ObjectCount()) - objectsBefore;
+                f.cpuWorstSpawns = mode->Spawned() - spawnedBefore;
             }
             stepsPerFrame.push_back(static_cast<int>(physics.StepCount() - before));
         }
@@ -215,8 +223,10 @@ void Report(const char* title, const Peak& peak, const Figures& battle, const Fi
                 battle.worst, battle.worstFrame, battle.frames, kFrame * 1000);
     std::printf("  bare Box2D, same bodies: mean %.3f ms, worst %.3f ms\n", bare.mean, bare.worst);
     std::printf("  ratio battle / bare (mean): %.2f\n", bare.mean > 0 ? battle.mean / bare.mean : 0.0);
-    std::printf("  CPU time only: battle %.3f ms (worst %.3f ms, frame %d), bare %.3f ms, ratio %.2f\n", battle.cpuMean,
-                battle.cpuWorst, battle.cpuWorstFrame, bare.cpuMean, bare.cpuMean > 0 ? battle.cpuMean / bare.cpuMean : 0.0);
+    std::printf("  CPU time only: battle %.3f ms (worst %.3f ms, frame %d: %ld objects made, %d zombies spawned), bare "
+                "%.3f ms, ratio %.2f\n",
+                battle.cpuMean, battle.cpuWorst, battle.cpuWorstFrame, battle.cpuWorstObjects, battle.cpuWorstSpawns,
+                bare.cpuMean, bare.cpuMean > 0 ? battle.cpuMean / bare.cpuMean : 0.0);
     std::printf("  world at the end: %016llx\n", static_cast<unsigned long long>(peak.fingerprint));
 }
 

@@ -32,29 +32,14 @@ void Transform::KeepWorld() const {
     m_WorldKept = true;
 }
 
-Vector3 Transform::Position() const {
-    KeepWorld();
-    return m_WorldPosition;
-}
-
 void Transform::SetPosition(Vector3 world) {
     m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(world) : world;
     Moved();
 }
 
-Quaternion Transform::Rotation() const {
-    KeepWorld();
-    return m_WorldRotation;
-}
-
 void Transform::SetRotation(Quaternion world) {
     m_LocalRotation = m_Parent ? (m_Parent->Rotation().Inverse() * world).Normalized() : world.Normalized();
     Moved();
-}
-
-Vector3 Transform::LossyScale() const {
-    KeepWorld();
-    return m_WorldScale;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {

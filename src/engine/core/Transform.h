@@ -45,13 +45,23 @@ public:
         Moved();
     }
 
-    Vector3 Position() const;
+    // World poses are worked out once after a move and kept.
+    Vector3 Position() const {
+        if (!m_WorldKept) KeepWorld();
+        return m_WorldPosition;
+    }
     void SetPosition(Vector3 world);
-    Quaternion Rotation() const;
+    Quaternion Rotation() const {
+        if (!m_WorldKept) KeepWorld();
+        return m_WorldRotation;
+    }
     void SetRotation(Quaternion world);
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
-    Vector3 LossyScale() const;
+    Vector3 LossyScale() const {
+        if (!m_WorldKept) KeepWorld();
+        return m_WorldScale;
+    }
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
