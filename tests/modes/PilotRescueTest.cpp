@@ -187,9 +187,11 @@ TEST_F(PilotRescueBattle, SupplyAndHelicopterCallsAreTheHostsAndBounded) {
     EXPECT_FALSE(RunFrom(*mode, "StartExtractionPhase", {}, Guest()));
     const float nan = std::numeric_limits<float>::quiet_NaN();
     for (const auto& [at, count] : {std::pair{Engine::Vector3{1, 1, 0}, 0}, std::pair{Engine::Vector3{1, 1, 0}, 21},
-                                     std::pair{Engine::Vector3{nan, 1, 0}, 5}})
+                                     std::pair{Engine::Vector3{nan, 1, 0}, 5}, std::pair{Engine::Vector3{1, 5000, 0}, 5},
+                                     std::pair{Engine::Vector3{-90000, 1, 0}, 5}})
         mode->CreateSupplies(at, count);
     mode->SpawnReinforcementHelo({nan, 0, 0});
+    mode->SpawnReinforcementHelo({1, -4000, 0});
     Step(2, 1.0f / 30.0f);
     EXPECT_EQ(Boxes("AmmoBox"), before);
     EXPECT_EQ(mode->Reinforcements(), 0);

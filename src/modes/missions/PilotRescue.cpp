@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/Battlefield.h"
 #include "app/ColorUtil.h"
 #include "app/GameSettings.h"
 #include "app/GlobalData.h"
@@ -464,8 +465,8 @@ void PilotRescue::Reinforcement() {
 }
 
 void PilotRescue::SpawnReinforcementHelo(Engine::Vector3 position) {
-    if (!Finite(position)) {
-        Engine::Log::Warning("PilotRescue: refused a reinforcement helicopter at no place.");
+    if (!Finite(position) || !Battlefield::Accept(position, "a reinforcement helicopter")) {
+        Engine::Log::Warning("PilotRescue: refused a reinforcement helicopter off the battlefield.");
         return;
     }
     if (Net::IsHost() && Net::RemoteSender() == 0) Net::Call(*this, "SpawnReinforcementHelo", Net::Target::Others, {position});
@@ -492,7 +493,8 @@ Engine::Routine PilotRescue::CoSpawnReinforcementHelo(Engine::Vector3 position) 
 }
 
 void PilotRescue::CreateSupplies(Engine::Vector3 position, int ammoBoxCount) {
-    if (!Finite(position) || ammoBoxCount < 1 || ammoBoxCount > MaxSupplyBoxes) {
+    if (!Finite(position) || !Battlefield::Accept(position, "a supply drop") || ammoBoxCount < 1 ||
+        ammoBoxCount > MaxSupplyBoxes) {
         Engine::Log::Warning(Engine::Str("PilotRescue: refused a supply drop of ", ammoBoxCount, "."));
         return;
     }
