@@ -203,6 +203,9 @@ protected:
     // The plain zombie of a phase and a special zombie of a design.
     static UnitPlan ZombiePhasePlan(const GameDifficultyPhase& phase);
     static UnitPlan ZombieDesignPlan(const PhaseSpecialZombieDesign& design);
+    // The rank-and-file soldier of a phase: its health, speed and weapons
+    // (and its armour when armoured), each with the difficulty's factor.
+    static UnitPlan SoldierPhasePlan(const GameDifficultyPhase& phase, const std::string& templateName, bool armoured);
     // A unit spawned from a plan (null when the pool had none); its death
     // is heard by OnSpawnedUnitDead.
     Engine::GameObject* SpawnFromPlan(const UnitPlan& plan, Engine::Vector3 position, bool special);

@@ -54,6 +54,23 @@ GameModeBase::UnitPlan GameModeBase::ZombieDesignPlan(const PhaseSpecialZombieDe
     return plan;
 }
 
+GameModeBase::UnitPlan GameModeBase::SoldierPhasePlan(const GameDifficultyPhase& phase, const std::string& templateName,
+                                                      bool armoured) {
+    UnitPlan plan;
+    plan.templateName = templateName;
+    plan.hp = GetHPWithDifficultyFactor(phase.enemyHP);
+    if (armoured) {
+        plan.armor = ArmorSetting::UpToHundred;
+        plan.armorValue = GetAPWithDifficultyFactor(phase.enemyAP);
+    }
+    plan.color = ColorUtil::HexToColor("000000");
+    plan.speed = GetSpeedWithDifficultyFactor(phase.enemySpeed);
+    plan.predelayToAttack = GetPredelayTimeToAttackWithDifficultyFactor(GameSettings::AIPredelayTimeToAttack);
+    plan.weapons = phase.weapons;
+    plan.destroyDroppedWeapon = Net::IsMultiplayer();
+    return plan;
+}
+
 GameModeBase::UnitPlan GameModeBase::ZombiePlan(float hp, float speed, const char* color, float scale) {
     UnitPlan plan;
     plan.templateName = "EnemyZombie";

@@ -192,19 +192,7 @@ void ArenaModeBase::SyncNextPhase() {
 }
 
 ArenaModeBase::UnitPlan ArenaModeBase::PlanEnemy(const GameDifficultyPhase& phase) const {
-    UnitPlan plan;
-    plan.templateName = m_EnemyTemplate;
-    plan.hp = GetHPWithDifficultyFactor(phase.enemyHP);
-    if (ShouldHaveArmor(phase)) {
-        plan.armor = ArmorSetting::UpToHundred;
-        plan.armorValue = GetAPWithDifficultyFactor(phase.enemyAP);
-    }
-    plan.color = ColorUtil::HexToColor("000000");
-    plan.speed = GetSpeedWithDifficultyFactor(phase.enemySpeed);
-    plan.predelayToAttack = GetPredelayTimeToAttackWithDifficultyFactor(GameSettings::AIPredelayTimeToAttack);
-    plan.weapons = phase.weapons;
-    plan.destroyDroppedWeapon = Net::IsMultiplayer();
-    return plan;
+    return SoldierPhasePlan(phase, m_EnemyTemplate, ShouldHaveArmor(phase));
 }
 
 ArenaModeBase::UnitPlan ArenaModeBase::PlanSpecialUnit(int designIndex, const GameDifficultyPhase&) const {

@@ -12,6 +12,7 @@
 #include "characters/PlayerController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/gfx/text/WorldText.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 
@@ -24,6 +25,14 @@ bool MissionModeBase::Area::Near(Engine::Vector3 p, float reach) const {
     const float dx = std::max({min.x - p.x, 0.0f, p.x - max.x});
     const float dy = std::max({min.y - p.y, 0.0f, p.y - max.y});
     return dx * dx + dy * dy <= reach * reach;
+}
+
+void MissionModeBase::LabelTrigger(UI::ColliderTrigger* trigger, const std::string& text) {
+    if (!trigger) return;
+    for (auto* t : trigger->GetGameObject().GetComponentsInChildren<Engine::UI::WorldText>(true)) {
+        t->SetText(text);
+        return;
+    }
 }
 
 MissionModeBase::Area MissionModeBase::AreaOf(const UI::ColliderTrigger* trigger) {

@@ -54,6 +54,8 @@ public:
     static Engine::Vector3 OnGround(Engine::Vector3 p);
 
 protected:
+    // The first text under a trigger shows `text`.
+    static void LabelTrigger(UI::ColliderTrigger* trigger, const std::string& text);
     // The start opening on this device: the ammunition bonus on both
     // weapons with the ammunition text, the black screen lifted, the
     // objective (forwarded to everyone when `forward` and this is the

@@ -79,14 +79,6 @@ enum Member { FrontRifleman = 0, RearRifleman = 1, FrontMachineGunner = 2, Snipe
 
 bool Finite(Engine::Vector3 p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
-void Label(UI::ColliderTrigger* trigger, const std::string& text) {
-    if (!trigger) return;
-    for (auto* t : trigger->GetGameObject().GetComponentsInChildren<Engine::UI::WorldText>(true)) {
-        t->SetText(text);
-        return;
-    }
-}
-
 }  // namespace
 
 // ---- tables
@@ -251,9 +243,9 @@ Engine::Routine PilotRescue::CoStartGame() {
     Show(m_ExtractionOsprey, false);
     if (m_CallExtractionHeloTrigger) Show(&m_CallExtractionHeloTrigger->GetGameObject(), false);
     if (m_EscapeTrigger) Show(&m_EscapeTrigger->GetGameObject(), false);
-    Label(m_PilotFollowTrigger, g.rescue);
-    Label(m_CallExtractionHeloTrigger, g.requestExtraction);
-    Label(m_EscapeTrigger, g.escape);
+    LabelTrigger(m_PilotFollowTrigger, g.rescue);
+    LabelTrigger(m_CallExtractionHeloTrigger, g.requestExtraction);
+    LabelTrigger(m_EscapeTrigger, g.escape);
     if (Net::IsHost()) SpawnFirstSquad();
     for (Engine::GameObject* helo : {m_ScenaryFirstTakeOffHelo1, m_ScenaryFirstTakeOffHelo2, m_ScenaryFirstTakeOffHelo3})
         if (helo) StartRoutine(CoPlayRandomTakeOffAnimation(helo));

@@ -65,15 +65,6 @@ void Hide(Engine::GameObject* o) {
     if (o) o->SetActive(false);
 }
 
-// The first text under a trigger gets its label.
-void Label(UI::ColliderTrigger* trigger, const std::string& text) {
-    if (!trigger) return;
-    for (auto* t : trigger->GetGameObject().GetComponentsInChildren<Engine::UI::WorldText>(true)) {
-        t->SetText(text);
-        return;
-    }
-}
-
 }  // namespace
 
 std::vector<GameDifficultyPhase> TrainAssault::TrainAssaultPhases() {
@@ -199,14 +190,14 @@ void TrainAssault::HandleTriggers() {
         m_BombPlantTrigger->OnTriggered().AddListener(*this, [this] {
             Net::Call(*this, "ProcessPlantBombTrigger", Net::Target::All);
         });
-        Label(m_BombPlantTrigger, game.plantABomb);
+        LabelTrigger(m_BombPlantTrigger, game.plantABomb);
     }
     m_EscapeArea = AreaOf(m_EscapeTrigger);
     if (m_EscapeTrigger) {
         m_EscapeTrigger->OnTriggered().AddListener(*this, [this] {
             Net::Call(*this, "ProcessEscapeTrigger", Net::Target::All);
         });
-        Label(m_EscapeTrigger, game.getIn);
+        LabelTrigger(m_EscapeTrigger, game.getIn);
         m_EscapeTrigger->GetGameObject().SetActive(false);
     }
 }
@@ -328,17 +319,7 @@ void TrainAssault::Harden(UnitPlan& plan, float escapeStep) {
 }
 
 GameModeBase::UnitPlan TrainAssault::PlanEnemy(const GameDifficultyPhase& phase) const {
-    UnitPlan plan;
-    plan.templateName = "Enemy";
-    plan.hp = GetHPWithDifficultyFactor(phase.enemyHP);
-    plan.armor = ArmorSetting::UpToHundred;
-    plan.armorValue = GetAPWithDifficultyFactor(phase.enemyAP);
-    plan.color = ColorUtil::HexToColor("000000");
-    plan.speed = GetSpeedWithDifficultyFactor(phase.enemySpeed);
-    plan.predelayToAttack = GetPredelayTimeToAttackWithDifficultyFactor(GameSettings::AIPredelayTimeToAttack);
-    plan.weapons = phase.weapons;
-    plan.destroyDroppedWeapon = Net::IsMultiplayer();
-    return plan;
+    return SoldierPhasePlan(phase, "Enemy", true);
 }
 
 GameModeBase::UnitPlan TrainAssault::PlanBoss(const UnitDesign& design, bool) const {
