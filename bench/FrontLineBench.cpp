@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "BareWorld.h"
+#include "ModeBattle.h"
 #include "app/GameLayers.h"
 #include "app/GlobalData.h"
 #include "battle/BattleLaunch.h"
@@ -57,39 +58,12 @@ void Frames(int n) {
     for (int i = 0; i < n; ++i) Engine::Runtime::Get().Frame(kFrame);
 }
 
-// What is on the field, by template.
-std::map<std::string, int> Census() {
-    std::map<std::string, int> out;
-    for (Tarvex::BaseCharacterController* u : Engine::Runtime::Get().FindObjectsOfType<Tarvex::BaseCharacterController>()) {
-        const Tarvex::Health* h = u->Health();
-        if (!h || h->Dead()) continue;
-        std::string name = u->GetGameObject().Name();
-        if (const auto cut = name.find(" ("); cut != std::string::npos) name.resize(cut);
-        ++out[name];
-    }
-    return out;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     const float seconds = argc > 1 ? static_cast<float>(std::atof(argv[1])) : 30.0f;
     Engine::Log::SetLevel(Engine::LogLevel::Error);
-    Engine::Time::State().simulatedRealtime = true;
-    Tarvex::DefineGameLayers();
-    Engine::Time::SetFixedDeltaTime(0.02f);
-    Engine::Random::Seed(7);
-    for (const char* name : {"Start", "GameResult"})
-        Engine::SceneManager::Register(name, Engine::Json::parse(R"({"objects": [{"name": "Screen"}]})"));
-    Tarvex::PlayerDataManager::SetSavedData(Tarvex::PlayerDataManager::CreateNewPlayerData());
-    Tarvex::GlobalData::ActivePerk = Tarvex::CurrentPerk();
-    Tarvex::GlobalData::GameMode = Tarvex::GameMode::FrontLine;
-    Tarvex::GlobalData::Difficulty = Tarvex::Difficulty::Nightmare;
-    BattleTestSupport::RegisterRunManagers();
-    if (!Engine::SceneManager::LoadSceneNow("FrontLine")) {
-        std::fprintf(stderr, "the scene FrontLine did not load\n");
-        return 1;
-    }
+    if (!ModeBattle::Load(Tarvex::GameMode::FrontLine, "FrontLine")) return 1;
     Tarvex::FrontLine* mode = nullptr;
     for (int i = 0; i < 240 && !(mode && mode->BattleBegun() && Tarvex::PlayerController::Instance()); ++i) {
         Engine::Runtime::Get().Frame(kFrame);
@@ -133,7 +107,7 @@ int main(int argc, char** argv) {
         if (start > 0 && start % (60 * 10) < kWindow) mode->SpawnCloseAirSupport();
         BenchSupport::BareWorld copy(physics);
         bodies = std::max(bodies, copy.dynamic + copy.other);
-        for (const auto& [kind, n] : Census()) most[kind] = std::max(most[kind], n);
+        for (const auto& [kind, n] : ModeBattle::Census()) most[kind] = std::max(most[kind], n);
         enemiesMax = std::max(enemiesMax, static_cast<int>(units->SpawnedEnemies().size()));
         alliesMax = std::max(alliesMax, static_cast<int>(units->SpawnedAllies().size()));
         const int end = std::min(frames, start + kWindow);

@@ -58,6 +58,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "BareWorld.h"
+#include "ModeBattle.h"
 #include "FightFingerprint.h"
 #include "battle/BattleLaunch.h"
 #include "modes/arena/TotallyRandomMess.h"
@@ -102,24 +103,9 @@ Figures RunWave(float seconds, bool unkillable, Peak& peak, Figures& bare) {
     Engine::Runtime::Get().Reset();
     Engine::SceneManager::Reset();
     Engine::Time::Reset();
-    Engine::Time::State().simulatedRealtime = true;
-    Engine::Layers::Clear();
-    Tarvex::DefineGameLayers();
-    Engine::Time::SetFixedDeltaTime(0.02f);
-    Engine::Random::Seed(7);
-    for (const char* name : {"Start", "GameResult"})
-        Engine::SceneManager::Register(name, Engine::Json::parse(R"({"objects": [{"name": "Screen"}]})"));
-    Tarvex::PlayerDataManager::SetSavedData(Tarvex::PlayerDataManager::CreateNewPlayerData());
-    Tarvex::GlobalData::ActivePerk = Tarvex::CurrentPerk();
-    Tarvex::GlobalData::GameMode = Tarvex::GameMode::TotallyRandomMess;
-    Tarvex::GlobalData::Difficulty = Tarvex::Difficulty::Nightmare;
     Tarvex::GlobalData::GameLength = Tarvex::GameLength::VeryLong;
     Tarvex::GlobalData::GameSpawnSpeed = Tarvex::GameSpawnSpeed::SuperFast;
-    BattleTestSupport::RegisterRunManagers();
-    if (!Engine::SceneManager::LoadSceneNow("TotallyRandomMess")) {
-        std::fprintf(stderr, "the scene TotallyRandomMess did not load\n");
-        std::exit(1);
-    }
+    if (!ModeBattle::Load(Tarvex::GameMode::TotallyRandomMess, "TotallyRandomMess")) std::exit(1);
     Tarvex::TotallyRandomMess* mode = nullptr;
     for (int i = 0; i < 240 && !(mode && mode->Started() && Tarvex::PlayerController::Instance()); ++i) {
         Engine::Runtime::Get().Frame(kFrame);

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "BareWorld.h"
+#include "ModeBattle.h"
 #include "app/GameLayers.h"
 #include "app/GlobalData.h"
 #include "battle/BattleLaunch.h"
@@ -62,39 +63,12 @@ void StandAt(const Tarvex::MissionModeBase::Area& a) {
     Frames(3);
 }
 
-// What is on the field, by template.
-std::map<std::string, int> Census() {
-    std::map<std::string, int> out;
-    for (Tarvex::BaseCharacterController* u : Engine::Runtime::Get().FindObjectsOfType<Tarvex::BaseCharacterController>()) {
-        const Tarvex::Health* h = u->Health();
-        if (!h || h->Dead()) continue;
-        std::string name = u->GetGameObject().Name();
-        if (const auto cut = name.find(" ("); cut != std::string::npos) name.resize(cut);
-        ++out[name];
-    }
-    return out;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     const float seconds = argc > 1 ? static_cast<float>(std::atof(argv[1])) : 30.0f;
     Engine::Log::SetLevel(Engine::LogLevel::Error);
-    Engine::Time::State().simulatedRealtime = true;
-    Tarvex::DefineGameLayers();
-    Engine::Time::SetFixedDeltaTime(0.02f);
-    Engine::Random::Seed(7);
-    for (const char* name : {"Start", "GameResult"})
-        Engine::SceneManager::Register(name, Engine::Json::parse(R"({"objects": [{"name": "Screen"}]})"));
-    Tarvex::PlayerDataManager::SetSavedData(Tarvex::PlayerDataManager::CreateNewPlayerData());
-    Tarvex::GlobalData::ActivePerk = Tarvex::CurrentPerk();
-    Tarvex::GlobalData::GameMode = Tarvex::GameMode::PilotRescue;
-    Tarvex::GlobalData::Difficulty = Tarvex::Difficulty::Nightmare;
-    BattleTestSupport::RegisterRunManagers();
-    if (!Engine::SceneManager::LoadSceneNow("PilotRescue")) {
-        std::fprintf(stderr, "the scene PilotRescue did not load\n");
-        return 1;
-    }
+    if (!ModeBattle::Load(Tarvex::GameMode::PilotRescue, "PilotRescue")) return 1;
     Tarvex::PilotRescue* mode = nullptr;
     for (int i = 0; i < 240 && !(mode && mode->Started() && Tarvex::PlayerController::Instance()); ++i) {
         Engine::Runtime::Get().Frame(kFrame);
@@ -132,7 +106,7 @@ int main(int argc, char** argv) {
     for (int start = 0; start < frames; start += kWindow) {
         BenchSupport::BareWorld copy(physics);
         bodies = std::max(bodies, copy.dynamic + copy.other);
-        for (const auto& [kind, n] : Census()) most[kind] = std::max(most[kind], n);
+        for (const auto& [kind, n] : ModeBattle::Census()) most[kind] = std::max(most[kind], n);
         aliveMax = std::max(aliveMax, static_cast<int>(units->SpawnedEnemies().size()));
         // Networked objects the host would stream to a guest: they share
         // the client's allowance of state updates a second and take turns.
