@@ -140,6 +140,8 @@ public:
     int AliveAllyUnits() const { return m_AliveAllyUnits; }
     int AliveEnemyUnits() const { return m_AliveEnemyUnits; }
     int AliveArmour(UnitTeam team, Armour kind) const;
+    // Every vehicle of the kind the side has had on the field.
+    int ArmourSpawned(UnitTeam team, Armour kind) const;
     int EnemyMGKilled() const { return m_EnemyMGKilled; }
     int EnemyATKilled() const { return m_EnemyATKilled; }
     int EnemyFlameThrowerKilled() const { return m_EnemyFlameThrowerKilled; }
@@ -249,6 +251,7 @@ private:
     int m_AliveAllyUnits = 0;
     int m_AliveEnemyUnits = 0;
     std::array<std::array<int, 3>, 2> m_AliveArmour{};
+    std::array<std::array<int, 3>, 2> m_ArmourSpawned{};
     int m_Killed = 0;
     int m_EnemyMGKilled = 0, m_EnemyATKilled = 0, m_EnemyFlameThrowerKilled = 0, m_EnemyGrenadierKilled = 0;
     int m_EnemyHMGVKilled = 0, m_EnemyIFVKilled = 0, m_EnemyMBTKilled = 0;

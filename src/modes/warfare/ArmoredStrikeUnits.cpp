@@ -141,6 +141,7 @@ Engine::Color ArmoredStrike::GetUnitColor(UnitTeam team) const {
 }
 
 int ArmoredStrike::AliveArmour(UnitTeam team, Armour kind) const { return m_AliveArmour[Side(team)][KindIndex(kind)]; }
+int ArmoredStrike::ArmourSpawned(UnitTeam team, Armour kind) const { return m_ArmourSpawned[Side(team)][KindIndex(kind)]; }
 
 // ---- the kinds ----
 
@@ -237,6 +238,7 @@ VehicleCharacterController* ArmoredStrike::SpawnArmour(Armour kind, UnitTeam tea
     auto* vehicle = unit ? unit->GetComponent<VehicleCharacterController>() : nullptr;
     if (!vehicle) return nullptr;
     ++alive;
+    ++m_ArmourSpawned[Side(side)][KindIndex(kind)];
     vehicle->SetAttackDistance(GetAttackDistanceWithDifficultyFactor(figures.range));
     if (!vehicle->CurrentWeapon()) vehicle->GenerateEmbeddedWeapon();
     return vehicle;
