@@ -177,17 +177,22 @@ void StealthModeBase::OnStreamRead(Engine::NetworkStreamReader& stream) {
     if (!stream.Read(display) || !stream.Read(raw)) return;
     // The host writes the text; what reaches it is nobody's word.
     if (Net::IsHost()) return;
+    ApplyStreamedVisibility(display, raw);
+}
+
+bool StealthModeBase::ApplyStreamedVisibility(bool display, std::int32_t raw) {
     const auto status = static_cast<Tarvex::DetectedStatus>(raw);
     if (raw < 0 || raw > 255 || !Engine::IsDefinedEnum(status)) {
         Engine::Log::Warning(Engine::Str("StealthModeBase: dropped a visibility update with status ", raw, "."));
-        return;
+        return false;
     }
     m_SyncDisplayVisibilityText = display;
     m_SyncDetectedStatus = status;
-    if (status == m_PreviousDetectedStatus) return;
+    if (status == m_PreviousDetectedStatus) return true;
     m_PreviousDetectedStatus = status;
     if (status == DetectedStatus::Hidden) HideVisibilityText();
     else ShowVisibilityText(status);
+    return true;
 }
 
 // ---- cameras ----

@@ -91,6 +91,9 @@ public:
 
     void OnStreamWrite(Engine::NetworkStreamWriter& stream) override;
     void OnStreamRead(Engine::NetworkStreamReader& stream) override;
+    // What a receiving device does with one streamed update: a status
+    // outside the table drops it (false).
+    bool ApplyStreamedVisibility(bool display, std::int32_t status);
 
     // How near (units) a soldier must stand to the switch for the host to
     // turn the cameras off on its word.
