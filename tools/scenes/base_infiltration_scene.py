@@ -58,7 +58,7 @@ LOCKERS = [("Yard0", 2.0), ("Yard1", 32.0), ("Hall0", 222.0), ("Hall1", 264.0)]
 YARD_PATROL = (35.0, [20.0, 50.0])
 HALL_PATROL = (261.0, [240.0, 282.0])
 ENTRANCE_GUARDS = [(70.0, 20), (75.0, 55)]  # MP5, AKS-74U
-CAMERAS = [("Yard", 66.0, 4.2), ("Hallway", 232.0, 3.6)]
+CAMERAS = [("Yard", 60.0, 4.2), ("Hallway", 232.0, 3.6)]
 LOUD_SPAWNS = [-42.0, -12.0, 100.0, 122.0, 202.0, 298.0, 358.0, 402.0]
 
 
@@ -246,7 +246,10 @@ def base_infiltration():
     units = [("StealthEnemy", "battle/StealthEnemy", 6, 4), ("Enemy", "battle/Enemy", 30, 8),
              ("StealthCCTV", "battle/field/StealthCCTV", 2, 2), ("LootDocument", "battle/field/LootDocument", 3, 2)]
     profile = [[left, 0.0], [right, 0.0]]
-    s = A.scene("BaseInfiltration", fields, units, profile, [], [], [], WORLD, SETTING, camera_bounds=OUTSIDE,
+    # The camera's bounds in the scene are the whole base: they are also the
+    # battlefield every device accepts positions within (the mode narrows
+    # the view to a piece as the soldier moves between them).
+    s = A.scene("BaseInfiltration", fields, units, profile, [], [], [], WORLD, SETTING, camera_bounds=WORLD,
                 player_spawns=((SPAWNS[0], 0.1), (SPAWNS[1], 0.1)))
     s = with_combat_pools(s)
     for o in s["objects"]:
