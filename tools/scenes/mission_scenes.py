@@ -317,6 +317,7 @@ def pilot_rescue(zombies):
 
 SCENES = {"TrainAssault": lambda: train_assault(False), "TrainAssaultZ": lambda: train_assault(True),
           "PilotRescue": lambda: pilot_rescue(False), "PilotRescueZ": lambda: pilot_rescue(True)}
+SCENES["BaseInfiltration"] = lambda: __import__("base_infiltration_scene").base_infiltration()
 
 
 def main(names):
