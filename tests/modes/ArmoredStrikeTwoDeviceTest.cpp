@@ -49,6 +49,7 @@ struct DeviceRecord {
     std::int32_t allyChanges = 0;   // how often the ally number changed
     std::int32_t boxesMatch = 1;    // both boxes showed the device's tickets in every frame after the start
     std::int32_t allyAt25 = -1;     // the ally tickets 25 s into the battle
+    std::int32_t allyLast = -1;     // the ally tickets last seen before the end
     std::int32_t clearAfterForgery = 0;  // host: cleared or failed before its own word
     std::int32_t boxesAfterForgery = 0;  // host: supply boxes that came in the forgery's window
     std::int32_t peakUpdates = 0;   // guest: the most moves a second of one walking enemy's copy
@@ -59,14 +60,17 @@ std::string DescribeRecord(const DeviceRecord& r) {
     return "result " + std::to_string(r.result) + " clear " + std::to_string(r.clear) + " failure " +
            std::to_string(r.failure) + " kills " + std::to_string(r.kills) + " drop " + std::to_string(r.biggestDrop) +
            " changes " + std::to_string(r.allyChanges) + " boxes " + std::to_string(r.boxesMatch) + " at25 " +
-           std::to_string(r.allyAt25) + " forged " + std::to_string(r.clearAfterForgery) + "/" +
+           std::to_string(r.allyAt25) + " last " + std::to_string(r.allyLast) + " forged " + std::to_string(r.clearAfterForgery) + "/" +
            std::to_string(r.boxesAfterForgery) + " peak " + std::to_string(r.peakUpdates) + " soldiers " +
            std::to_string(r.soldiers);
 }
 
-// Together: the guest's soldier falls once at 10 s, the guest forges the
-// host's calls at 15 s, the host clears at 30 s. Loss: the host's tickets
-// run out at 10 s.
+// Together: the guest's soldier falls once at 10 s of its own clock and
+// the guest forges the host's calls at 15 s; the host, whose clock may run
+// ahead of a slower guest's, waits until it has seen both, judges the
+// forgeries a second later and clears the battle 12 s after them (at 30 s
+// at the earliest), by when the guest has passed its 25 s. Loss: the host's
+// tickets run out at 10 s.
 enum class End { Together, Loss };
 
 void SendRpc(int viewId, const std::string& method, const Engine::ValueList& args, W::RpcTarget target) {
@@ -129,6 +133,7 @@ protected:
         const bool host = Tarvex::Net::IsHost();
         double begun = -1;
         int lastAlly = -1, boxesBefore = 0;
+        double guestFell = -1, forgedAt = -1;  // host: when it saw the guest's fall and forgeries
         bool forged = false, fell = false, ended = false;
         std::map<const Tarvex::BaseCharacterController*, std::pair<Engine::Vector3, int>> moves;
         double window = 0;
@@ -155,6 +160,7 @@ protected:
                     out.biggestDrop = std::max(out.biggestDrop, lastAlly - mode->AllyTickets());
                 }
                 lastAlly = mode->AllyTickets();
+                out.allyLast = lastAlly;
                 if (t > 1 && (Tarvex::UI::Widgets::GetText(mode->m_AllyTicketText) != std::to_string(mode->AllyTickets()) ||
                               Tarvex::UI::Widgets::GetText(mode->m_EnemyTicketText) != std::to_string(mode->EnemyTickets())))
                     out.boxesMatch = 0;
@@ -187,13 +193,21 @@ protected:
                 }
             }
             if (t >= 0 && host) {
-                if (end == End::Together && t >= 14 && t < 14.1) boxesBefore = ActiveBoxes();
-                if (end == End::Together && t >= 29 && !forged) {
+                // The guest's fall, then its forgeries (the last call it forges is refused here).
+                if (end == End::Together && guestFell < 0 && out.biggestDrop >= 50) {
+                    guestFell = t;
+                    boxesBefore = ActiveBoxes();
+                }
+                if (end == End::Together && guestFell >= 0 && forgedAt < 0 &&
+                    Logged("\"CreateAmmoSupplyBoxInternal\" on Mode from player"))
+                    forgedAt = t;
+                if (end == End::Together && forgedAt >= 0 && t >= forgedAt + 1 && !forged) {
                     forged = true;
                     out.clearAfterForgery = mode->IsGameOver();
                     out.boxesAfterForgery = ActiveBoxes() - boxesBefore;
                 }
-                if (!ended && ((end == End::Together && t >= 30) || (end == End::Loss && t >= 10))) {
+                const bool together = forged && t >= std::max(30.0, forgedAt + 12);
+                if (!ended && ((end == End::Together && together) || (end == End::Loss && t >= 10))) {
                     ended = true;
                     if (end == End::Together) mode->ReduceEnemyTickets(mode->EnemyTickets());
                     else mode->ReduceAllyTickets(mode->AllyTickets());
@@ -266,7 +280,10 @@ TEST_F(ArmoredStrikeTwoDevices, TheGuestFollowsTheTicketsItsDeathCostsAndItsForg
     EXPECT_GE(guest.allyChanges, 5) << DescribeRecord(guest);
     EXPECT_TRUE(guest.boxesMatch) << DescribeRecord(guest);
     EXPECT_TRUE(host.boxesMatch) << DescribeRecord(host);
-    EXPECT_NEAR(guest.allyAt25, host.allyAt25, 3) << DescribeRecord(host) << " / " << DescribeRecord(guest);
+    // Each device's clock runs at its own pace: both reached 25 s, and the
+    // guest's last copy of the tickets is the host's.
+    EXPECT_GT(guest.allyAt25, 0) << DescribeRecord(guest);
+    EXPECT_NEAR(guest.allyLast, host.allyLast, 3) << DescribeRecord(host) << " / " << DescribeRecord(guest);
     // The forgeries: no end, no boxes, no zeroed tickets on the host.
     EXPECT_EQ(host.clearAfterForgery, 0) << DescribeRecord(host);
     EXPECT_EQ(host.boxesAfterForgery, 0) << DescribeRecord(host);
