@@ -70,13 +70,15 @@ void InGameManager::GameOver() {
     const bool tutorial = mode && mode->GameMode() == GameMode::Tutorial;
     const bool rewarded = mode && GlobalData::ActivePerk && GlobalData::GameMode != GameMode::ShootingRange &&
                           !profile.Cheated && !(tutorial && !(mode->Clear() && PrefsData::ShowTutorialReward())) &&
-                          m_Bodycount > 0;
+                          // A cleared battle is paid whatever its bodycount (a mission
+                          // may be won without a kill).
+                          (m_Bodycount > 0 || mode->Clear());
     if (!rewarded) {
         if (!mode || !GlobalData::ActivePerk) Engine::Log::Error("GameOver: no game mode or perk; nothing is rewarded.");
         // A real battle that ended without a kill: the hub says why no result follows.
         GlobalData::UnrewardedBattleEnded = mode && GlobalData::ActivePerk && !tutorial &&
                                             GlobalData::GameMode != GameMode::ShootingRange && !profile.Cheated &&
-                                            m_Bodycount == 0;
+                                            m_Bodycount == 0 && !mode->Clear();
         SceneLoader::LoadScene(StartSceneName);
         return;
     }

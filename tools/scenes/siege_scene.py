@@ -123,7 +123,9 @@ def interior(width, tint, windows=True):
              A.shape("Skirting", (w / 2, 0.15), (w, 0.3), WALL_DARK, scenery.HAZE + 1, 2),
              A.shape("Ceiling", (w / 2, 6.6), (w, 1.2), "#3A3632", scenery.HAZE + 1, 3),
              A.shape("CeilingEdge", (w / 2, 6.0), (w, 0.12), TRIM, scenery.HAZE + 1, 4),
-             A.shape("Slab", (w / 2, -0.8), (w, 1.6), "#3C3A36", 0, 1),
+             # The floor covers the street's ground (its paint and debris) below the piece.
+             A.shape("Slab", (w / 2, -0.77), (w, 1.66), "#3C3A36", 0, 40),
+             A.shape("FloorTop", (w / 2, 0.0), (w, 0.1), "#6A645A", 0, 41),
              A.shape("WallL", (0.3, 3.0), (0.6, 6.0), WALL_DARK, 0, 2),
              A.shape("WallR", (w - 0.3, 3.0), (0.6, 6.0), WALL_DARK, 0, 2)]
     k, x = 0, 5.0
@@ -221,7 +223,7 @@ def rooftop_piece(zombies):
     helipad where the boss waits; no way further up."""
     path = "Building/Rooftop"
     spawns = [(20, DEFAULT), (28, STATIONARY), (34, DEFAULT)]
-    children = [A.shape("Roof", (ROOF_W / 2, -0.8), (ROOF_W, 1.6), "#4A4640", 0, 1),
+    children = [A.shape("Roof", (ROOF_W / 2, -0.77), (ROOF_W, 1.66), "#4A4640", 0, 40),
                 A.shape("ParapetL", (0.4, 0.6), (0.8, 1.2), "#6A6660", 0, 2),
                 A.shape("ParapetR", (ROOF_W - 0.4, 0.6), (0.8, 1.2), "#6A6660", 0, 2),
                 A.shape("Hatch", (3.0, 0.5), (2.0, 1.0), "#5A5650", -1, 2),
@@ -270,12 +272,12 @@ def van():
 
 
 def panel():
-    """The mission panel under the objective line, at the left."""
+    """The mission panel at the right, under the score."""
     def line(name, y, size, color, h):
         return {"name": name, "components": [
-            {"type": "RectTransform", "fields": {"m_AnchorMin": [0, 1], "m_AnchorMax": [0, 1], "m_Pivot": [0, 1],
-                                                 "m_AnchoredPosition": [24, -y], "m_SizeDelta": [380, h]}},
-            U.text("", size, color, "UpperLeft", bold=size > 17), U.outline("#000000C0")]}
+            {"type": "RectTransform", "fields": {"m_AnchorMin": [1, 1], "m_AnchorMax": [1, 1], "m_Pivot": [1, 1],
+                                                 "m_AnchoredPosition": [-24, -y], "m_SizeDelta": [380, h]}},
+            U.text("", size, color, "UpperRight", bold=size > 17), U.outline("#000000C0")]}
     return {"name": "MissionPanel", "components": [{"type": "Canvas", "fields": {"m_SortOrder": 11}}], "children": [
         line("Objectives", 96, 18, "#E5B84A", 24), line("RemainFloor", 120, 16, "#FFFFFF", 24),
         line("Confiscated", 150, 18, "#E5B84A", 24), line("Collected", 174, 16, "#FFFFFF", 44),
@@ -335,6 +337,11 @@ def siege(zombies):
     for o in s["objects"]:
         if o["name"] == "Bounds":
             o["children"] += walls
+        # The street's lamps and signs stand on the street only.
+        if o["name"] == "Setting":
+            for layer in o["children"]:
+                if layer["name"] == "BackProps":
+                    layer["children"] = [p for p in layer["children"] if p["position"][0] < STREET[1] - 2]
     pieces = [floor_piece(i, p, zombies) for i, p in enumerate(FLOOR_PLANS)]
     pieces += [room_piece(i, p, zombies) for i, p in enumerate(ROOM_PLANS)]
     pieces.append(rooftop_piece(zombies))
