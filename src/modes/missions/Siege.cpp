@@ -371,6 +371,7 @@ void Siege::RequestTransition(int index) {
     // One request at a time per door; one the host never answers lapses.
     if (TransitionLocked(index)) return;
     m_TransitionLocks[index] = Engine::Time::GameTime();
+    ++m_RequestsSent;
     Net::Call(*this, "HandlePlayerTransition", Net::Target::Host, {static_cast<std::int32_t>(index)});
 }
 
@@ -450,6 +451,7 @@ void Siege::SyncTransition(int transitionIndex, Engine::Vector3 position) {
         return;
     }
     if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlaySound(audio->DoorOpenSound());
+    ++m_MovesMade;
     if (PlayerController* soldier = PlayerController::Instance()) {
         soldier->Teleport(position);
         SetCameraBounds(position);

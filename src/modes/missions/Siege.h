@@ -90,6 +90,9 @@ public:
     BaseCharacterController* Boss() const;
     const std::vector<Loot*>& Loots() const { return m_Loots; }
     bool TransitionLocked(int index) const;
+    // Door requests this device sent, and moves through doors it made.
+    int RequestsSent() const { return m_RequestsSent; }
+    int MovesMade() const { return m_MovesMade; }
     // The piece whose stretch holds x (null: the street).
     MapBase* PieceAt(float x) const;
 
@@ -206,6 +209,8 @@ private:
     Engine::Handle<HumanoidFollowingCharacterController> m_Allies[3];
     // Requests this device sent: transition index -> game time sent.
     std::map<int, double> m_TransitionLocks;
+    int m_RequestsSent = 0;
+    int m_MovesMade = 0;
 };
 
 }  // namespace Tarvex
