@@ -75,7 +75,9 @@ def stairs_art():
     floor is not secured ("Locked"), a green lamp once it is ("Open")."""
     steps = []
     for k in range(6):
-        steps.append(A.shape("Step%d" % k, (-0.9 + k * 0.42, 0.2 + k * 0.42), (0.5, 0.42 + k * 0.84 * 0.5), "#4A4640", -1, 2 + k))
+        h = 0.42 * (k + 1)
+        steps.append(A.shape("Step%d" % k, (-0.9 + k * 0.42, h / 2), (0.44, h), "#4A4640", -1, 2 + k))
+        steps.append(A.shape("Nose%d" % k, (-0.9 + k * 0.42, h - 0.03), (0.46, 0.06), "#6E685E", -1, 8))
     return steps + [
         A.polygon("Rail", (0, 0), [[-1.2, 1.2], [1.4, 3.6], [1.4, 3.72], [-1.2, 1.32]], "#9A9488", -1, 10),
         A.shape("Landing", (1.3, 2.6), (0.6, 0.12), "#3A3632", -1, 9),
@@ -218,6 +220,27 @@ def room_piece(i, plan, zombies):
             "children": children}
 
 
+def skyline(zombies):
+    """The city round the rooftop: towers of lit windows against the sky,
+    the nearer ones darker, standing still behind the roof's edge."""
+    far, near = ("#4A3B5E", "#2E2640") if not zombies else ("#26240E", "#1A1808")
+    lit = "#F2C66A" if not zombies else "#8A7A30"
+    parts = []
+    towers = [(-8 + 4.3 * i, 2.6 + (i * 7) % 4 * 0.8, 4.0 + (i * 5) % 7 * 0.9, 0) for i in range(16)]
+    towers += [(-5 + 7.5 * i, 3.0 + (i * 3) % 3, 2.2 + (i * 4) % 3 * 0.7, 1) for i in range(9)]
+    for k, (x, w, h, depth) in enumerate(towers):
+        color, layer = (far, scenery.FAR) if depth == 0 else (near, scenery.MID)
+        parts.append(A.shape("Tower%d" % k, (x, h / 2 - 1.0), (w, h), color, layer, 0))
+        if depth == 1:
+            continue
+        for row in range(int((h - 0.6) // 0.8)):
+            for col in range(int((w - 0.4) // 0.6)):
+                if (k * 5 + row * 3 + col * 7) % 3 == 0:
+                    parts.append(A.shape("T%dW%d_%d" % (k, row, col), (x - w / 2 + 0.5 + col * 0.6, -0.4 + row * 0.8),
+                                         (0.28, 0.4), lit, layer, 1))
+    return {"name": "Skyline", "children": parts}
+
+
 def rooftop_piece(zombies):
     """Open sky over the roof: a parapet, vents, a water tank and the
     helipad where the boss waits; no way further up."""
@@ -227,13 +250,20 @@ def rooftop_piece(zombies):
                 A.shape("ParapetL", (0.4, 0.6), (0.8, 1.2), "#6A6660", 0, 2),
                 A.shape("ParapetR", (ROOF_W - 0.4, 0.6), (0.8, 1.2), "#6A6660", 0, 2),
                 A.shape("Hatch", (3.0, 0.5), (2.0, 1.0), "#5A5650", -1, 2),
-                A.shape("Tank", (14.0, 2.2), (3.0, 2.4), "#7A5A40", -1, 2),
-                A.shape("TankLegs", (14.0, 0.5), (2.6, 1.0), "#3A3632", -1, 1),
+                A.polygon("Tank", (14.0, 1.2), [[-1.5, 0], [1.5, 0], [1.5, 2.2], [1.0, 2.7], [-1.0, 2.7], [-1.5, 2.2]],
+                          "#7A5A40", -1, 2),
+                A.shape("TankBand0", (14.0, 1.8), (3.0, 0.1), "#5A4030", -1, 3),
+                A.shape("TankBand1", (14.0, 2.9), (3.0, 0.1), "#5A4030", -1, 3),
+                A.shape("TankLegL", (12.8, 0.6), (0.16, 1.2), "#3A3632", -1, 1),
+                A.shape("TankLegR", (15.2, 0.6), (0.16, 1.2), "#3A3632", -1, 1),
+                A.shape("TankBrace", (14.0, 0.7), (2.4, 0.08), "#3A3632", -1, 1),
                 A.shape("Vent0", (24.0, 0.5), (1.2, 1.0), "#8A8E90", -1, 2),
                 A.shape("Pad", (42.0, 0.03), (8.0, 0.06), "#E8C33C", 0, 3),
                 world_text("PadH", 42.0, 0.6, "H", "#E8C33C", 28),
                 marker("Entry", 3.0), marker("Boss", 42.0)]
-    children += [desk("Cover%d" % k, x, kind) for k, (x, kind) in enumerate([(18.5, "cabinet"), (32.5, "desk")])]
+    children += [A.walk_through_cover("Cover%d" % k, x, 0.0, kind) for k, (x, kind) in
+                 enumerate([(18.5, "sandbags"), (32.5, "crates")])]
+    children.append(skyline(zombies))
     children += [spawn("Spawn%d" % k, x, kind) for k, (x, kind) in enumerate(spawns)]
     children += [loot_spot("Loot0", 8.0, "LootAmmoBox"), loot_spot("Loot1", 10.0, "LootMedkit")]
     fields = {"Name": "Rooftop", "EntryPoint": ref(path + "/Entry"),
