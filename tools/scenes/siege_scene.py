@@ -118,8 +118,9 @@ def desk(name, x, kind="desk"):
             "children": parts}
 
 
-def interior(width, tint, windows=True):
-    """A room's back wall, floor, ceiling and skirting, in front of the sky."""
+def interior(width, tint, windows=True, infested=False):
+    """A room's back wall, floor, ceiling and skirting, in front of the sky;
+    infested: boarded windows, smears of blood and every other light out."""
     w = width
     parts = [A.shape("BackWall", (w / 2, 5.0), (w, 12.0), tint, scenery.HAZE + 1, 0),
              A.shape("Skirting", (w / 2, 0.15), (w, 0.3), WALL_DARK, scenery.HAZE + 1, 2),
@@ -135,10 +136,22 @@ def interior(width, tint, windows=True):
         parts += [A.shape("Window%d" % k, (x, 3.4), (2.0, 1.8), "#2A3550", scenery.HAZE + 1, 1),
                   A.shape("WindowLit%d" % k, (x - 0.4, 3.7), (0.8, 0.7), "#D8B86A40", scenery.HAZE + 1, 2),
                   A.shape("Sill%d" % k, (x, 2.45), (2.2, 0.1), TRIM, scenery.HAZE + 1, 2)]
-        for lx in (x - 1.5, x + 1.5):
-            parts.append(A.shape("Light%d_%d" % (k, int(lx)), (lx, 5.9), (0.8, 0.1), "#F0E6C0", scenery.HAZE + 1, 5))
+        for n, lx in enumerate((x - 1.5, x + 1.5)):
+            lamp = "#3A3632" if infested and (k + n) % 2 else "#F0E6C0"
+            parts.append(A.shape("Light%d_%d" % (k, int(lx)), (lx, 5.9), (0.8, 0.1), lamp, scenery.HAZE + 1, 5))
+        if infested:
+            for b, (y0, y1) in enumerate(((2.7, 4.1), (4.1, 2.7))):
+                parts.append(A.polygon("Board%d_%d" % (k, b), (x, 0), [[-1.1, y0 - 0.1], [1.1, y1 - 0.1], [1.1, y1 + 0.1],
+                                                                     [-1.1, y0 + 0.1]], "#6A4A2E", scenery.HAZE + 1, 3))
         x += 8.0
         k += 1
+    if infested:
+        for j, sx in enumerate([w * f for f in (0.18, 0.47, 0.78)]):
+            for b, (dx, dy, r) in enumerate(((0, 1.9, 0.32), (0.35, 2.1, 0.2), (-0.3, 1.75, 0.18), (0.1, 2.35, 0.12))):
+                parts.append(scenery.circle("Smear%d_%d" % (j, b), (sx + dx, dy), r, "#5A1A16A0", scenery.HAZE + 1, 6))
+            for b, (dx, h) in enumerate(((-0.15, 0.7), (0.12, 0.45))):
+                parts.append(A.shape("Drip%d_%d" % (j, b), (sx + dx, 1.75 - h / 2), (0.07, h), "#5A1A16A0",
+                                     scenery.HAZE + 1, 6))
     return parts
 
 
@@ -184,7 +197,7 @@ def floor_piece(i, plan, zombies):
     path = "Building/" + name
     loot = [(x, ZOMBIE_LOOT.get(t, t) if zombies else t) for x, t in plan["loot"]]
     tint = scenery.mix(plan["tint"], "#3A2A24", 0.35) if zombies else plan["tint"]
-    children = interior(FLOOR_W, tint)
+    children = interior(FLOOR_W, tint, infested=zombies)
     children += [marker("Entry", 2.5), world_text("Name", 4.0, 5.2, plan["name"].upper(), "#E8E2D0", 16)]
     children += [desk("Cover%d" % k, x, kind) for k, (x, kind) in enumerate(plan["cover"])]
     children += [spawn("Spawn%d" % k, x, kind) for k, (x, kind) in enumerate(plan["spawns"])]
@@ -206,7 +219,7 @@ def room_piece(i, plan, zombies):
     path = "Building/" + name
     loot = [(x, ZOMBIE_LOOT.get(t, t) if zombies else t) for x, t in plan["loot"]]
     tint = scenery.mix(plan["tint"], "#3A2A24", 0.35) if zombies else plan["tint"]
-    children = interior(ROOM_W, tint, windows=False)
+    children = interior(ROOM_W, tint, windows=False, infested=zombies)
     children += [world_text("Name", 6.0, 5.2, plan["name"].upper(), "#E8E2D0", 16)]
     children += [desk("Cover%d" % k, x, kind) for k, (x, kind) in enumerate(plan["cover"])]
     children += [spawn("Spawn%d" % k, x, kind) for k, (x, kind) in enumerate(plan["spawns"])]
@@ -381,7 +394,8 @@ def siege(zombies):
         {"name": "Street", "children": street},
         van(),
         {"name": "Building", "children": pieces},
-        {"name": "CityAmbience", "components": [{"type": "AudioSource", "fields": {"m_Loop": True, "m_Output": "SFX"}}]},
+        {"name": "CityAmbience", "components": [{"type": "AudioSource", "fields": {
+            "m_ClipName": "CityAmbienceSound", "m_Loop": True, "m_PlayOnAwake": True, "m_Output": "SFX", "m_Volume": 0.5}}]},
     ]
     return s
 

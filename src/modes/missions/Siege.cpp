@@ -29,6 +29,7 @@
 #include "characters/PlayerController.h"
 #include "characters/UnitInterfaces.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -496,7 +497,10 @@ void Siege::SyncEnterRooftop() {
     CleanupPlayerFeatures();
     SetBackground(m_OutsideBackgroundColor);
     SetShouldDecalStay(false);
-    if (m_CityAmbientSound) m_CityAmbientSound->SetActive(true);
+    if (m_CityAmbientSound) {
+        m_CityAmbientSound->SetActive(true);
+        if (auto* source = m_CityAmbientSound->GetComponent<Engine::Audio::AudioSource>()) source->Play();
+    }
     ++m_CurrentFloorLevel;
     UpdateRemainFloorText();
     ShowBanner(RooftopNotice());
