@@ -200,6 +200,18 @@ TEST_F(SiegeBattle, FloorsClimbToTheRooftopAndTheRemainingFloorsCountDown) {
         for (SiegeAllyType t : {SiegeAllyType::Breacher, SiegeAllyType::Pointman, SiegeAllyType::Rifleman})
             if (Tarvex::BaseCharacterController* ally = mode->Ally(t))
                 EXPECT_LT(std::fabs(ally->GetTransform().Position().x - Soldier()->GetTransform().Position().x), 3.0f);
+        // Put elsewhere without a door (a respawn beside the partner): the
+        // view follows to that piece and back.
+        if (level == 0 && !mode->DrawnRooms().empty()) {
+            const Engine::Vector3 here = Soldier()->GetTransform().Position();
+            const Tarvex::MapRoom* room = mode->DrawnRooms()[0];
+            Soldier()->Teleport(room->EntryPosition());
+            Step(2, 1.0f / 30.0f);
+            EXPECT_EQ(Tarvex::PlayerCameraController::Instance()->m_HorizontalBounds.x, room->Bounds.x);
+            Soldier()->Teleport(here);
+            Step(2, 1.0f / 30.0f);
+            EXPECT_EQ(Tarvex::PlayerCameraController::Instance()->m_HorizontalBounds.x, floor->Bounds.x);
+        }
         SecureFloor(*mode);
         EXPECT_TRUE(mode->FloorCleared());
         EXPECT_EQ(floor->NextTransition->TransitionType(),

@@ -350,6 +350,8 @@ def siege(zombies):
         "m_CityAmbientSound": ref("CityAmbience"),
         "m_OutsideBounds": list(STREET),
         "m_WorldBounds": list(WORLD),
+        # Decals stay inside the building only (from the entrance to the roof).
+        "m_ShouldDecalStay": False,
     }
     police = {"name": "Police", "children": [marker("Police0", -30.0), marker("Police1", -26.5)]}
     street = [police, A.shape("Cruiser", (-33.0, 0.7), (4.0, 1.2), "#E8E8EC", 1, 5),

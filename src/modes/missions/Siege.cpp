@@ -296,7 +296,18 @@ Engine::Routine Siege::CoStartGame() {
     StartRoutine(CoHandleAllyRespawn());
 }
 
-void Siege::OnUpdate() { ClampWeaponRanges(); }
+void Siege::OnUpdate() {
+    ClampWeaponRanges();
+    // The view keeps to the piece the soldier is in, however it got there
+    // (a door, or a respawn beside the partner in another piece).
+    if (const PlayerController* soldier = PlayerController::Instance(); soldier && m_ApproachDone) {
+        const MapBase* piece = PieceAt(soldier->GetTransform().Position().x);
+        if (piece != m_ViewPiece) {
+            m_ViewPiece = piece;
+            SetCameraBounds(soldier->GetTransform().Position());
+        }
+    }
+}
 
 void Siege::ClampWeaponRanges() {
     // Inside the building no weapon reaches beyond the next room: every
@@ -442,6 +453,7 @@ void Siege::SetCameraBounds(Engine::Vector3 at) {
     PlayerCameraController* camera = PlayerCameraController::Instance();
     if (!camera) return;
     const MapBase* piece = PieceAt(at.x);
+    m_ViewPiece = piece;
     camera->m_HorizontalBounds = piece && piece->HasBounds() ? piece->Bounds : m_OutsideBounds;
 }
 

@@ -209,6 +209,7 @@ private:
     Engine::Handle<HumanoidFollowingCharacterController> m_Allies[3];
     // Requests this device sent: transition index -> game time sent.
     std::map<int, double> m_TransitionLocks;
+    const MapBase* m_ViewPiece = nullptr;
     int m_RequestsSent = 0;
     int m_MovesMade = 0;
 };
