@@ -258,27 +258,28 @@ def rooftop_piece(zombies):
     """Open sky over the roof: a parapet, vents, a water tank and the
     helipad where the boss waits; no way further up."""
     path = "Building/Rooftop"
-    spawns = [(20, DEFAULT), (28, STATIONARY), (34, DEFAULT)]
+    # The boss waits on the helipad in sight of the hatch; its guards stand further on.
+    spawns = [(27, DEFAULT), (33, STATIONARY), (44, DEFAULT)]
     children = [A.shape("Roof", (ROOF_W / 2, -0.77), (ROOF_W, 1.66), "#4A4640", 0, 40),
                 A.shape("ParapetL", (0.4, 0.6), (0.8, 1.2), "#6A6660", 0, 2),
                 A.shape("ParapetR", (ROOF_W - 0.4, 0.6), (0.8, 1.2), "#6A6660", 0, 2),
                 A.shape("Hatch", (3.0, 0.5), (2.0, 1.0), "#5A5650", -1, 2),
-                A.polygon("Tank", (14.0, 1.2), [[-1.5, 0], [1.5, 0], [1.5, 2.2], [1.0, 2.7], [-1.0, 2.7], [-1.5, 2.2]],
+                A.polygon("Tank", (38.0, 1.2), [[-1.5, 0], [1.5, 0], [1.5, 2.2], [1.0, 2.7], [-1.0, 2.7], [-1.5, 2.2]],
                           "#7A5A40", -1, 2),
-                A.shape("TankBand0", (14.0, 1.8), (3.0, 0.1), "#5A4030", -1, 3),
-                A.shape("TankBand1", (14.0, 2.9), (3.0, 0.1), "#5A4030", -1, 3),
-                A.shape("TankLegL", (12.8, 0.6), (0.16, 1.2), "#3A3632", -1, 1),
-                A.shape("TankLegR", (15.2, 0.6), (0.16, 1.2), "#3A3632", -1, 1),
-                A.shape("TankBrace", (14.0, 0.7), (2.4, 0.08), "#3A3632", -1, 1),
-                A.shape("Vent0", (24.0, 0.5), (1.2, 1.0), "#8A8E90", -1, 2),
-                A.shape("Pad", (42.0, 0.03), (8.0, 0.06), "#E8C33C", 0, 3),
-                world_text("PadH", 42.0, 0.6, "H", "#E8C33C", 28),
-                marker("Entry", 3.0), marker("Boss", 42.0)]
+                A.shape("TankBand0", (38.0, 1.8), (3.0, 0.1), "#5A4030", -1, 3),
+                A.shape("TankBand1", (38.0, 2.9), (3.0, 0.1), "#5A4030", -1, 3),
+                A.shape("TankLegL", (36.8, 0.6), (0.16, 1.2), "#3A3632", -1, 1),
+                A.shape("TankLegR", (39.2, 0.6), (0.16, 1.2), "#3A3632", -1, 1),
+                A.shape("TankBrace", (38.0, 0.7), (2.4, 0.08), "#3A3632", -1, 1),
+                A.shape("Vent0", (10.0, 0.5), (1.2, 1.0), "#8A8E90", -1, 2),
+                A.shape("Pad", (19.0, 0.03), (8.0, 0.06), "#E8C33C", 0, 3),
+                world_text("PadH", 19.0, 0.6, "H", "#E8C33C", 28),
+                marker("Entry", 3.0), marker("Boss", 19.0)]
     children += [A.walk_through_cover("Cover%d" % k, x, 0.0, kind) for k, (x, kind) in
-                 enumerate([(18.5, "sandbags"), (32.5, "crates")])]
+                 enumerate([(8.0, "sandbags"), (31.5, "crates"), (42.5, "sandbags")])]
     children.append(skyline(zombies))
     children += [spawn("Spawn%d" % k, x, kind) for k, (x, kind) in enumerate(spawns)]
-    children += [loot_spot("Loot0", 8.0, "LootAmmoBox"), loot_spot("Loot1", 10.0, "LootMedkit")]
+    children += [loot_spot("Loot0", 5.5, "LootAmmoBox"), loot_spot("Loot1", 12.0, "LootMedkit")]
     fields = {"Name": "Rooftop", "EntryPoint": ref(path + "/Entry"),
               "EnemySpawnPoints": [ref(path + "/Spawn%d" % k) for k in range(len(spawns))],
               "LootSpots": [ref(path + "/Loot%d" % k) for k in range(2)], "Bounds": piece_bounds(ROOF_X, ROOF_W)}
