@@ -13,6 +13,7 @@
 #include "battle/InGameUIManager.h"
 #include "battle/Interactables.h"
 #include "battle/Net.h"
+#include "battle/NetTesting.h"
 #include "battle/PlayerCameraController.h"
 #include "characters/Armor.h"
 #include "characters/BaseCharacterController.h"
@@ -640,6 +641,103 @@ TEST_F(SiegeBattle, AClearedBattleIsPaidWhateverItsBodycount) {
     ASSERT_NE(Tarvex::GlobalData::GameResultData, nullptr);
     EXPECT_EQ(Tarvex::GlobalData::GameResultData->kills, 0);
     EXPECT_GT(Tarvex::GlobalData::GameResultData->rewardCash, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A guest's device in a room of two (played without a connection): it asks
+// the host for doors and follows what the host tells, without assembling
+// anything itself.
+class SiegeGuest : public SiegeBattle {
+protected:
+    Siege* StartAsGuest() {
+        Tarvex::Net::Testing::SetRoom(2, 2);
+        Tarvex::GlobalData::GameMode = Tarvex::GameMode::Siege;
+        BattleTestSupport::RegisterRunManagers();
+        EXPECT_TRUE(Engine::SceneManager::LoadSceneNow("Siege"));
+        Siege* mode = nullptr;
+        for (int i = 0; i < 30 * 12; ++i) {
+            if (i == 5) Tarvex::Net::Testing::ReceiveInGameReady();
+            Step(1, 1.0f / 30.0f);
+            mode = Engine::Runtime::Get().FindObjectOfType<Siege>();
+            if (mode && mode->ApproachDone()) break;
+        }
+        return mode && mode->ApproachDone() ? mode : nullptr;
+    }
+    void TearDown() override {
+        Tarvex::Net::Testing::Reset();
+        SiegeBattle::TearDown();
+    }
+    static bool FromHost(Siege& mode, const std::string& method, const Engine::ValueList& args = {}) {
+        const bool ran = Tarvex::Net::Testing::Deliver(mode, method, 1, args);
+        Step(1, 1.0f / 30.0f);
+        return ran;
+    }
+    static int SentTo(const std::string& method) {
+        int n = 0;
+        for (const auto& c : Tarvex::Net::Testing::Sent()) n += c.method == method;
+        return n;
+    }
+};
+
+// The guest's stairs refuse an unsecured floor there and then; a door it
+// uses is asked of the host once until the host answers; what the host
+// tells moves it, counts the levels down to the roof (whose stairs read
+// so there too) and the loot and the timers; nothing is assembled there.
+TEST_F(SiegeGuest, TheGuestAsksForDoorsAndFollowsTheHost) {
+    Siege* mode = StartAsGuest();
+    ASSERT_NE(mode, nullptr);
+    Untouchable();
+    EXPECT_FALSE(Tarvex::Net::IsHost());
+    EXPECT_EQ(mode->Ally(SiegeAllyType::Breacher), nullptr);
+    // The entrance, asked once until the answer comes.
+    Soldier()->Teleport(mode->m_EntryTransition->GetTransform().Position());
+    Step(1, 1.0f / 30.0f);
+    mode->m_EntryTransition->Interact();
+    mode->m_EntryTransition->Interact();
+    Step(1, 1.0f / 30.0f);
+    EXPECT_EQ(SentTo("HandlePlayerTransition"), 1);
+    EXPECT_FALSE(mode->Entered());
+    // The host's answer: through the entrance onto a floor.
+    MapFloor* floor = mode->m_Floors[0];
+    const int entrance = mode->TransitionIndex(mode->m_EntryTransition);
+    EXPECT_TRUE(FromHost(*mode, "SyncTransition", {std::int32_t{entrance}, floor->EntryPosition()}));
+    EXPECT_TRUE(FromHost(*mode, "SyncFloorStatus", {false}));
+    EXPECT_TRUE(FromHost(*mode, "SyncEnterBuilding"));
+    EXPECT_TRUE(mode->Entered());
+    EXPECT_FALSE(mode->TransitionLocked(entrance));
+    EXPECT_EQ(mode->PieceAt(Soldier()->GetTransform().Position().x), floor);
+    EXPECT_EQ(Tarvex::PlayerCameraController::Instance()->m_HorizontalBounds.x, floor->Bounds.x);
+    EXPECT_EQ(mode->CurrentFloor(), nullptr);
+    // The stairs of an unsecured floor: refused here, nothing sent.
+    Soldier()->Teleport(floor->NextTransition->GetTransform().Position());
+    Step(1, 1.0f / 30.0f);
+    floor->NextTransition->Interact();
+    EXPECT_EQ(SentTo("HandlePlayerTransition"), 1);
+    // Secured, up twice to the last floor: its stairs lead to the roof here too.
+    const int stairs = mode->TransitionIndex(floor->NextTransition);
+    for (int level = 1; level <= 2; ++level) {
+        EXPECT_TRUE(FromHost(*mode, "SyncFloorStatus", {true}));
+        EXPECT_TRUE(FromHost(*mode, "SyncTransition", {std::int32_t{stairs}, floor->EntryPosition()}));
+        EXPECT_TRUE(FromHost(*mode, "SyncFloorStatus", {false}));
+        EXPECT_TRUE(FromHost(*mode, "SyncStairUp"));
+        EXPECT_EQ(mode->CurrentFloorLevel(), level);
+    }
+    EXPECT_EQ(floor->NextTransition->TransitionType(), TransitionType::Rooftop);
+    EXPECT_TRUE(FromHost(*mode, "SyncEnterRooftop"));
+    EXPECT_TRUE(mode->OnRooftop());
+    EXPECT_EQ(mode->CurrentFloorLevel(), 3);
+    // Loot and timers as the host tells them.
+    EXPECT_TRUE(FromHost(*mode, "SyncTakeLoot", {static_cast<std::uint8_t>(LootType::Drug)}));
+    EXPECT_EQ(mode->CollectedDrugs(), 1);
+    EXPECT_TRUE(FromHost(*mode, "SetAllyRespawnTime", {std::uint8_t{1}}));
+    const auto& g = Tarvex::I18N::LanguageManager::Data().game;
+    EXPECT_NE(Text(mode->m_ReinforcementsTimeText).find(g.Pointman), std::string::npos);
+    // The guest serves no door itself.
+    mode->HandlePlayerTransition(stairs);
+    EXPECT_EQ(mode->CurrentFloorLevel(), 3);
 }
 
 }  // namespace

@@ -465,6 +465,7 @@ void Siege::SyncTransition(int transitionIndex, Engine::Vector3 position) {
     }
     if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlaySound(audio->DoorOpenSound());
     ++m_MovesMade;
+    m_ArrivalPiece = PieceAt(position.x);
     if (PlayerController* soldier = PlayerController::Instance()) {
         soldier->Teleport(position);
         SetCameraBounds(position);
@@ -487,9 +488,18 @@ void Siege::CleanupPlayerFeatures() {
     if (PlayerController* soldier = PlayerController::Instance(); soldier && soldier->SentryDeployed()) soldier->TakeSentryGun();
 }
 
+void Siege::MarkLastFloor() {
+    // The last floor's way up leads to the roof on every device (the host
+    // turns it when it generates the floor; the others see it arrive).
+    auto* floor = dynamic_cast<MapFloor*>(m_ArrivalPiece);
+    if (floor && floor->NextTransition && m_CurrentFloorLevel + 1 >= GetFloorLevelToClear())
+        floor->NextTransition->SetTransitionType(TransitionType::Rooftop);
+}
+
 void Siege::SyncEnterBuilding() {
     if (m_Entered) return;
     m_Entered = true;
+    MarkLastFloor();
     CleanupPlayerFeatures();
     if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlaySound(audio->DoorOpenSound());
     SetBackground(m_InsideBackgroundColor);
@@ -500,6 +510,7 @@ void Siege::SyncStairUp() {
     CleanupPlayerFeatures();
     ++m_CurrentFloorLevel;
     UpdateRemainFloorText();
+    MarkLastFloor();
     if (InGameDecalManager* decals = InGameDecalManager::Instance()) decals->RemoveAllDecal();
 }
 

@@ -185,6 +185,7 @@ private:
     void HandleBossDead();
     void HandleAllyDead(SiegeAllyType type);
     void CleanupPlayerFeatures();
+    void MarkLastFloor();
     void ClampWeaponRanges();
     void SetCameraBounds(Engine::Vector3 at);
     void SetBackground(Engine::Color colour);
@@ -210,6 +211,7 @@ private:
     // Requests this device sent: transition index -> game time sent.
     std::map<int, double> m_TransitionLocks;
     const MapBase* m_ViewPiece = nullptr;
+    MapBase* m_ArrivalPiece = nullptr;
     int m_RequestsSent = 0;
     int m_MovesMade = 0;
 };
