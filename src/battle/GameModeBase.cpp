@@ -1,5 +1,7 @@
 #include "battle/GameModeBase.h"
 
+#include "battle/StealthMode.h"
+
 #include <cmath>
 #include <exception>
 
@@ -226,6 +228,8 @@ void GameModeBase::DetectGhosting() {
         m_GhostWarned = false;
         return;
     }
+    // Time in a hiding spot is no idling: the watch pauses there.
+    if (const auto* stealth = dynamic_cast<const IStealthMode*>(this); stealth && stealth->Hiding()) return;
     m_NoMovementTime += Engine::Time::DeltaTime();
     if (m_NoMovementTime >= m_GhostingGameOverTime) {
         ApplyGhostingPenalty();

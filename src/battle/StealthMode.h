@@ -29,6 +29,8 @@ public:
     // and comes out again.
     virtual void Hide(Hidable& spot) = 0;
     virtual void Unhide() = 0;
+    // The local soldier is in a hiding spot.
+    virtual bool Hiding() const { return false; }
 
     // The running mode when it is a stealth mission, else null.
     static IStealthMode* Active();

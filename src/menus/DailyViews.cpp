@@ -114,6 +114,11 @@ std::string DailyMissionsView::GetDailyMissionRewardText(DailyMission m) {
     }
 }
 
+std::string DailyMissionsView::RewardAmountText(DailyMission m) {
+    const Reward r = GetReward(m);
+    return "+" + std::to_string(r.gold > 0 ? r.gold : r.cash);
+}
+
 std::string DailyMissionsView::GetDailyMissionRewardTextColor(DailyMission m) {
     return GetReward(m).gold > 0 ? "FFFF00" : "00FF4A";
 }
@@ -206,7 +211,9 @@ void DailyMissionsView::UpdateView() {
         Engine::GameObject* row = Menus::Kit::Build(
             Panel(std::string(Engine::EnumName(m)), At(0, 1, 0, 0, 1000, 82), claimable ? "#2E4A34FF" : Color::Card, 12,
                   Json::array({Panel("Edge", Box{{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {8, 0}}, claimable ? Color::Gold : Color::CardEdge, 4),
-                               Picture("Icon", At(0, 0.5f, 14, 0, 54, 54), gold ? "Pickup/Gold" : "Pickup/Cash"),
+                               Picture("Icon", At(0, 0.5f, 17, 11, 46, 46), gold ? "Pickup/Gold" : "Pickup/Cash"),
+                               Label("RewardAmount", At(0, 0.5f, 10, -24, 60, 24), RewardAmountText(m), 19,
+                                     gold ? "#FFD54AFF" : "#5CF08AFF", "MiddleCenter", true),
                                Label("MissionText", Box{{0, 1}, {1, 1}, {0, 1}, {84, -8}, {-380, 36}}, "", 24, Color::Text,
                                      "MiddleLeft", true),
                                Label("RewardText", Box{{0, 0}, {1, 0}, {0, 0}, {84, 8}, {-380, 30}}, "", 19, Color::Text,

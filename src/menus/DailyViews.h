@@ -25,6 +25,8 @@ public:
     static std::string GetDailyMissionTitle(DailyMission mission);
     static std::string GetDailyMissionRewardText(DailyMission mission);
     static std::string GetDailyMissionRewardTextColor(DailyMission mission);
+    // The amount a row pays, shown under its cash or gold icon ("+20").
+    static std::string RewardAmountText(DailyMission mission);
     // How far the day's count has come towards the mission's target, the
     // count capped at the target (a cleared mission shows it reached).
     struct Progress {

@@ -18,6 +18,8 @@
 #include "engine/net/NetworkCore.h"
 #include "engine/net/NetworkView.h"
 #include "modes/missions/StealthModeBase.h"
+#include "characters/Armor.h"
+#include "app/GameSettings.h"
 #include "weapons/WeaponBase.h"
 
 using namespace Tarvex;
@@ -181,7 +183,10 @@ TEST_F(StealthGuardTest, PredelayIsOneAndAHalfTimesWhileQuietAndTeleportIsRefuse
     EXPECT_TRUE(Logged("Teleport is not supported"));
 }
 
-TEST_F(StealthGuardTest, TheMissionSpawnsArmedWatchedGuardsWithTheRecordsFigures) {
+// The record's health, armour and speed scaled by the battle's difficulty,
+// range and wait those of the difficulty (the record's own are not used);
+// its detector is watched while the guard lives and dropped at its death.
+TEST_F(StealthGuardTest, TheMissionSpawnsArmedWatchedGuardsWithTheRecordsFiguresScaledByTheDifficulty) {
     UnitSpawnData data;
     data.Position = {5, 0.1f, 0};
     data.Health = 140;
@@ -194,9 +199,12 @@ TEST_F(StealthGuardTest, TheMissionSpawnsArmedWatchedGuardsWithTheRecordsFigures
     data.CosmeticBack = Equipment::Back_BallisticShield;
     HumanoidStealthCharacter* guard = mode->SpawnStealthEnemy(data);
     ASSERT_NE(guard, nullptr);
-    EXPECT_FLOAT_EQ(guard->Health()->MaxValue(), 140);
-    EXPECT_FLOAT_EQ(guard->MoveSpeed(), 0.25f);
-    EXPECT_FLOAT_EQ(guard->AttackDistance(), 6);
+    EXPECT_FLOAT_EQ(guard->Health()->MaxValue(), GameModeBase::GetHPWithDifficultyFactor(140));
+    EXPECT_FLOAT_EQ(guard->Armor()->Value(), GameModeBase::GetAPWithDifficultyFactor(30));
+    EXPECT_FLOAT_EQ(guard->Armor()->MaxValue(), 100);
+    EXPECT_FLOAT_EQ(guard->MoveSpeed(), GameModeBase::GetSpeedWithDifficultyFactor(0.25f));
+    EXPECT_FLOAT_EQ(guard->AttackDistance(), GameModeBase::GetAttackDistanceWithDifficultyFactor(GameSettings::AIAttackDistance));
+    EXPECT_NE(GameModeBase::GetHPWithDifficultyFactor(140), 140);
     ASSERT_NE(guard->CurrentWeapon(), nullptr);
     EXPECT_EQ(guard->CurrentWeapon()->m_EquipmentType, Equipment::Weapon_MP5);
     ASSERT_NE(guard->CosmeticController(), nullptr);
@@ -204,6 +212,10 @@ TEST_F(StealthGuardTest, TheMissionSpawnsArmedWatchedGuardsWithTheRecordsFigures
     EXPECT_EQ(guard->CosmeticController()->CosmeticBack(), Equipment::Back_BallisticShield);
     const auto& watched = mode->StealthEnemies();
     EXPECT_NE(std::find(watched.begin(), watched.end(), guard->StealthDetector()), watched.end());
+    guard->Health()->TakeDamage(0, 0, 100000, 0, 0, 0);
+    Step(2, 0.02f);
+    EXPECT_EQ(std::find(watched.begin(), watched.end(), guard->StealthDetector()), watched.end());
+    EXPECT_EQ(mode->StealthKilled(), 1);
 }
 
 TEST_F(StealthGuardTest, AMaxTierInfiltratorsFirstHitKillsAnUnawareGuardAndABadPropertyIsNoRight) {

@@ -16,6 +16,7 @@
 #include "profile/PlayerDataManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "modes/missions/BaseInfiltration.h"
 #include "modes/warfare/FrontLine.h"
 #include "modes/warfare/FrontLineZ.h"
 
@@ -277,6 +278,33 @@ TEST_F(BattleSetupFlow, EachMissionStartsFromThePlayButton) {
         EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), name);
         EXPECT_EQ(started->GameMode(), mode);
     }
+}
+
+// The base infiltration from the menus' own play button: its scene loads,
+// its mode starts unnoticed, and the guards are on their posts.
+TEST_F(BattleSetupFlow, BaseInfiltrationStartsFromThePlayButton) {
+    OpenModes();
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Start"));
+    Step();
+    RunUntilStarted();
+    ViewManager::SwitchView(Menus::SetupRoute::FindView("GameModeView"));
+    Click(Current<View::GameModeView>()->ModeButton(GameMode::BaseInfiltration));
+    ASSERT_EQ(CurrentName(), "DifficultyView");
+    Pick("Easy");
+    if (CurrentName() == "EquipmentView") Click(Current<View::EquipmentView>()->m_NextButton);
+    ASSERT_EQ(CurrentName(), "AbilityView");
+    Click(Current<View::AbilityView>()->m_PlayButton);
+    EXPECT_EQ(SceneLoader::LoadSceneName(), "BaseInfiltration");
+    BaseInfiltration* started = nullptr;
+    for (int i = 0; i < 400 && !started; ++i) {
+        Step(1, 0.05f);
+        if (auto* m = Engine::Runtime::Get().FindObjectOfType<BaseInfiltration>(); m && m->Started()) started = m;
+    }
+    ASSERT_NE(started, nullptr);
+    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "BaseInfiltration");
+    EXPECT_EQ(started->StealthStatus(), StealthStatus::Stealth);
+    Step(4, 0.05f);
+    EXPECT_EQ(started->StealthEnemies().size(), 6u);
 }
 
 namespace {

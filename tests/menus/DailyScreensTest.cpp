@@ -40,6 +40,9 @@ TEST_F(DailyScreens, ClearedMissionsPayOnceAndMidnightEmptiesTheLists) {
     EXPECT_FALSE(Menus::Kit::Interactable(Menus::Kit::Find(view->Row(DailyMission::KillEnemies500), "TakeRewardButton")));
     EXPECT_EQ(Widgets::GetText(Menus::Kit::Find(view->Row(DailyMission::WatchAds5), "RewardText")).rfind("<color=#FFFF00>", 0), 0u);
     EXPECT_EQ(Widgets::GetText(Menus::Kit::Find(kills, "RewardText")).rfind("<color=#00FF4A>", 0), 0u);
+    // Each row shows what it pays under its icon.
+    EXPECT_EQ(Widgets::GetText(Menus::Kit::Find(kills, "RewardAmount")), "+20");
+    EXPECT_EQ(Widgets::GetText(Menus::Kit::Find(view->Row(DailyMission::WatchAds5), "RewardAmount")), "+1");
     // Each row counts the day's progress towards its target; a cleared one shows it reached.
     data.dailyKillCount = 120;
     data.dailyPlayCount = 3;

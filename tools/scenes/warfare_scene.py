@@ -24,6 +24,7 @@ import scenery  # noqa: E402
 import ui as U  # noqa: E402
 
 MG, AT, RIFLEMAN = 0, 1, 2          # the garrison markers' unit types
+FLAMER, GRENADIER = 3, 4            # the two gunner kinds only the ticket battle fields
 ALLY, NEUTRAL, ENEMY = 0, 1, 2      # capture states
 HQ, POINT, RESUPPLY = 0, 1, 2       # capture point types
 NEST_HEIGHT = 2.6                   # walkers and vehicles pass under a bunker's roof
@@ -41,14 +42,16 @@ def flag_and_label():
     ]
 
 
-def capture_point(name, x, state, kind, garrison, nest_side=1, cabinet=False, sandbags=True):
+def capture_point(name, x, state, kind, garrison, nest_side=1, cabinet=False, sandbags=True, gunner_x=(5.7, 6.7),
+                  bag_x=(4.4, 6.6)):
     """A capture-point marker at x with its flag and label, its garrison
-    markers (riflemen about the flag, gunners in the bunker), the sandbags
-    on the bunker's roof and a cabinet at a resupply point."""
+    markers (riflemen about the flag, gunners in the bunker at `gunner_x`
+    from the flag), the sandbags on the bunker's roof (at `bag_x`) and a
+    cabinet at a resupply point."""
     children = flag_and_label()
     bags = []
     ground_x = [-3.0, -1.6, 1.6, 3.0, -4.2, 4.2]
-    nest_x = [nest_side * 5.7, nest_side * 6.7]
+    nest_x = [nest_side * g for g in gunner_x]
     rifle, gunners = 0, 0
     for i, unit in enumerate(garrison):
         if unit == RIFLEMAN:
@@ -62,7 +65,7 @@ def capture_point(name, x, state, kind, garrison, nest_side=1, cabinet=False, sa
     if gunners and sandbags:
         # On the roof's edge toward the attackers.
         # The roof's sandbags, toward the attackers and over the gunners.
-        for j, dx in enumerate([4.4, 6.6]):
+        for j, dx in enumerate(bag_x):
             bags.append("Sandbag%d" % j)
             children.append({"name": "Sandbag%d" % j, "position": [nest_side * dx, NEST_HEIGHT, 0]})
     if cabinet:
@@ -180,38 +183,54 @@ def units_of(zombies):
     return units
 
 
-def front(mode_type, setting, points, extra_fields=None, zombies=False):
+def front(mode_type, setting, points, extra_fields=None, zombies=False, ground=None, cover=None, world=None,
+          ally_target_x=ALLY_TARGET_X, ally_spawn_x=-12, enemy_spawn_x=None, units=None, shop=True, strikes=True,
+          player_spawns=((-4, 0.1), (-5.5, 0.1)), gunner_x=(5.7, 6.7), bag_x=(4.4, 6.6), nest_x=NEST_X,
+          nest_width=NEST_WIDTH, extra_objects=()):
+    """A front of `points` on `ground` (FrontLine's row unless told
+    otherwise). `shop`: the war shop's HUD and manager; `strikes`: the
+    point the strafing planes come from; `enemy_spawn_x`: the enemy's own
+    spawn point (26 past the second point unless told); `units`: the pools
+    (the front-line modes' unless told)."""
+    ground = ground or FRONT_GROUND
+    world = world or WORLD
     nests = []
     creators = []
     for name, x, state, kind, garrison in points:
         gunners = any(u != RIFLEMAN for u in garrison)
         # Garrisons a mode skips (FrontLineZ's enemy points) still show their bunker.
         if gunners:
-            nests.append(("Nest" + name, x + NEST_X, NEST_HEIGHT, NEST_WIDTH))
-        creators.append(capture_point(name, x, state, kind, garrison, cabinet=kind == RESUPPLY))
+            nests.append(("Nest" + name, x + nest_x, NEST_HEIGHT, nest_width))
+        creators.append(capture_point(name, x, state, kind, garrison, cabinet=kind == RESUPPLY, gunner_x=gunner_x,
+                                      bag_x=bag_x))
     # Low cover on the attackers' side of every flag: a soldier taking the
     # point crouches behind it, out of the defenders' fire.
     flag_cover = [("Cover" + name, x + 1.6, 0.0, "sandbags") for name, x, state, kind, _ in points if state == ENEMY]
-    covers = [A.walk_through_cover(*c) for c in FRONT_COVER + flag_cover]
-    fields = {"m_AllySpawnPoint": M.ref("SpawnPoints/AllySpawn"), "m_EnemySpawnPoint": M.ref("SpawnPoints/EnemySpawn"),
-              "m_CloseAirSupportSpawnPoint": M.ref("Main Camera/CloseAirSupport")}
+    covers = [A.walk_through_cover(*c) for c in (FRONT_COVER if cover is None else cover) + flag_cover]
+    fields = {"m_AllySpawnPoint": M.ref("SpawnPoints/AllySpawn"), "m_EnemySpawnPoint": M.ref("SpawnPoints/EnemySpawn")}
+    if strikes:
+        fields["m_CloseAirSupportSpawnPoint"] = M.ref("Main Camera/CloseAirSupport")
     fields.update(extra_fields or {})
-    extra_points = [{"name": "AllySpawn", "position": [-12, 0.1, 0]},
-                    {"name": "EnemySpawn", "position": [points[1][1] + 26, 0.1, 0]},
-                    {"name": "AllyTarget", "position": [ALLY_TARGET_X, 0.1, 0]}]
+    extra_points = [{"name": "AllySpawn", "position": [ally_spawn_x, 0.1, 0]},
+                    {"name": "EnemySpawn", "position": [points[1][1] + 26 if enemy_spawn_x is None else enemy_spawn_x,
+                                                        0.1, 0]},
+                    {"name": "AllyTarget", "position": [ally_target_x, 0.1, 0]}]
     s = M.with_combat_pools(A.scene(
-        mode_type, fields, units_of(zombies), FRONT_GROUND, nests, covers, [], WORLD, setting,
-        extra_points=extra_points, camera_bounds=WORLD, player_spawns=((-4, 0.1), (-5.5, 0.1)),
+        mode_type, fields, units or units_of(zombies), ground, nests, covers, [], world, setting,
+        extra_points=extra_points, camera_bounds=world, player_spawns=player_spawns,
         unit_manager_fields={"m_AllyDefaultTargetPoint": M.ref("SpawnPoints/AllyTarget"),
                              "m_EnemyDefaultTargetPoint": M.ref("SpawnPoints/Player0")}))
-    for o in s["objects"]:
-        if o["name"] == "Main Camera":
-            # The strafing planes come in from behind the view, high over the front.
-            o.setdefault("children", []).append({"name": "CloseAirSupport", "position": [-22, 24, 10]})
+    if strikes:
+        for o in s["objects"]:
+            if o["name"] == "Main Camera":
+                # The strafing planes come in from behind the view, high over the front.
+                o.setdefault("children", []).append({"name": "CloseAirSupport", "position": [-22, 24, 10]})
     s["objects"].append({"name": "Front", "children": creators})
-    shop = war_shop_ui()
-    shop["components"].append({"type": "WarShopManager", "fields": war_shop_fields()})
-    s["objects"].append(shop)
+    if shop:
+        ui = war_shop_ui()
+        ui["components"].append({"type": "WarShopManager", "fields": war_shop_fields()})
+        s["objects"].append(ui)
+    s["objects"] += list(extra_objects)
     return s
 
 

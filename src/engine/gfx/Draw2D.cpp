@@ -48,7 +48,12 @@ void Triangles(const std::vector<Vector2>& points, Color color) {
     std::vector<SDL_Vertex> vertices(points.size() - points.size() % 3);
     const SDL_Color c = ToSdl(color);
     for (std::size_t i = 0; i < vertices.size(); ++i) vertices[i] = {{points[i].x, points[i].y}, c, {0, 0}};
+    // An opaque fill needs no blending: the software renderer then writes
+    // the pixels straight, several times faster for the large shapes of a
+    // scene's backdrop.
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 void Quad(const Vector2 corners[4], Color color) {
@@ -141,6 +146,71 @@ std::vector<int> Triangulate(const std::vector<Vector2>& polygon) {
             break;
         }
         if (!clipped) break;
+    }
+    return out;
+}
+
+std::vector<Vector2> MonotoneStrips(const std::vector<Vector2>& polygon) {
+    const int n = static_cast<int>(polygon.size());
+    if (n < 3) return {};
+    int lo = 0, hi = 0;
+    for (int i = 1; i < n; ++i) {
+        if (polygon[i].x < polygon[lo].x) lo = i;
+        if (polygon[i].x > polygon[hi].x) hi = i;
+    }
+    if (!(polygon[hi].x > polygon[lo].x)) return {};
+    // The two chains from the leftmost point to the rightmost one; a run of
+    // points at the leftmost x is taken whole into one chain, so either
+    // winding and vertical ends work.
+    while (polygon[(lo + n - 1) % n].x == polygon[lo].x && (lo + n - 1) % n != hi) lo = (lo + n - 1) % n;
+    auto chain = [&](int step) {
+        std::vector<Vector2> out{polygon[lo]};
+        for (int i = lo; i != hi;) {
+            i = (i + step + n) % n;
+            out.push_back(polygon[i]);
+        }
+        return out;
+    };
+    const std::vector<Vector2> a = chain(1), b = chain(-1);
+    const float right = polygon[hi].x;
+    for (const auto* c : {&a, &b}) {
+        for (std::size_t i = 1; i < c->size(); ++i)
+            if ((*c)[i].x < (*c)[i - 1].x) return {};
+        // The chain must end where the rightmost x begins, or it doubles back.
+        if (c->back().x != right) return {};
+    }
+    std::vector<float> xs;
+    xs.reserve(polygon.size());
+    for (const Vector2& p : polygon) xs.push_back(p.x);
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    // The chain's height over [x0, x1], on the one sloped segment spanning it.
+    struct Walker {
+        const std::vector<Vector2>& c;
+        std::size_t i = 0;
+        void Seek(float x0, float x1) {
+            while (i + 1 < c.size() && !(c[i].x <= x0 && c[i + 1].x >= x1 && c[i + 1].x > c[i].x)) ++i;
+        }
+        float At(float x) const {
+            const Vector2 p = c[i], q = c[std::min(i + 1, c.size() - 1)];
+            return q.x > p.x ? p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x) : p.y;
+        }
+    };
+    Walker wa{a}, wb{b};
+    std::vector<Vector2> out;
+    out.reserve((xs.size() - 1) * 6);
+    for (std::size_t k = 0; k + 1 < xs.size(); ++k) {
+        const float x0 = xs[k], x1 = xs[k + 1];
+        wa.Seek(x0, x1);
+        wb.Seek(x0, x1);
+        const Vector2 p0{x0, wa.At(x0)}, p1{x1, wa.At(x1)}, q1{x1, wb.At(x1)}, q0{x0, wb.At(x0)};
+        // A strip that ends in a point gives one triangle: a software
+        // renderer may fill the box of a flat one.
+        auto add = [&out](Vector2 a, Vector2 b, Vector2 c) {
+            if (std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) > 1e-7f) out.insert(out.end(), {a, b, c});
+        };
+        add(p0, p1, q1);
+        add(p0, q1, q0);
     }
     return out;
 }

@@ -42,4 +42,12 @@ const Sprite& GetBuiltinSprite(BuiltinSprite which);
 // per triangle. Empty when it has fewer than three points.
 std::vector<int> Triangulate(const std::vector<Vector2>& polygon);
 
+// The triangles (three points each) that fill a polygon whose outline runs
+// from its leftmost point to its rightmost one along two chains that never
+// turn back in x (a hill line over a flat or wavy bottom, a band of earth, a
+// cloud): one narrow quad per step in x. Their bounding boxes hug the shape,
+// which a software renderer, filling each triangle's box, draws many times
+// faster than long ear-clipped slivers. Empty for any other polygon.
+std::vector<Vector2> MonotoneStrips(const std::vector<Vector2>& polygon);
+
 } // namespace Engine::Gfx

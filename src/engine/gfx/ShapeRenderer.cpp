@@ -48,11 +48,13 @@ void ShapeRenderer::Draw(const Camera& camera) {
     case ShapeType::Polygon: {
         if (m_Points != m_TriangulatedFrom) {
             m_TriangulatedFrom = m_Points;
-            m_Triangles = Triangulate(m_Points);
+            m_Fill = MonotoneStrips(m_Points);
+            if (m_Fill.empty())
+                for (int i : Triangulate(m_Points)) m_Fill.push_back(m_Points[i]);
         }
         std::vector<Vector2> points;
-        points.reserve(m_Triangles.size());
-        for (int i : m_Triangles) points.push_back(screen(m_Points[i]));
+        points.reserve(m_Fill.size());
+        for (const Vector2& p : m_Fill) points.push_back(screen(p));
         Draw::Triangles(points, m_Color);
         return;
     }

@@ -36,7 +36,7 @@ public:
 
 private:
     std::vector<Vector2> m_TriangulatedFrom;
-    std::vector<int> m_Triangles;
+    std::vector<Vector2> m_Fill;  // triangles in local space, three points each
 };
 
 } // namespace Engine::Gfx

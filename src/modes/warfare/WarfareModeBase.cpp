@@ -18,6 +18,7 @@
 #include "engine/core/Transform.h"
 #include "modes/warfare/FrontLineCourse.h"
 #include "modes/warfare/WarShopManager.h"
+#include "modes/warfare/WarfareField.h"
 
 namespace Tarvex {
 
@@ -57,27 +58,17 @@ Engine::Routine WarfareModeBase::CoStartGame() {
 }
 
 int WarfareModeBase::CompareXPosition(const CapturePointCreator& a, const CapturePointCreator& b) {
-    const float ax = a.GetTransform().Position().x, bx = b.GetTransform().Position().x;
-    return ax < bx ? -1 : (ax > bx ? 1 : 0);
+    return WarfareField::CompareXPosition(a, b);
 }
 
 Engine::Routine WarfareModeBase::CoWarfareStart() {
     // 1-2. The scene's markers, left to right.
-    std::vector<CapturePointCreator*> creators = Engine::Runtime::Get().FindObjectsOfType<CapturePointCreator>();
-    std::stable_sort(creators.begin(), creators.end(), [](const CapturePointCreator* a, const CapturePointCreator* b) {
-        return CompareXPosition(*a, *b) < 0;
-    });
-    m_CapturePoints.assign(creators.size(), nullptr);
-    m_CapturePointCreators = std::move(creators);
+    m_CapturePointCreators = WarfareField::SortedCreators();
+    m_CapturePoints.assign(m_CapturePointCreators.size(), nullptr);
     // 3. The host makes the points, each waiting for its left neighbour.
     if (Net::IsHost()) {
-        for (std::size_t i = 0; i < m_CapturePointCreators.size(); ++i) {
-            CapturePoint* point = m_CapturePointCreators[i]->Initialize(static_cast<int>(i));
-            m_CapturePoints[i] = point;
-            if (!point) continue;
-            point->OnCaptured().AddListener(*this, [this](CapturePoint& cp) { HandleCapturePoint(cp); });
-            if (i > 0) point->SetPreviousCapturePoint(m_CapturePoints[i - 1]);
-        }
+        WarfareField::CreatePoints(m_CapturePointCreators, m_CapturePoints, *this,
+                                   [this](CapturePoint& cp) { HandleCapturePoint(cp); });
         Net::Call(*this, "SyncReadyToPlay", Net::Target::All);
     }
     // 4-6. The shop.
@@ -95,7 +86,7 @@ Engine::Routine WarfareModeBase::CoBeginBattle() {
     // initialisation of each comes before its ready call); it stops
     // waiting when the battle ends, as it does when the host leaves.
     if (!Net::IsHost())
-        while (std::any_of(m_CapturePoints.begin(), m_CapturePoints.end(), [](CapturePoint* p) { return !p; })) {
+        while (!WarfareField::Complete(m_CapturePoints)) {
             if (IsGameOver()) co_return;
             co_await Engine::NextFrame{};
         }
@@ -142,16 +133,10 @@ void WarfareModeBase::UpdateObjectiveText() {
 }
 
 int WarfareModeBase::GetNumberOfRemainCapturePoints() const {
-    return static_cast<int>(std::count_if(m_CapturePoints.begin(), m_CapturePoints.end(), [](const CapturePoint* p) {
-        return p && p->CaptureState() == CaptureState::Enemy;
-    }));
+    return WarfareField::Count(m_CapturePoints, CaptureState::Enemy);
 }
 
-int WarfareModeBase::GetNumberOfCapturedPoints() const {
-    return static_cast<int>(std::count_if(m_CapturePoints.begin(), m_CapturePoints.end(), [](const CapturePoint* p) {
-        return p && p->CaptureState() == CaptureState::Ally;
-    }));
-}
+int WarfareModeBase::GetNumberOfCapturedPoints() const { return WarfareField::Count(m_CapturePoints, CaptureState::Ally); }
 
 Engine::Routine WarfareModeBase::CoGiveCapturePointBonus() {
     while (true) {
@@ -185,16 +170,7 @@ Engine::Vector3 WarfareModeBase::GetPlayerSpawnPoint(int playerID) {
 CapturePoint* WarfareModeBase::GetClosestCapturePoint() const {
     const PlayerController* soldier = PlayerController::Instance();
     if (!soldier) return nullptr;
-    const Engine::Vector3 me = soldier->GetTransform().Position();
-    CapturePoint* best = nullptr;
-    float bestD = std::numeric_limits<float>::max();
-    for (CapturePoint* p : m_CapturePoints) {
-        if (!p || p->CaptureState() != CaptureState::Ally) continue;
-        const Engine::Vector3 at = p->GetTransform().Position();
-        const float d = std::hypot(at.x - me.x, at.y - me.y);
-        if (d < bestD) bestD = d, best = p;
-    }
-    return best;
+    return WarfareField::ClosestAllyPoint(m_CapturePoints, soldier->GetTransform().Position());
 }
 
 Engine::Color WarfareModeBase::GetUnitColor(UnitTeam team) const {
@@ -206,12 +182,7 @@ Engine::Color WarfareModeBase::GetUnitColor(UnitTeam team) const {
 }
 
 UnitTeam WarfareModeBase::GetUnitTeamByCaptureState(CaptureState state) {
-    switch (state) {
-        case CaptureState::Ally:
-        case CaptureState::Neutral: return UnitTeam::Ally;
-        case CaptureState::Enemy: return UnitTeam::Enemy;
-    }
-    throw InvalidEnum("Capture State", state);
+    return WarfareField::GetUnitTeamByCaptureState(state);
 }
 
 }  // namespace Tarvex

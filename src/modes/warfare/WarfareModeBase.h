@@ -92,6 +92,15 @@ public:
     VehicleCharacterController* SpawnHMGV(UnitTeam team, Engine::Vector3 position);
     VehicleCharacterController* SpawnIFV(UnitTeam team, Engine::Vector3 position);
     void IncreaseEnemyLevels();
+    // The recipes of the warfare units, shared by every capture-point
+    // battle. A gunner: the hit points and as much armour (each with the
+    // difficulty), its one weapon, the tint, random attachments or none,
+    // gear when given; the dropped weapon goes. A vehicle of the kind
+    // ("HMGV", "IFV", "MBT"): the hit points with the difficulty, white,
+    // the vehicle speed and the half-second delay before it fires.
+    static UnitPlan GunnerPlan(UnitTeam team, float hitPoints, Equipment weapon, Engine::Color tint, bool attachments,
+                               Equipment headGear = Equipment::None, Equipment backGear = Equipment::None);
+    static UnitPlan VehiclePlan(UnitTeam team, const std::string& kind, float hitPoints);
 
     // The purchases (host).
     static bool IsRepurchasable(WarShopItem item);

@@ -21,6 +21,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics2D.h"
 #include "modes/warfare/WarShopManager.h"
+#include "modes/warfare/WarfareField.h"
 #include "modes/warfare/WarfareModeBase.h"
 #include "weapons/WeaponBase.h"
 
@@ -111,18 +112,7 @@ void WarfareModeBase::SpawnStartingUnit(UnitTeam team, UnitType type, Engine::Ve
 }
 
 HumanoidStationaryCharacterController* WarfareModeBase::SpawnStationaryMGUnit(UnitTeam team, Engine::Vector3 position) {
-    UnitPlan plan;
-    plan.team = team;
-    plan.templateName = team == UnitTeam::Enemy ? "EnemyStationary" : "AllyStationary";
-    plan.hp = GetHPWithDifficultyFactor(1000);
-    plan.armor = ArmorSetting::Exact;
-    plan.armorValue = GetAPWithDifficultyFactor(1000);
-    plan.color = GetUnitColor(team);
-    plan.setAttackDistance = false;
-    plan.predelayToAttack = GetPredelayTimeToAttackWithDifficultyFactor(GameSettings::AIPredelayTimeToAttack);
-    plan.weapons = {Equipment::Weapon_M249};
-    plan.destroyDroppedWeapon = true;
-    plan.setCosmetics = false;
+    const UnitPlan plan = GunnerPlan(team, 1000, Equipment::Weapon_M249, GetUnitColor(team), true);
     Engine::GameObject* unit = SpawnPlanned(plan, position, [this](UnitTeam t) { HandleMGGunnerDead(t); });
     auto* gunner = unit ? unit->GetComponent<HumanoidStationaryCharacterController>() : nullptr;
     if (gunner) gunner->SetAttackDistance(GameSettings::AIMGAttackDistance);
@@ -130,23 +120,47 @@ HumanoidStationaryCharacterController* WarfareModeBase::SpawnStationaryMGUnit(Un
 }
 
 HumanoidStationaryCharacterController* WarfareModeBase::SpawnStationaryATUnit(UnitTeam team, Engine::Vector3 position) {
-    UnitPlan plan;
-    plan.team = team;
-    plan.templateName = team == UnitTeam::Enemy ? "EnemyStationary" : "AllyStationary";
-    plan.hp = GetHPWithDifficultyFactor(750);
-    plan.armor = ArmorSetting::Exact;
-    plan.armorValue = GetAPWithDifficultyFactor(750);
-    plan.color = GetUnitColor(team);
-    plan.setAttackDistance = false;
-    plan.predelayToAttack = GetPredelayTimeToAttackWithDifficultyFactor(GameSettings::AIPredelayTimeToAttack);
-    plan.weapons = {Equipment::Weapon_RPG7};
-    plan.randomAttachments = false;
-    plan.destroyDroppedWeapon = true;
-    plan.setCosmetics = false;
+    const UnitPlan plan = GunnerPlan(team, 750, Equipment::Weapon_RPG7, GetUnitColor(team), false);
     Engine::GameObject* unit = SpawnPlanned(plan, position, [this](UnitTeam t) { HandleATGunnerDead(t); });
     auto* gunner = unit ? unit->GetComponent<HumanoidStationaryCharacterController>() : nullptr;
     if (gunner) gunner->SetAttackDistance(GameSettings::AIATAttackDistance);
     return gunner;
+}
+
+// ---- recipes ----
+
+WarfareModeBase::UnitPlan WarfareModeBase::GunnerPlan(UnitTeam team, float hitPoints, Equipment weapon,
+                                                      Engine::Color tint, bool attachments, Equipment headGear,
+                                                      Equipment backGear) {
+    UnitPlan plan;
+    plan.team = team;
+    plan.templateName = team == UnitTeam::Enemy ? "EnemyStationary" : "AllyStationary";
+    plan.hp = GetHPWithDifficultyFactor(hitPoints);
+    plan.armor = ArmorSetting::Exact;
+    plan.armorValue = GetAPWithDifficultyFactor(hitPoints);
+    plan.color = tint;
+    plan.setAttackDistance = false;
+    plan.predelayToAttack = GetPredelayTimeToAttackWithDifficultyFactor(GameSettings::AIPredelayTimeToAttack);
+    plan.weapons = {weapon};
+    plan.randomAttachments = attachments;
+    plan.destroyDroppedWeapon = true;
+    plan.setCosmetics = headGear != Equipment::None || backGear != Equipment::None;
+    plan.headGear = headGear;
+    plan.backGear = backGear;
+    return plan;
+}
+
+WarfareModeBase::UnitPlan WarfareModeBase::VehiclePlan(UnitTeam team, const std::string& kind, float hitPoints) {
+    UnitPlan plan;
+    plan.team = team;
+    plan.templateName = (team == UnitTeam::Enemy ? "Enemy" : "Ally") + kind;
+    plan.hp = GetHPWithDifficultyFactor(hitPoints);
+    plan.color = Engine::Color{1, 1, 1, 1};
+    plan.speed = GetVehicleSpeedWithDifficultyFactor(0.2f);
+    plan.setAttackDistance = false;
+    plan.predelayToAttack = GetPredelayTimeToAttackWithDifficultyFactor(0.5f);
+    plan.setCosmetics = false;
+    return plan;
 }
 
 // ---- vehicles ----
@@ -156,15 +170,7 @@ VehicleCharacterController* WarfareModeBase::SpawnHMGV(UnitTeam team, Engine::Ve
     const WarfareModeUnitSpawnData data = shop ? shop->UnitData(team) : WarfareModeUnitSpawnData{};
     const float e = static_cast<float>(data.GetLevel(WarfareModeUnitDataType::VehicleEndurance));
     const float f = static_cast<float>(data.GetLevel(WarfareModeUnitDataType::VehicleFirePower));
-    UnitPlan plan;
-    plan.team = team;
-    plan.templateName = team == UnitTeam::Enemy ? "EnemyHMGV" : "AllyHMGV";
-    plan.hp = GetHPWithDifficultyFactor(2500 + e * 2500 * 0.1f);
-    plan.color = Engine::Color{1, 1, 1, 1};
-    plan.speed = GetVehicleSpeedWithDifficultyFactor(0.2f);
-    plan.setAttackDistance = false;
-    plan.predelayToAttack = GetPredelayTimeToAttackWithDifficultyFactor(0.5f);
-    plan.setCosmetics = false;
+    const UnitPlan plan = VehiclePlan(team, "HMGV", 2500 + e * 2500 * 0.1f);
     Engine::GameObject* unit = SpawnPlanned(plan, position, [this](UnitTeam t) { HandleHMGVDead(t); });
     auto* vehicle = unit ? unit->GetComponent<VehicleCharacterController>() : nullptr;
     if (!vehicle) return nullptr;
@@ -180,15 +186,7 @@ VehicleCharacterController* WarfareModeBase::SpawnIFV(UnitTeam team, Engine::Vec
     const WarfareModeUnitSpawnData data = shop ? shop->UnitData(team) : WarfareModeUnitSpawnData{};
     const float e = static_cast<float>(data.GetLevel(WarfareModeUnitDataType::VehicleEndurance));
     const float f = static_cast<float>(data.GetLevel(WarfareModeUnitDataType::VehicleFirePower));
-    UnitPlan plan;
-    plan.team = team;
-    plan.templateName = team == UnitTeam::Enemy ? "EnemyIFV" : "AllyIFV";
-    plan.hp = GetHPWithDifficultyFactor(4000 + e * 4000 * 0.1f);
-    plan.color = Engine::Color{1, 1, 1, 1};
-    plan.speed = GetVehicleSpeedWithDifficultyFactor(0.2f);
-    plan.setAttackDistance = false;
-    plan.predelayToAttack = GetPredelayTimeToAttackWithDifficultyFactor(0.5f);
-    plan.setCosmetics = false;
+    const UnitPlan plan = VehiclePlan(team, "IFV", 4000 + e * 4000 * 0.1f);
     Engine::GameObject* unit = SpawnPlanned(plan, position, [this](UnitTeam t) { HandleIFVDead(t); });
     auto* vehicle = unit ? unit->GetComponent<VehicleCharacterController>() : nullptr;
     if (!vehicle) return nullptr;
@@ -202,34 +200,11 @@ VehicleCharacterController* WarfareModeBase::SpawnIFV(UnitTeam team, Engine::Vec
 // ---- streams ----
 
 std::optional<Engine::Vector3> WarfareModeBase::GetFurthestAllyPosition() const {
-    InGameUnitManager* units = InGameUnitManager::Instance();
-    if (!units) return std::nullopt;
-    std::optional<Engine::Vector3> best;
-    for (BaseCharacterController* u : units->SpawnedAllies()) {
-        if (!u || u->Flies()) continue;
-        if (const Health* h = u->GetGameObject().GetComponent<Health>(); h && h->Dead()) continue;
-        const Engine::Vector3 at = u->GetTransform().Position();
-        if (!best || at.x > best->x) best = at;
-    }
-    return best;
+    return WarfareField::FurthestAllyPosition();
 }
 
 Engine::Vector3 WarfareModeBase::GetEnemySpawnPosition() {
-    const std::optional<Engine::Vector3> a = GetFurthestAllyPosition();
-    if (!a) {
-        if (!m_NoAllyLogged) Engine::Log::Warning("Can't find closest enemy spawn point.");
-        m_NoAllyLogged = true;
-        return m_EnemySpawnPoint ? m_EnemySpawnPoint->Position() : GetTransform().Position();
-    }
-    InGameUnitManager* units = InGameUnitManager::Instance();
-    if (units && units->m_AllyDefaultTargetPoint && a->x > units->AllyDefaultTargetPoint().x)
-        return units->AllyDefaultTargetPoint();
-    Engine::Vector3 p{a->x + 25, a->y, a->z};
-    // On the ground there (the row rises and falls), below any roof.
-    static const std::uint32_t ground = Engine::Layers::GetMask({"Ground"});
-    if (const Engine::RaycastHit2D hit = Engine::Physics2D::Raycast({p.x, p.y + 2}, {0, -1}, 20, ground))
-        p.y = hit.point.y + 0.1f;
-    return p;
+    return WarfareField::EnemySpawnPosition(m_EnemySpawnPoint, GetTransform().Position(), m_NoAllyLogged);
 }
 
 Engine::Routine WarfareModeBase::CoSpawnAllyUnits() {

@@ -130,3 +130,37 @@ TEST(CanvasTest, TriangulationCoversSimplePolygonsOfEitherWinding) {
     EXPECT_NEAR(area(reversed, Triangulate(reversed)), 5, 1e-4f);
     EXPECT_TRUE(Triangulate({{0, 0}, {1, 1}}).empty());
 }
+
+TEST(CanvasTest, MonotoneShapesFillAsNarrowStripsOfTheSameArea) {
+    auto area = [](const std::vector<Vector2>& t) {
+        float sum = 0, boxes = 0;
+        for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+            const Vector2 a = t[i], b = t[i + 1], c = t[i + 2];
+            sum += std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * 0.5f;
+            boxes += (std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x})) *
+                     (std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y}));
+        }
+        return std::pair{sum, boxes};
+    };
+    // A hill line over a flat bottom, a wavy band of earth with vertical
+    // ends (either winding), the L shape and a lens.
+    std::vector<Vector2> hill{{-4, 0}, {-2, 2}, {0, 1}, {2, 3}, {4, 0}, {4, -2}, {-4, -2}};  // area 28
+    std::vector<Vector2> band{{-4, 1}, {0, 2}, {4, 1}, {4, -1}, {0, 0}, {-4, -1}};          // area 16
+    std::vector<Vector2> ell{{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}};               // area 5
+    std::vector<Vector2> lens{{0, 0}, {1, 1}, {2, 0}, {1, -1}};                             // area 2
+    const struct {
+        std::vector<Vector2> shape;
+        float area;
+    } cases[] = {{hill, 28}, {band, 16}, {{band.rbegin(), band.rend()}, 16}, {ell, 5}, {lens, 2}};
+    for (const auto& c : cases) {
+        const std::vector<Vector2> strips = MonotoneStrips(c.shape);
+        ASSERT_FALSE(strips.empty()) << c.area;
+        const auto [sum, boxes] = area(strips);
+        EXPECT_NEAR(sum, c.area, 1e-3f);
+        // Each strip's box hugs its piece: far less than the slivers' boxes.
+        EXPECT_LE(boxes, 3.01f * c.area) << c.area;
+    }
+    // A shape that turns back in x is left to the general triangulation.
+    EXPECT_TRUE(MonotoneStrips({{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 2}, {3, 2}, {3, 3}, {0, 3}}).empty());
+    EXPECT_TRUE(MonotoneStrips({{0, 0}, {0, 1}, {0, 2}}).empty());
+}
