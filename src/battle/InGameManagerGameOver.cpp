@@ -70,6 +70,8 @@ void InGameManager::GameOver() {
     const bool tutorial = mode && mode->GameMode() == GameMode::Tutorial;
     const bool rewarded = mode && GlobalData::ActivePerk && GlobalData::GameMode != GameMode::ShootingRange &&
                           !profile.Cheated && !(tutorial && !(mode->Clear() && PrefsData::ShowTutorialReward())) &&
+                          // A cleared battle is paid whatever its bodycount (a mission
+                          // may be won without a kill).
                           (m_Bodycount > 0 || mode->Clear());
     if (!rewarded) {
         if (!mode || !GlobalData::ActivePerk) Engine::Log::Error("GameOver: no game mode or perk; nothing is rewarded.");

@@ -11,6 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/gfx/text/WorldText.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "battle/Scenery.h"
 #include "battle/StealthMode.h"
 
 namespace Tarvex {
@@ -30,7 +32,20 @@ ENGINE_REGISTER(Transition, Interactable) {
     c.Field("m_Destination", &Transition::m_Destination);
     c.Field("m_TransitionType", &Transition::m_TransitionType);
 }
-ENGINE_REGISTER(MapTransition, Transition) {}
+ENGINE_REGISTER(MapTransition, Transition) { c.Field("m_MapBase", &MapTransition::m_MapBase); }
+ENGINE_REGISTER(MapBase, Engine::Component) {
+    c.Field("Name", &MapBase::Name);
+    c.Field("EntryPoint", &MapBase::EntryPoint);
+    c.Field("EnemySpawnPoints", &MapBase::EnemySpawnPoints);
+    c.Field("LootSpots", &MapBase::LootSpots);
+    c.Field("Bounds", &MapBase::Bounds);
+}
+ENGINE_REGISTER(MapFloor, MapBase) {
+    c.Field("NextTransition", &MapFloor::NextTransition);
+    c.Field("RoomTransitions", &MapFloor::RoomTransitions);
+    c.Field("Rooms", &MapFloor::Rooms);
+}
+ENGINE_REGISTER(MapRoom, MapBase) { c.Field("FloorTransition", &MapRoom::FloorTransition); }
 ENGINE_REGISTER(LootSpot, Engine::Component) { c.Field("m_LootName", &LootSpot::m_LootName); }
 
 namespace {
@@ -87,9 +102,15 @@ std::string Loot::InteractMessage() const {
     }
 }
 
+bool Loot::Requested() const {
+    return m_RequestedAt >= 0 && Engine::Time::GameTime() - m_RequestedAt < RequestLapse;
+}
+
 void Loot::OnInteract() {
-    if (m_Destroyed) return;
-    m_Destroyed = true;
+    // Taken, or asked for already: the host's answer is awaited (a refused
+    // or lost request lapses, so the loot stays usable here).
+    if (m_Destroyed || Requested()) return;
+    m_RequestedAt = Engine::Time::GameTime();
     Net::Call(*this, "TakeRootFromMaster", Net::Target::Host);
 }
 

@@ -63,7 +63,10 @@ public:
     void RemoveLoot();
 
     void OnPooledObjectInstantiated() override {}
-    void OnPooledObjectBeforeActive() override { m_Destroyed = m_Looted = false; }
+    void OnPooledObjectBeforeActive() override {
+        m_Destroyed = m_Looted = false;
+        m_RequestedAt = -1;
+    }
     void OnPooledObjectAfterActive() override {}
     void OnPooledObjectReturn() override { m_Destroyed = true; }
 
@@ -79,6 +82,14 @@ private:
     bool m_Destroyed = false;
     // Set on the host once the loot was given out.
     bool m_Looted = false;
+    // This device asked the host for it at that game time; a request the
+    // host refused or never answered lapses after RequestLapse seconds.
+    double m_RequestedAt = -1;
+
+public:
+    static constexpr double RequestLapse = 2;
+    // A request of this device is under way.
+    bool Requested() const;
 };
 
 class Transition;
@@ -97,7 +108,7 @@ public:
     Tarvex::TransitionType m_TransitionType = Tarvex::TransitionType::Unknown;
 };
 
-struct MapBase;
+class MapBase;
 
 // A transition into a floor or room of a building.
 class MapTransition : public Transition {
@@ -114,21 +125,35 @@ public:
     std::string m_LootName;
 };
 
-// The records the building missions describe their maps with.
-struct MapBase {
+// A piece of a building the missions assemble at run time (a floor, a
+// room, the rooftop): where players arrive, its enemies' spawn points, its
+// loot spots and the stretch of the world it covers (the view keeps within
+// it while the players are inside).
+class MapBase : public Engine::Component {
+    ENGINE_COMPONENT(MapBase)
+public:
+    Engine::Vector3 EntryPosition() const { return EntryPoint ? EntryPoint->Position() : GetTransform().Position(); }
+    bool HasBounds() const { return Bounds.y > Bounds.x; }
+
     std::string Name;
-    Engine::Vector3 EntryPoint{};
+    Engine::Transform* EntryPoint = nullptr;
     std::vector<SpawnPoint*> EnemySpawnPoints;
     std::vector<LootSpot*> LootSpots;
+    // Left and right end of the piece (x); none when right <= left.
+    Engine::Vector2 Bounds{};
     bool Initialized = false;
 };
-struct MapRoom;
-struct MapFloor : MapBase {
+class MapRoom;
+class MapFloor : public MapBase {
+    ENGINE_COMPONENT(MapFloor)
+public:
     MapTransition* NextTransition = nullptr;
     std::vector<MapTransition*> RoomTransitions;
     std::vector<MapRoom*> Rooms;
 };
-struct MapRoom : MapBase {
+class MapRoom : public MapBase {
+    ENGINE_COMPONENT(MapRoom)
+public:
     MapTransition* FloorTransition = nullptr;
 };
 namespace UI {

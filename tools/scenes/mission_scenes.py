@@ -317,6 +317,7 @@ def pilot_rescue(zombies):
 
 SCENES = {"TrainAssault": lambda: train_assault(False), "TrainAssaultZ": lambda: train_assault(True),
           "PilotRescue": lambda: pilot_rescue(False), "PilotRescueZ": lambda: pilot_rescue(True)}
+import siege_scene; SCENES.update(siege_scene.SCENES)  # noqa: E402,E702
 SCENES["BaseInfiltration"] = lambda: __import__("base_infiltration_scene").base_infiltration()
 
 

@@ -205,6 +205,17 @@ const std::vector<Role>& Roles() {
              Synth::Normalize(out, 0.95f);
              return out;
          }},
+        // The city round a besieged building: a low traffic hum under a far
+        // siren's rise and fall, looped while the players are out in it.
+        {"CityAmbienceSound", 1, [](int) {
+             Synth s(27);
+             Buffer out = s.Noise(6.0f, 380, 0.5f, 0.5f, 0.5f);
+             Synth::Mix(out, s.Tone(W::Sine, 620, 820, 1.5f, 0.4f, 0.6f, 0.06f), 1.0f);
+             Synth::Mix(out, s.Tone(W::Sine, 820, 620, 1.5f, 0.4f, 0.6f, 0.06f), 2.5f);
+             Synth::FadeEdges(out, 0.4f);
+             Synth::Normalize(out, 0.35f);
+             return out;
+         }},
         {"GlassBreakSound", 1, [](int) {
              Synth s(23);
              Buffer out = s.Noise(0.5f, 12000, 0.001f, 0.12f, 0.8f);
