@@ -5,6 +5,7 @@
 
 #include "battle/CapturePoint.h"
 #include "battle/ItemBox.h"
+#include "battle/ScriptedPlayer.h"
 #include "characters/BaseCharacterController.h"
 #include "characters/Health.h"
 #include "characters/MachineCharacterController.h"
@@ -68,6 +69,12 @@ CourseStep ArmoredStrikeCourse::NextStep(const PlayerController& soldier, float 
     if (const Health* h = soldier.GetGameObject().GetComponent<Health>();
         h && h->Value() < 0.6f * h->MaxValue() && !soldier.HealItems().empty())
         step.press = "H";
+    // Set to lose, it takes nothing: it holds where it stands and fights what comes.
+    if (const ScriptedPlayer* player = Engine::Runtime::Get().FindObjectOfType<ScriptedPlayer>();
+        player && player->m_Goal == ScriptedPlayer::Goal::Lose) {
+        step.walkTo = me.x;
+        return step;
+    }
     // The next point: the first that is not ours.
     const auto& points = m_Mode.Points();
     int next = -1;

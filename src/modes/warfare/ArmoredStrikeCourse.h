@@ -9,7 +9,8 @@ class ArmoredStrike;
 // walking behind our armour and infantry while they push, and holds each
 // one within its capture distance until it falls, fighting from there;
 // between fights it walks over the boxes that fell for it. With the whole
-// row ours the bleeding decides the rest, and it fights what comes.
+// row ours the bleeding decides the rest, and it fights what comes. Set
+// to lose, it takes no point and holds where it stands.
 class ArmoredStrikeCourse : public IScriptedCourse {
 public:
     explicit ArmoredStrikeCourse(const ArmoredStrike& mode) : m_Mode(mode) {}
