@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../bench/FightFingerprint.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -411,6 +413,21 @@ TEST_F(ArmoredStrikeRules, TheEnemyAtZeroClearsTheBattle) {
     Kill(*enemies.front());
     EXPECT_EQ(mode->EnemyTickets(), 0);
     EXPECT_TRUE(mode->Clear());
+}
+
+// The battle plays the same each time in one process, to the bit: every
+// body and every unit's health after half a minute of the opening fight.
+TEST_F(ArmoredStrikeRules, ASeededBattlePlaysTheSameTwiceInOneProcess) {
+    auto play = [this] {
+        ArmoredStrike* mode = Start();
+        EXPECT_TRUE(mode);
+        Seconds(30);
+        return FightFingerprint::OfBattle();
+    };
+    const std::uint64_t first = play();
+    TearDown();
+    SetUp();
+    EXPECT_EQ(play(), first);
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+
+#include "battle/InGameUnitManager.h"
 
 #include "battle/CapturePoint.h"
 #include "battle/ItemBox.h"
+#include "battle/ScriptedPlayer.h"
 #include "characters/BaseCharacterController.h"
 #include "characters/Health.h"
 #include "characters/MachineCharacterController.h"
@@ -49,6 +53,19 @@ bool BoxNear(Engine::Vector3 me, float reach, float& x) {
     return found;
 }
 
+// The furthest of our soldiers and machines on the ground (the players not counted).
+std::optional<float> AllyLead() {
+    InGameUnitManager* units = InGameUnitManager::Instance();
+    if (!units) return std::nullopt;
+    std::optional<float> best;
+    for (const BaseCharacterController* u : units->SpawnedAllies()) {
+        if (!u || u->Flies() || dynamic_cast<const PlayerController*>(u) || !Alive(*u)) continue;
+        const float x = u->GetTransform().Position().x;
+        if (!best || x > *best) best = x;
+    }
+    return best;
+}
+
 }  // namespace
 
 CourseStep ArmoredStrikeCourse::NextStep(const PlayerController& soldier, float clock) {
@@ -68,6 +85,12 @@ CourseStep ArmoredStrikeCourse::NextStep(const PlayerController& soldier, float 
     if (const Health* h = soldier.GetGameObject().GetComponent<Health>();
         h && h->Value() < 0.6f * h->MaxValue() && !soldier.HealItems().empty())
         step.press = "H";
+    // Set to lose, it takes nothing: it holds where it stands and fights what comes.
+    if (const ScriptedPlayer* player = Engine::Runtime::Get().FindObjectOfType<ScriptedPlayer>();
+        player && player->m_Goal == ScriptedPlayer::Goal::Lose) {
+        step.walkTo = me.x;
+        return step;
+    }
     // The next point: the first that is not ours.
     const auto& points = m_Mode.Points();
     int next = -1;
@@ -117,7 +140,9 @@ CourseStep ArmoredStrikeCourse::NextStep(const PlayerController& soldier, float 
             blocked = true;
             step.aimAt = m->GetTransform().Position() + Engine::Vector3{0, 1.0f, 0};
             step.fire = true;
-            if (m_BlockedSince >= 0 && clock - m_BlockedSince > m_MaxHold) {
+            const Health* armour = m->GetGameObject().GetComponent<Health>();
+            const bool worn = armour && armour->Value() < m_WornShare * armour->MaxValue();
+            if (worn || (m_BlockedSince >= 0 && clock - m_BlockedSince > m_MaxHold)) {
                 if (mx - me.x < 9 && clock >= m_NextGrenade) {
                     step.press = "G";
                     m_NextGrenade = clock + 3;
@@ -128,6 +153,12 @@ CourseStep ArmoredStrikeCourse::NextStep(const PlayerController& soldier, float 
         }
     if (!blocked) m_BlockedSince = -1;
     else if (m_BlockedSince < 0) m_BlockedSince = clock;
+    // Behind our own lead while it pushes (it takes the first fire), unless
+    // it is held up for long; the time runs from when this point became the next.
+    if (next != m_WaitTarget) m_WaitTarget = next, m_WaitingSince = clock;
+    if (const std::optional<float> lead = AllyLead();
+        lead && *lead + m_LeadMargin < hold && clock - m_WaitingSince < m_MaxWait)
+        walkTo = std::min(walkTo, std::max(*lead + m_LeadMargin, me.x - 0.3f));
     step.walkTo = walkTo;
     if (std::fabs(hold - me.x) < 0.5f && weapon && weapon->Reloading()) step.hold.insert("S");
     // A wall of enemies in the way: over them.

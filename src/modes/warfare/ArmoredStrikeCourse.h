@@ -9,7 +9,8 @@ class ArmoredStrike;
 // walking behind our armour and infantry while they push, and holds each
 // one within its capture distance until it falls, fighting from there;
 // between fights it walks over the boxes that fell for it. With the whole
-// row ours the bleeding decides the rest, and it fights what comes.
+// row ours the bleeding decides the rest, and it fights what comes. Set
+// to lose, it takes no point and holds where it stands.
 class ArmoredStrikeCourse : public IScriptedCourse {
 public:
     explicit ArmoredStrikeCourse(const ArmoredStrike& mode) : m_Mode(mode) {}
@@ -29,8 +30,13 @@ public:
     float m_BoxReach = 9;
     // Keeps this far from enemy armour ahead while it is not at a point.
     float m_ArmourDistance = 11;
-    // Seconds it waits behind enemy armour before it pushes on regardless.
-    float m_MaxHold = 20;
+    // Seconds it waits behind enemy armour before it pushes on regardless;
+    // it goes sooner once the armour is worn below this share of its health.
+    float m_MaxHold = 45;
+    float m_WornShare = 0.4f;
+    // How far behind our lead it walks, and for how long at most a point.
+    float m_LeadMargin = -2.0f;
+    float m_MaxWait = 40;
     // Holds what it has once we hold this many points more than the enemy.
     int m_HoldLead = 4;
 
@@ -44,6 +50,8 @@ private:
     float m_NextLeap = 0;
     float m_NextGrenade = 0;
     float m_BlockedSince = -1;
+    int m_WaitTarget = -1;
+    float m_WaitingSince = 0;
 };
 
 }  // namespace Tarvex
