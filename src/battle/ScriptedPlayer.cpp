@@ -70,7 +70,10 @@ BaseCharacterController* ScriptedPlayer::NearestEnemy(Engine::Vector3 from) cons
         // One on about its own level first: its shots go level, and one up
         // on a ledge or a roof comes down in time.
         const Engine::Vector3 at = u->GetTransform().Position();
-        const float d = std::fabs(at.x - from.x) + (std::fabs(at.y - from.y) > 1.2f ? 30.0f : 0.0f);
+        float d = std::fabs(at.x - from.x) + (std::fabs(at.y - from.y) > 1.2f ? 30.0f : 0.0f);
+        // One its rounds did not touch for a while comes after the others.
+        for (const auto& [unit, until] : m_Unhittable)
+            if (unit.Get() == u && m_Clock < until) d += 60.0f;
         if (d < bestD) bestD = d, best = u;
     }
     return best;
@@ -229,6 +232,23 @@ void ScriptedPlayer::Update() {
                      EnemiesNear(me + Engine::Vector3{-toward * 4.0f, 0, 0}, 3.5f, machine) == 0;
         }
         else duck = m_CrouchToFire && enemyReach > 3;  // in its band: holds still, low (under a gunman's line) and fires
+        if (!covered) {
+            // Out of the reach of every enemy its gun outreaches: away from
+            // those whose reach it stands in (more room while it reloads),
+            // and no step toward the target into another's reach.
+            const float margin = reloading ? 2.5f : 0.8f;
+            const float push = ThreatPush(me, fireDistance, margin);
+            if (push != 0) {
+                move = push;
+                duck = false;
+                bool machine = false;
+                sprint = enemyReach <= 3 && m_Clock >= m_CorneredUntil &&
+                         EnemiesNear(me + Engine::Vector3{push * 4.0f, 0, 0}, 3.5f, machine) == 0;
+            } else if (move != 0 && ThreatPush(me + Engine::Vector3{move * 0.6f, 0, 0}, fireDistance, margin) == -move) {
+                move = 0;
+                duck = m_CrouchToFire && enemyReach > 3;
+            }
+        }
         // A pickup near and the nearest enemy out of range: it goes for the pickup.
         float pickup = 0;
         if (!(covered && duck) && d > fireDistance && PickupInReach(me, m_PickupSearch, pickup) &&
@@ -236,6 +256,7 @@ void ScriptedPlayer::Update() {
             move = std::fabs(pickup - me.x) > 0.2f ? (pickup > me.x ? 1.0f : -1.0f) : 0.0f;
         aim = e + Engine::Vector3{0, 1.1f, 0};
         fire = d <= fireDistance && !(covered && duck);
+        WatchTarget(*enemy, fire && !reloading, dt);
         if (d <= 11 && m_Clock >= m_NextGrenade && !soldier->Grenades().empty() && GrenadeWorthIt(e)) {
             Engine::Input::InjectPointerMove(Engine::Input::MousePointerId, ScreenOf(aim));
             Tap("G");
@@ -285,6 +306,24 @@ void ScriptedPlayer::Update() {
         m_NextReport = m_Clock + 5;
         Report(*soldier, enemy);
     }
+}
+
+void ScriptedPlayer::WatchTarget(BaseCharacterController& enemy, bool firing, float dt) {
+    // A target whose health does not move while it is fired at (behind
+    // something, up on a ledge out of the line of fire) is left for a while.
+    const Health* h = enemy.GetGameObject().GetComponent<Health>();
+    if (!h) return;
+    if (m_Target.Get() != &enemy || h->Value() < m_TargetHealth) {
+        m_Target = Engine::Handle<BaseCharacterController>(&enemy);
+        m_TargetHealth = h->Value();
+        m_FiredAtTarget = 0;
+        return;
+    }
+    if (firing) m_FiredAtTarget += dt;
+    if (m_FiredAtTarget < 2.5f) return;
+    std::erase_if(m_Unhittable, [this](const auto& e) { return !e.first.Get() || e.second <= m_Clock; });
+    m_Unhittable.emplace_back(Engine::Handle<BaseCharacterController>(&enemy), m_Clock + 6.0f);
+    m_Target = {};
 }
 
 bool ScriptedPlayer::DoneFighting() const {

@@ -18,7 +18,9 @@ class WeaponBase;
 // soldier through the device input only (keys and mouse injected into the
 // engine's input, as a person would), never by calling the soldier or its
 // weapons. It walks toward the nearest enemy, keeps a fighting distance,
-// fires at it, reloads, leaps away when hurt, crouches while reloading,
+// fires at it from outside the reach of enemies its gun outreaches (where
+// they stop to fire or bite), leaves a target its rounds do not touch for
+// another, reloads, leaps away when hurt, crouches while reloading,
 // sprints out of a falling missile's blast, throws grenades at groups,
 // heals, picks up weapons and boxes in reach, uses what it can interact
 // with and closes panels that open. With cover on, it fights from behind
@@ -97,6 +99,9 @@ private:
     bool ReloadsNow(const WeaponBase& weapon, float enemyDistance, bool sheltered) const;
     // Living enemies within `radius` across of a point (and whether one is a machine).
     int EnemiesNear(Engine::Vector3 at, float radius, bool& machine) const;
+    // Which way out of the reach of enemies its gun outreaches (-1, +1), 0
+    // when it stands in none or is held from both sides.
+    float ThreatPush(Engine::Vector3 at, float fireDistance, float margin) const;
     // A grenade goes at a group or a machine, not at a lone soldier.
     bool GrenadeWorthIt(Engine::Vector3 target) const;
     // Hurt with nothing left to heal: it backs off while it fights.
@@ -104,15 +109,24 @@ private:
     // The nearest pickup or supply box within `reach` across, at about the
     // soldier's level: false when there is none.
     bool PickupInReach(Engine::Vector3 me, float reach, float& x) const;
-    // Takes a lying weapon only for one that is running dry.
+    // Takes a lying weapon for one that is running dry, or one that reaches
+    // farther than where riflemen fire from.
     bool TakesLyingWeapon(const PlayerController& soldier) const;
     // Draws the holstered weapon: the long gun instead of a handgun, a
     // loaded weapon instead of an empty one.
     bool SwapsToHolstered(const PlayerController& soldier) const;
+    // Notes a target its rounds leave untouched (see NearestEnemy).
+    void WatchTarget(BaseCharacterController& enemy, bool firing, float dt);
     // A debug line (with --verbose) on how the fight stands.
     void Report(PlayerController& soldier, const BaseCharacterController* enemy) const;
 
     std::set<std::string> m_Held;
+    // The target it fires at, its health when it was last hurt, and how long
+    // it has been fired at since; targets left for a while, with until when.
+    Engine::Handle<BaseCharacterController> m_Target;
+    float m_TargetHealth = 0;
+    float m_FiredAtTarget = 0;
+    std::vector<std::pair<Engine::Handle<BaseCharacterController>, float>> m_Unhittable;
     // Weapons it left lying for another: not taken back.
     std::vector<Engine::Handle<WeaponBase>> m_Dropped;
     bool m_MouseDown = false;

@@ -1,5 +1,6 @@
 // The scripted player's judgement in a fight, as an average player plays:
 // when to reload, when a grenade is worth it, when to fall back.
+#include <algorithm>
 #include <cmath>
 
 #include "battle/InGameManager.h"
@@ -11,12 +12,20 @@
 #include "engine/core/Log.h"
 #include "characters/BaseCharacterController.h"
 #include "characters/Health.h"
+#include "characters/HumanoidAIController.h"
 #include "characters/MachineCharacterController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "weapons/WeaponBase.h"
 
 namespace Tarvex {
+
+namespace {
+
+// A gun of this reach fires from beyond where riflemen stop to fire.
+constexpr float kOutreach = 10.0f;
+
+}  // namespace
 
 bool ScriptedPlayer::ReloadsNow(const WeaponBase& weapon, float enemyDistance, bool sheltered) const {
     if (weapon.Reloading() || weapon.CurrentAmmo() <= 0) return false;
@@ -44,6 +53,40 @@ int ScriptedPlayer::EnemiesNear(Engine::Vector3 at, float radius, bool& machine)
     return n;
 }
 
+float ScriptedPlayer::ThreatPush(Engine::Vector3 at, float fireDistance, float margin) const {
+    // Enemies on about this level whose own reach (where they stop to fire
+    // or bite, and keep firing a step beyond) is shorter than the soldier's
+    // fire distance: a player fights those from just outside it, where they
+    // never fire. Standing inside reaches, it goes away from the side that
+    // weighs more (deeper in, tougher enemies), when there is room that way.
+    float left = 0, right = 0;  // how deep it stands in reaches on each side, weighed by the enemy's toughness
+    float roomLeft = 1e9f, roomRight = 1e9f;  // distance to the nearest enemy on each side
+    for (BaseCharacterController* u : Engine::Runtime::Get().FindObjectsOfType<BaseCharacterController>()) {
+        if (u->UnitTeam() != UnitTeam::Enemy) continue;
+        const Health* h = u->GetGameObject().GetComponent<Health>();
+        if (!h || h->Dead()) continue;
+        const Engine::Vector3 p = u->GetTransform().Position();
+        if (std::fabs(p.y - at.y) > 2.5f) continue;
+        const float dx = p.x - at.x;
+        if (dx < 0) roomLeft = std::min(roomLeft, -dx);
+        else roomRight = std::min(roomRight, dx);
+        const auto* ai = dynamic_cast<const HumanoidAIController*>(u);
+        if (!ai) continue;
+        const float reach = ai->ActualAttackDistance() + HumanoidAIController::EngagedReachSlack;
+        if (reach + 1.0f >= fireDistance) continue;  // it outreaches the soldier: nothing to keep out of
+        const float depth = reach + margin - std::fabs(dx);
+        if (depth <= 0) continue;
+        // A boss or a heavy counts for more than a rifleman.
+        const float weight = 1.0f + std::max(h->MaxValue() / 150.0f - 1.0f, 0.0f);
+        (dx < 0 ? left : right) += depth * weight;
+    }
+    if (left == 0 && right == 0) return 0;
+    // Away from the side that weighs more, when there is room to go.
+    const float way = left > right ? 1.0f : -1.0f;
+    if (std::fabs(left - right) < 0.25f * std::max(left, right)) return 0;  // held evenly from both sides
+    return (way > 0 ? roomRight : roomLeft) > 3.0f ? way : 0.0f;
+}
+
 bool ScriptedPlayer::GrenadeWorthIt(Engine::Vector3 target) const {
     // A group of two or more, or a machine, within a blast's width.
     bool machine = false;
@@ -68,7 +111,15 @@ bool ScriptedPlayer::TakesLyingWeapon(const PlayerController& soldier) const {
     for (const Engine::Handle<WeaponBase>& h : m_Dropped)
         if (h.Get() == next) return false;
     const auto handgun = [](const WeaponBase& w) { return static_cast<int>(w.WeaponType()) <= 2; };
-    return current->IsAmmoOut() || (handgun(*current) && !handgun(*next));
+    if (current->IsAmmoOut()) return true;
+    if (next->IsAmmoOut() || next->WeaponType() == WeaponType::HeavyWeapon) return false;
+    // Reach first: a gun that fires from beyond where riflemen stop to fire
+    // is worth more than one that must come inside their reach (a shotgun
+    // for a machine pistol is no gain).
+    const float mine = current->GetRange(), its = next->GetRange();
+    if (its < std::min(mine, kOutreach)) return false;
+    if (mine < kOutreach && its >= kOutreach) return true;
+    return handgun(*current) && !handgun(*next);
 }
 
 bool ScriptedPlayer::SwapsToHolstered(const PlayerController& soldier) const {
@@ -118,13 +169,25 @@ void ScriptedPlayer::Report(PlayerController& soldier, const BaseCharacterContro
     const Engine::Vector3 me = soldier.GetTransform().Position();
     const int near = EnemiesNear(me, 12, machine);
     const Engine::Vector3 e = enemy ? enemy->GetTransform().Position() : Engine::Vector3{};
+    int inReach = 0;
+    float targetReach = -1;
+    for (BaseCharacterController* u : Engine::Runtime::Get().FindObjectsOfType<BaseCharacterController>()) {
+        if (u->UnitTeam() != UnitTeam::Enemy) continue;
+        const Health* h = u->GetGameObject().GetComponent<Health>();
+        if (!h || h->Dead()) continue;
+        const auto* ai = dynamic_cast<const HumanoidAIController*>(u);
+        if (!ai) continue;
+        const float r = ai->ActualAttackDistance() + 0.5f;
+        if (u == enemy) targetReach = r;
+        if (std::fabs(u->GetTransform().Position().x - me.x) <= r) ++inReach;
+    }
     Engine::Log::Debug(Engine::Str("autopilot t ", m_Clock, " x ", soldier.GetTransform().Position().x, " health ",
                                    health ? health->Value() : 0, " armour ", armor ? armor->Value() : 0, " weapon ",
                                    weapon ? weapon->m_WeaponName : "-", " ", weapon ? weapon->CurrentAmmoInClip() : 0, "/",
                                    weapon ? weapon->CurrentAmmo() : 0, " alt ", alt ? alt->CurrentAmmo() : 0, " heals ",
                                    soldier.HealItems().size(), " grenades ", soldier.Grenades().size(), " nearest ",
                                    enemy ? enemy->GetGameObject().Name() : "-", " at ", e.x, ",", e.y, " health ",
-                                   enemy && enemy->GetGameObject().GetComponent<Health>() ? enemy->GetGameObject().GetComponent<Health>()->Value() : 0, " within 12: ", near, " shots ", m_Shots, " kills ",
+                                   enemy && enemy->GetGameObject().GetComponent<Health>() ? enemy->GetGameObject().GetComponent<Health>()->Value() : 0, " within 12: ", near, " in reach ", inReach, " its reach ", targetReach, " shots ", m_Shots, " kills ",
                                    InGameManager::Instance() ? InGameManager::Instance()->Bodycount() : 0));
 }
 

@@ -27,6 +27,7 @@
 #include "battle/ItemBase.h"
 #include "battle/ItemBox.h"
 #include "characters/Health.h"
+#include "characters/HumanoidAIController.h"
 #include "characters/HumanoidCharacterController.h"
 #include "engine/gfx/Camera.h"
 #include "engine/physics/Collider2D.h"
@@ -177,6 +178,49 @@ TEST_F(BodycountBattle, TheScriptedPlayerWinsEasyVeryShortSuperFastThroughTheInp
     EXPECT_EQ(o.totalToClear, 38);  // 3, 3, 5, 7, 10, 10
     EXPECT_EQ(o.kills, 38);
     EXPECT_EQ(o.phase, 5);
+}
+
+// On Normal with the fresh profile's own kit, the scripted player fights
+// riflemen its gun outreaches from outside the distance where they stop to
+// fire: of the moments such a rifleman is near, it stands in the reach of
+// one in well under a third (walking up to its target regardless of the
+// others, it stood there in about half).
+TEST_F(BodycountBattle, TheScriptedPlayerWinsNormalFromOutsideTheRiflemensReach) {
+    Engine::Random::Seed(7);
+    Tarvex::PlayerDataManager::SetSavedData(Tarvex::PlayerDataManager::CreateNewPlayerData());
+    Tarvex::GlobalData::Difficulty = Tarvex::Difficulty::Normal;
+    Tarvex::GlobalData::GameSpawnSpeed = Tarvex::GameSpawnSpeed::Normal;
+    Engine::Handle<Tarvex::ArenaModeBase> mode = Load();
+    ASSERT_TRUE(mode);
+    AddScriptedPlayer();
+    int closeBy = 0, inReach = 0;
+    const std::function<void(Tarvex::GameModeBase&)> look = [&](Tarvex::GameModeBase&) {
+        const Tarvex::PlayerController* soldier = Tarvex::PlayerController::Instance();
+        const Tarvex::WeaponBase* weapon = soldier ? soldier->CurrentWeapon() : nullptr;
+        if (!weapon || weapon->Reloading() || soldier->Dead()) return;
+        const Engine::Vector3 me = soldier->GetTransform().Position();
+        std::vector<std::pair<float, float>> near;  // distance and reach of the enemies on its level
+        for (auto* u : Engine::Runtime::Get().FindObjectsOfType<Tarvex::HumanoidAIController>()) {
+            const Tarvex::Health* h = u->GetGameObject().GetComponent<Tarvex::Health>();
+            const Engine::Vector3 p = u->GetTransform().Position();
+            if (u->UnitTeam() != Tarvex::UnitTeam::Enemy || !h || h->Dead() || std::fabs(p.y - me.y) > 2.5f) continue;
+            near.emplace_back(std::fabs(p.x - me.x), u->ActualAttackDistance());
+        }
+        const float fire = std::min(13.0f, weapon->GetRange() - 0.3f);
+        bool close = false, inside = false;
+        for (const auto& [d, reach] : near) {
+            if (reach + 1.5f >= fire) continue;  // not outreached
+            close = close || d < reach + 3;
+            inside = inside || d < reach;
+        }
+        if (!close) return;
+        ++closeBy;
+        if (inside) ++inReach;
+    };
+    const ArenaTest::Outcome o = Play(mode, 600, look);
+    ExpectResult(o, Tarvex::GameMode::Bodycount, true);
+    ASSERT_GT(closeBy, 300);
+    EXPECT_LT(3 * inReach, closeBy) << inReach << " of " << closeBy;
 }
 
 TEST_F(BodycountBattle, TheScriptedPlayerDiesAfterAKillAndTheBattleEndsInTheResult) {
