@@ -13,10 +13,12 @@
 #include "characters/Health.h"
 #include "characters/PlayerController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "modes/warfare/WarShopManager.h"
 #include "modes/warfare/WarfareModeBase.h"
+#include "weapons/ExplosionBehaviours.h"
 #include "weapons/GuidedMissile.h"
 #include "weapons/WeaponBase.h"
 
@@ -45,7 +47,8 @@ bool BoxNear(Engine::Vector3 me, float reach, float& x) {
     for (const ItemBox* box : Engine::Runtime::Get().FindObjectsOfType<ItemBox>()) {
         if (!box->GetGameObject().ActiveInHierarchy() || box->ItemGenerated()) continue;
         const Engine::Vector3 at = box->GetTransform().Position();
-        if (std::fabs(at.y - me.y) > 3) continue;
+        // One that came down on a roof is out of its reach.
+        if (at.y - me.y > 1.2f || me.y - at.y > 3) continue;
         const float d = std::fabs(at.x - me.x);
         if (d < best) best = d, x = at.x, found = true;
     }
@@ -57,6 +60,36 @@ bool IncomingStrike() {
     for (const Weapon::GuidedMissile* m : Engine::Runtime::Get().FindObjectsOfType<Weapon::GuidedMissile>())
         if (m->GetGameObject().ActiveInHierarchy()) return true;
     return false;
+}
+
+// How far right it may stand while strikes of ours are on their way: their
+// blast takes friend and foe alike. Unbounded when none is coming.
+float StrikeSafeX(Engine::Vector3 me) {
+    float safe = std::numeric_limits<float>::max();
+    for (const Weapon::GuidedMissile* m : Engine::Runtime::Get().FindObjectsOfType<Weapon::GuidedMissile>()) {
+        if (!m->GetGameObject().ActiveInHierarchy() || m->GetGameObject().Layer() != Engine::Layers::NameToLayer("AllyProjectile")) continue;
+        // Only one still on its way down, to a place near it.
+        const Engine::Vector3 to = m->Destination(), at = m->GetTransform().Position();
+        if (!std::isfinite(to.x) || std::fabs(to.x - me.x) > 40 || at.y < to.y + 0.5f) continue;
+        float reach = 16;  // a cluster's bomblets scatter past its blast
+        if (const auto* blast = m->GetGameObject().GetComponent<Weapon::ExplosionBehaviour>())
+            reach = blast->ExplosionRadius();
+        safe = std::min(safe, m->Destination().x - reach - 2);
+    }
+    return safe;
+}
+
+// Allied soldiers and machines on the ground within `radius` of x.
+int AlliesAround(float x, float radius) {
+    InGameUnitManager* units = InGameUnitManager::Instance();
+    if (!units) return 0;
+    int n = 0;
+    for (const BaseCharacterController* u : units->SpawnedAllies()) {
+        if (!u || u->Flies() || dynamic_cast<const PlayerController*>(u)) continue;
+        if (const Health* h = u->GetGameObject().GetComponent<Health>(); h && h->Dead()) continue;
+        if (std::fabs(u->GetTransform().Position().x - x) < radius) ++n;
+    }
+    return n;
 }
 
 // The furthest allied soldier or machine on the ground (the players not counted).
@@ -93,7 +126,8 @@ WarShopItem FrontLineCourse::Wanted(const PlayerController& soldier) const {
             if (sp >= shop->GetItemCost(WarShopItem::IFVAirDrop)) return WarShopItem::IFVAirDrop;
             if (sp >= shop->GetItemCost(WarShopItem::IFV)) return WarShopItem::IFV;
         }
-        if (sp >= shop->GetItemCost(WarShopItem::CruiseMissile) && dx > 6 && dx < 14 && !IncomingStrike())
+        if (sp >= shop->GetItemCost(WarShopItem::CruiseMissile) && dx > 6 && dx < 14 && !IncomingStrike() &&
+            AlliesAround(me.x + 10, 10) <= 1)
             return WarShopItem::CruiseMissile;
         break;
     }
@@ -107,10 +141,18 @@ WarShopItem FrontLineCourse::Wanted(const PlayerController& soldier) const {
         const float dx = u->GetTransform().Position().x - me.x;
         if (dx > 6 && dx < 15) ++crowd;
     }
-    if (crowd >= 3 && sp >= shop->GetItemCost(WarShopItem::CruiseMissile) && !IncomingStrike())
+    if (crowd >= 3 && sp >= shop->GetItemCost(WarShopItem::CruiseMissile) && !IncomingStrike() &&
+        3 * AlliesAround(me.x + 10, 10) <= crowd)
         return WarShopItem::CruiseMissile;
-    if (soldier.HealItems().empty() && sp >= shop->GetItemCost(WarShopItem::PortableMedikits) + reserve / 4)
+    // Med kits come first when it is hurt: the armour can wait for the next points.
+    const Health* health = soldier.GetGameObject().GetComponent<Health>();
+    const bool hurt = health && health->Value() < 0.8f * health->MaxValue();
+    if (soldier.HealItems().empty() &&
+        sp >= shop->GetItemCost(WarShopItem::PortableMedikits) + (hurt ? 0 : reserve / 4))
         return WarShopItem::PortableMedikits;
+    if (soldier.Grenades().empty() &&
+        sp >= shop->GetItemCost(WarShopItem::FragGrenades) + (hurt ? 0 : reserve / 4))
+        return WarShopItem::FragGrenades;
     if (const Armor* armor = soldier.GetGameObject().GetComponent<Armor>();
         armor && armor->MaxValue() > 0 && armor->Value() < 0.2f * armor->MaxValue() &&
         sp >= shop->GetItemCost(WarShopItem::BodyArmor))
@@ -129,8 +171,9 @@ bool FrontLineCourse::ShopStep(CourseStep& step, const PlayerController& soldier
     if (!shop || !shop->OpenButton() || !shop->OpenButton()->ActiveInHierarchy()) return false;
     // A purchase went through: on to the next level, and the panel closed if it stayed open.
     if (m_SpentBefore >= 0 && shop->Sold() > m_SpentBefore) {
+        // (A second click can land before the first one's sale shows.)
+        m_Purchases += shop->Sold() - m_SpentBefore;
         m_SpentBefore = -1;
-        ++m_Purchases;
         m_ShopSince = -1;
         if (!m_ShoppingList.empty() && shop->LastSold() == m_ShoppingList[m_NextLevel % m_ShoppingList.size()])
             ++m_NextLevel;
@@ -190,6 +233,25 @@ CourseStep FrontLineCourse::NextStep(const PlayerController& soldier, float cloc
     if (const Health* h = soldier.GetGameObject().GetComponent<Health>();
         h && h->Value() < 0.6f * h->MaxValue() && !soldier.HealItems().empty())
         step.press = "H";
+    // A knot of enemies ahead within a throw: a grenade among them.
+    if (step.press.empty() && !soldier.Grenades().empty() && clock >= m_NextGrenade) {
+        int knot = 0;
+        float sum = 0;
+        for (const BaseCharacterController* u : Engine::Runtime::Get().FindObjectsOfType<BaseCharacterController>()) {
+            if (u->UnitTeam() != UnitTeam::Enemy || u->Flies()) continue;
+            if (const Health* h = u->GetGameObject().GetComponent<Health>(); !h || h->Dead()) continue;
+            const float dx = u->GetTransform().Position().x - me.x;
+            if (dx < m_GrenadeNear || dx > m_GrenadeFar) continue;
+            const int weight = dynamic_cast<const MachineCharacterController*>(u) ? 2 : 1;
+            knot += weight;
+            sum += weight * u->GetTransform().Position().x;
+        }
+        if (knot >= 2) {
+            step.aimAt = Engine::Vector3{sum / static_cast<float>(knot), me.y + 1.5f, 0};
+            step.press = "G";
+            m_NextGrenade = clock + 2;
+        }
+    }
     // The point to take next: the first that is not ours.
     const auto& points = m_Mode.Points();
     int next = -1;
@@ -207,7 +269,7 @@ CourseStep FrontLineCourse::NextStep(const PlayerController& soldier, float cloc
     // The shop, with nobody in range (it keeps firing meanwhile); out of med
     // kits and hurt, or with armour or a crowd ahead, whatever is near.
     const WarShopItem urgent = Wanted(soldier);
-    const bool pressing = urgent == WarShopItem::PortableMedikits || urgent == WarShopItem::IFV ||
+    const bool pressing = urgent == WarShopItem::PortableMedikits || urgent == WarShopItem::FragGrenades || urgent == WarShopItem::IFV ||
                           urgent == WarShopItem::IFVAirDrop || urgent == WarShopItem::CruiseMissile;
     if ((!threat || (pressing && enemyDistance > m_ShopDistance)) && ShopStep(step, soldier, clock)) return step;
     // A cabinet of ours nearby while hurt or short of ammunition.
@@ -230,11 +292,17 @@ CourseStep FrontLineCourse::NextStep(const PlayerController& soldier, float cloc
         }
     m_AtCabinet = false;
     // A box that fell for it.
+    // (Under fire only one that lies behind it or beside it.)
     float boxX = 0;
-    if (!threat && BoxNear(me, 8, boxX)) {
+    if (clock >= m_NoBoxesUntil && BoxNear(me, 8, boxX) && (!threat || boxX < me.x + 1.5f) &&
+        boxX < StrikeSafeX(me)) {
+        // A box it cannot get to in a while is left lying.
+        if (m_BoxSince < 0 || std::fabs(boxX - m_BoxX) > 0.5f) m_BoxSince = clock, m_BoxX = boxX;
+        if (clock - m_BoxSince > 6) m_NoBoxesUntil = clock + 15, m_BoxSince = -1;
         step.walkTo = boxX;
         return step;
     }
+    m_BoxSince = -1;
     if (next != m_LastPoint && std::fabs(targetX - me.x) < 1.5f) {
         m_LastPoint = next;
         ++m_PointsReached;
@@ -245,12 +313,28 @@ CourseStep FrontLineCourse::NextStep(const PlayerController& soldier, float cloc
     float walkTo = targetX;
     // The time it gives the allies runs from when this point became the next.
     if (next != m_WaitTarget) m_WaitTarget = next, m_WaitingSince = clock;
-    if (const std::optional<float> lead = AllyLead();
-        lead && *lead + m_LeadMargin < targetX - 1 && clock - m_WaitingSince < m_MaxHold)
+    // It pushes on past a held-up lead only into a thinned front, whole.
+    int ahead = 0;
+    for (const BaseCharacterController* u : Engine::Runtime::Get().FindObjectsOfType<BaseCharacterController>()) {
+        if (u->UnitTeam() != UnitTeam::Enemy) continue;
+        if (const Health* h = u->GetGameObject().GetComponent<Health>(); !h || h->Dead()) continue;
+        const float dx = u->GetTransform().Position().x - me.x;
+        if (dx > -2 && dx < m_FireDistance) ++ahead;
+    }
+    const bool whole = !health || health->Value() >= 0.6f * health->MaxValue();
+    const bool stocked = soldier.HealItems().size() >= 3;
+    const bool pushOn = clock - m_WaitingSince >= m_MaxHold && whole && (ahead <= 1 || (stocked && ahead <= 3));
+    const std::optional<float> lead = AllyLead();
+    if (lead && *lead + m_LeadMargin < targetX - 1 && !pushOn)
         walkTo = std::max(*lead + m_LeadMargin, me.x - 0.3f);
+    // No allies out at all: it waits for them where it stands against a crowd.
+    else if (!lead && ahead >= 3)
+        walkTo = std::min(walkTo, me.x);
     // Hurt with nothing to heal: back behind the lead.
-    if (health && health->Value() < 0.35f * health->MaxValue() && soldier.HealItems().empty())
-        if (const std::optional<float> lead = AllyLead()) walkTo = std::min(walkTo, *lead - 3);
+    if (health && health->Value() < 0.4f * health->MaxValue() && soldier.HealItems().empty())
+        walkTo = std::min(walkTo, lead ? *lead - 8 : me.x - 4);
+    // Clear of the blast of a strike of ours on its way.
+    walkTo = std::min(walkTo, StrikeSafeX(me));
     step.walkTo = walkTo;
     if (std::fabs(targetX - me.x) < 0.5f && weapon && weapon->Reloading()) step.hold.insert("S");
     // A wall of enemies between it and the point: over them with a leap.

@@ -44,6 +44,9 @@ public:
     float m_LeadMargin = -2.5f;
     // Keeps this far from enemy armour (beyond its guns' reach).
     float m_ArmourDistance = 12;
+    // Throws a grenade at a knot of enemies this far ahead.
+    float m_GrenadeNear = 3.5f;
+    float m_GrenadeFar = 10;
 
 private:
     // The shop's step, when it has business there now; false otherwise.
@@ -66,6 +69,10 @@ private:
     float m_WaitingSince = -1;
     int m_WaitTarget = -1;
     float m_NextLeap = 0;
+    float m_NextGrenade = 0;
+    float m_BoxSince = -1;
+    float m_BoxX = 0;
+    float m_NoBoxesUntil = 0;
 };
 
 }  // namespace Tarvex
