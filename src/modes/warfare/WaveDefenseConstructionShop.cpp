@@ -135,11 +135,11 @@ std::string WaveDefenseConstructionShop::GetShopText() {
 void WaveDefenseConstructionShop::Interact() {
     WaveDefenseModeBase* mode = Mode();
     if (!mode) return;
+    mode->AddPendingPayment(m_Cost);
     if (Net::IsHost()) {
         ConstructFromMaster(m_Cost);
         return;
     }
-    mode->AddPendingPayment(m_Cost);
     Net::Call(*this, "ConstructFromMaster", Net::Target::Host, {std::int32_t{m_Cost}});
 }
 
@@ -251,8 +251,9 @@ BaseCharacterController* WaveDefenseBarricadeShop::Spawn(WaveDefenseModeBase& mo
 }
 
 void WaveDefenseBarricadeShop::OnBuilt(BaseCharacterController& barricade) {
-    // The barricade faces the way its site opens, on every device.
-    const bool turned = !m_LeftDirection;
+    // The barricade faces the way its site says, on every device: left is
+    // the side view turned about the vertical axis.
+    const bool turned = m_LeftDirection;
     if (Engine::Transform* mesh = barricade.GetTransform().Find("Mesh"))
         mesh->SetLocalRotation(turned ? Engine::Quaternion::Euler(0, 180, 0) : Engine::Quaternion::Identity());
     Net::Call(*this, "SyncMeshTurned", Net::Target::Others, {turned});

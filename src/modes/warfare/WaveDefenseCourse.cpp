@@ -104,6 +104,15 @@ bool WaveDefenseCourse::NextErrand(const PlayerController& soldier, Errand& erra
                                    gates.empty() ? nullptr : gates.front(), upgradable(sentries), unbuilt(barricades, 0),
                                    unbuilt(sentries, 0), upgradable(barricades)};
     const char* names[] = {"barricade", "sentry", "weapon", "expand", "sentryUpgrade", "barricade", "sentry", "barricadeUpgrade"};
+    // Endless play: a construction level and weapon upgrades once the field stands.
+    if (m_Mode.InfiniteMode() && m_Mode.Wave() >= 5) {
+        for (auto* shop : ShopsOf<WaveDefenseConstructionLevelIncreaseShop>(me))
+            if (Bought("constructionLevel") < 1 && affordable(shop, 50)) return take("constructionLevel", shop);
+        for (auto* shop : ShopsOf<WaveDefenseWeaponUpgradeShop>(me))
+            if (Bought("weaponUpgrade") < 3 && WaveDefenseWeaponUpgradeShop::CanUpgrade(weapon) &&
+                dp >= shop->CalculateCost() + 80)
+                return take("weaponUpgrade", shop);
+    }
     for (std::size_t i = 0; i < std::size(plan); ++i) {
         if (i == 2) {
             // The first better weapon once it is a rifle's worth, the next ones later.
@@ -118,13 +127,6 @@ bool WaveDefenseCourse::NextErrand(const PlayerController& soldier, Errand& erra
         if (affordable(plan[i])) return take(names[i], plan[i]);
         // Saving up for the next step of the plan.
         if (plan[i] && i < 5) break;
-    }
-    if (m_Mode.InfiniteMode()) {
-        for (auto* shop : ShopsOf<WaveDefenseConstructionLevelIncreaseShop>(me))
-            if (!upgradable(sentries) && !upgradable(barricades) && affordable(shop, 100)) return take("constructionLevel", shop);
-        for (auto* shop : ShopsOf<WaveDefenseWeaponUpgradeShop>(me))
-            if (WaveDefenseWeaponUpgradeShop::CanUpgrade(weapon) && dp >= shop->CalculateCost() + 60)
-                return take("weaponUpgrade", shop);
     }
     return false;
 }
@@ -213,7 +215,9 @@ CourseStep WaveDefenseCourse::NextStep(const PlayerController& soldier, float cl
     bool shopAlive = false;
     for (const WaveDefenseShopBase* s : Engine::Runtime::Get().FindObjectsOfType<WaveDefenseShopBase>())
         if (s == m_ErrandShop) shopAlive = true;
-    if (!m_Errand.empty() && (!shopAlive || clock - m_ErrandSince > 20 || (!calm && enemyDistance < 4))) {
+    // A repair waits for a lull; a purchase is finished unless they are upon it.
+    const float abort = m_Errand == "repair" ? m_ShopDistance : m_CloseDistance;
+    if (!m_Errand.empty() && (!shopAlive || clock - m_ErrandSince > 20 || (enemy && enemyDistance < abort))) {
         m_Errand.clear();
         m_ErrandShop = nullptr;
     }
@@ -242,9 +246,14 @@ CourseStep WaveDefenseCourse::NextStep(const PlayerController& soldier, float cl
         }
         return step;
     }
-    // Holds the middle, a step toward the side that threatens.
+    // Holds the middle, a step toward the side that threatens; backs away
+    // from one that comes too close.
     float hold = 0;
     if (threat) hold = enemy->GetTransform().Position().x > me.x ? 1.5f : -1.5f;
+    if (enemy && enemyDistance < m_CloseDistance) {
+        const float away = enemy->GetTransform().Position().x > me.x ? -1.0f : 1.0f;
+        hold = std::clamp(me.x + away * 3.0f, -m_Retreat, m_Retreat);
+    }
     step.walkTo = hold;
     return step;
 }

@@ -29,6 +29,9 @@ public:
     float m_FireDistance = 14;
     // Shops only with no enemy this close.
     float m_ShopDistance = 9;
+    // Backs away from an enemy this close (within the middle's reach).
+    float m_CloseDistance = 3.5f;
+    float m_Retreat = 9;
 
 private:
     struct Errand {

@@ -75,11 +75,11 @@ void WaveDefenseMapExpandShop::Interact() {
     if (!mode) return;
     const int paid = m_Cost;
     SetShown(false);
+    mode->AddPendingPayment(paid);
     if (Net::IsHost()) {
         DestroyExpandShopFromMaster(paid);
         return;
     }
-    mode->AddPendingPayment(paid);
     Net::Call(*this, "DestroyExpandShopFromMaster", Net::Target::Host, {std::int32_t{paid}});
 }
 

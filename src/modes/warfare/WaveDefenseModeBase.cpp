@@ -333,6 +333,27 @@ void WaveDefenseModeBase::SpawnEnemyBoss(Engine::Vector3 at, const GameDifficult
     if (!SpawnEnemyBossConcrete(at, phase, waveBonus)) --m_RemainKillForClear;
 }
 
+BaseCharacterController* WaveDefenseModeBase::SpawnPhaseUnit(int phaseIndex, int pointIndex, bool boss, int waveBonus) {
+    const std::vector<Engine::Transform*> points = GetSpawnPoints();
+    if (!Net::IsHost() || phaseIndex < 0 || phaseIndex >= static_cast<int>(m_Phases.size()) || pointIndex < 0 ||
+        pointIndex > 1 || !points[static_cast<std::size_t>(pointIndex)])
+        return nullptr;
+    const GameDifficultyPhase& phase = m_Phases[static_cast<std::size_t>(phaseIndex)];
+    const Engine::Vector3 at = points[static_cast<std::size_t>(pointIndex)]->Position();
+    ++m_RemainKillForClear;
+    if (boss) {
+        ++m_BossesSpawned;
+        BaseCharacterController* unit = SpawnEnemyBossConcrete(at, phase, waveBonus);
+        if (!unit) --m_RemainKillForClear;
+        return unit;
+    }
+    ++m_CurrentSpawned;
+    ++m_RegularSpawned;
+    BaseCharacterController* unit = SpawnEnemyConcrete(at, phase, waveBonus);
+    if (!unit) --m_RemainKillForClear, --m_CurrentSpawned;
+    return unit;
+}
+
 void WaveDefenseModeBase::OnSpawnedUnitDead(Health&, bool special) {
     if (special) HandleEnemyBossDead();
     else HandleEnemyDead();
@@ -358,7 +379,6 @@ int WaveDefenseModeBase::RequestActor() {
 void WaveDefenseModeBase::HandleEnemyDead() {
     ++m_Killed;
     const int amount = EnemyKillAward(m_Phase, Net::RoomPlayerCount());
-    GrantAll(amount);
     Net::Call(*this, "GiveDP", Net::Target::All, {std::int32_t{amount}});
     --m_RemainKillForClear;
     // Only the regular enemies were counted in.
@@ -369,7 +389,6 @@ void WaveDefenseModeBase::HandleEnemyBossDead() {
     ++m_KilledBoss;
     const int amount = BossKillAward(m_Phase, Net::RoomPlayerCount());
     if (amount > 0) {
-        GrantAll(amount);
         Net::Call(*this, "GiveDP", Net::Target::All, {std::int32_t{amount}});
     }
     --m_RemainKillForClear;
@@ -384,6 +403,8 @@ void WaveDefenseModeBase::GiveDP(int amount) {
         Engine::Log::Warning(Engine::Str("WaveDefense: refused an award of ", amount, " DP."));
         return;
     }
+    // The host's own award is every player's: its account of each grows alike.
+    if (Net::IsHost()) GrantAll(amount);
     SetDefensePoints(m_DefensePoints + amount);
 }
 

@@ -81,6 +81,9 @@ public:
     static int BossKillAward(int phaseIndex, int players);
     static int WaveClearAward(int wave, int players);
     std::vector<Engine::Transform*> GetSpawnPoints() const;
+    // Host: one more enemy of a phase at a spawn point, as a wave spawns it,
+    // counted into the wave in play (benchmarks and tests set a field up).
+    BaseCharacterController* SpawnPhaseUnit(int phaseIndex, int pointIndex, bool boss, int waveBonus);
 
     // The shops.
     void InteractShop();

@@ -147,10 +147,10 @@ void WaveDefenseConstructionLevelIncreaseShop::Interact() {
     WaveDefenseModeBase* mode = Mode();
     if (!mode) return;
     // The host raises the one maximum every site is built to.
+    mode->AddPendingPayment(m_Cost);
     if (Net::IsHost()) {
         mode->RaiseConstructionLevelFromBuyer(m_Cost);
     } else {
-        mode->AddPendingPayment(m_Cost);
         Net::Call(*mode, "RaiseConstructionLevelFromBuyer", Net::Target::Host, {std::int32_t{m_Cost}});
     }
 }
