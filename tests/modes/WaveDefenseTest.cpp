@@ -8,6 +8,7 @@
 #include "app/GlobalData.h"
 #include "app/i18n/LanguageManager.h"
 #include "battle/BattleLaunch.h"
+#include "battle/InGameUIManager.h"
 #include "battle/InGameUnitManager.h"
 #include "battle/Net.h"
 #include "characters/Armor.h"
@@ -395,6 +396,11 @@ TEST_F(WaveDefenseBattle, EndlessPlayUpgradesWeaponsAndRaisesTheConstructionLeve
                                                               Tarvex::GameLength::Infinite);
     ASSERT_TRUE(mode);
     EXPECT_TRUE(mode->InfiniteMode());
+    // The objective tells the wave reached, not a count that never runs out.
+    Tarvex::InGameUIManager* ui = Tarvex::InGameUIManager::Instance();
+    ASSERT_TRUE(ui);
+    EXPECT_EQ(ui->ObjectiveText().find("2147483647"), std::string::npos);
+    EXPECT_NE(ui->ObjectiveText().find('1'), std::string::npos) << ui->ObjectiveText();
     auto* upgrade = Find<Tarvex::WaveDefenseWeaponUpgradeShop>();
     auto* level = Find<Tarvex::WaveDefenseConstructionLevelIncreaseShop>();
     ASSERT_TRUE(upgrade && level);

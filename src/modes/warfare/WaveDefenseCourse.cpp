@@ -55,7 +55,7 @@ int WaveDefenseCourse::Bought(const std::string& what) const {
     return 0;
 }
 
-bool WaveDefenseCourse::NextErrand(const PlayerController& soldier, Errand& errand) const {
+bool WaveDefenseCourse::NextErrand(const PlayerController& soldier, Errand& errand, bool calm) const {
     const int dp = m_Mode.DefensePoints();
     const float me = soldier.GetTransform().Position().x;
     const Health* health = soldier.GetGameObject().GetComponent<Health>();
@@ -66,10 +66,14 @@ bool WaveDefenseCourse::NextErrand(const PlayerController& soldier, Errand& erra
         return true;
     };
     auto affordable = [&](WaveDefenseShopBase* shop, int reserve = 0) { return shop && dp >= shop->Cost() + reserve; };
+    // Healing and ammunition in the middle of a fight too, when short.
     for (WaveDefenseHealShop* shop : ShopsOf<WaveDefenseHealShop>(me))
-        if (health && health->Value() < 0.6f * health->MaxValue() && affordable(shop)) return take("heal", shop);
+        if (health && health->Value() < (calm ? 0.7f : 0.5f) * health->MaxValue() && affordable(shop))
+            return take("heal", shop);
     for (WaveDefenseAmmoShop* shop : ShopsOf<WaveDefenseAmmoShop>(me))
-        if (weapon && weapon->CurrentAmmo() < weapon->MaxAmmo() / 2 && affordable(shop)) return take("ammo", shop);
+        if (weapon && weapon->CurrentAmmo() < weapon->MaxAmmo() / (calm ? 2 : 5) && affordable(shop))
+            return take("ammo", shop);
+    if (!calm) return false;
     // A damaged construction first: repairs cost nothing.
     for (auto* site : ShopsOf<WaveDefenseConstructionShop>(me))
         if (const BaseCharacterController* c = site->Construction())
@@ -200,9 +204,9 @@ CourseStep WaveDefenseCourse::NextStep(const PlayerController& soldier, float cl
     if (PanelStep(step, clock)) return step;
     m_PanelSince = -1;
     const bool calm = !enemy || enemyDistance > m_ShopDistance;
-    if (m_Errand.empty() && calm) {
+    if (m_Errand.empty() && (calm || enemyDistance > m_CloseDistance)) {
         Errand errand;
-        if (NextErrand(soldier, errand)) {
+        if (NextErrand(soldier, errand, calm)) {
             m_Errand = errand.what;
             m_ErrandShop = errand.shop;
             m_SoldBefore = errand.shop->Sold();
@@ -216,7 +220,8 @@ CourseStep WaveDefenseCourse::NextStep(const PlayerController& soldier, float cl
     for (const WaveDefenseShopBase* s : Engine::Runtime::Get().FindObjectsOfType<WaveDefenseShopBase>())
         if (s == m_ErrandShop) shopAlive = true;
     // A repair waits for a lull; a purchase is finished unless they are upon it.
-    const float abort = m_Errand == "repair" ? m_ShopDistance : m_CloseDistance;
+    const float abort = m_Errand == "repair" ? m_ShopDistance : m_Errand == "heal" || m_Errand == "ammo" ? 1.5f
+                                                                                                       : m_CloseDistance;
     if (!m_Errand.empty() && (!shopAlive || clock - m_ErrandSince > 20 || (enemy && enemyDistance < abort))) {
         m_Errand.clear();
         m_ErrandShop = nullptr;

@@ -39,7 +39,7 @@ private:
         WaveDefenseShopBase* shop = nullptr;
         float x = 0;
     };
-    bool NextErrand(const PlayerController& soldier, Errand& errand) const;
+    bool NextErrand(const PlayerController& soldier, Errand& errand, bool calm) const;
     bool PanelStep(CourseStep& step, float clock);
 
     const WaveDefenseModeBase& m_Mode;

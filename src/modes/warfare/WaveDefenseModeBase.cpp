@@ -178,7 +178,7 @@ void WaveDefenseModeBase::UpdateObjective(int wavesLeft) {
     InGameUIManager* ui = Ui();
     if (!ui) return;
     // Endless play tells the wave reached, not a count that never runs out.
-    if (m_InfiniteMode) ui->SetObjectiveText({18, std::max(m_Wave, 1)});
+    if (m_InfiniteMode) ui->SetObjectiveText({19, std::max(m_Wave, 1)});
     else ui->SetObjectiveText({13, wavesLeft});
 }
 
