@@ -141,6 +141,7 @@ std::string BattleReportLine(const BattleReport& r) {
     line["frames"] = r.frames;
     line["seed"] = r.seed;
     if (!r.saved) line["saved"] = false;
+    if (r.wave) line["wave"] = *r.wave;
     return line.dump();
 }
 
@@ -208,6 +209,7 @@ BattleReport CommandLineBattle::Snapshot() const {
     if (const GameModeBase* mode = GameModeBase::Instance()) {
         r.extraCash = mode->ExtraCashReward();
         r.extraEXP = mode->ExtraEXPReward();
+        r.wave = mode->ReportedWave();
         if (m_Ended || mode->IsGameOver()) r.outcome = mode->Clear() ? "clear" : "fail";
         if (r.outcome == "fail") {
             if (mode->LostByPlayerDeath()) r.failure = "PlayerDead";

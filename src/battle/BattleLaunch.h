@@ -66,6 +66,8 @@ struct BattleReport {
     std::uint64_t seed = 0;
     // False when the profile could not be written.
     bool saved = true;
+    // The wave reached, in a mode that counts waves.
+    std::optional<int> wave;
 };
 // The JSON line of a battle.
 std::string BattleReportLine(const BattleReport& report);

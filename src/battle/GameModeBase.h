@@ -66,6 +66,8 @@ public:
     virtual int Kills() const = 0;
     virtual int ExtraCashReward() const = 0;
     virtual int ExtraEXPReward() const = 0;
+    // The wave the battle reached, in a mode that counts waves.
+    virtual std::optional<int> ReportedWave() const { return std::nullopt; }
 
     // The point of a player id; the first point (and a logged error) for an
     // id the scene has no point for.

@@ -608,7 +608,7 @@ std::string InGameUIManager::GetObjectiveText(const std::vector<int>& raw) {
         return "Unknown";
     }
     const int type = raw[0];
-    const bool counted = type == 0 || type == 13 || type == 17;
+    const bool counted = type == 0 || type == 13 || type == 17 || type == 19;
     // A counted line without its number is refused, not read past the end.
     if (counted && raw.size() < 2) {
         Engine::Log::Error(Engine::Str("Invalid Objective Text Type: ", type));
@@ -634,6 +634,8 @@ std::string InGameUIManager::GetObjectiveText(const std::vector<int>& raw) {
         case 15: return g.BaseInfiltrationObjectiveText1;
         case 16: return g.BaseInfiltrationObjectiveText2;
         case 17: return Format::Replace(g.captureAllBase, {n});
+        // Endless waves: the wave reached.
+        case 19: return Format::Replace("{0} {1}", {g.wave, n});
         default: break;
     }
     Engine::Log::Error(Engine::Str("Invalid Objective Text Type: ", type));
@@ -649,8 +651,8 @@ void InGameUIManager::SetObjectiveTextLocal(std::vector<int> rawData) {
     // A line of an unknown kind, or a counted one without its number, keeps
     // the objective as it is.
     const int type = rawData.empty() ? -1 : rawData[0];
-    const bool counted = type == 0 || type == 13 || type == 17;
-    if (type < 0 || type > 17 || (counted && rawData.size() < 2)) {
+    const bool counted = type == 0 || type == 13 || type == 17 || type == 19;
+    if (type < 0 || type > 19 || type == 18 || (counted && rawData.size() < 2)) {
         Engine::Log::Warning(Engine::Str("SetObjectiveTextLocal: refused an objective of kind ", type, " with ",
                                          rawData.size(), " values."));
         return;

@@ -18,6 +18,9 @@
 #include "engine/core/Runtime.h"
 #include "menus/InGamePauseView.h"
 #include "modes/warfare/WarShopManager.h"
+#include "characters/PlayerController.h"
+#include "modes/warfare/WaveDefenseServiceShops.h"
+#include "modes/warfare/WeaponShopManager.h"
 
 namespace Tarvex::Menus {
 
@@ -127,9 +130,24 @@ bool OpenHostPanel() {
     return true;
 }
 
+// The weapon panel of a wave defence, opened at its stall with the first
+// weapon chosen.
+bool OpenWeaponShop() {
+    std::vector<WaveDefenseWeaponShop*> stalls = Engine::Runtime::Get().FindObjectsOfType<WaveDefenseWeaponShop>();
+    PlayerController* soldier = PlayerController::Instance();
+    if (stalls.empty() || !soldier || !WeaponShopManager::Instance()) return false;
+    const Engine::Vector3 at = stalls.front()->GetTransform().Position();
+    soldier->Teleport({at.x, at.y + 0.1f, 0});
+    stalls.front()->Interact();
+    WeaponShopManager* panel = WeaponShopManager::Instance();
+    panel->Select(0);
+    return panel->Opened();
+}
+
 const BattlePanel kBattlePanels[] = {
     {"InGamePauseView", OpenPause},
     {"InGameAdminView", OpenHostPanel},
+    {"WeaponShop", OpenWeaponShop},
 };
 
 // The war shop of a warfare battle, on one of its tabs ("WarShop/Player");

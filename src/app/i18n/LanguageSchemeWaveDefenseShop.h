@@ -26,6 +26,7 @@ struct LanguageSchemeWaveDefenseShop {
     std::string IncreaseConstructionMaxLevel;
     std::string InvalidWeaponToUpgrade;
     std::string UpgradeWeapon;
+    std::string maxLevelReached;  // a site at the construction maximum refuses
 
     // Calls visit(name, field) for every field of self, in declaration order.
     template <class Self, class Visitor>
@@ -51,6 +52,7 @@ struct LanguageSchemeWaveDefenseShop {
         visit("IncreaseConstructionMaxLevel", self.IncreaseConstructionMaxLevel);
         visit("InvalidWeaponToUpgrade", self.InvalidWeaponToUpgrade);
         visit("UpgradeWeapon", self.UpgradeWeapon);
+        visit("maxLevelReached", self.maxLevelReached);
     }
 };
 
