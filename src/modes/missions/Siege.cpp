@@ -225,6 +225,15 @@ void Siege::OnStart() {
     // the view shows first.
     if (m_WorldBounds.y > m_WorldBounds.x) Battlefield::SetHorizontalBounds(m_WorldBounds.x, m_WorldBounds.y);
     if (m_CityAmbientSound) m_CityAmbientSound->SetActive(false);
+    // The panel and the world texts follow a change of language.
+    if (I18N::LanguageManager* language = I18N::LanguageManager::Instance())
+        language->OnLanguageChanged().AddListener(*this, [this](const I18N::LanguageScheme&) {
+            UpdateWorldTexts();
+            UpdateTitleTexts();
+            UpdateRemainFloorText();
+            UpdateCollectedText();
+            UpdateReinforcementsTimeText();
+        });
     StartRoutine(CoStartGame());
 }
 
