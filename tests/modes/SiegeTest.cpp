@@ -176,9 +176,16 @@ TEST(SiegeTables, FloorsTimersAndResistancesByDifficultyAndErrorsOutsideThem) {
 // and 1 on the rooftop (Easy); the team-mates follow the host through
 // every door, and the view keeps within the piece it entered.
 TEST_F(SiegeBattle, FloorsClimbToTheRooftopAndTheRemainingFloorsCountDown) {
-    Siege* mode = Arrive(Start());
+    Siege* mode = Start();
     ASSERT_NE(mode, nullptr);
+    // The view rides with the van, and the soldier steps out of its door.
+    ASSERT_NE(mode->m_ApproachingVanAnimator, nullptr);
+    Engine::Transform& van = mode->m_ApproachingVanAnimator->GetTransform();
+    EXPECT_EQ(Tarvex::PlayerCameraController::Instance()->Target(), van.Find("Sprite/CamTrack"));
+    ASSERT_EQ(Arrive(mode), mode);
     Untouchable();
+    EXPECT_LT(std::fabs(Soldier()->GetTransform().Position().x - van.Find("Sprite/PlayerPosition")->Position().x), 0.5f);
+    EXPECT_NE(Tarvex::PlayerCameraController::Instance()->Target(), van.Find("Sprite/CamTrack"));
     const auto& g = Tarvex::I18N::LanguageManager::Data().game;
     auto remaining = [&](int n) {
         return Tarvex::TextFormat::Format("- {0} ({1})", {g.ClearBuilding, Tarvex::TextFormat::Format(g.RemainigFloors, {n})});

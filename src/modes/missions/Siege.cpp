@@ -257,10 +257,17 @@ void Siege::BuildTransitions() {
         });
 }
 
+Engine::Transform* Siege::VanMarker(const std::string& name) const {
+    // A marker of the van: its own child, or one riding on the moving body.
+    if (!m_ApproachingVanAnimator) return nullptr;
+    Engine::Transform& van = m_ApproachingVanAnimator->GetTransform();
+    if (Engine::Transform* t = van.Find(name)) return t;
+    return van.Find("Sprite/" + name);
+}
+
 Engine::Routine Siege::CoStartGame() {
     PlayerCameraController* camera = PlayerCameraController::Instance();
-    Engine::Transform* camTrack =
-        m_ApproachingVanAnimator ? m_ApproachingVanAnimator->GetTransform().Find("CamTrack") : nullptr;
+    Engine::Transform* camTrack = VanMarker("CamTrack");
     if (camera && camTrack) camera->SetTarget(camTrack);
     RunOpening(ObjectiveType(), false, MissionText());
     ClampWeaponRanges();
@@ -282,8 +289,7 @@ Engine::Routine Siege::CoStartGame() {
 
     if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlaySound(audio->CarDoorOpenAndCloseSound());
     PlayerController* soldier = PlayerController::Instance();
-    Engine::Transform* door =
-        m_ApproachingVanAnimator ? m_ApproachingVanAnimator->GetTransform().Find("PlayerPosition") : nullptr;
+    Engine::Transform* door = VanMarker("PlayerPosition");
     if (soldier && door) {
         Engine::Vector3 at = door->Position();
         at.z = 0;
