@@ -21,6 +21,8 @@
 #include "characters/HumanoidCharacterController.h"
 #include "characters/PlayerController.h"
 #include "engine/core/GameObject.h"
+#include "engine/gfx/text/WorldText.h"
+#include "app/i18n/Language.h"
 #include "engine/net/NetworkCore.h"
 #include "engine/net/NetworkView.h"
 #include "modes/ModeSceneTest.h"
@@ -174,9 +176,16 @@ TEST(SiegeTables, FloorsTimersAndResistancesByDifficultyAndErrorsOutsideThem) {
 // and 1 on the rooftop (Easy); the team-mates follow the host through
 // every door, and the view keeps within the piece it entered.
 TEST_F(SiegeBattle, FloorsClimbToTheRooftopAndTheRemainingFloorsCountDown) {
-    Siege* mode = Arrive(Start());
+    Siege* mode = Start();
     ASSERT_NE(mode, nullptr);
+    // The view rides with the van, and the soldier steps out of its door.
+    ASSERT_NE(mode->m_ApproachingVanAnimator, nullptr);
+    Engine::Transform& van = mode->m_ApproachingVanAnimator->GetTransform();
+    EXPECT_EQ(Tarvex::PlayerCameraController::Instance()->Target(), van.Find("Sprite/CamTrack"));
+    ASSERT_EQ(Arrive(mode), mode);
     Untouchable();
+    EXPECT_LT(std::fabs(Soldier()->GetTransform().Position().x - van.Find("Sprite/PlayerPosition")->Position().x), 0.5f);
+    EXPECT_NE(Tarvex::PlayerCameraController::Instance()->Target(), van.Find("Sprite/CamTrack"));
     const auto& g = Tarvex::I18N::LanguageManager::Data().game;
     auto remaining = [&](int n) {
         return Tarvex::TextFormat::Format("- {0} ({1})", {g.ClearBuilding, Tarvex::TextFormat::Format(g.RemainigFloors, {n})});
@@ -628,6 +637,28 @@ TEST_F(SiegeBattle, TheTwinsStreetHasNoEnemyAndItsZombiesNoArmour) {
     }
     for (float h : healths) EXPECT_TRUE(h == 50 || h == 75) << h;
     EXPECT_EQ(healths.count(50), 1u);
+}
+
+// A change of language mid-battle refills the panel and the world texts.
+TEST_F(SiegeBattle, ThePanelFollowsAChangeOfLanguage) {
+    auto* languages = Tarvex::I18N::LanguageManager::Instance();
+    if (!languages) languages = Engine::CreateObject("LanguageManager")->AddComponent<Tarvex::I18N::LanguageManager>();
+    Step(1, 1.0f / 30.0f);
+    languages = Tarvex::I18N::LanguageManager::Instance();
+    ASSERT_NE(languages, nullptr);
+    languages->SetLanguage(Tarvex::I18N::Language::English);
+    Siege* mode = Arrive(Start());
+    ASSERT_NE(mode, nullptr);
+    const std::string english = Text(mode->m_RemainFloorText);
+    languages->SetLanguage(Tarvex::I18N::Language::German);
+    Step(1, 1.0f / 30.0f);
+    const auto& g = Tarvex::I18N::LanguageManager::Data().game;
+    EXPECT_NE(Text(mode->m_RemainFloorText), english);
+    EXPECT_NE(Text(mode->m_RemainFloorText).find(g.ClearBuilding), std::string::npos);
+    EXPECT_EQ(Text(mode->m_ObjectivesText), g.Objectives + ":");
+    ASSERT_NE(mode->m_GetInText, nullptr);
+    EXPECT_EQ(mode->m_GetInText->GetComponent<Engine::UI::WorldText>()->GetText(), g.GetIn);
+    languages->SetLanguage(Tarvex::I18N::Language::English);
 }
 
 // A battle cleared without a kill is paid all the same.

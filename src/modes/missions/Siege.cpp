@@ -225,6 +225,15 @@ void Siege::OnStart() {
     // the view shows first.
     if (m_WorldBounds.y > m_WorldBounds.x) Battlefield::SetHorizontalBounds(m_WorldBounds.x, m_WorldBounds.y);
     if (m_CityAmbientSound) m_CityAmbientSound->SetActive(false);
+    // The panel and the world texts follow a change of language.
+    if (I18N::LanguageManager* language = I18N::LanguageManager::Instance())
+        language->OnLanguageChanged().AddListener(*this, [this](const I18N::LanguageScheme&) {
+            UpdateWorldTexts();
+            UpdateTitleTexts();
+            UpdateRemainFloorText();
+            UpdateCollectedText();
+            UpdateReinforcementsTimeText();
+        });
     StartRoutine(CoStartGame());
 }
 
@@ -248,10 +257,17 @@ void Siege::BuildTransitions() {
         });
 }
 
+Engine::Transform* Siege::VanMarker(const std::string& name) const {
+    // A marker of the van: its own child, or one riding on the moving body.
+    if (!m_ApproachingVanAnimator) return nullptr;
+    Engine::Transform& van = m_ApproachingVanAnimator->GetTransform();
+    if (Engine::Transform* t = van.Find(name)) return t;
+    return van.Find("Sprite/" + name);
+}
+
 Engine::Routine Siege::CoStartGame() {
     PlayerCameraController* camera = PlayerCameraController::Instance();
-    Engine::Transform* camTrack =
-        m_ApproachingVanAnimator ? m_ApproachingVanAnimator->GetTransform().Find("CamTrack") : nullptr;
+    Engine::Transform* camTrack = VanMarker("CamTrack");
     if (camera && camTrack) camera->SetTarget(camTrack);
     RunOpening(ObjectiveType(), false, MissionText());
     ClampWeaponRanges();
@@ -273,8 +289,7 @@ Engine::Routine Siege::CoStartGame() {
 
     if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlaySound(audio->CarDoorOpenAndCloseSound());
     PlayerController* soldier = PlayerController::Instance();
-    Engine::Transform* door =
-        m_ApproachingVanAnimator ? m_ApproachingVanAnimator->GetTransform().Find("PlayerPosition") : nullptr;
+    Engine::Transform* door = VanMarker("PlayerPosition");
     if (soldier && door) {
         Engine::Vector3 at = door->Position();
         at.z = 0;

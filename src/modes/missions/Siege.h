@@ -186,6 +186,7 @@ private:
     void HandleAllyDead(SiegeAllyType type);
     void CleanupPlayerFeatures();
     void MarkLastFloor();
+    Engine::Transform* VanMarker(const std::string& name) const;
     void ClampWeaponRanges();
     void SetCameraBounds(Engine::Vector3 at);
     void SetBackground(Engine::Color colour);
