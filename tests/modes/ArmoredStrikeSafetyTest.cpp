@@ -19,6 +19,7 @@
 #include "engine/core/Transform.h"
 #include "engine/net/NetworkStream.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UIAnimator.h"
 #include "app/ui/Widgets.h"
 #include "modes/ModeSceneTest.h"
 #include "modes/warfare/ArmoredStrike.h"
@@ -174,16 +175,20 @@ TEST_F(ArmoredStrikeSafety, TheGuestsBoxesTakeOnlyTicketsWithinTheStockAndPulseO
         Engine::NetworkStreamReader reader(values);
         mode->OnStreamRead(reader);
     };
+    auto box = [](Engine::GameObject* o) { return o->GetComponent<Engine::UI::UIAnimator>(); };
     Seconds(1);
-    EXPECT_EQ(mode->m_AllyTicketContainer->CurrentState(0), "Idle");
+    EXPECT_EQ(box(mode->m_AllyTicketContainer)->CurrentState(), "Idle");
     read({std::int32_t{590}, std::int32_t{600}});
     EXPECT_EQ(mode->AllyTickets(), 590);
     EXPECT_EQ(Tarvex::UI::Widgets::GetText(mode->m_AllyTicketText), "590");
-    EXPECT_EQ(mode->m_AllyTicketContainer->CurrentState(0), "Update");
-    EXPECT_EQ(mode->m_EnemyTicketContainer->CurrentState(0), "Idle");
+    EXPECT_EQ(box(mode->m_AllyTicketContainer)->CurrentState(), "Update");
+    EXPECT_TRUE(box(mode->m_AllyTicketContainer)->IsBlending());
+    EXPECT_EQ(box(mode->m_EnemyTicketContainer)->CurrentState(), "Idle");
+    // The same figures again: the pulse is not played once more.
     Seconds(1);
+    ASSERT_FALSE(box(mode->m_AllyTicketContainer)->IsBlending());
     read({std::int32_t{590}, std::int32_t{600}});
-    EXPECT_EQ(mode->m_AllyTicketContainer->CurrentState(0), "Idle");
+    EXPECT_FALSE(box(mode->m_AllyTicketContainer)->IsBlending());
     // Outside 0 to the stock, or not two counts: dropped whole.
     for (const Engine::ValueList& bad :
          {Engine::ValueList{std::int32_t{-1}, std::int32_t{500}}, Engine::ValueList{std::int32_t{500}, std::int32_t{601}},

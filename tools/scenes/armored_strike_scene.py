@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """Writes the ticket battle's scene ArmoredStrike under assets/scenes, its
-setting (assets/Scenery/ArmourSteppe.json) and the animations of its
-ticket boxes (assets/Animations/TicketBox.json), with the front-line
-generator of warfare_scene.py.
+setting (assets/Scenery/ArmourSteppe.json), with the front-line generator
+of warfare_scene.py.
 
 A steppe at dusk with broad, level lanes where the armour of both sides
 meets head on. Seven points run left to right: our headquarters at the
@@ -65,10 +64,13 @@ ALLY_COLOUR, ENEMY_COLOUR = "#00C0FF", "#FF0000"
 
 def ticket_box(name, x, colour):
     """A ticket box: the side's label over its number, in a framed panel;
-    its animator pulses the number on every change."""
+    its animator's "Update" pulses the box on every change (it swells and
+    settles with a short shudder); "Idle" rests."""
+    states = [{"name": "Idle"},
+              {"name": "Update", "fromScale": 1.18, "scale": 1, "duration": 0.3, "shake": 3, "shakeTime": 0.35}]
     return U.obj(name, x, 56, 190, 70, [
         U.image("#0B111AC8", rounding=10, raycast=False),
-        {"type": "Animator", "fields": {"m_Controller": "TicketBox", "m_Root": M.ref(HUD + name)}}], [
+        {"type": "UIAnimator", "fields": {"m_States": states, "m_InitialState": "Idle"}}], [
         U.obj("Frame", 0, 66, 190, 4, [U.image(colour, raycast=False)]),
         U.label("Label", 0, 4, 190, 22, "", 16, colour, "MiddleCenter", bold=True),
         U.obj("Number", 0, 24, 190, 40, [U.text("0", 32, "#FFFFFF", "MiddleCenter", bold=True), U.outline()]),
@@ -145,30 +147,12 @@ def setting():
     }
 
 
-def ticket_box_animations():
-    """"Idle" rests; "Update" pops the number up and back in a fifth of a
-    second, then rests again."""
-    return {
-        "bools": {}, "floats": {},
-        "clips": {"Idle": {"length": 1, "loop": True, "tracks": {"Number": [[0, 0, 0, 0]]}},
-                  "Update": {"length": 0.2, "loop": False,
-                             "tracks": {"Number": [[0, 0, 0, 0], [0.06, 0, 0, 6], [0.2, 0, 0, 0]]}}},
-        "layers": [{"name": "Box", "default": "Idle",
-                    "states": {"Idle": {"clip": "Idle"}, "Update": {"clip": "Update", "exit": "Idle"}}}],
-    }
-
-
 def main():
     look = os.path.join(A.ROOT, "assets", "Scenery", "ArmourSteppe.json")
     with open(look, "w") as f:
         json.dump(setting(), f, indent=1)
         f.write("\n")
     print("wrote", os.path.relpath(look, A.ROOT))
-    anim = os.path.join(A.ROOT, "assets", "Animations", "TicketBox.json")
-    with open(anim, "w") as f:
-        json.dump(ticket_box_animations(), f, indent=1)
-        f.write("\n")
-    print("wrote", os.path.relpath(anim, A.ROOT))
     path = os.path.join(A.ROOT, "assets", "scenes", "ArmoredStrike.json")
     scenery.dump(armored_strike(), path)
     print("wrote", os.path.relpath(path, A.ROOT))

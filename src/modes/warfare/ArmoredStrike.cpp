@@ -200,9 +200,9 @@ Engine::Routine ArmoredStrike::CoStartGame() {
 
 // ---- the tickets ----
 
-void ArmoredStrike::ShowTickets(Engine::GameObject* text, Engine::Anim::Animator* box, int tickets, bool animate) {
+void ArmoredStrike::ShowTickets(Engine::GameObject* text, Engine::GameObject* box, int tickets, bool animate) {
     UI::Widgets::SetText(text, std::to_string(tickets));
-    if (animate && box) box->CrossFade("Update", 0.01f);
+    if (animate) UI::Widgets::CrossFade(box, "Update", 0.01f);
 }
 
 void ArmoredStrike::UpdateAllyTicketText() { ShowTickets(m_AllyTicketText, m_AllyTicketContainer, m_AllyTickets, true); }
@@ -285,7 +285,8 @@ void ArmoredStrike::HandleCapturePoint(CapturePoint& cp) {
 }
 
 void ArmoredStrike::HandleAllyCapture(CapturePoint& cp) {
-    Engine::Log::Info(Engine::Str("ArmoredStrike: ", cp.GetGameObject().Name(), " taken, ", CountAllyCP(), " of ",
+    const auto at = std::find(m_CapturePoints.begin(), m_CapturePoints.end(), &cp);
+    Engine::Log::Info(Engine::Str("ArmoredStrike: point ", at - m_CapturePoints.begin(), " taken, ", CountAllyCP(), " of ",
                                   m_CapturePoints.size(), " points ours; tickets ", m_AllyTickets, " to ", m_EnemyTickets));
     AddScore(GotScoreType::Captured, 50);
     StartRoutine(CoSpawnAllyAndEnemyVehiclesAfterCaptured());

@@ -171,8 +171,9 @@ public:
     Engine::Color GetUnitColor(UnitTeam team) const;
 
     // Scene data.
-    Engine::Anim::Animator* m_AllyTicketContainer = nullptr;
-    Engine::Anim::Animator* m_EnemyTicketContainer = nullptr;
+    // The ticket boxes: widgets whose animator has the state "Update".
+    Engine::GameObject* m_AllyTicketContainer = nullptr;
+    Engine::GameObject* m_EnemyTicketContainer = nullptr;
     Engine::GameObject* m_AllyText = nullptr;
     Engine::GameObject* m_AllyTicketText = nullptr;
     Engine::GameObject* m_EnemyText = nullptr;
@@ -236,7 +237,7 @@ private:
                                                        bool syncAttachments, Equipment headGear, Equipment backGear,
                                                        std::function<void(UnitTeam)> onDead);
     void AddScore(GotScoreType type, int score);
-    void ShowTickets(Engine::GameObject* text, Engine::Anim::Animator* box, int tickets, bool animate);
+    void ShowTickets(Engine::GameObject* text, Engine::GameObject* box, int tickets, bool animate);
     Engine::Vector3 HostSoldierPosition() const;
     void RunWaveOrder(const Order& order);
 
