@@ -80,7 +80,9 @@ def room(name, left, right, height=5.4):
              A.shape("Skirting", (cx, 0.06), (w, 0.12), "#2E2A26", -1, -18),
              A.shape("Ceiling", (cx, height + 0.35), (w + 0.4, 0.7), WALL_DARK, 0, 30),
              A.shape("Slab", (cx, height + 4.0), (w + 0.4, 6.6), "#3A3530", 0, 29),
-             A.shape("Floor", (cx, -0.5), (w, 1.0), FLOOR, 0, 2)]
+             # A concrete floor over the ground outside, down past the view's foot.
+             A.shape("Floor", (cx, -4.0), (w, 8.0), FLOOR, 0, 36),
+             A.shape("FloorEdge", (cx, 0.0), (w, 0.26), "#5A5650", 0, 37)]
     x = left + 4
     k = 0
     while x < right - 2:
@@ -95,8 +97,8 @@ def room(name, left, right, height=5.4):
 def solid(name, left, right, top=12.0):
     """Masonry between two pieces: what the view shows past a room's end."""
     return {"name": name, "children": [
-        A.shape("Block", ((left + right) / 2, top / 2 - 1), (right - left, top + 2), WALL, 0, 31),
-        A.shape("Seam", ((left + right) / 2, 5.75), (right - left, 0.16), WALL_DARK, 0, 32)]}
+        A.shape("Block", ((left + right) / 2, (top - 8) / 2), (right - left, top + 8), WALL, 0, 38),
+        A.shape("Seam", ((left + right) / 2, 5.75), (right - left, 0.16), WALL_DARK, 0, 39)]}
 
 
 def door(name, x, destination, kind, sign=None):
