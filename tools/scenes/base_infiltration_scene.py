@@ -242,6 +242,10 @@ def base_infiltration():
         "m_ToHallwayTransition": ref("Doors/ToHallway"),
         "m_EscapeTrigger": ref("Triggers/Escape"),
         "m_Areas": [list(OUTSIDE), list(HALLWAY), list(COMMAND)],
+        "m_CheckpointSign": ref("Fence/Label"),
+        "m_HeadquartersSign": ref("HQ/Label"),
+        "m_CommandRoomSign": ref("Doors/ToCommandControl/Label"),
+        "m_ExitSign": ref("Doors/ToOutside/Label"),
         "m_OutsideBackgroundColor": "#ECD5BF",
         "m_InsideBackgroundColor": "#4F4F4F",
     }
