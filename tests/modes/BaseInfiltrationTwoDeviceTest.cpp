@@ -45,6 +45,7 @@ struct BaseRecord {
     std::int32_t exitShown = 0;   // the exit was shown there
     std::int32_t soldiers = 0;    // the most soldiers on that device's field at once
     std::int32_t cameraAlarm = 0; // a camera raised the alarm there (the host's)
+    std::int32_t seenText = 0;    // the visibility text said visible or detected there
     std::int32_t respawned = 0;   // that device's soldier came back after a death
     std::int32_t respawnX = 0;    // where (x, whole units)
 };
@@ -195,6 +196,7 @@ protected:
                 out.switched = m->CamerasSwitchedOff();
                 out.darkCameras |= CamerasDark(*m);
                 out.documents = m->CollectedLoots();
+                out.seenText |= m->VisibilityTextShown() && m->SyncDetectedStatus() != Tarvex::DetectedStatus::Hidden;
                 if (plan == Plan::PartnerHides && !Tarvex::Net::IsHost() && stage == 2)
                     if (Tarvex::PlayerController* own = Tarvex::PlayerController::Instance(); own && !own->Dead()) {
                         out.respawned = 1;
@@ -276,13 +278,17 @@ TEST_F(BaseTwoDevices, TheGuestSwitchesTheCamerasTakesTheDocumentsAndLeavesForBo
     EXPECT_TRUE(guest.clear) << DescribeBase(guest);
 }
 
-// The guest stands before the yard camera: the host's camera detects it
-// and, five seconds later, turns the base loud on both devices.
+// The guest stands before the yard camera: the host's camera detects it,
+// the visibility text shows on both devices, and five seconds later the
+// camera turns the base loud on both.
 TEST_F(BaseTwoDevices, ACameraAlarmTurnsBothDevicesLoud) {
     BaseRecord host, guest;
     PlayTogether(Plan::CameraAlarm, host, guest);
     EXPECT_EQ(host.soldiers, 2) << DescribeBase(host);
     EXPECT_TRUE(host.cameraAlarm) << DescribeBase(host);
+    // The host's visibility text reached the guest on the mode's stream.
+    EXPECT_TRUE(host.seenText) << DescribeBase(host);
+    EXPECT_TRUE(guest.seenText) << DescribeBase(guest);
     EXPECT_TRUE(host.loud) << DescribeBase(host);
     EXPECT_TRUE(guest.loud) << DescribeBase(guest);
     EXPECT_FALSE(host.switched || guest.switched);
