@@ -118,18 +118,13 @@ def fence():
     the gate standing open at its post."""
     parts = []
     x, k = GATE_X + 1.6, 0
-    while x < OUTSIDE[1] - 0.5:
-        parts += [A.shape("Post%d" % k, (x, 1.3), (0.12, 2.6), "#5A5E62", -1, -8)]
-        if x + 3 < OUTSIDE[1]:
-            parts += [A.shape("Mesh%d" % k, (x + 1.5, 1.25), (3.0, 2.3), "#9AA0A640", -1, -9),
-                      A.shape("Rail%d" % k, (x + 1.5, 2.45), (3.0, 0.06), "#6E7276", -1, -8)]
+    while x + 3 <= OUTSIDE[1]:
+        parts.append(sprite("Panel%d" % k, x, 0, "Base/Fence", -8, layer=-1))
         x += 3.0
         k += 1
-    parts += [A.shape("Wire", ((GATE_X + OUTSIDE[1]) / 2, 2.75), (OUTSIDE[1] - GATE_X, 0.08), "#3A3C3E", -1, -7),
+    parts += [sprite("GateLeaf", GATE_X - 1.5, 0, "Base/Gate", -6, layer=-1),
               A.shape("GatePostL", (GATE_X - 1.6, 1.5), (0.3, 3.0), "#4A4E52", 0, 6),
               A.shape("GatePostR", (GATE_X + 1.6, 1.5), (0.3, 3.0), "#4A4E52", -1, -6),
-              A.shape("GateLeaf", (GATE_X - 3.0, 1.2), (2.6, 2.2), "#9AA0A650", -1, -6),
-              A.shape("GateBar", (GATE_X - 3.0, 2.25), (2.6, 0.1), "#5A5E62", -1, -6),
               A.shape("Barrier", (GATE_X, 1.15), (0.16, 0.16), "#D04030", 0, 7),
               A.shape("BarrierArm", (GATE_X, 2.9), (0.12, 3.4), "#E8E0D0", -1, -5),
               A.shape("Booth", (GATE_X + 4.2, 1.2), (2.2, 2.4), "#7A6E60", -1, -7),
