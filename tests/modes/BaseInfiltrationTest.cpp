@@ -22,6 +22,7 @@
 #include "characters/HumanoidStealthCharacter.h"
 #include "characters/PlayerController.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/gfx/text/WorldText.h"
 #include "engine/net/NetworkCore.h"
 #include "engine/net/NetworkView.h"
 #include "modes/ModeSceneTest.h"
@@ -226,6 +227,16 @@ TEST_F(BaseInfiltrationTest, TheStartPlacesGuardsDocumentsCamerasAndClampsTheWea
     EXPECT_EQ(mode->StealthEnemies().size(), 6u);
     ASSERT_NE(mode->EscapeTrigger(), nullptr);
     EXPECT_FALSE(mode->EscapeTrigger()->GetGameObject().ActiveSelf());
+    // The signs carry the language's texts.
+    const auto& g = Tarvex::I18N::LanguageManager::Data().game;
+    auto sign = [](Engine::GameObject* o) {
+        auto* t = o ? o->GetComponent<Engine::UI::WorldText>() : nullptr;
+        return t ? t->GetText() : std::string("(none)");
+    };
+    EXPECT_EQ(sign(mode->m_CheckpointSign), g.baseCheckpointSign);
+    EXPECT_EQ(sign(mode->m_HeadquartersSign), g.baseHeadquartersSign);
+    EXPECT_EQ(sign(mode->m_CommandRoomSign), g.baseCommandRoomSign);
+    EXPECT_EQ(sign(mode->m_ExitSign), g.baseExitSign);
     for (Tarvex::WeaponBase* w : {Soldier()->CurrentWeapon(), Soldier()->AltWeapon()})
         if (w) EXPECT_LE(w->Range(), BaseInfiltration::MaxWeaponRange);
     // A weapon taken up later (here: its reach raised in the hand) is held

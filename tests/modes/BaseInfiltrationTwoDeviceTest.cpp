@@ -45,6 +45,9 @@ struct BaseRecord {
     std::int32_t exitShown = 0;   // the exit was shown there
     std::int32_t soldiers = 0;    // the most soldiers on that device's field at once
     std::int32_t cameraAlarm = 0; // a camera raised the alarm there (the host's)
+    std::int32_t seenText = 0;    // the visibility text said visible or detected there
+    std::int32_t respawned = 0;   // that device's soldier came back after a death
+    std::int32_t respawnX = 0;    // where (x, whole units)
 };
 
 std::string DescribeBase(const BaseRecord& r) {
@@ -58,7 +61,9 @@ float X(const Engine::Component& c) { return c.GetTransform().Position().x; }
 
 // What the guest does: walk its soldier to the camera switch and use it,
 // take every document, walk to the exit; or stand before the yard camera.
-enum class Plan { SwitchDocumentsExit, CameraAlarm };
+// Or: the host hides in a locker and the guest's soldier falls and comes
+// back.
+enum class Plan { SwitchDocumentsExit, CameraAlarm, PartnerHides };
 
 class BaseTwoDevices : public ArenaTest::ArenaBattle {
 protected:
@@ -98,6 +103,22 @@ protected:
     // The guest's part, one frame at a time; false once it has done all.
     static bool GuestStep(BaseInfiltration& mode, Plan plan, int& stage, int& wait) {
         if (--wait > 0) return true;
+        if (plan == Plan::PartnerHides) {
+            Tarvex::PlayerController* own = Tarvex::PlayerController::Instance();
+            const Tarvex::PlayerController* partner = nullptr;
+            for (const Tarvex::PlayerController* p : Tarvex::PlayerController::All())
+                if (p != own) partner = p;
+            if (stage == 0 && partner && mode.m_HidingDestination &&
+                std::fabs(X(*partner) - mode.m_HidingDestination->Position().x) < 2) {
+                own->Health()->TakeDamage(0, 0, 1e7f, 0, 0, 0);
+                stage = 1;
+            } else if (stage == 1) {
+                // Hit again until it falls (a hit may be dodged).
+                if (own->Dead()) stage = 2;
+                else own->Health()->TakeDamage(0, 0, 1e7f, 0, 0, 0);
+            }
+            return stage < 2 || own->Dead();
+        }
         if (plan == Plan::CameraAlarm) {
             // In front of the yard camera, beyond the entrance guards' reach.
             if (stage == 0) Walk(51), stage = 1, wait = 30;
@@ -152,12 +173,20 @@ protected:
             if (scene == "GameResult" || scene == "Start") break;
             if (BaseInfiltration* m = mode.Get()) {
                 if (Tarvex::PlayerController* own = Tarvex::PlayerController::Instance(); own && own->Health())
-                    own->Health()->SetDamageFactor(0);
+                    if (plan != Plan::PartnerHides || Tarvex::Net::IsHost()) own->Health()->SetDamageFactor(0);
                 if (m->Started()) {
                     if (Tarvex::Net::IsHost()) {
                         // The host's soldier waits on the approach, out of every sight.
                         if (frame < 40) Walk(-20);
                         if (plan == Plan::CameraAlarm && out.loud && out.soldiers == 2) going = frame < 30 * 20;
+                        if (plan == Plan::PartnerHides && !m->Hiding() && frame > 60 && m->Hidables().size() > 0) {
+                            Tarvex::Hidable* spot = m->Hidables().front();
+                            for (Tarvex::Hidable* h : m->Hidables())
+                                if (X(*h) < X(*spot)) spot = h;
+                            Walk(X(*spot));
+                            spot->Interact();
+                        }
+                        if (plan == Plan::PartnerHides) going = frame < 30 * 60;
                     } else {
                         going = GuestStep(*m, plan, stage, wait);
                     }
@@ -167,6 +196,12 @@ protected:
                 out.switched = m->CamerasSwitchedOff();
                 out.darkCameras |= CamerasDark(*m);
                 out.documents = m->CollectedLoots();
+                out.seenText |= m->VisibilityTextShown() && m->SyncDetectedStatus() != Tarvex::DetectedStatus::Hidden;
+                if (plan == Plan::PartnerHides && !Tarvex::Net::IsHost() && stage == 2)
+                    if (Tarvex::PlayerController* own = Tarvex::PlayerController::Instance(); own && !own->Dead()) {
+                        out.respawned = 1;
+                        out.respawnX = static_cast<std::int32_t>(std::lround(X(*own)));
+                    }
                 for (Tarvex::StealthCCTV* c : m->CCTVs()) out.cameraAlarm |= c && c->AlarmStarted();
                 out.exitShown |= m->Started() && m->EscapeTrigger() && m->EscapeTrigger()->GetGameObject().ActiveSelf();
             }
@@ -243,16 +278,31 @@ TEST_F(BaseTwoDevices, TheGuestSwitchesTheCamerasTakesTheDocumentsAndLeavesForBo
     EXPECT_TRUE(guest.clear) << DescribeBase(guest);
 }
 
-// The guest stands before the yard camera: the host's camera detects it
-// and, five seconds later, turns the base loud on both devices.
+// The guest stands before the yard camera: the host's camera detects it,
+// the visibility text shows on both devices, and five seconds later the
+// camera turns the base loud on both.
 TEST_F(BaseTwoDevices, ACameraAlarmTurnsBothDevicesLoud) {
     BaseRecord host, guest;
     PlayTogether(Plan::CameraAlarm, host, guest);
     EXPECT_EQ(host.soldiers, 2) << DescribeBase(host);
     EXPECT_TRUE(host.cameraAlarm) << DescribeBase(host);
+    // The host's visibility text reached the guest on the mode's stream.
+    EXPECT_TRUE(host.seenText) << DescribeBase(host);
+    EXPECT_TRUE(guest.seenText) << DescribeBase(guest);
     EXPECT_TRUE(host.loud) << DescribeBase(host);
     EXPECT_TRUE(guest.loud) << DescribeBase(guest);
     EXPECT_FALSE(host.switched || guest.switched);
+}
+
+// The host waits hidden in a locker when the guest's soldier falls: the
+// guest comes back at its own spawn point, not beside the host's soldier
+// parked in the hiding place.
+TEST_F(BaseTwoDevices, ARespawnWhileThePartnerHidesIsAtTheOwnSpawnPoint) {
+    BaseRecord host, guest;
+    PlayTogether(Plan::PartnerHides, host, guest);
+    EXPECT_EQ(host.soldiers, 2) << DescribeBase(host);
+    ASSERT_TRUE(guest.respawned) << DescribeBase(guest);
+    EXPECT_NEAR(guest.respawnX, -26, 2) << DescribeBase(guest);
 }
 
 }  // namespace

@@ -80,7 +80,9 @@ def room(name, left, right, height=5.4):
              A.shape("Skirting", (cx, 0.06), (w, 0.12), "#2E2A26", -1, -18),
              A.shape("Ceiling", (cx, height + 0.35), (w + 0.4, 0.7), WALL_DARK, 0, 30),
              A.shape("Slab", (cx, height + 4.0), (w + 0.4, 6.6), "#3A3530", 0, 29),
-             A.shape("Floor", (cx, -0.5), (w, 1.0), FLOOR, 0, 2)]
+             # A concrete floor over the ground outside, down past the view's foot.
+             A.shape("Floor", (cx, -4.0), (w, 8.0), FLOOR, 0, 36),
+             A.shape("FloorEdge", (cx, 0.0), (w, 0.26), "#5A5650", 0, 37)]
     x = left + 4
     k = 0
     while x < right - 2:
@@ -95,8 +97,8 @@ def room(name, left, right, height=5.4):
 def solid(name, left, right, top=12.0):
     """Masonry between two pieces: what the view shows past a room's end."""
     return {"name": name, "children": [
-        A.shape("Block", ((left + right) / 2, top / 2 - 1), (right - left, top + 2), WALL, 0, 31),
-        A.shape("Seam", ((left + right) / 2, 5.75), (right - left, 0.16), WALL_DARK, 0, 32)]}
+        A.shape("Block", ((left + right) / 2, (top - 8) / 2), (right - left, top + 8), WALL, 0, 38),
+        A.shape("Seam", ((left + right) / 2, 5.75), (right - left, 0.16), WALL_DARK, 0, 39)]}
 
 
 def door(name, x, destination, kind, sign=None):
@@ -116,18 +118,13 @@ def fence():
     the gate standing open at its post."""
     parts = []
     x, k = GATE_X + 1.6, 0
-    while x < OUTSIDE[1] - 0.5:
-        parts += [A.shape("Post%d" % k, (x, 1.3), (0.12, 2.6), "#5A5E62", -1, -8)]
-        if x + 3 < OUTSIDE[1]:
-            parts += [A.shape("Mesh%d" % k, (x + 1.5, 1.25), (3.0, 2.3), "#9AA0A640", -1, -9),
-                      A.shape("Rail%d" % k, (x + 1.5, 2.45), (3.0, 0.06), "#6E7276", -1, -8)]
+    while x + 3 <= OUTSIDE[1]:
+        parts.append(sprite("Panel%d" % k, x, 0, "Base/Fence", -8, layer=-1))
         x += 3.0
         k += 1
-    parts += [A.shape("Wire", ((GATE_X + OUTSIDE[1]) / 2, 2.75), (OUTSIDE[1] - GATE_X, 0.08), "#3A3C3E", -1, -7),
+    parts += [sprite("GateLeaf", GATE_X - 1.5, 0, "Base/Gate", -6, layer=-1),
               A.shape("GatePostL", (GATE_X - 1.6, 1.5), (0.3, 3.0), "#4A4E52", 0, 6),
               A.shape("GatePostR", (GATE_X + 1.6, 1.5), (0.3, 3.0), "#4A4E52", -1, -6),
-              A.shape("GateLeaf", (GATE_X - 3.0, 1.2), (2.6, 2.2), "#9AA0A650", -1, -6),
-              A.shape("GateBar", (GATE_X - 3.0, 2.25), (2.6, 0.1), "#5A5E62", -1, -6),
               A.shape("Barrier", (GATE_X, 1.15), (0.16, 0.16), "#D04030", 0, 7),
               A.shape("BarrierArm", (GATE_X, 2.9), (0.12, 3.4), "#E8E0D0", -1, -5),
               A.shape("Booth", (GATE_X + 4.2, 1.2), (2.2, 2.4), "#7A6E60", -1, -7),
@@ -240,6 +237,10 @@ def base_infiltration():
         "m_ToHallwayTransition": ref("Doors/ToHallway"),
         "m_EscapeTrigger": ref("Triggers/Escape"),
         "m_Areas": [list(OUTSIDE), list(HALLWAY), list(COMMAND)],
+        "m_CheckpointSign": ref("Fence/Label"),
+        "m_HeadquartersSign": ref("HQ/Label"),
+        "m_CommandRoomSign": ref("Doors/ToCommandControl/Label"),
+        "m_ExitSign": ref("Doors/ToOutside/Label"),
         "m_OutsideBackgroundColor": "#ECD5BF",
         "m_InsideBackgroundColor": "#4F4F4F",
     }

@@ -38,6 +38,12 @@ struct LanguageSchemeGame {
     std::string BaseInfiltrationMission;
     std::string BaseInfiltrationObjectiveText1;
     std::string BaseInfiltrationObjectiveText2;
+    // The base's signs: the gate's checkpoint, the headquarters, the
+    // command room's door and the way out of the building.
+    std::string baseCheckpointSign;
+    std::string baseHeadquartersSign;
+    std::string baseCommandRoomSign;
+    std::string baseExitSign;
     std::string TotallyRandomMessMission;
     std::string TotallyRandomMessMissionText;
     std::string KillRestAndBoss;
@@ -200,6 +206,10 @@ struct LanguageSchemeGame {
         visit("BaseInfiltrationMission", self.BaseInfiltrationMission);
         visit("BaseInfiltrationObjectiveText1", self.BaseInfiltrationObjectiveText1);
         visit("BaseInfiltrationObjectiveText2", self.BaseInfiltrationObjectiveText2);
+        visit("baseCheckpointSign", self.baseCheckpointSign);
+        visit("baseHeadquartersSign", self.baseHeadquartersSign);
+        visit("baseCommandRoomSign", self.baseCommandRoomSign);
+        visit("baseExitSign", self.baseExitSign);
         visit("TotallyRandomMessMission", self.TotallyRandomMessMission);
         visit("TotallyRandomMessMissionText", self.TotallyRandomMessMissionText);
         visit("KillRestAndBoss", self.KillRestAndBoss);

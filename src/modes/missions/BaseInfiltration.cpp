@@ -24,6 +24,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/text/WorldText.h"
 #include "weapons/WeaponBase.h"
 
 namespace Tarvex {
@@ -39,6 +40,10 @@ ENGINE_REGISTER(BaseInfiltration, StealthModeBase) {
     c.Field("m_ToHallwayTransition", &B::m_ToHallwayTransition);
     c.Field("m_EscapeTrigger", &B::m_EscapeTrigger);
     c.Field("m_Areas", &B::m_Areas);
+    c.Field("m_CheckpointSign", &B::m_CheckpointSign);
+    c.Field("m_HeadquartersSign", &B::m_HeadquartersSign);
+    c.Field("m_CommandRoomSign", &B::m_CommandRoomSign);
+    c.Field("m_ExitSign", &B::m_ExitSign);
     c.Field("m_OutsideBackgroundColor", &B::m_OutsideBackgroundColor);
     c.Field("m_InsideBackgroundColor", &B::m_InsideBackgroundColor);
     c.Field("m_ActiveSpawnerCount", &B::m_ActiveSpawnerCount);
@@ -60,6 +65,10 @@ constexpr float kLoudSpawnDistance = 20;
 void SetBackground(const Engine::Color& color) {
     if (PlayerCameraController* camera = PlayerCameraController::Instance())
         if (Engine::Gfx::Camera* c = camera->Camera()) c->m_BackgroundColor = color;
+}
+
+void SetSign(Engine::GameObject* sign, const std::string& text) {
+    if (auto* world = sign ? sign->GetComponent<Engine::UI::WorldText>() : nullptr) world->SetText(text);
 }
 
 }  // namespace
@@ -101,6 +110,10 @@ Engine::Routine BaseInfiltration::CoStartGame() {
         LabelTrigger(m_EscapeTrigger, game.escape);
         m_EscapeTrigger->GetGameObject().SetActive(false);
     }
+    SetSign(m_CheckpointSign, game.baseCheckpointSign);
+    SetSign(m_HeadquartersSign, game.baseHeadquartersSign);
+    SetSign(m_CommandRoomSign, game.baseCommandRoomSign);
+    SetSign(m_ExitSign, game.baseExitSign);
     m_LootSpots = Engine::Runtime::Get().FindObjectsOfType<LootSpot>();
     if (Net::IsHost())
         for (LootSpot* spot : m_LootSpots) {

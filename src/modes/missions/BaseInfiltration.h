@@ -76,6 +76,11 @@ public:
     Transition* m_ToCommandControlTransition = nullptr;
     Transition* m_ToHallwayTransition = nullptr;
     UI::ColliderTrigger* m_EscapeTrigger = nullptr;
+    // The signs (world texts) the base's texts are written on.
+    Engine::GameObject* m_CheckpointSign = nullptr;
+    Engine::GameObject* m_HeadquartersSign = nullptr;
+    Engine::GameObject* m_CommandRoomSign = nullptr;
+    Engine::GameObject* m_ExitSign = nullptr;
     // The pieces of the base (left and right x): the view keeps within the
     // one the local soldier stands in.
     std::vector<Engine::Vector2> m_Areas;
