@@ -39,6 +39,7 @@ struct DeviceRecord {
     std::int32_t escaped = 0;    // the escape was taken on that device
     std::int32_t soldiers = 0;   // the most soldiers that device had on its field at once
     std::int32_t left = 0;       // the guest left the room alive
+    std::int32_t forged = 0;     // the guest sent the host's calls out of turn
 };
 
 std::string DescribeRecord(const DeviceRecord& r) {
@@ -100,6 +101,18 @@ protected:
                 }
             }
             out.soldiers = std::max(out.soldiers, static_cast<std::int32_t>(Tarvex::PlayerController::All().size()));
+            // In the loss the guest forges the train's calls early, far from
+            // every trigger and out of turn: the host acts on none of them.
+            if (end == End::Loss && !Tarvex::Net::IsHost() && !out.forged && frame >= 30 * 6)
+                if (auto* train = dynamic_cast<Tarvex::TrainAssault*>(mode.Get()); train && train->Dropped()) {
+                    using Tarvex::Net::Target;
+                    Tarvex::Net::Call(*train, "PlantBombAndWaitUntilHelicopterArrivesInternal", Target::All);
+                    for (std::int32_t index : {0, 1, 99, -1})
+                        Tarvex::Net::Call(*train, "ProcessTriggerSpawnMiniBoss", Target::Host, {index});
+                    Tarvex::Net::Call(*train, "ProcessPlantBombTrigger", Target::All);
+                    Tarvex::Net::Call(*train, "ProcessEscapeTrigger", Target::All);
+                    out.forged = 1;
+                }
             // Decisive: the guest's soldier takes no damage, the host's falls
             // a few seconds after the drop.
             if (end == End::GuestLeaves)
@@ -215,10 +228,17 @@ TEST_F(MissionTwoDevices, ALivingGuestLeavingWhileTheHostIsDeadLosesTheTrain) {
 }
 
 // The co-op loss: both soldiers fall; every device fails with AllPlayersDead.
+// The guest's forged calls on the way (a charge, bosses of every index, the
+// bomb and the escape from far off) change nothing on the host.
 TEST_F(MissionTwoDevices, TheTrainIsLostTogetherWhenBothSoldiersFall) {
     DeviceRecord host, guest;
     PlayTogether<Tarvex::TrainAssault>(Tarvex::GameMode::TrainAssault, End::Loss, host, guest);
     ExpectBothEnded(host, guest, End::Loss);
+    EXPECT_EQ(guest.forged, 1) << DescribeRecord(guest);
+    EXPECT_EQ(host.bosses, 0) << DescribeRecord(host);
+    EXPECT_EQ(host.charges, 0) << DescribeRecord(host);
+    EXPECT_EQ(guest.charges, 0) << DescribeRecord(guest);
+    EXPECT_FALSE(host.escaped) << DescribeRecord(host);
     EXPECT_EQ(host.failure, static_cast<int>(Tarvex::MissionFailureType::AllPlayersDead)) << DescribeRecord(host);
     EXPECT_EQ(guest.failure, static_cast<int>(Tarvex::MissionFailureType::AllPlayersDead)) << DescribeRecord(guest);
 }

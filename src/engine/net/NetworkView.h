@@ -62,6 +62,8 @@ public:
     // A view streamed in every send tick (a player's soldier, the battle's
     // own state); the others share what the per-second allowance leaves.
     bool StreamsEveryTick() const { return m_StreamEveryTick; }
+    // The sequence number of the last stream update applied to this copy.
+    std::uint32_t ReceivedSequence() const { return m_ReceivedSequence; }
     void SetStreamEveryTick(bool every) { m_StreamEveryTick = every; }
 
     void Awake() override;

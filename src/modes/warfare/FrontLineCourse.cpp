@@ -12,6 +12,7 @@
 #include "characters/MachineCharacterController.h"
 #include "characters/Health.h"
 #include "characters/PlayerController.h"
+#include "characters/UnitInterfaces.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -333,6 +334,20 @@ CourseStep FrontLineCourse::NextStep(const PlayerController& soldier, float cloc
     // Hurt with nothing to heal: back behind the lead.
     if (health && health->Value() < 0.4f * health->MaxValue() && soldier.HealItems().empty())
         walkTo = std::min(walkTo, lead ? *lead - 8 : me.x - 4);
+    // A biter (it hurts only from up close) is kept out of its reach: it
+    // backs off, firing, while one comes that near ahead; a slow horde is
+    // thinned that way by it and the allies behind it.
+    for (const BaseCharacterController* u : Engine::Runtime::Get().FindObjectsOfType<BaseCharacterController>()) {
+        if (u->UnitTeam() != UnitTeam::Enemy || u->Flies()) continue;
+        if (const Health* h = u->GetGameObject().GetComponent<Health>(); !h || h->Dead()) continue;
+        const auto* attacker = dynamic_cast<const IAttackable*>(u);
+        const float reach = attacker ? attacker->AttackDistance() : 8;
+        if (reach > 3) continue;
+        const float dx = u->GetTransform().Position().x - me.x;
+        if (dx > -0.5f && dx < reach + m_BiterMargin) walkTo = std::min(walkTo, me.x - 2);
+    }
+    // (Never into the corner behind its own line: there it stands and fights.)
+    if (next > 0) walkTo = std::max(walkTo, points[next - 1]->GetTransform().Position().x - m_FallBack);
     // Clear of the blast of a strike of ours on its way.
     walkTo = std::min(walkTo, StrikeSafeX(me));
     step.walkTo = walkTo;

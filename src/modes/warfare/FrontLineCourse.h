@@ -47,6 +47,10 @@ public:
     // Throws a grenade at a knot of enemies this far ahead.
     float m_GrenadeNear = 3.5f;
     float m_GrenadeFar = 10;
+    // Keeps a biter this much beyond its reach.
+    float m_BiterMargin = 2.5f;
+    // Falls back at most this far behind the last point it holds.
+    float m_FallBack = 8;
 
 private:
     // The shop's step, when it has business there now; false otherwise.
