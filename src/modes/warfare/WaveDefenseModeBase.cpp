@@ -28,6 +28,7 @@
 #include "modes/warfare/WaveDefenseMapExpandShop.h"
 #include "modes/warfare/WaveDefenseShop.h"
 #include "modes/warfare/WaveDefenseShopArt.h"
+#include "modes/warfare/WeaponShopManager.h"
 #include "weapons/WeaponBase.h"
 
 namespace Tarvex {
@@ -506,7 +507,10 @@ void WaveDefenseModeBase::ShowInteractionShop(WaveDefenseShopBase& shop) {
         m_ShownShopText = text;
         UI::Widgets::SetText(m_InteractStopButtonText, text);
     }
-    if (m_InteractShopButton && !m_InteractShopButton->ActiveSelf()) m_InteractShopButton->SetActive(true);
+    // Not under the open weapon panel.
+    const WeaponShopManager* panel = WeaponShopManager::Instance();
+    const bool show = !(panel && panel->Opened());
+    if (m_InteractShopButton && m_InteractShopButton->ActiveSelf() != show) m_InteractShopButton->SetActive(show);
 }
 
 void WaveDefenseModeBase::HideInteractionShop() {
