@@ -297,6 +297,7 @@ Engine::Routine WaveDefenseModeBase::CoHideFightText() {
 
 void WaveDefenseModeBase::HandleWaveComplete() {
     m_Preparing = true;
+    m_CompletedWave = m_Wave;
     PlayMusic(false);
     if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlaySound(audio->WaveCompleteSound());
     if (InGameUIManager* ui = Ui())
@@ -420,8 +421,9 @@ void WaveDefenseModeBase::SyncWaveStartCounter(int wave) {
 }
 
 void WaveDefenseModeBase::SyncWaveComplete() {
-    if (m_Preparing) {
-        Engine::Log::Warning("WaveDefense: refused a wave completion between waves.");
+    // Once per wave begun.
+    if (m_Wave < 1 || m_CompletedWave >= m_Wave) {
+        Engine::Log::Warning(Engine::Str("WaveDefense: refused a second completion of wave ", m_Wave, "."));
         return;
     }
     HandleWaveComplete();
