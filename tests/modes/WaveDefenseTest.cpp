@@ -474,8 +474,14 @@ TEST_F(WaveDefenseBattle, AnExpansionMovesItsFlanksSpawnPointOutwards) {
     EXPECT_EQ(mode->DefensePoints(), 10);
     EXPECT_FLOAT_EQ(mode->GetSpawnPoints()[0]->Position().x, -40 - 15);
     EXPECT_LT(mode->GetSpawnPoints()[0]->Position().x, before);
-    EXPECT_FALSE(Find<Tarvex::WaveDefenseMapExpandShop>(-1));
-    EXPECT_TRUE(Find<Tarvex::WaveDefenseMapExpandShop>(1));
+    EXPECT_TRUE(gate->Expanded() && gate->Hidden());
+    EXPECT_FALSE(Find<Tarvex::WaveDefenseMapExpandShop>(1)->Expanded());
+    // Bought once: a second request finds the area open and is refunded.
+    const int dpBefore = mode->DefensePoints();
+    mode->AddPendingPayment(50);
+    gate->DestroyExpandShopFromMaster(50);
+    EXPECT_EQ(mode->DefensePoints(), dpBefore + 50);
+    EXPECT_FLOAT_EQ(mode->GetSpawnPoints()[0]->Position().x, -55);
 }
 
 // What the host takes on trust from nobody: a build at the wrong price, one
@@ -509,6 +515,9 @@ TEST_F(WaveDefenseBattle, TheHostRefusesPurchasesItsAccountAndPricesDoNotCover) 
     const int wave = mode->Wave();
     mode->SyncWaveStartCounter(wave + 3);
     EXPECT_EQ(mode->Wave(), wave);
+    // No completion of a wave that has not begun.
+    mode->SyncWaveComplete();
+    EXPECT_EQ(mode->DefensePoints(), dp);
     mode->RefundDP(W::RequestActor(), 40, 0);
     EXPECT_EQ(mode->DefensePoints(), dp);
     mode->SyncMaxConstructionLevel(2);

@@ -29,7 +29,7 @@ WORLD = (-78, 78)
 FIRST_AREA = 32          # the doors stand at the edges of the first area
 GATE = 35.5              # the gates just beyond them
 NEXT_AREA = 40           # where a locked area begins (its NextSpawnPoint)
-SENTRY_X, BARRICADE_X = 11.0, 16.5
+SENTRY_X, BARRICADE_X = 8.4, 11.8
 # Flat where units stand, gentle rises in the locked areas.
 GROUND = [[-78, 1.4], [-72, 1.4], [-68, 0.0], [-58, 0.0], [-55, 0.6], [-50, 0.6], [-47, 0.0], [47, 0.0],
           [50, 0.6], [55, 0.6], [58, 0.0], [68, 0.0], [72, 1.4], [78, 1.4]]
@@ -141,7 +141,7 @@ def stall(name, x, shop_type, sprite_name, fields=None):
         comp["fields"] = fields
     return {"name": name, "layer": "Shop", "position": [x, 0, 0],
             "components": [shop_collider(1.3, 2.0), comp],
-            "children": [sprite("Stall", sprite_name, 0.0, 2), world_text("Label", 2.1, 15)]}
+            "children": [sprite("Stall", sprite_name, 0.0, 2), world_text("Label", 2.1, 17)]}
 
 
 def weapon_list(items):
@@ -150,11 +150,11 @@ def weapon_list(items):
 
 def field_shops(weapons):
     return {"name": "Shops", "children": [
-        stall("WeaponShop", -5.5, "WaveDefenseWeaponShop", "WaveShop/Weapons", {"m_AvailableWeapons": weapon_list(weapons)}),
-        stall("AmmoShop", -2.8, "WaveDefenseAmmoShop", "WaveShop/Ammo"),
-        stall("HealShop", 2.8, "WaveDefenseHealShop", "WaveShop/Heal"),
-        stall("WeaponUpgradeShop", 5.5, "WaveDefenseWeaponUpgradeShop", "WaveShop/Upgrade"),
-        stall("ConstructionLevelShop", -8.2, "WaveDefenseConstructionLevelIncreaseShop", "WaveShop/Level"),
+        stall("WeaponShop", -4.4, "WaveDefenseWeaponShop", "WaveShop/Weapons", {"m_AvailableWeapons": weapon_list(weapons)}),
+        stall("AmmoShop", -2.2, "WaveDefenseAmmoShop", "WaveShop/Ammo"),
+        stall("HealShop", 2.2, "WaveDefenseHealShop", "WaveShop/Heal"),
+        stall("WeaponUpgradeShop", 4.4, "WaveDefenseWeaponUpgradeShop", "WaveShop/Upgrade"),
+        stall("ConstructionLevelShop", -6.6, "WaveDefenseConstructionLevelIncreaseShop", "WaveShop/Level"),
     ]}
 
 
@@ -193,9 +193,9 @@ def units_of(zombies):
     return units
 
 
-COVER = [("CoverLeft", -8.6, 0.0, "sandbags"), ("CoverRight", 8.6, 0.0, "sandbags"),
+COVER = [("CoverLeft", -14.2, 0.0, "sandbags"), ("CoverRight", 14.2, 0.0, "sandbags"),
          ("CoverFarLeft", -21, 0.0, "barrier"), ("CoverFarRight", 21, 0.0, "crates")]
-PLATFORMS = [("LedgeLeft", -13.5, 3.0, 5.0), ("LedgeRight", 13.5, 3.0, 5.0)]
+PLATFORMS = [("LedgeLeft", -15.5, 3.0, 4.4), ("LedgeRight", 15.5, 3.0, 4.4)]
 
 
 def defence(mode_type, setting, weapons, zombies):

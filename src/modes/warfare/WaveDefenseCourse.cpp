@@ -68,7 +68,7 @@ bool WaveDefenseCourse::NextErrand(const PlayerController& soldier, Errand& erra
     auto affordable = [&](WaveDefenseShopBase* shop, int reserve = 0) { return shop && dp >= shop->Cost() + reserve; };
     // Healing and ammunition in the middle of a fight too, when short.
     for (WaveDefenseHealShop* shop : ShopsOf<WaveDefenseHealShop>(me))
-        if (health && health->Value() < (calm ? 0.7f : 0.5f) * health->MaxValue() && affordable(shop))
+        if (health && health->Value() < (calm ? 0.85f : 0.65f) * health->MaxValue() && affordable(shop))
             return take("heal", shop);
     for (WaveDefenseAmmoShop* shop : ShopsOf<WaveDefenseAmmoShop>(me))
         if (weapon && weapon->CurrentAmmo() < weapon->MaxAmmo() / (calm ? 2 : 5) && affordable(shop))
@@ -101,9 +101,10 @@ bool WaveDefenseCourse::NextErrand(const PlayerController& soldier, Errand& erra
         for (const WeaponShopItem& item : shop->m_AvailableWeapons)
             if (item.Cost <= dp - 20 && item.Cost > m_BestWeaponCost && (!wanted || item.Cost > wanted->Cost))
                 wanted = &item, weaponShop = shop;
+    // The gates stand by the doors: only between waves.
     std::vector<WaveDefenseMapExpandShop*> gates;
     for (WaveDefenseMapExpandShop* g : ShopsOf<WaveDefenseMapExpandShop>(me))
-        if (!g->Hidden()) gates.push_back(g);
+        if (!g->Hidden() && m_Mode.Preparing()) gates.push_back(g);
     WaveDefenseShopBase* plan[] = {unbuilt(barricades, 0), unbuilt(sentries, 0), nullptr,
                                    gates.empty() ? nullptr : gates.front(), upgradable(sentries), unbuilt(barricades, 0),
                                    unbuilt(sentries, 0), upgradable(barricades)};

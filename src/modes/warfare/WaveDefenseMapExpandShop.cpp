@@ -103,10 +103,10 @@ void WaveDefenseMapExpandShop::DestroyExpandShopFromMaster(int paid) {
 }
 
 void WaveDefenseMapExpandShop::RemoveExpandShop() {
+    // Gone from the field on every device; the object stays so that a late
+    // buyer's request still reaches the host and is refunded.
     m_Expanded = true;
-    if (Engine::GameObject* shade = m_Shade.Get()) shade->SetActive(false);
-    if (Net::IsHost()) Net::Destroy(&GetGameObject());
-    else SetShown(false);
+    SetShown(false);
 }
 
 void WaveDefenseMapExpandShop::OnStreamWrite(Engine::NetworkStreamWriter& stream) {

@@ -17,7 +17,7 @@ class WorldText;
 namespace Tarvex {
 
 // The gate of a locked area: bought once, it moves one enemy spawn point
-// 15 units beyond where the area begins and goes on every device. The
+// 15 units beyond where the area begins and leaves the field on every device. The
 // buyer pays and hides its copy; the host checks the price against the
 // buyer's account, moves the point and removes the gate, or refunds the
 // buyer, whose gate comes back.

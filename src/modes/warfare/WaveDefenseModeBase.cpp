@@ -28,6 +28,7 @@
 #include "modes/warfare/WaveDefenseMapExpandShop.h"
 #include "modes/warfare/WaveDefenseShop.h"
 #include "modes/warfare/WaveDefenseShopArt.h"
+#include "modes/warfare/WeaponShopManager.h"
 #include "weapons/WeaponBase.h"
 
 namespace Tarvex {
@@ -296,6 +297,7 @@ Engine::Routine WaveDefenseModeBase::CoHideFightText() {
 
 void WaveDefenseModeBase::HandleWaveComplete() {
     m_Preparing = true;
+    m_CompletedWave = m_Wave;
     PlayMusic(false);
     if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlaySound(audio->WaveCompleteSound());
     if (InGameUIManager* ui = Ui())
@@ -419,8 +421,9 @@ void WaveDefenseModeBase::SyncWaveStartCounter(int wave) {
 }
 
 void WaveDefenseModeBase::SyncWaveComplete() {
-    if (m_Preparing) {
-        Engine::Log::Warning("WaveDefense: refused a wave completion between waves.");
+    // Once per wave begun.
+    if (m_Wave < 1 || m_CompletedWave >= m_Wave) {
+        Engine::Log::Warning(Engine::Str("WaveDefense: refused a second completion of wave ", m_Wave, "."));
         return;
     }
     HandleWaveComplete();
@@ -506,7 +509,10 @@ void WaveDefenseModeBase::ShowInteractionShop(WaveDefenseShopBase& shop) {
         m_ShownShopText = text;
         UI::Widgets::SetText(m_InteractStopButtonText, text);
     }
-    if (m_InteractShopButton && !m_InteractShopButton->ActiveSelf()) m_InteractShopButton->SetActive(true);
+    // Not under the open weapon panel.
+    const WeaponShopManager* panel = WeaponShopManager::Instance();
+    const bool show = !(panel && panel->Opened());
+    if (m_InteractShopButton && m_InteractShopButton->ActiveSelf() != show) m_InteractShopButton->SetActive(show);
 }
 
 void WaveDefenseModeBase::HideInteractionShop() {

@@ -184,6 +184,7 @@ protected:
     Engine::GameObject* m_InteractStopButtonText = nullptr;
     Engine::RoutineHandle m_CoHideErrorMessage;
     bool m_Preparing = true;
+    int m_CompletedWave = 0;
     int m_BossesSpawned = 0;
     int m_RegularSpawned = 0;
     std::string m_LastError;

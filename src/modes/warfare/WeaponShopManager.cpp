@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "modes/warfare/WaveDefenseModeBase.h"
+#include "profile/EquipmentCatalogue.h"
 
 namespace Tarvex {
 
@@ -55,6 +56,20 @@ std::string FirstSprite(const Engine::Json& spec, int depth) {
     if (auto base = spec.find("template"); base != spec.end() && base->is_string())
         if (const Engine::Json* t = Engine::Templates::Find(base->get<std::string>())) return FirstSprite(*t, depth + 1);
     return {};
+}
+
+// The weapon's name as the battle shows it (the loaded language's), else the template's.
+std::string DisplayName(Equipment weapon, const std::string& templateName) {
+    if (const CatalogueEntry* entry = EquipmentCatalogue::Find(weapon)) {
+        std::string found;
+        I18N::LanguageSchemeEquipment::Visit(I18N::LanguageManager::Data().equipment,
+                                             [&](const char* name, const std::string& field) {
+                                                 if (found.empty() && entry->NameKey == name) found = field;
+                                             });
+        if (!found.empty()) return found;
+    }
+    std::string name = PrefabManager::ReadWeaponName(templateName);
+    return name.empty() ? std::string(Engine::EnumName(weapon)) : name;
 }
 
 void Paint(Engine::GameObject* button, Engine::Color color) {
@@ -164,8 +179,7 @@ void WeaponShopManager::GenerateWeaponButtons() {
         if (Engine::Transform* image = button->GetTransform().Find("Image"))
             if (auto* img = image->GetGameObject().GetComponent<Engine::UI::Image>(); img && spec)
                 img->SetSprite(FirstSprite(*spec, 0));
-        std::string name = PrefabManager::ReadWeaponName(templateName);
-        if (name.empty()) name = std::string(Engine::EnumName(item.Weapon));
+        const std::string name = DisplayName(item.Weapon, templateName);
         if (Engine::Transform* label = button->GetTransform().Find("WeaponName"))
             UI::Widgets::SetText(&label->GetGameObject(),
                                  TextFormat::Format("{0}\n<color=#0075D2>{1} DP</color>", {name, item.Cost}));
