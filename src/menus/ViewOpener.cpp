@@ -17,6 +17,7 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Runtime.h"
 #include "menus/InGamePauseView.h"
+#include "modes/warfare/Stronghold.h"
 #include "modes/warfare/WarShopManager.h"
 
 namespace Tarvex::Menus {
@@ -127,9 +128,22 @@ bool OpenHostPanel() {
     return true;
 }
 
+// The stronghold's command panel, as the host opens it, on either tab.
+bool OpenCommandPanel(StrongholdCommandType tab) {
+    Stronghold* mode = Stronghold::Current();
+    if (!mode || !mode->OpenCommandPanelButton() || !mode->OpenCommandPanelButton()->ActiveInHierarchy()) return false;
+    mode->ShowCommandPanel();
+    if (tab != StrongholdCommandType::Production) mode->SelectCommandType(tab);
+    return mode->PanelOpen();
+}
+bool OpenCommandPanelProduction() { return OpenCommandPanel(StrongholdCommandType::Production); }
+bool OpenCommandPanelUpgrades() { return OpenCommandPanel(StrongholdCommandType::Upgrades); }
+
 const BattlePanel kBattlePanels[] = {
     {"InGamePauseView", OpenPause},
     {"InGameAdminView", OpenHostPanel},
+    {"CommandPanel", OpenCommandPanelProduction},
+    {"CommandPanel/Upgrades", OpenCommandPanelUpgrades},
 };
 
 // The war shop of a warfare battle, on one of its tabs ("WarShop/Player");

@@ -27,24 +27,25 @@ import ui as U  # noqa: E402
 import warfare_scene as W  # noqa: E402
 
 SETTING = "HighlandStronghold"
-WORLD = (-36, 196)
+WORLD = (-36, 256)
 HQ_X = -20
 # (name, x, unlock cost, the next enemy spawn's x)
-BASES = [("Base1", 96, 300, 120), ("Base2", 146, 600, 172)]
-ENEMY_SPAWN_X = 70
+BASES = [("Base1", 150, 300, 176), ("Base2", 204, 600, 232)]
+ENEMY_SPAWN_X = 118
 # Level from end to end: armour drives up to the defences, never stops on a rise out of their reach.
-GROUND = [[-36, 1.4], [-32, 1.4], [-29, 0.0], [190, 0.0], [193, 1.4], [196, 1.4]]
+GROUND = [[-36, 1.4], [-32, 1.4], [-29, 0.0], [250, 0.0], [253, 1.4], [256, 1.4]]
 # Walk-through cover where the waves arrive: it stops shots, not walkers.
-COVER = [("CoverHQ", -6, 0.0, "sandbags"), ("CoverMeadow", 23, 0.0, "sandbags"), ("CoverField", 48, 0.0, "barrier"),
-         ("CoverBase1", 103, 0.0, "sandbags"), ("CoverFarm", 126, 0.0, "crates"), ("CoverBase2", 153, 0.0, "sandbags"),
-         ("CoverFar", 180, 0.0, "barrier")]
+COVER = [("CoverHQ", -10, 0.0, "sandbags"), ("CoverMeadow", 9, 0.0, "sandbags"), ("CoverField", 48, 0.0, "barrier"),
+         ("CoverRoad", 80, 0.0, "crates"), ("CoverBase1", 157, 0.0, "sandbags"), ("CoverFarm", 182, 0.0, "crates"),
+         ("CoverBase2", 211, 0.0, "sandbags"), ("CoverFar", 238, 0.0, "barrier")]
 # Ledges to shoot from, 2.8 up: everything walks under them.
-LEDGES = [("LedgeHQ", -11, 2.8, 4.5), ("LedgeBase1", 88, 2.8, 4.0), ("LedgeBase2", 138, 2.8, 4.0)]
+LEDGES = [("LedgeHQ", -11, 2.8, 4.5), ("LedgeBase1", 142, 2.8, 4.0), ("LedgeBase2", 196, 2.8, 4.0)]
 # Shops: (kind, name, x, cost[, turret x]); each stands clear of the others.
-# The HQ's barricade stands well out in front, where the first waves walk into it.
-SHOPS = [("Barricade", "HQBarricade", 27, 40), ("Sentry", "HQSentry", 20, 70), ("RocketSentry", "HQRocket", 12, 150, 14),
-         ("Barricade", "Base1Barricade", 108, 40), ("Sentry", "Base1Sentry", 102, 70),
-         ("Barricade", "Base2Barricade", 158, 40), ("RocketSentry", "Base2Rocket", 151, 150, 153)]
+# The HQ's barricade stands out in front, where the first waves walk into it; its
+# turrets stand by the HQ, where whatever gets past ends up.
+SHOPS = [("Barricade", "HQBarricade", 18, 40), ("Sentry", "HQSentry", 1, 70), ("RocketSentry", "HQRocket", -6, 150, -4),
+         ("Barricade", "Base1Barricade", 162, 40), ("Sentry", "Base1Sentry", 156, 70),
+         ("Barricade", "Base2Barricade", 216, 40), ("RocketSentry", "Base2Rocket", 209, 150, 211)]
 
 # ---------------------------------------------------------------- templates
 
@@ -127,12 +128,12 @@ def shop_template(name, kind, component):
 def command_row():
     w = PANEL_W - 56
     return U.obj("StrongholdCommandRow", 0, 0, w, ROW_H, [U.image("#1B2636F0", rounding=10)], [
-        U.obj("ImageBackground", 8, 7, 72, 72, [U.image("#0B111A", rounding=8, raycast=False)], [
-            U.obj("Image", 2, 2, 68, 68, [U.image("#FFFFFF", "StrongholdCommand/ProduceInfantry", raycast=False,
+        U.obj("ImageBackground", 6, 4, 48, 48, [U.image("#0B111A", rounding=6, raycast=False)], [
+            U.obj("Image", 1, 1, 46, 46, [U.image("#FFFFFF", "StrongholdCommand/ProduceInfantry", raycast=False,
                                                  aspect=True)])]),
-        U.label("Description", 92, 6, w - 300, ROW_H - 12, "", 15, "#FFFFFF", "MiddleLeft"),
-        U.button("Button", w - 196, 20, 180, 46, "", "#3E9E5B", 17),
-        U.obj("MaxUpgrade", w - 196, 20, 180, 46, [U.image("#33404F", rounding=8, raycast=False)],
+        U.label("Description", 64, 2, w - 264, ROW_H - 4, "", 13, "#FFFFFF", "MiddleLeft"),
+        U.button("Button", w - 192, 8, 180, 40, "", "#3E9E5B", 16),
+        U.obj("MaxUpgrade", w - 192, 8, 180, 40, [U.image("#33404F", rounding=8, raycast=False)],
               [U.obj("Text", 0, 0, 0, 0, [U.text("", 17, "#C9D3E0", "MiddleCenter", bold=True)], anchor='full')]),
     ])
 
@@ -140,8 +141,8 @@ def command_row():
 # ---------------------------------------------------------------- the HUD and the panel
 
 UI = "StrongholdUI/"
-PANEL_W, PANEL_H = 900, 620
-ROW_H = 86
+PANEL_W, PANEL_H = 940, 692
+ROW_H = 56
 
 
 def monitor_entry(name, x, icon_color):
@@ -165,12 +166,12 @@ def stronghold_ui():
                                                "m_AnchoredPosition": [0, -96]})
     warning = M.centred("Warning", 168, 760, 44, [U.text("", 26, "#FF5A4A", "MiddleCenter", bold=True), U.outline()])
     error = M.centred("Error", 214, 760, 34, [U.text("", 20, "#FFB0A8", "MiddleCenter", bold=True), U.outline()])
-    items = U.obj("Items", 20, 136, PANEL_W - 40, PANEL_H - 156, [
+    items = U.obj("Items", 20, 136, PANEL_W - 40, PANEL_H - 150, [
         U.image("#0B111AB0", rounding=10),
         {"type": "ScrollView", "fields": {"m_Content": M.ref(UI + "Panel/Items/Rows")}}],
         [U.obj("Rows", 8, 8, PANEL_W - 56, 0, [{"type": "LayoutGroup", "fields": {
-            "m_Spacing": 6, "m_FitContent": True, "m_ControlChildSize": False}}])])
-    panel = M.centred("Panel", 40, PANEL_W, PANEL_H, [U.image(M.PANEL, rounding=14)], [
+            "m_Spacing": 3, "m_FitContent": True, "m_ControlChildSize": False}}])])
+    panel = M.centred("Panel", 14, PANEL_W, PANEL_H, [U.image(M.PANEL, rounding=14)], [
         U.obj("Ring", 0, 0, PANEL_W, 4, [U.image(M.PANEL_RING, raycast=False)]),
         U.label("Title", 24, 14, 560, 40, "", 30, "#FFFFFF", "MiddleLeft", bold=True),
         U.label("Resources", 24, 54, 560, 30, "", 20, M.PANEL_RING, "MiddleLeft", bold=True),

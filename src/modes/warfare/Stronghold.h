@@ -278,6 +278,7 @@ private:
     // The panel.
     void UpdateSelectedCommandTypeButton();
     void GenerateCommandPanelItems();
+    void RebuildRows(bool toTop);
     void UpdateCommandPanelResourcesText();
     void UpdateCommandItem(Engine::GameObject* row, StrongholdCommandType tab, StrongholdCommand command);
     void ProduceUnits();

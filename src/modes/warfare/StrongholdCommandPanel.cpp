@@ -18,6 +18,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "modes/warfare/Stronghold.h"
 #include "modes/warfare/StrongholdCommandIconArt.h"
@@ -62,6 +63,16 @@ void ClearChildren(Engine::GameObject* container) {
 }
 
 }  // namespace
+
+void Stronghold::RebuildRows(bool toTop) {
+    UI::Widgets::RebuildLayout(m_CommandPanelItemContainer);
+    Engine::Transform* view = m_CommandPanelItemContainer ? m_CommandPanelItemContainer->GetTransform().Parent() : nullptr;
+    auto* scroll = view ? view->GetGameObject().GetComponent<Engine::UI::ScrollView>() : nullptr;
+    if (!scroll) return;
+    const float at = scroll->VerticalNormalizedPosition();
+    scroll->RebuildLayout();
+    scroll->SetVerticalNormalizedPosition(toTop ? 1 : at);
+}
 
 bool Stronghold::CommandPanelOpened() {
     Stronghold* s = Current();
@@ -164,7 +175,7 @@ void Stronghold::GenerateCommandPanelItems() {
         UpdateCommandItem(row, m_CommandType, command);
         m_Rows.emplace_back(command, row);
     }
-    UI::Widgets::RebuildLayout(m_CommandPanelItemContainer);
+    RebuildRows(true);
 }
 
 void Stronghold::UpdateCommandItem(Engine::GameObject* row, StrongholdCommandType tab, StrongholdCommand command) {
@@ -257,7 +268,7 @@ bool Stronghold::PurchaseCommand(StrongholdCommand command) {
             row->GetTransform().SetParent(nullptr, false);
             Engine::Destroy(row);
             row = fresh;
-            UI::Widgets::RebuildLayout(m_CommandPanelItemContainer);
+            RebuildRows(false);
             break;
         }
     return true;

@@ -10,6 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "modes/warfare/Stronghold.h"
 #include "battle/Interactable.h"
 #include "modes/warfare/StrongholdShops.h"
@@ -77,6 +79,8 @@ Engine::GameObject* StrongholdCourse::ShopFor(enum Errand errand, float& x) cons
 }
 
 bool StrongholdCourse::PanelStep(CourseStep& step, StrongholdCommand command) {
+    // Hands off the trigger while it works the panel.
+    step.fire = false;
     if (m_Mode.ErrorPanel() && m_Mode.ErrorPanel()->ActiveInHierarchy()) {
         step.button = m_Mode.CloseErrorButton();
         step.closesPanel = true;
@@ -87,6 +91,24 @@ bool StrongholdCourse::PanelStep(CourseStep& step, StrongholdCommand command) {
     if (!m_Mode.PanelOpen()) step.button = m_Mode.OpenCommandPanelButton();
     else if (m_Mode.CommandType() != tab) step.button = m_Mode.CommandTabButton(tab);
     else step.button = m_Mode.CommandBuyButton(command);
+    // A row below (or above) the list's view is scrolled into it first.
+    Engine::GameObject* rows = m_Mode.CommandPanelItemContainer();
+    Engine::Transform* view = rows ? rows->GetTransform().Parent() : nullptr;
+    if (step.button && view && m_Mode.PanelOpen() && m_Mode.CommandType() == tab) {
+        Engine::UI::Canvas::ForceUpdateCanvases();
+        auto* b = step.button->GetComponent<Engine::UI::RectTransform>();
+        auto* v = view->GetGameObject().GetComponent<Engine::UI::RectTransform>();
+        if (b && v) {
+            const Engine::UI::Rect br = b->WorldRect(), vr = v->WorldRect();
+            const float dir = br.y < vr.y ? 1.0f : (br.y + br.h > vr.y + vr.h ? -1.0f : 0.0f);
+            if (dir != 0) {
+                step.scrollOver = &view->GetGameObject();
+                step.scroll = dir;
+                step.button = nullptr;
+                return true;
+            }
+        }
+    }
     if (step.button) ++m_PanelClicks;
     return step.button != nullptr;
 }
@@ -200,7 +222,9 @@ CourseStep StrongholdCourse::NextStep(const PlayerController& soldier, float clo
         return step;
     }
     // The errands, while nobody is close.
-    if ((!enemy || distance > m_SafeDistance) && RunErrand(step, soldier, clock)) return step;
+    // The errands, while nobody is close (the panel's clicks take no walk).
+    const bool panelErrand = m_Next < m_Plan.size() && m_Plan[m_Next].errand == Errand::Command;
+    if ((!enemy || distance > (panelErrand ? 5.0f : m_SafeDistance)) && RunErrand(step, soldier, clock)) return step;
     if (m_Mode.PanelOpen()) {
         step.button = m_Mode.CloseCommandPanelButton();
         step.closesPanel = true;

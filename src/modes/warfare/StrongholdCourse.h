@@ -31,11 +31,11 @@ public:
         StrongholdCommand command = StrongholdCommand::ProduceInfantry;
         int level = 1;  // a command: bought up to this level
     };
-    // What it buys, in order, each once: the HQ's repair first (it outlasts
-    // the first armour), then the defences at the front, the next base
+    // What it buys, in order, each once: a barricade that holds the first
+    // armour far from the HQ, the HQ's repair, the defences at the front, the next base
     // between waves, a production line and the upgrades.
-    std::vector<Purchase> m_Plan{{Errand::Command, StrongholdCommand::UpgradeHQAutoRepair, 1},
-                                 {Errand::Barricade},
+    std::vector<Purchase> m_Plan{{Errand::Barricade},
+                                 {Errand::Command, StrongholdCommand::UpgradeHQAutoRepair, 1},
                                  {Errand::Command, StrongholdCommand::UpgradeHQAutoRepair, 2},
                                  {Errand::Sentry},
                                  {Errand::RocketSentry},
@@ -52,7 +52,7 @@ public:
     // Errands wait while an enemy is this close.
     float m_SafeDistance = 9;
     // How far in front of the HQ and of a base it holds.
-    float m_HQLead = 45;
+    float m_HQLead = 31;
     float m_BaseLead = 10;
     // It fights on its own no further than this past its post.
     float m_ChaseLimit = 8;
