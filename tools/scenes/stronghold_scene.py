@@ -27,25 +27,26 @@ import ui as U  # noqa: E402
 import warfare_scene as W  # noqa: E402
 
 SETTING = "HighlandStronghold"
-WORLD = (-36, 256)
+WORLD = (-36, 340)
 HQ_X = -20
 # (name, x, unlock cost, the next enemy spawn's x)
-BASES = [("Base1", 150, 300, 176), ("Base2", 204, 600, 232)]
-ENEMY_SPAWN_X = 118
+BASES = [("Base1", 232, 300, 258), ("Base2", 288, 600, 314)]
+ENEMY_SPAWN_X = 200
 # Level from end to end: armour drives up to the defences, never stops on a rise out of their reach.
-GROUND = [[-36, 1.4], [-32, 1.4], [-29, 0.0], [250, 0.0], [253, 1.4], [256, 1.4]]
+GROUND = [[-36, 1.4], [-32, 1.4], [-29, 0.0], [334, 0.0], [337, 1.4], [340, 1.4]]
 # Walk-through cover where the waves arrive: it stops shots, not walkers.
-COVER = [("CoverHQ", -10, 0.0, "sandbags"), ("CoverMeadow", 9, 0.0, "sandbags"), ("CoverField", 48, 0.0, "barrier"),
-         ("CoverRoad", 80, 0.0, "crates"), ("CoverBase1", 157, 0.0, "sandbags"), ("CoverFarm", 182, 0.0, "crates"),
-         ("CoverBase2", 211, 0.0, "sandbags"), ("CoverFar", 238, 0.0, "barrier")]
+COVER = [("CoverHQ", -10, 0.0, "sandbags"), ("CoverTurrets", 27, 0.0, "sandbags"), ("CoverField", 70, 0.0, "barrier"),
+         ("CoverRoad", 130, 0.0, "crates"), ("CoverMill", 175, 0.0, "barrier"), ("CoverBase1", 239, 0.0, "sandbags"),
+         ("CoverFarm", 264, 0.0, "crates"), ("CoverBase2", 295, 0.0, "sandbags"), ("CoverFar", 322, 0.0, "barrier")]
 # Ledges to shoot from, 2.8 up: everything walks under them.
-LEDGES = [("LedgeHQ", -11, 2.8, 4.5), ("LedgeBase1", 142, 2.8, 4.0), ("LedgeBase2", 196, 2.8, 4.0)]
+LEDGES = [("LedgeHQ", -11, 2.8, 4.5), ("LedgeBase1", 224, 2.8, 4.0), ("LedgeBase2", 280, 2.8, 4.0)]
 # Shops: (kind, name, x, cost[, turret x]); each stands clear of the others.
-# The HQ's barricade stands out in front, where the first waves walk into it; its
-# turrets stand by the HQ, where whatever gets past ends up.
-SHOPS = [("Barricade", "HQBarricade", 18, 40), ("Sentry", "HQSentry", 1, 70), ("RocketSentry", "HQRocket", -6, 150, -4),
-         ("Barricade", "Base1Barricade", 162, 40), ("Sentry", "Base1Sentry", 156, 70),
-         ("Barricade", "Base2Barricade", 216, 40), ("RocketSentry", "Base2Rocket", 209, 150, 211)]
+# The HQ's defences stand well out in front, where the waves arrive: the
+# barricades ahead, the turrets behind them, far from the HQ itself.
+SHOPS = [("Barricade", "HQBarricade", 40, 40), ("Barricade", "HQOuterBarricade", 56, 40), ("Sentry", "HQSentry", 22, 70),
+         ("RocketSentry", "HQRocket", 30, 150, 32),
+         ("Barricade", "Base1Barricade", 244, 40), ("Sentry", "Base1Sentry", 238, 70),
+         ("Barricade", "Base2Barricade", 298, 40), ("RocketSentry", "Base2Rocket", 291, 150, 293)]
 
 # ---------------------------------------------------------------- templates
 
@@ -78,11 +79,19 @@ def hq_template():
         {"type": "ObstacleCharacterController", "fields": {"m_UnitTeam": 0}},
         {"type": "StrongholdBase", "fields": {"m_ReinforcementHelo": {"$ref": "ReinforcementHelo"},
                                               "m_MGGunnerSpawnPoint": {"$ref": "GunnerPoint"}}}],
-        "children": [{"name": "Mesh", "children": parts}, helo(), {"name": "GunnerPoint", "position": [4.4, 0.1, 0]}]}
+        "children": [{"name": "Mesh", "children": parts}, helo(),
+                     {"name": "GunnerPoint", "position": [GUNNER_POST, 0.1, 0], "children": [
+                         A.shape("NestL", (-0.9, 0.45), (0.6, 0.9), "#8B7D5B", 1, -50),
+                         A.shape("NestR", (0.9, 0.45), (0.6, 0.9), "#8B7D5B", 1, -50)]}]}
+
+
+# The HQ's gunner holds a nest well out in front of it, behind the barricades:
+# the first armour stops to fight it there instead of driving up to the HQ.
+GUNNER_POST = 48
 
 
 def helo():
-    return MS.aircraft("ReinforcementHelo", 4.4, 0.0, "Vehicle/Ally/Helicopter", "ParkedHelicopter", lift=1.6)
+    return MS.aircraft("ReinforcementHelo", GUNNER_POST, 0.0, "Vehicle/Ally/Helicopter", "ParkedHelicopter", lift=1.6)
 
 
 def base_template():
@@ -269,6 +278,9 @@ def stronghold():
                              "m_EnemyDefaultTargetPoint": M.ref("SpawnPoints/HQPoint")}))
     s["objects"].append({"name": "Shops", "children": shops})
     s["objects"].append({"name": "Indicators", "children": indicators})
+    # A supply cabinet behind the HQ's turrets: ammunition, grenades and a patch-up, now and then.
+    s["objects"].append({"name": "Supply", "children": [
+        {"name": "Cabinet", "template": "battle/field/ResupplyCabinet", "position": [HQ_X + 44, 0, 0]}]})
     s["objects"].append(stronghold_ui())
     return s
 

@@ -29,6 +29,7 @@
 #include "engine/ui/Graphic.h"
 #include "modes/warfare/StrongholdCommandIconArt.h"
 #include "modes/warfare/StrongholdCourse.h"
+#include "modes/warfare/SinglePlayRespawn.h"
 #include "modes/warfare/StrongholdShops.h"
 #include "weapons/WeaponBase.h"
 
@@ -388,39 +389,11 @@ void Stronghold::HandlePlayerDead() {
 }
 
 void Stronghold::ListenSinglePlayerDeath() {
-    PlayerController* soldier = PlayerController::Instance();
-    Health* health = soldier ? soldier->Health() : nullptr;
-    if (!health) return;
-    ListenToDeath(*health, [this](Health& h) {
-        StopListening(h);
-        HandleSinglePlayerDead();
-    });
-}
-
-void Stronghold::HandleSinglePlayerDead() {
-    if (IsGameOver()) return;
-    const float wait = GetPlayerRespawnTime();
-    if (InGameUIManager* ui = InGameUIManager::Instance()) ui->ShowRespawnIndicator(wait);
-    StartRoutine(CoRespawnPlayer(wait));
-}
-
-Engine::Routine Stronghold::CoRespawnPlayer(float wait) {
-    co_await Engine::WaitForSeconds(wait);
-    if (IsGameOver()) co_return;
-    PlayerController* soldier = PlayerController::Instance();
-    if (!soldier) co_return;
-    if (Engine::Transform* mesh = soldier->MeshRoot()) mesh->GetGameObject().SetActive(true);
-    Engine::Rigidbody2D* body = soldier->Rigidbody();
-    if (body) body->SetSimulated(false);
-    soldier->GetTransform().SetPosition(GetPlayerSpawnPoint(Net::LocalPlayerId()));
-    if (body) body->SetSimulated(true);
-    if (Health* h = soldier->Health()) h->Initialize(h->MaxValue());
-    if (Armor* a = soldier->Armor()) a->Initialize(a->MaxValue());
-    soldier->SetControllable();
-    soldier->HandlePlayerRespawn();
-    ForceSetupWeapons();
-    soldier->SetInvulerable(5);
-    ListenSinglePlayerDeath();
+    if (!m_Respawn)
+        m_Respawn = std::make_unique<SinglePlayRespawn>(*this, GetPlayerRespawnTime(),
+                                                        [this] { return GetPlayerSpawnPoint(Net::LocalPlayerId()); });
+    m_Respawn->SetWait(GetPlayerRespawnTime());
+    m_Respawn->Listen();
 }
 
 // ---- banners and errors ----

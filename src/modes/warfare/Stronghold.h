@@ -25,6 +25,7 @@ class HumanoidStationaryCharacterController;
 class StationaryVehicleCharacterController;
 class StrongholdBarricadeShopCreator;
 class StrongholdBaseUnlockShopCreator;
+class SinglePlayRespawn;
 class StrongholdCourse;
 class StrongholdRocketSentryShopCreator;
 class StrongholdSentryShopCreator;
@@ -194,6 +195,7 @@ public:
 
     // ---- the player ----
     float GetPlayerRespawnTime() const;
+    SinglePlayRespawn* Respawn() const { return m_Respawn.get(); }
     void HandlePlayerDead();
 
     void OnStreamWrite(Engine::NetworkStreamWriter& stream) override;
@@ -263,8 +265,6 @@ private:
     Engine::Routine CoShowWarningMessage(StrongholdWarningMessageType type, float time);
     Engine::Routine CoShowErrorMessage(std::string message, float time);
     Engine::Routine CoResetHQHitWarning();
-    Engine::Routine CoRespawnPlayer(float wait);
-    void HandleSinglePlayerDead();
     void ListenSinglePlayerDeath();
     // Waves.
     Engine::Routine CoRunWaves();
@@ -324,6 +324,7 @@ private:
     int m_HQHitListener = 0, m_HQDeadListener = 0;
     std::string m_ErrorShown, m_WarningShown;
     std::unique_ptr<StrongholdCourse> m_Course;
+    std::unique_ptr<SinglePlayRespawn> m_Respawn;
     static Engine::Handle<Stronghold> m_Current;
 };
 

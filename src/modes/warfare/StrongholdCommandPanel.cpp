@@ -21,6 +21,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "modes/warfare/Stronghold.h"
+#include "modes/warfare/SinglePlayRespawn.h"
 #include "modes/warfare/StrongholdCommandIconArt.h"
 
 namespace Tarvex {
@@ -285,7 +286,9 @@ void Stronghold::ApplyUpgrade(StrongholdCommand command) {
         case C::UpgradeHQHealth: UpdateHQHealthUpgrade(); return;
         case C::UpgradeHQAutoRepair: UpdateHQAutoRepairUpgrade(); return;
         case C::UpgradeMoreResources: UpdateResourceProducing(); return;
-        case C::UpgradePlayerRespawnTime: return;
+        case C::UpgradePlayerRespawnTime:
+            if (m_Respawn) m_Respawn->SetWait(GetPlayerRespawnTime());
+            return;
         default: break;
     }
     throw InvalidEnum("Command", command);

@@ -13,7 +13,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "modes/warfare/Stronghold.h"
+#include "battle/CapturePoint.h"
 #include "battle/Interactable.h"
+#include "characters/MachineCharacterController.h"
 #include "modes/warfare/StrongholdShops.h"
 #include "weapons/WeaponBase.h"
 
@@ -50,14 +52,12 @@ Engine::GameObject* NearestShop(float from, float& x) {
 }  // namespace
 
 float StrongholdCourse::GuardX() const {
-    // In front of the furthest point in play, by its defence shops: the
-    // waves meet the soldier and the defences there, not the HQ.
-    float x = -std::numeric_limits<float>::max();
+    // In front of the HQ by its defence shops, where the waves meet the
+    // soldier and the defences instead of the HQ; a bought base keeps its
+    // own gunner.
     const auto& groups = m_Mode.BaseGroups();
-    for (std::size_t i = 0; i < groups.size(); ++i)
-        if (groups[i].Unlocked && groups[i].Base)
-            x = std::max(x, groups[i].Base->GetTransform().Position().x + (i == 0 ? m_HQLead : m_BaseLead));
-    return x == -std::numeric_limits<float>::max() ? 0 : x;
+    if (groups.empty() || !groups[0].Base) return 0;
+    return groups[0].Base->GetTransform().Position().x + m_HQLead;
 }
 
 Engine::GameObject* StrongholdCourse::ShopFor(enum Errand errand, float& x) const {
@@ -67,6 +67,7 @@ Engine::GameObject* StrongholdCourse::ShopFor(enum Errand errand, float& x) cons
         case Errand::Sentry: return NearestShop<StrongholdSentryShop>(from, x);
         case Errand::RocketSentry: return NearestShop<StrongholdRocketSentryShop>(from, x);
         case Errand::Base:
+            (void)from;
             for (StrongholdBaseUnlockShop* shop : Engine::Runtime::Get().FindObjectsOfType<StrongholdBaseUnlockShop>())
                 if (shop->PreviousUnlocked() && !shop->Purchased()) {
                     x = shop->GetTransform().Position().x;
@@ -180,16 +181,23 @@ bool StrongholdCourse::RunErrand(CourseStep& step, const PlayerController& soldi
     }
     if (p.errand == Errand::Command) {
         if (m_BoughtBefore >= 0 && m_Mode.CommandsBought() > m_BoughtBefore) {
+            // One level bought: the errand goes on to its level (the check above ends it).
             m_BoughtBefore = -1;
             m_ErrandSince = -1;
             m_ErrandTime = 0;
-            ++m_Next;
             return RunErrand(step, soldier, clock);
         }
         if (m_BoughtBefore < 0) m_BoughtBefore = m_Mode.CommandsBought();
         return PanelStep(step, p.command);
     }
     // Done when the shop closes (its defence stands) or is gone (the base).
+    if (clock >= m_NextReport) {
+        m_NextReport = clock + 5;
+        const Interactable* near = soldier.NearestInteractable();
+        Engine::Log::Debug(Engine::Str("course: errand ", static_cast<int>(m_Next), " cost ", cost, " have ", m_Mode.Resources(), " at ", x, " from ",
+                                       soldier.GetTransform().Position().x, " nearest ",
+                                       near ? near->GetGameObject().Name() : std::string("none")));
+    }
     if (!m_HadShop) {
         m_Shop = Engine::Handle<Interactable>(shop->GetComponent<Interactable>());
         m_HadShop = true;
@@ -205,42 +213,84 @@ CourseStep StrongholdCourse::NextStep(const PlayerController& soldier, float clo
     const Engine::Vector3 me = soldier.GetTransform().Position();
     float distance = 0;
     const BaseCharacterController* enemy = NearestEnemy(me, distance);
-    const bool threat = enemy && distance <= m_FireDistance;
+    // Armour within reach goes first: it is what brings the HQ down.
+    const BaseCharacterController* target = enemy;
+    for (const MachineCharacterController* m : Engine::Runtime::Get().FindObjectsOfType<MachineCharacterController>()) {
+        if (m->UnitTeam() != UnitTeam::Enemy) continue;
+        if (const Health* h = m->GetGameObject().GetComponent<Health>(); !h || h->Dead()) continue;
+        if (std::fabs(m->GetTransform().Position().x - me.x) <= m_FireDistance) target = m;
+    }
+    const float targetDistance = target ? std::fabs(target->GetTransform().Position().x - me.x) : 1e9f;
+    const bool threat = target && targetDistance <= m_FireDistance;
     if (threat) {
-        step.aimAt = enemy->GetTransform().Position() + Engine::Vector3{0, 1.1f, 0};
+        step.aimAt = target->GetTransform().Position() + Engine::Vector3{0, 1.1f, 0};
         step.fire = true;
     } else {
         step.aimAt = me + Engine::Vector3{8, 1.2f, 0};
     }
     const WeaponBase* weapon = soldier.CurrentWeapon();
     if (weapon && !weapon->Reloading() && weapon->CurrentAmmoInClip() == 0) step.press = "R";
-    if (const Health* h = soldier.GetGameObject().GetComponent<Health>();
-        h && h->Value() < 0.6f * h->MaxValue() && !soldier.HealItems().empty())
-        step.press = "H";
+    const Health* health = soldier.GetGameObject().GetComponent<Health>();
+    if (health && health->Value() < 0.6f * health->MaxValue() && !soldier.HealItems().empty()) step.press = "H";
+    // A grenade at armour close in.
+    if (threat && dynamic_cast<const MachineCharacterController*>(target) && targetDistance < 11 && clock >= m_NextGrenade &&
+        !soldier.Grenades().empty()) {
+        step.press = "G";
+        m_NextGrenade = clock + 3;
+    }
     if (!m_Mode.BattleBegun()) {
         step.walkTo = GuardX();
         return step;
     }
-    // The errands, while nobody is close.
-    // The errands, while nobody is close (the panel's clicks take no walk).
     const bool panelErrand = m_Next < m_Plan.size() && m_Plan[m_Next].errand == Errand::Command;
-    if ((!enemy || distance > (panelErrand ? 5.0f : m_SafeDistance)) && RunErrand(step, soldier, clock)) return step;
+    // A shop a step or two away is used in the fight too.
+    float shopX = 0;
+    const bool shopAtHand = !panelErrand && m_Next < m_Plan.size() && ShopFor(m_Plan[m_Next].errand, shopX) &&
+                            std::fabs(shopX - me.x) < m_ShopAtHand;
+    if ((panelErrand || !enemy || shopAtHand || distance > m_SafeDistance) && RunErrand(step, soldier, clock))
+        return step;
+    // A walk that has to wait for a quiet moment lets the next click in the
+    // panel go first, when there is one it can pay for besides.
+    int waitingCost = 0;
+    if (!panelErrand && m_Next < m_Plan.size())
+        if (Engine::GameObject* shop = ShopFor(m_Plan[m_Next].errand, shopX)) {
+            if (auto* unit = shop->GetComponent<StrongholdUnitShopBase>()) waitingCost = unit->Cost();
+            if (auto* base = shop->GetComponent<StrongholdBaseUnlockShop>()) waitingCost = base->Cost();
+        }
+    if (!panelErrand && m_Mode.Resources() >= waitingCost)
+        for (std::size_t k = m_Next + 1; k < m_Plan.size(); ++k) {
+            const Purchase& p = m_Plan[k];
+            if (p.errand != Errand::Command) continue;
+            if (m_Mode.GetCommandLevel(p.command) >= p.level ||
+                m_Mode.Resources() < waitingCost + m_Mode.GetCommandCost(p.command))
+                break;
+            if (m_AsideBefore >= 0 && m_Mode.CommandsBought() > m_AsideBefore) {
+                m_AsideBefore = -1;
+                break;
+            }
+            if (m_AsideBefore < 0) m_AsideBefore = m_Mode.CommandsBought();
+            if (PanelStep(step, p.command)) return step;
+            break;
+        }
     if (m_Mode.PanelOpen()) {
         step.button = m_Mode.CloseCommandPanelButton();
         step.closesPanel = true;
         return step;
     }
-    // A fight at the front: the player's own judgement (its interact key
-    // stays up), as long as it does not chase the enemy far past the front.
-    if (threat && me.x < GuardX() + m_ChaseLimit) {
-        CourseStep fight;
-        fight.fight = true;
-        return fight;
-    }
-    // The front: in front of the furthest base, backing off from armour.
-    // It shifts its feet now and then, as a player does.
+    // The cabinet by the post, when it is ready and the soldier runs short.
+    const bool low = (weapon && weapon->CurrentAmmo() < weapon->m_MaxAmmo / 3) || soldier.Grenades().empty() ||
+                     (health && health->Value() < 0.5f * health->MaxValue());
+    if (low)
+        for (const ResupplyCabinet* cabinet : Engine::Runtime::Get().FindObjectsOfType<ResupplyCabinet>()) {
+            const float x = cabinet->GetTransform().Position().x;
+            if (!cabinet->CanUse() || std::fabs(x - GuardX()) > 15) continue;
+            step.walkTo = x;
+            return step;
+        }
+    // Its post: behind the defences, shifting its feet now and then; it
+    // steps back only from a soldier right on top of it.
     float guard = GuardX() + (static_cast<int>(clock / 6) % 2 ? 0.8f : -0.8f);
-    if (enemy && distance < 4 && enemy->GetTransform().Position().x > me.x) guard = std::min(guard, me.x - 1);
+    if (enemy && distance < 2.5f && enemy->GetTransform().Position().x > me.x) guard = std::min(guard, me.x - 1.5f);
     step.walkTo = guard;
     if (weapon && weapon->Reloading() && std::fabs(guard - me.x) < 0.5f) step.hold.insert("S");
     return step;

@@ -31,31 +31,31 @@ public:
         StrongholdCommand command = StrongholdCommand::ProduceInfantry;
         int level = 1;  // a command: bought up to this level
     };
-    // What it buys, in order, each once: a barricade that holds the first
-    // armour far from the HQ, the HQ's repair, the defences at the front, the next base
+    // What it buys, in order, each once: a rocket sentry against the armour,
+    // barricades in front of it, a sentry gun, the HQ's repair, the next base
     // between waves, a production line and the upgrades.
-    std::vector<Purchase> m_Plan{{Errand::Barricade},
-                                 {Errand::Command, StrongholdCommand::UpgradeHQAutoRepair, 1},
-                                 {Errand::Command, StrongholdCommand::UpgradeHQAutoRepair, 2},
+    std::vector<Purchase> m_Plan{{Errand::RocketSentry},
+                                 {Errand::Barricade},
                                  {Errand::Sentry},
-                                 {Errand::RocketSentry},
-                                 {Errand::Command, StrongholdCommand::UpgradeHQAutoRepair, 3},
+                                 {Errand::Command, StrongholdCommand::UpgradeHQAutoRepair, 1},
+                                 {Errand::Barricade},
+                                 {Errand::Command, StrongholdCommand::UpgradeRocketSentryGun, 2},
                                  {Errand::Base},
                                  {Errand::Command, StrongholdCommand::ProduceInfantry, 1},
-                                 {Errand::Command, StrongholdCommand::UpgradeSentryGun, 2},
-                                 {Errand::Command, StrongholdCommand::UpgradeHQHealth, 2},
                                  {Errand::Command, StrongholdCommand::UpgradeAutoRepair, 2},
+                                 {Errand::Command, StrongholdCommand::UpgradeRocketSentryGun, 5},
                                  {Errand::Command, StrongholdCommand::ProduceAntiTank, 1},
-                                 {Errand::Command, StrongholdCommand::UpgradeHQAutoRepair, 6},
-                                 {Errand::Command, StrongholdCommand::UpgradeRocketSentryGun, 4}};
+                                 {Errand::Command, StrongholdCommand::UpgradeHQAutoRepair, 3},
+                                 {Errand::Command, StrongholdCommand::UpgradeSentryGun, 3},
+                                 {Errand::Command, StrongholdCommand::UpgradeHQHealth, 3}};
     float m_FireDistance = 14;
     // Errands wait while an enemy is this close.
     float m_SafeDistance = 9;
+    // A shop this near is used whatever comes.
+    float m_ShopAtHand = 7;
     // How far in front of the HQ and of a base it holds.
-    float m_HQLead = 31;
+    float m_HQLead = 50;
     float m_BaseLead = 10;
-    // It fights on its own no further than this past its post.
-    float m_ChaseLimit = 8;
 
     int Done() const { return static_cast<int>(m_Next); }
     int ShopPresses() const { return m_ShopPresses; }
@@ -70,6 +70,7 @@ private:
     const Stronghold& m_Mode;
     std::size_t m_Next = 0;
     int m_BoughtBefore = -1;
+    int m_AsideBefore = -1;
     float m_ErrandSince = -1;
     float m_ErrandTime = 0;
     float m_LastErrandClock = -1;
@@ -78,6 +79,8 @@ private:
     // The shop of the errand now run, kept until it closes or goes.
     Engine::Handle<Interactable> m_Shop;
     bool m_HadShop = false;
+    float m_NextReport = 0;
+    float m_NextGrenade = 0;
 };
 
 }  // namespace Tarvex
