@@ -27,26 +27,26 @@ import ui as U  # noqa: E402
 import warfare_scene as W  # noqa: E402
 
 SETTING = "HighlandStronghold"
-WORLD = (-36, 340)
+WORLD = (-36, 270)
 HQ_X = -20
 # (name, x, unlock cost, the next enemy spawn's x)
-BASES = [("Base1", 232, 300, 258), ("Base2", 288, 600, 314)]
-ENEMY_SPAWN_X = 200
+BASES = [("Base1", 168, 300, 192), ("Base2", 222, 600, 246)]
+ENEMY_SPAWN_X = 158
 # Level from end to end: armour drives up to the defences, never stops on a rise out of their reach.
-GROUND = [[-36, 1.4], [-32, 1.4], [-29, 0.0], [334, 0.0], [337, 1.4], [340, 1.4]]
+GROUND = [[-36, 1.4], [-32, 1.4], [-29, 0.0], [264, 0.0], [267, 1.4], [270, 1.4]]
 # Walk-through cover where the waves arrive: it stops shots, not walkers.
 COVER = [("CoverHQ", -10, 0.0, "sandbags"), ("CoverTurrets", 27, 0.0, "sandbags"), ("CoverField", 70, 0.0, "barrier"),
-         ("CoverRoad", 130, 0.0, "crates"), ("CoverMill", 175, 0.0, "barrier"), ("CoverBase1", 239, 0.0, "sandbags"),
-         ("CoverFarm", 264, 0.0, "crates"), ("CoverBase2", 295, 0.0, "sandbags"), ("CoverFar", 322, 0.0, "barrier")]
+         ("CoverRoad", 130, 0.0, "crates"), ("CoverBase1", 175, 0.0, "sandbags"),
+         ("CoverFarm", 200, 0.0, "crates"), ("CoverBase2", 229, 0.0, "sandbags"), ("CoverFar", 254, 0.0, "barrier")]
 # Ledges to shoot from, 2.8 up: everything walks under them.
-LEDGES = [("LedgeHQ", -11, 2.8, 4.5), ("LedgeBase1", 224, 2.8, 4.0), ("LedgeBase2", 280, 2.8, 4.0)]
+LEDGES = [("LedgeHQ", -11, 2.8, 4.5), ("LedgeBase1", 160, 2.8, 4.0), ("LedgeBase2", 214, 2.8, 4.0)]
 # Shops: (kind, name, x, cost[, turret x]); each stands clear of the others.
 # The HQ's defences stand well out in front, where the waves arrive: the
 # barricades ahead, the turrets behind them, far from the HQ itself.
 SHOPS = [("Barricade", "HQBarricade", 40, 40), ("Barricade", "HQOuterBarricade", 56, 40), ("Sentry", "HQSentry", 22, 70),
          ("RocketSentry", "HQRocket", 30, 150, 32),
-         ("Barricade", "Base1Barricade", 244, 40), ("Sentry", "Base1Sentry", 238, 70),
-         ("Barricade", "Base2Barricade", 298, 40), ("RocketSentry", "Base2Rocket", 291, 150, 293)]
+         ("Barricade", "Base1Barricade", 180, 40), ("Sentry", "Base1Sentry", 174, 70),
+         ("Barricade", "Base2Barricade", 234, 40), ("RocketSentry", "Base2Rocket", 227, 150, 229)]
 
 # ---------------------------------------------------------------- templates
 

@@ -147,6 +147,7 @@ bool StrongholdCourse::RunErrand(CourseStep& step, const PlayerController& soldi
                 m_HadShop = false;
                 m_ErrandSince = -1;
                 m_ErrandTime = 0;
+                m_BaseWalk = false;
                 ++m_Next;
                 return false;
             }
@@ -163,13 +164,19 @@ bool StrongholdCourse::RunErrand(CourseStep& step, const PlayerController& soldi
         if (auto* base = shop->GetComponent<StrongholdBaseUnlockShop>()) cost = base->Cost();
     }
     if (m_Mode.Resources() < cost) return false;
-    // A base is bought between waves only.
-    if (p.errand == Errand::Base && (m_Mode.WaveInProgress() || m_Mode.Wave() < 1)) return false;
+    // A base is bought between waves: the walk starts once a wave is over
+    // (or down to its last few) and, once started, is seen through.
+    if (p.errand == Errand::Base && !m_BaseWalk) {
+        const bool over = !m_Mode.WaveInProgress() || m_Mode.RemainKillForClear() <= 2;
+        if (!over || m_Mode.Wave() < 1) return false;
+        m_BaseWalk = true;
+    }
     // The time at it runs only while it can do it.
     if (m_ErrandSince < 0 || clock - m_LastErrandClock > 0.5f) m_ErrandSince = clock - m_ErrandTime;
     m_LastErrandClock = clock;
     m_ErrandTime = clock - m_ErrandSince;
-    if (m_ErrandTime > 40) {
+    if (m_ErrandTime > (p.errand == Errand::Base ? 70.0f : 40.0f)) {
+        m_BaseWalk = false;
         m_ErrandTime = 0;
         // An errand that does not come off is given up.
         Engine::Log::Info(Engine::Str("Autopilot: gave up errand ", static_cast<int>(m_Next), " in the stronghold"));
@@ -204,6 +211,8 @@ bool StrongholdCourse::RunErrand(CourseStep& step, const PlayerController& soldi
     }
     step.walkTo = x;
     step.interact = shop;
+    // A long way with nobody near: it runs.
+    if (std::fabs(x - soldier.GetTransform().Position().x) > 15) step.hold.insert("Left Shift");
     if (std::fabs(soldier.GetTransform().Position().x - x) < 1.0f) ++m_ShopPresses;
     return true;
 }
@@ -247,7 +256,7 @@ CourseStep StrongholdCourse::NextStep(const PlayerController& soldier, float clo
     float shopX = 0;
     const bool shopAtHand = !panelErrand && m_Next < m_Plan.size() && ShopFor(m_Plan[m_Next].errand, shopX) &&
                             std::fabs(shopX - me.x) < m_ShopAtHand;
-    if ((panelErrand || !enemy || shopAtHand || distance > m_SafeDistance) && RunErrand(step, soldier, clock))
+    if ((panelErrand || m_BaseWalk || !enemy || shopAtHand || distance > m_SafeDistance) && RunErrand(step, soldier, clock))
         return step;
     // A walk that has to wait for a quiet moment lets the next click in the
     // panel go first, when there is one it can pay for besides.

@@ -32,20 +32,21 @@ public:
         int level = 1;  // a command: bought up to this level
     };
     // What it buys, in order, each once: a rocket sentry against the armour,
-    // barricades in front of it, a sentry gun, the HQ's repair, the next base
+    // a barricade in front of it, a sentry gun, the HQ's repair, the first
+    // base (between waves), a production line, the next base
     // between waves, a production line and the upgrades.
     std::vector<Purchase> m_Plan{{Errand::RocketSentry},
                                  {Errand::Barricade},
                                  {Errand::Sentry},
                                  {Errand::Command, StrongholdCommand::UpgradeHQAutoRepair, 1},
-                                 {Errand::Barricade},
-                                 {Errand::Command, StrongholdCommand::UpgradeRocketSentryGun, 2},
                                  {Errand::Base},
                                  {Errand::Command, StrongholdCommand::ProduceInfantry, 1},
+                                 {Errand::Barricade},
+                                 {Errand::Command, StrongholdCommand::UpgradeRocketSentryGun, 2},
                                  {Errand::Command, StrongholdCommand::UpgradeAutoRepair, 2},
                                  {Errand::Command, StrongholdCommand::UpgradeRocketSentryGun, 5},
-                                 {Errand::Command, StrongholdCommand::ProduceAntiTank, 1},
                                  {Errand::Command, StrongholdCommand::UpgradeHQAutoRepair, 3},
+                                 {Errand::Command, StrongholdCommand::ProduceAntiTank, 1},
                                  {Errand::Command, StrongholdCommand::UpgradeSentryGun, 3},
                                  {Errand::Command, StrongholdCommand::UpgradeHQHealth, 3}};
     float m_FireDistance = 14;
@@ -54,7 +55,7 @@ public:
     // A shop this near is used whatever comes.
     float m_ShopAtHand = 7;
     // How far in front of the HQ and of a base it holds.
-    float m_HQLead = 50;
+    float m_HQLead = 44;
     float m_BaseLead = 10;
 
     int Done() const { return static_cast<int>(m_Next); }
@@ -81,6 +82,7 @@ private:
     bool m_HadShop = false;
     float m_NextReport = 0;
     float m_NextGrenade = 0;
+    bool m_BaseWalk = false;
 };
 
 }  // namespace Tarvex
