@@ -167,8 +167,14 @@ bool StrongholdCourse::RunErrand(CourseStep& step, const PlayerController& soldi
     // A base is bought between waves: the walk starts once a wave is over
     // (or down to its last few) and, once started, is seen through.
     if (p.errand == Errand::Base && !m_BaseWalk) {
-        const bool over = !m_Mode.WaveInProgress() || m_Mode.RemainKillForClear() <= 2;
-        if (!over || m_Mode.Wave() < 1) return false;
+        // Or with the wave down to its last few, all of them back at the
+        // defences, none on the way out.
+        bool clearAhead = m_Mode.RemainKillForClear() <= 3;
+        const float me = soldier.GetTransform().Position().x;
+        for (const BaseCharacterController* u : Engine::Runtime::Get().FindObjectsOfType<BaseCharacterController>())
+            if (u->UnitTeam() == UnitTeam::Enemy && u->GetTransform().Position().x > me - 4)
+                if (const Health* h = u->GetGameObject().GetComponent<Health>(); h && !h->Dead()) clearAhead = false;
+        if ((m_Mode.WaveInProgress() && !clearAhead) || m_Mode.Wave() < 1) return false;
         m_BaseWalk = true;
     }
     // The time at it runs only while it can do it.
@@ -211,8 +217,13 @@ bool StrongholdCourse::RunErrand(CourseStep& step, const PlayerController& soldi
     }
     step.walkTo = x;
     step.interact = shop;
-    // A long way with nobody near: it runs.
-    if (std::fabs(x - soldier.GetTransform().Position().x) > 15) step.hold.insert("Left Shift");
+    // A long way with nobody near: it runs, and leaps the barricades on the way.
+    const float me = soldier.GetTransform().Position().x;
+    if (std::fabs(x - me) > 15) step.hold.insert("Left Shift");
+    for (const BaseCharacterController* wall : m_Mode.AllyBarricades()) {
+        const float dx = wall->GetTransform().Position().x - me;
+        if ((x > me && dx > 0 && dx < 1.8f) || (x < me && dx < 0 && dx > -1.8f)) step.press = "Space";
+    }
     if (std::fabs(soldier.GetTransform().Position().x - x) < 1.0f) ++m_ShopPresses;
     return true;
 }
