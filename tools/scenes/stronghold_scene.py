@@ -32,6 +32,9 @@ HQ_X = -20
 # (name, x, unlock cost, the next enemy spawn's x)
 BASES = [("Base1", 168, 300, 192), ("Base2", 222, 600, 246)]
 ENEMY_SPAWN_X = 158
+# A base's unlock shop stands on the road up to it, nearer the HQ: bought
+# between two waves, before the next one arrives.
+UNLOCK_BEFORE = 40
 # Level from end to end: armour drives up to the defences, never stops on a rise out of their reach.
 GROUND = [[-36, 1.4], [-32, 1.4], [-29, 0.0], [264, 0.0], [267, 1.4], [270, 1.4]]
 # Walk-through cover where the waves arrive: it stops shots, not walkers.
@@ -171,8 +174,9 @@ def stronghold_ui():
             U.obj("Icon", 6, 8, 40, 40, [U.image("#00C0FF", rounding=6, raycast=False)]),
             U.label("HP", 48, 8, 60, 40, "100%", 18, "#00C0FF", "MiddleCenter", bold=True)]),
         monitor_entry("Base1", 116, "#00C0FF"), monitor_entry("Base2", 218, "#00C0FF")])
-    monitor["components"][0]["fields"].update({"m_AnchorMin": [0.5, 1], "m_AnchorMax": [0.5, 1], "m_Pivot": [0.5, 1],
-                                               "m_AnchoredPosition": [0, -96]})
+    # Top right, under the score: clear of the banner in the middle.
+    monitor["components"][0]["fields"].update({"m_AnchorMin": [1, 1], "m_AnchorMax": [1, 1], "m_Pivot": [1, 1],
+                                               "m_AnchoredPosition": [-16, -88]})
     warning = M.centred("Warning", 168, 760, 44, [U.text("", 26, "#FF5A4A", "MiddleCenter", bold=True), U.outline()])
     error = M.centred("Error", 214, 760, 34, [U.text("", 20, "#FFB0A8", "MiddleCenter", bold=True), U.outline()])
     items = U.obj("Items", 20, 136, PANEL_W - 40, PANEL_H - 150, [
@@ -180,7 +184,7 @@ def stronghold_ui():
         {"type": "ScrollView", "fields": {"m_Content": M.ref(UI + "Panel/Items/Rows")}}],
         [U.obj("Rows", 8, 8, PANEL_W - 56, 0, [{"type": "LayoutGroup", "fields": {
             "m_Spacing": 3, "m_FitContent": True, "m_ControlChildSize": False}}])])
-    panel = M.centred("Panel", 14, PANEL_W, PANEL_H, [U.image(M.PANEL, rounding=14)], [
+    panel = M.centred("Panel", 14, PANEL_W, PANEL_H, [U.image("#121A26FA", rounding=14)], [
         U.obj("Ring", 0, 0, PANEL_W, 4, [U.image(M.PANEL_RING, raycast=False)]),
         U.label("Title", 24, 14, 560, 40, "", 30, "#FFFFFF", "MiddleLeft", bold=True),
         U.label("Resources", 24, 54, 560, 30, "", 20, M.PANEL_RING, "MiddleLeft", bold=True),
@@ -255,7 +259,7 @@ def stronghold():
         # The base's flag, outside the creator (which the host removes), shown once it is bought.
         indicators.append({"name": name + "Indicator", "position": [x - 3.2, 0, 0], "children": [
             A.shape("Pole", (0, 1.6), (0.1, 3.2), "#3A3F45", 1, 3), A.shape("Flag", (0.5, 2.9), (0.9, 0.5), "#2F6FB8", 1, 4)]})
-        shops.append({"name": name + "Unlock", "position": [x - 5.5, 0, 0], "components": [
+        shops.append({"name": name + "Unlock", "position": [x - UNLOCK_BEFORE, 0, 0], "components": [
             {"type": "StrongholdBaseUnlockShopCreator", "fields": {
                 "Cost": cost, "NextEnemySpawnPoint": M.ref("SpawnPoints/%sNextSpawn" % name),
                 "NextAllyDefaultTarget": M.ref("SpawnPoints/%sAllyTarget" % name),
@@ -273,7 +277,7 @@ def stronghold():
     covers = [A.walk_through_cover(*c) for c in COVER]
     s = M.with_combat_pools(A.scene(
         "Stronghold", fields, units, GROUND, LEDGES, covers, [], WORLD, scenery.load(SETTING)["name"],
-        extra_points=markers, camera_bounds=WORLD, player_spawns=((HQ_X + 6, 0.1), (HQ_X + 4.5, 0.1)),
+        extra_points=markers, camera_bounds=WORLD, player_spawns=((HQ_X + 36, 0.1), (HQ_X + 34.5, 0.1)),
         unit_manager_fields={"m_AllyDefaultTargetPoint": M.ref("SpawnPoints/AllyTarget"),
                              "m_EnemyDefaultTargetPoint": M.ref("SpawnPoints/HQPoint")}))
     s["objects"].append({"name": "Shops", "children": shops})
