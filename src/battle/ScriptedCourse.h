@@ -31,6 +31,10 @@ struct CourseStep {
     // A button to press with the pointer; `closesPanel` when it closes one.
     Engine::GameObject* button = nullptr;
     bool closesPanel = false;
+    // A list to turn the mouse wheel over (by `scroll` notches, positive up),
+    // to bring a row into view before its button is pressed.
+    Engine::GameObject* scrollOver = nullptr;
+    float scroll = 0;
     // The object to use with the interact key, once it is the one in reach.
     Engine::GameObject* interact = nullptr;
     // Where the pointer aims, and whether the trigger is pulled.

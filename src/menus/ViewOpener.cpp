@@ -17,6 +17,7 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Runtime.h"
 #include "menus/InGamePauseView.h"
+#include "modes/warfare/Stronghold.h"
 #include "modes/warfare/WarShopManager.h"
 #include "characters/PlayerController.h"
 #include "modes/warfare/WaveDefenseServiceShops.h"
@@ -143,11 +144,23 @@ bool OpenWeaponShop() {
     panel->Select(0);
     return panel->Opened();
 }
+// The stronghold's command panel, as the host opens it, on either tab.
+bool OpenCommandPanel(StrongholdCommandType tab) {
+    Stronghold* mode = Stronghold::Current();
+    if (!mode || !mode->OpenCommandPanelButton() || !mode->OpenCommandPanelButton()->ActiveInHierarchy()) return false;
+    mode->ShowCommandPanel();
+    if (tab != StrongholdCommandType::Production) mode->SelectCommandType(tab);
+    return mode->PanelOpen();
+}
+bool OpenCommandPanelProduction() { return OpenCommandPanel(StrongholdCommandType::Production); }
+bool OpenCommandPanelUpgrades() { return OpenCommandPanel(StrongholdCommandType::Upgrades); }
 
 const BattlePanel kBattlePanels[] = {
     {"InGamePauseView", OpenPause},
     {"InGameAdminView", OpenHostPanel},
     {"WeaponShop", OpenWeaponShop},
+    {"CommandPanel", OpenCommandPanelProduction},
+    {"CommandPanel/Upgrades", OpenCommandPanelUpgrades},
 };
 
 // The war shop of a warfare battle, on one of its tabs ("WarShop/Player");
