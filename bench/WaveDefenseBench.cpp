@@ -117,10 +117,10 @@ int main(int argc, char** argv) {
             Tarvex::BaseCharacterController* c = site->Construction();
             if (!c) continue;
             ++standing;
-            // A site under attack has a zombie within reach of it.
+            // A site under attack has a zombie within 5 units (at it, or at the barricade before it).
             for (Tarvex::BaseCharacterController* u : units->SpawnedEnemies())
                 if (u && u->Health() && !u->Health()->Dead() &&
-                    std::abs(u->GetTransform().Position().x - c->GetTransform().Position().x) < 4) {
+                    std::abs(u->GetTransform().Position().x - c->GetTransform().Position().x) < 5) {
                     ++underAttack;
                     break;
                 }
@@ -155,7 +155,8 @@ int main(int argc, char** argv) {
     std::printf("wave defence Z (endless, Nightmare, phase 5): zombies at least %d (cap %d), giants at least %d, "
                 "sites standing at least %d of %zu, at least %d under attack, at most %d rigid bodies\n",
                 zombiesMin, cap, giantsMin, sitesMin, sites.size(), attacked, bodies);
-    const bool timedWhatItSays = zombiesMin >= cap && giantsMin >= 2 && sitesMin == static_cast<int>(sites.size());
+    const bool timedWhatItSays = zombiesMin >= cap && giantsMin >= 2 && sitesMin == static_cast<int>(sites.size()) &&
+                                 attacked == static_cast<int>(sites.size());
     std::printf("  the field timed is the one described: %s\n", timedWhatItSays ? "yes" : "NO");
     std::printf("  battle frame: mean %.3f ms, worst %.3f ms over %d frames of %.1f ms (CPU %.3f ms)\n", mean, worst,
                 frames, kFrame * 1000, cpu / frames);

@@ -423,6 +423,18 @@ TEST_F(WaveDefenseBattle, EndlessPlayUpgradesWeaponsAndRaisesTheConstructionLeve
     EXPECT_EQ(upgrade->LevelOf(*smg), 0);
     EXPECT_EQ(upgrade->CalculateCost(), 100);
     EXPECT_EQ(upgrade->TrackedWeapons(), 1u);
+    // The host's copy follows a checked upgrade: the next level at its price only.
+    const int smgId = Tarvex::Net::ViewId(smg->GetGameObject());
+    const float smgBase = smg->Damage();
+    const int account = mode->HostBalance(W::RequestActor());
+    mode->SyncWeaponUpgrade(smgId, 2, 200);
+    mode->SyncWeaponUpgrade(smgId, 1, 50);
+    EXPECT_EQ(mode->HostWeaponLevel(smgId), 0);
+    EXPECT_FLOAT_EQ(smg->Damage(), smgBase);
+    mode->SyncWeaponUpgrade(smgId, 1, 100);
+    EXPECT_EQ(mode->HostWeaponLevel(smgId), 1);
+    EXPECT_NEAR(smg->Damage(), 1.1f * smgBase, 1e-3f);
+    EXPECT_EQ(mode->HostBalance(W::RequestActor()), account - 100);
     // A launcher cannot be upgraded.
     mode->CreateAndReplaceWeapon(Tarvex::Equipment::Weapon_RPG7);
     Step(2, 1.0f / 30.0f);

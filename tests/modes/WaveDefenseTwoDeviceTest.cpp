@@ -26,6 +26,7 @@
 #include "online/MultiplayerManager.h"
 #include "online/TwoDevices.h"
 #include "support/ForkedDevice.h"
+#include "weapons/WeaponBase.h"
 #include "support/PumpUntil.h"
 #include "support/RoomConnect.h"
 
@@ -188,6 +189,10 @@ protected:
         Tarvex::Net::Call(*mode, "SyncMaxConstructionLevel", Tarvex::Net::Target::Host, {std::int32_t{4}});
         Tarvex::Net::Call(*mode, "RaiseConstructionLevelFromBuyer", Tarvex::Net::Target::Host, {std::int32_t{500}});
         Tarvex::Net::Call(*sentry, "SyncDestroyed", Tarvex::Net::Target::Host);
+        // No upgrade shop outside endless play: the host's copy of the pistol keeps its damage.
+        if (Tarvex::WeaponBase* pistol = Soldier()->CurrentWeapon())
+            Tarvex::Net::Call(*mode, "SyncWeaponUpgrade", Tarvex::Net::Target::Host,
+                              {std::int32_t{Tarvex::Net::ViewId(pistol->GetGameObject())}, std::int32_t{1}, std::int32_t{20}});
         Tarvex::Net::Call(*sentry, "ConstructFromMaster", Tarvex::Net::Target::Host, {std::int32_t{0}});
         if (auto* other = Find<Tarvex::WaveDefenseMapExpandShop>(1)) {
             Tarvex::Net::Call(*other, "RemoveExpandShop", Tarvex::Net::Target::Host);
@@ -293,6 +298,8 @@ TEST_F(WaveDefenseTwoDevices, TwoPlayersHoldTheLineAndTheHostSettlesEverySharedP
     EXPECT_EQ(mode->Wave(), 1);
     EXPECT_EQ(W::MaxConstructionLevel(), 3);
     EXPECT_TRUE(sentry->Construction());
+    for (auto* weapon : Engine::Runtime::Get().FindObjectsOfType<Tarvex::WeaponBase>())
+        EXPECT_EQ(mode->HostWeaponLevel(Tarvex::Net::ViewId(weapon->GetGameObject())), 0);
     EXPECT_FALSE(Find<Tarvex::WaveDefenseMapExpandShop>(1)->Expanded());
     EXPECT_FLOAT_EQ(mode->GetSpawnPoints()[1]->Position().x, 32);
     EXPECT_FALSE(Find<Tarvex::WaveDefenseBarricadeShop>(1)->Construction());

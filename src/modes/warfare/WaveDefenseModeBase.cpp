@@ -26,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "modes/warfare/WaveDefenseCourse.h"
 #include "modes/warfare/WaveDefenseMapExpandShop.h"
+#include "modes/warfare/WaveDefenseServiceShops.h"
 #include "modes/warfare/WaveDefenseShop.h"
 #include "modes/warfare/WaveDefenseShopArt.h"
 #include "modes/warfare/WeaponShopManager.h"
@@ -47,8 +48,10 @@ ENGINE_REGISTER(WaveDefenseModeBase, GameModeBase) {
     c.Remote("SyncWaveStartCounter", &W::SyncWaveStartCounter, Engine::CallPolicy::HostOnly);
     c.Remote("SyncWaveComplete", &W::SyncWaveComplete, Engine::CallPolicy::HostOnly);
     c.Remote("RefundDP", &W::RefundDP, Engine::CallPolicy::HostOnly);
+    c.Remote("SettleDP", &W::SettleDP, Engine::CallPolicy::HostOnly);
     c.Remote("SyncMaxConstructionLevel", &W::SyncMaxConstructionLevel, Engine::CallPolicy::HostOnly);
     c.Remote("RaiseConstructionLevelFromBuyer", &W::RaiseConstructionLevelFromBuyer, Engine::CallPolicy::Open);
+    c.Remote("SyncWeaponUpgrade", &W::SyncWeaponUpgrade, Engine::CallPolicy::Open);
 }
 
 namespace {
@@ -443,13 +446,19 @@ void WaveDefenseModeBase::RefundDP(int actor, int amount, int shopViewId) {
         if (auto* gate = shop->GetComponent<WaveDefenseMapExpandShop>()) gate->ShowAgain();
 }
 
+void WaveDefenseModeBase::SettleDP(int actor, int amount) {
+    if (actor != std::max(Net::LocalActor(), 1) || amount < 0) return;
+    m_PendingPayment = std::max(0, m_PendingPayment - amount);
+}
+
 bool WaveDefenseModeBase::ChargeAtHost(int actor, int paid, int price, bool possible, int shopViewId) {
     if (!Net::IsHost()) return false;
     const bool fair = paid == price && possible && paid >= 0 && HostBalance(actor) >= paid;
     if (fair) {
         if (actor != 0) m_HostBalance[actor] += paid;
         // The buyer's payment is settled.
-        if (actor == std::max(Net::LocalActor(), 1)) m_PendingPayment = std::max(0, m_PendingPayment - paid);
+        if (actor == std::max(Net::LocalActor(), 1)) SettleDP(actor, paid);
+        else if (paid > 0) Net::Call(*this, "SettleDP", Net::Target::Others, {std::int32_t{actor}, std::int32_t{paid}});
         return true;
     }
     Engine::Log::Info(Engine::Str("WaveDefense: refused a purchase of ", paid, " DP by player ", actor, " (price ", price,
@@ -474,6 +483,33 @@ void WaveDefenseModeBase::RaiseConstructionLevelFromBuyer(int paid) {
     if (!Net::IsHost()) return;
     if (!ChargeAtHost(RequestActor(), paid, ConstructionLevelCost(), m_InfiniteMode, 0)) return;
     Net::Call(*this, "SyncMaxConstructionLevel", Net::Target::All, {std::int32_t{m_MaxConstructionLevel + 1}});
+}
+
+void WaveDefenseModeBase::SyncWeaponUpgrade(int weaponViewId, int level, int paid) {
+    if (!Net::IsHost()) return;
+    const int actor = RequestActor();
+    // Weapons gone (destroyed or back in their pool) leave the table.
+    for (auto it = m_HostWeaponUpgrades.begin(); it != m_HostWeaponUpgrades.end();) {
+        Engine::GameObject* o = Net::FindObject(it->first);
+        if (!o || !o->ActiveInHierarchy()) it = m_HostWeaponUpgrades.erase(it);
+        else ++it;
+    }
+    Engine::GameObject* object = Net::FindObject(weaponViewId);
+    WeaponBase* weapon = object ? object->GetComponent<WeaponBase>() : nullptr;
+    const bool upgradable = weapon && weapon->BelongsToSender() && WaveDefenseWeaponUpgradeShop::CanUpgrade(weapon);
+    HostUpgrade known = m_HostWeaponUpgrades.count(weaponViewId) ? m_HostWeaponUpgrades[weaponViewId]
+                                                                 : HostUpgrade{0, weapon ? weapon->Damage() : 0};
+    const int price = upgradable ? WaveDefenseWeaponUpgradeShop::WeaponUpgradeCosts().at(weapon->EquipmentType()) * level : 0;
+    const bool possible = upgradable && m_InfiniteMode && level == known.level + 1;
+    if (!ChargeAtHost(actor, paid, price, possible, 0)) return;
+    known.level = level;
+    m_HostWeaponUpgrades[weaponViewId] = known;
+    weapon->SetDamage(known.baseDamage + known.baseDamage * static_cast<float>(level) * 0.1f);
+}
+
+int WaveDefenseModeBase::HostWeaponLevel(int weaponViewId) const {
+    const auto it = m_HostWeaponUpgrades.find(weaponViewId);
+    return it == m_HostWeaponUpgrades.end() ? 0 : it->second.level;
 }
 
 // ---- shops ----

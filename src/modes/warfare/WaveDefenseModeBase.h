@@ -116,10 +116,19 @@ public:
     void SyncWaveComplete();
     // Gives a refused payment back to the actor named, up to its pending payment.
     void RefundDP(int actor, int amount, int shopViewId);
+    // The actor's payment was carried out: no longer pending.
+    void SettleDP(int actor, int amount);
     // The construction maximum of every device; upward only.
     void SyncMaxConstructionLevel(int level);
     // Open: a buyer's request to raise the construction maximum, with the price paid.
     void RaiseConstructionLevelFromBuyer(int paid);
+    // Open: a buyer's weapon upgrade, so that the host's copy of the weapon
+    // (which bounds the damage the buyer's shots may claim) follows it; the
+    // host checks the weapon is the sender's, the level the next, the price
+    // and the account.
+    void SyncWeaponUpgrade(int weaponViewId, int level, int paid);
+    // The level the host knows for a weapon (0: none).
+    int HostWeaponLevel(int weaponViewId) const;
     // The construction-level price at the current maximum.
     static int ConstructionLevelCost();
 
@@ -193,6 +202,11 @@ protected:
     // Host: DP granted less DP charged, per actor.
     std::map<int, int> m_HostBalance;
     int m_PendingPayment = 0;
+    struct HostUpgrade {
+        int level = 0;
+        float baseDamage = 0;
+    };
+    std::map<int, HostUpgrade> m_HostWeaponUpgrades;
 
 private:
     static int m_MaxConstructionLevel;

@@ -255,6 +255,13 @@ void WaveDefenseWeaponUpgradeShop::Interact() {
     if (!entry) return;
     ++entry->level;
     weapon->SetDamage(entry->baseDamage + entry->baseDamage * static_cast<float>(entry->level) * 0.1f);
+    // A guest's shots are bounded by the host's copy of the weapon: the host follows the upgrade once it has checked it.
+    if (!Net::IsHost())
+        if (WaveDefenseModeBase* mode = Mode()) {
+            mode->AddPendingPayment(m_Cost);
+            Net::Call(*mode, "SyncWeaponUpgrade", Net::Target::Host,
+                      {std::int32_t{Net::ViewId(weapon->GetGameObject())}, std::int32_t{entry->level}, std::int32_t{m_Cost}});
+        }
 }
 
 }  // namespace Tarvex
