@@ -123,7 +123,6 @@ void NumberFormat::SetLanguage(int language) {
     SetSeparators(std::move(s.Group), std::move(s.Decimal));
 }
 
-const std::string& NumberFormat::GroupSeparator() { return Seps().Group; }
 const std::string& NumberFormat::DecimalSeparator() { return Seps().Decimal; }
 
 std::string FormatArg::ToText(std::string_view spec) const {

@@ -33,7 +33,6 @@ public:
     // The separators of a language (an I18N::Language value): "." and "," for Turkish,
     // German, Spanish and Portuguese, a no-break space and "," for Russian, else "," and ".".
     static void SetLanguage(int language);
-    static const std::string& GroupSeparator();
     static const std::string& DecimalSeparator();
 };
 

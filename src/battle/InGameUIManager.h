@@ -257,7 +257,6 @@ private:
     int m_NotifierCount = 0;
     float m_PerkCooltimeSpeed = 0;
     float m_PerkCooltimeLeft = 0, m_PerkCooltimeTotal = 0;
-    bool m_ShowPerkAbility = false;
     bool m_Started = false;
     static Engine::Handle<InGameUIManager> m_Instance;
 };

@@ -25,11 +25,6 @@ ENGINE_REGISTER(PlayerCameraController, Engine::Component) {
     c.Field("m_FramingHeight", &PlayerCameraController::m_FramingHeight);
 }
 
-float PlayerCameraController::SizeForDistance(float distance, float aspect) {
-    // The unit stands `distance` to one side; keep a margin beyond it.
-    return (distance + 2.0f) / std::max(aspect, 0.1f);
-}
-
 float PlayerCameraController::ClampToBounds(float x, float halfWidth, float left, float right) {
     if (!(right > left)) return x;
     if (right - left <= 2 * halfWidth) return 0.5f * (left + right);

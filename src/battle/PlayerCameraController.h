@@ -42,8 +42,6 @@ public:
     void GunShake(Engine::Vector2 position, float shakeDistance, float shakeAmount);
     void SmallExplosionShake(Engine::Vector2 position);
     void BigExplosionShake(Engine::Vector2 position);
-    // The view's half height that keeps a unit firing from `distance` on screen.
-    static float SizeForDistance(float distance, float aspect);
     // The centre x that keeps a view of `halfWidth` inside [left, right]
     // (the middle when the bounds are narrower than the view); x itself
     // when there are no bounds (right <= left).

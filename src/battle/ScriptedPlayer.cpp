@@ -164,6 +164,7 @@ void ScriptedPlayer::Update() {
     }
     if (PlayCourse(*soldier)) return;
     const Engine::Vector3 me = soldier->GetTransform().Position();
+    if (!m_Home) m_Home = me.x;
     BaseCharacterController* enemy = NearestEnemy(me);
     const WeaponBase* weapon = soldier->CurrentWeapon();
 
@@ -264,9 +265,12 @@ void ScriptedPlayer::Update() {
             m_NextGrenade = m_Clock + m_GrenadeInterval;
         }
     } else {
-        // Nobody in sight: picks up what lies near, else goes looking, facing right.
+        // Nobody left: picks up what lies near, else goes back to where it
+        // began and waits there. The next ones come to it, and it does not
+        // stand at the doors they come out of.
         float pickup = 0;
-        move = PickupInReach(me, m_PickupSearch, pickup) ? (pickup > me.x ? 1.0f : -1.0f) : 1.0f;
+        if (PickupInReach(me, m_PickupSearch, pickup)) move = pickup > me.x ? 1.0f : -1.0f;
+        else if (std::fabs(*m_Home - me.x) > 2.0f) move = *m_Home > me.x ? 1.0f : -1.0f;
     }
     // A missile seen coming: sprint out of its blast.
     const float missile = IncomingMissile(me);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ class WeaponBase;
 // they stop to fire or bite), leaves a target its rounds do not touch for
 // another, reloads, leaps away when hurt, crouches while reloading,
 // sprints out of a falling missile's blast, throws grenades at groups,
+// waits where it began while no enemy is left,
 // heals, picks up weapons and boxes in reach, uses what it can interact
 // with and closes panels that open. With cover on, it fights from behind
 // the nearest obstacle that stands between it and the enemy and ducks
@@ -121,6 +123,8 @@ private:
     void Report(PlayerController& soldier, const BaseCharacterController* enemy) const;
 
     std::set<std::string> m_Held;
+    // Where it began the fight (it waits there between waves).
+    std::optional<float> m_Home;
     // The target it fires at, its health when it was last hurt, and how long
     // it has been fired at since; targets left for a while, with until when.
     Engine::Handle<BaseCharacterController> m_Target;

@@ -120,7 +120,6 @@ public:
     void UseHealItem();
     static std::string GetGrenadePoolName(Equipment kind);
     static bool IsLandMine(Equipment kind);
-    static bool IsGrenadeKind(Equipment kind);
     static float GetGrenadeExplosionDamage(Equipment kind);
     static float GetGrenadeExplosionRadius(Equipment kind);
     static float GetStunTime(Equipment kind);
@@ -322,7 +321,6 @@ private:
     void ExplodeReactiveArmor();
     // When this device saw the soldier die (a guest's respawn waits its time from there).
     double m_ShownDeadAt = -1e9;
-    std::vector<int> m_HostInfernoVictims;
     std::vector<int> m_HostReportedKills;
     int m_HostAmmoBoxesOut = 0;
 

@@ -98,7 +98,6 @@ bool PlayerController::IsLandMine(Equipment k) {
     const GrenadeKind* g = LookUp(k);
     return g && g->landMine;
 }
-bool PlayerController::IsGrenadeKind(Equipment k) { return KindOf(k) != nullptr; }
 float PlayerController::GetGrenadeExplosionDamage(Equipment k) {
     const GrenadeKind* g = LookUp(k);
     return g ? g->damage : 0;

@@ -153,13 +153,6 @@ Json ScrollList(const std::string& name, const Box& box, float spacing, float pa
                 Json::array({std::move(content)}));
 }
 
-Json CanvasRoot(const std::string& name, int sortOrder, Json children) {
-    Json spec{{"name", name},
-              {"components", Json::array({Json{{"type", "Canvas"}, {"fields", {{"m_SortOrder", sortOrder}}}}})}};
-    if (!children.empty()) spec["children"] = std::move(children);
-    return spec;
-}
-
 Engine::GameObject* Build(const Json& spec, Engine::Transform* parent) {
     Engine::Runtime& rt = Engine::Runtime::Get();
     rt.BeginBuild();

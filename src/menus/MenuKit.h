@@ -74,8 +74,6 @@ Json ScrollList(const std::string& name, const Box& box, float spacing, float pa
 // A row or column that lays its children out.
 Json Layout(const std::string& name, const Box& box, bool horizontal, float spacing, bool fitContent,
             bool controlChildSize = false);
-// A Canvas root with a sort order, stretched over the screen.
-Json CanvasRoot(const std::string& name, int sortOrder, Json children = Json::array());
 
 // Builds the data as a child of parent (or a root object) and wakes it.
 Engine::GameObject* Build(const Json& spec, Engine::Transform* parent);

@@ -62,11 +62,6 @@ void ServiceOrders::Record(PlayerData& data, const std::string& orderId, const s
     if (!close.empty() && std::find(closes.begin(), closes.end(), close) == closes.end()) closes.push_back(close);
 }
 
-bool ServiceOrders::IsClosePending(const std::string& close) {
-    const auto& closes = PlayerDataManager::SavedData().pendingServiceCloses;
-    return std::find(closes.begin(), closes.end(), close) != closes.end();
-}
-
 void ServiceOrders::CloseConfirmed(const std::string& close) {
     auto& closes = PlayerDataManager::SavedData().pendingServiceCloses;
     const auto it = std::find(closes.begin(), closes.end(), close);

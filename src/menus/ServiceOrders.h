@@ -25,7 +25,6 @@ public:
     static bool WasApplied(const PlayerData& data, const std::string& orderId);
     // Records the order and its pending close on the profile (not saved).
     static void Record(PlayerData& data, const std::string& orderId, const std::string& close);
-    static bool IsClosePending(const std::string& close);
     // The service answered the close with 200: it is no longer pending (saved).
     static void CloseConfirmed(const std::string& close);
 

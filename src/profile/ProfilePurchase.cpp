@@ -104,18 +104,6 @@ bool IsUpgradeTrack(WeaponUpgradeType type) {
 
 } // namespace
 
-std::string_view PurchaseResultName(PurchaseResult result) {
-    switch (result) {
-        case PurchaseResult::Done: return "Done";
-        case PurchaseResult::NotOffered: return "NotOffered";
-        case PurchaseResult::ShortOfMoney: return "ShortOfMoney";
-        case PurchaseResult::SaveFailed: return "SaveFailed";
-    }
-    return "?";
-}
-
-void ProfilePurchase::SetSaveForTests(std::function<bool()> save) { SaveStep() = std::move(save); }
-
 int ProfilePurchase::PriceNow(const ProfileChange& change) {
     const PlayerData& data = PlayerDataManager::SavedData();
     if (change.Offered && !change.Offered(data)) return 0;

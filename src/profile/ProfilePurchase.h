@@ -21,8 +21,6 @@ enum class PurchaseResult {
     SaveFailed,   // the profile could not be written; everything was put back
 };
 
-std::string_view PurchaseResultName(PurchaseResult result);
-
 // One change of the profile that costs or pays money, done as a whole or not at all.
 // Every seller and the tier-up go through Commit:
 // 1. the change is checked first (Offered), its price computed now from the profile;
@@ -76,9 +74,6 @@ public:
     static int CharacterUpgradeBaseCost(CharacterUpgradeType type);
     static int TierUpBonusCash(int tier) { return 2000 + 1000 * tier; }
     static int TierUpBonusGold(int tier) { return 5 + 5 * tier; }
-
-    // Tests: the save step, replaced to simulate a full or read-only disk.
-    static void SetSaveForTests(std::function<bool()> save);
 };
 
 } // namespace Tarvex

@@ -429,7 +429,6 @@ private:
     Engine::Routine CoResetReload(float time);
     Engine::Routine CoInsertReload();
     Engine::Routine CoDisplayMuzzleflash();
-    Engine::Routine CoDelayedPump();
 
     // Smoothing of a free weapon's copy.
     Engine::Vector3 m_SynchronizedPosition{};

@@ -1,8 +1,12 @@
 #include "battle/ScriptedPlayer.h"
+
+#include <cmath>
+
 #include "battle/IdleMode.h"
 #include "battle/Interactable.h"
 #include "battle/ItemBox.h"
 #include "battle/ScriptedCourse.h"
+#include "characters/Health.h"
 #include "characters/SoldierSupport.h"
 #include "engine/gfx/Camera.h"
 
@@ -32,6 +36,32 @@ TEST_F(ScriptedPlayerTest, WalksUpToTheEnemyAndFiresAtIt) {
     EXPECT_LT(X(), 17);  // and kept its distance
     EXPECT_GT(pilot->Shots(), 0);
     EXPECT_NE(weapon->CurrentAmmoInClip() + weapon->CurrentAmmo(), clip + weapon->m_MaxAmmo);
+}
+
+// With no enemy left it goes back to where it began and waits there: the
+// next ones come to it, and it does not stand at the doors they come out of.
+TEST_F(ScriptedPlayerTest, WaitsWhereItBeganWhileNoEnemyIsLeft) {
+    auto* camera = Engine::CreateObject("Camera")->AddComponent<Engine::Gfx::Camera>();
+    Engine::GameObject* enemy = Engine::CreateObject("Enemy");
+    enemy->GetTransform().SetPosition({30, 0, 0});
+    Health* health = enemy->AddComponent<Health>();
+    enemy->AddComponent<BaseCharacterController>()->SetUnitTeam(UnitTeam::Enemy);
+    auto* pilot = Engine::CreateObject("Pilot")->AddComponent<ScriptedPlayer>();
+    pilot->m_GrenadeInterval = 1000;
+    auto run = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            camera->GetTransform().SetPosition({X(), 2, -10});
+            Step(1, 1.0f / 60);
+        }
+    };
+    run(400);
+    ASSERT_GT(X(), 10);  // it went to the enemy
+    health->TakeDamage(-1, -1, 1e6f, static_cast<std::uint8_t>(Weapon::DamageType::Bullet), 5, 0);
+    ASSERT_TRUE(health->Dead());
+    run(900);
+    EXPECT_LT(std::fabs(X()), 2.5f);  // back at the start, not walking on to the far side
+    run(300);
+    EXPECT_LT(std::fabs(X()), 2.5f);  // and it stays
 }
 
 // A supply box it cannot reach (on a ledge above its head: the soldier does

@@ -14,7 +14,6 @@ inline Color Ink() { return Rgb(0x1F2430); }        // outlines of neutral thing
 inline Color Skin() { return Rgb(0xE9B98F); }
 inline Color SkinShade() { return Rgb(0xC98E68); }
 inline Color Gear() { return Rgb(0x4A4A45); }       // webbing, belts, gloves
-inline Color GearLight() { return Rgb(0x66665E); }
 inline Color Boot() { return Rgb(0x2F2B28); }
 inline Color Metal() { return Rgb(0x3E444D); }
 inline Color MetalLight() { return Rgb(0x6B7480); }

@@ -520,16 +520,6 @@ void Vignette() {
 
 std::string CosmeticArt::SpriteName(Equipment gear) { return "Cosmetic/" + std::string(Engine::EnumName(gear)); }
 
-bool CosmeticArt::IsHeadGear(Equipment gear) {
-    const int v = static_cast<int>(gear);
-    return v >= 501 && v <= 548;
-}
-bool CosmeticArt::IsBackGear(Equipment gear) {
-    const int v = static_cast<int>(gear);
-    return v >= 601 && v <= 614;
-}
-bool CosmeticArt::IsChestGear(Equipment gear) { return gear == Equipment::Chest_Radio; }
-
 void CosmeticArt::Generate() {
     for (auto& [gear, draw] : HeadGear()) {
         Job([gear = gear, draw = draw] {

@@ -18,10 +18,6 @@ class CosmeticArt {
 public:
     static void Generate();
     static std::string SpriteName(Equipment gear);
-    // Hats 501-548, back gear 601-614 and the chest radio 700.
-    static bool IsHeadGear(Equipment gear);
-    static bool IsBackGear(Equipment gear);
-    static bool IsChestGear(Equipment gear);
 };
 
 } // namespace Tarvex::Art

@@ -554,6 +554,5 @@ void EquipmentArt::EnsureGenerated(const std::vector<Item>& items) {
     Generate(items);
 }
 
-double EquipmentArt::LastGenerationSeconds() { return g_Seconds; }
 
 } // namespace Tarvex::Art

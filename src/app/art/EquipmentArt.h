@@ -35,7 +35,6 @@ public:
     static void GenerateSkillIcons(const std::vector<SkillIcon>& skills);
     // Generates once per sprite registry.
     static void EnsureGenerated(const std::vector<Item>& items);
-    static double LastGenerationSeconds();
 };
 
 } // namespace Tarvex::Art

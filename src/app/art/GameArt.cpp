@@ -71,6 +71,5 @@ void GameArt::EnsureGenerated() {
     if (!IsGenerated()) Generate();
 }
 
-double GameArt::LastGenerationSeconds() { return g_Seconds; }
 
 } // namespace Tarvex::Art

@@ -17,8 +17,6 @@ public:
     // Generates once; later calls do nothing unless the registry was cleared.
     static void EnsureGenerated();
     static bool IsGenerated();
-    // Seconds the last Generate took.
-    static double LastGenerationSeconds();
 };
 
 } // namespace Tarvex::Art

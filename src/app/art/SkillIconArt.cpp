@@ -281,7 +281,6 @@ void Badge(Canvas& c, const Look& look, Color tile) {
 
 }  // namespace
 
-bool SkillIconArt::HasLook(const std::string& skill) { return Looks().count(skill) > 0; }
 
 void SkillIconArt::Draw(Canvas& c, const std::string& skill, Color tile) {
     c.Fill(Box(8, 8, 112, 112, 26), Paint::Radial({52, 40}, 110, Shade(tile, 0.3f), Shade(tile, -0.45f)));

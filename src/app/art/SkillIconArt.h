@@ -14,7 +14,6 @@ class SkillIconArt {
 public:
     // Draws the icon of the skill named `skill` into a 128 x 128 canvas.
     static void Draw(Engine::Gfx::Canvas& c, const std::string& skill, Color tile);
-    static bool HasLook(const std::string& skill);
 };
 
 }  // namespace Tarvex::Art
