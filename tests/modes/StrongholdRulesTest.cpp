@@ -18,7 +18,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/gfx/text/Fonts.h"
 #include "engine/net/NetworkStream.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "modes/ModeSceneTest.h"
 #include "modes/warfare/SinglePlayRespawn.h"
 #include "modes/warfare/Stronghold.h"
@@ -442,6 +446,60 @@ TEST_F(StrongholdRules, TheHostsWordIsCheckedBeforeItBinds) {
     }
     s->SyncWaveComplete(0);
     EXPECT_TRUE(Logged("refused a wave end"));
+}
+
+// The panel's texts, on both tabs and in the error box, fit their widgets
+// in every language where the English ones do (laid out with the widget's
+// own size, as the menus' texts are checked).
+TEST_F(StrongholdRules, ThePanelsTextsFitInEveryLanguage) {
+    Stronghold* s = Start();
+    ASSERT_NE(s, nullptr);
+    auto* texts = Tarvex::I18N::LanguageManager::Instance();
+    ASSERT_NE(texts, nullptr);
+    Engine::UI::Fonts::EnsureBuilt();
+    // What does not fit, by widget, on the panel's two tabs and the error box.
+    int measured = 0;
+    auto measure = [&] {
+        std::map<std::string, std::string> out;
+        for (StrongholdCommandType tab : {StrongholdCommandType::Production, StrongholdCommandType::Upgrades}) {
+            s->ShowCommandPanel();
+            s->SelectCommandType(tab);
+            s->ShowErrorPanel(Tarvex::I18N::LanguageManager::Data().game.NotEnoughResources);
+            Step(1, 1.0f / 30.0f);
+            Engine::UI::Canvas::ForceUpdateCanvases();
+            int n = 0;
+            for (Engine::UI::Text* text : Engine::Runtime::Get().FindObjectsOfType<Engine::UI::Text>()) {
+                if (text->GetText().empty()) continue;
+                auto* rect = text->GetGameObject().GetComponent<Engine::UI::RectTransform>();
+                const Engine::GameObject* panel = s->ErrorPanel();
+                bool ours = false;
+                for (const Engine::Transform* p = &text->GetTransform(); p; p = p->Parent())
+                    if (&p->GetGameObject() == panel || p->GetGameObject().Name() == "StrongholdUI") ours = true;
+                if (!rect || !ours) continue;
+                const auto& r = rect->WorldRect();
+                if (r.w <= 1 || r.h <= 1) continue;
+                Engine::UI::TextSettings settings = text->Settings();
+                const Engine::Vector2 need =
+                    Engine::UI::MeasureText(text->GetText(), settings, settings.wrap ? r.w : 0);
+                const float slack = std::max(2.0f, settings.fontSize * 0.2f);
+                if (need.y > r.h + slack || need.x > r.w + slack)
+                    out[Engine::Str(Engine::EnumName(tab), "/", text->GetGameObject().Name(), "#", n)] = text->GetText();
+                ++n;
+                ++measured;
+            }
+            s->HideErrorPanel();
+        }
+        return out;
+    };
+    const auto english = measure();
+    // The rows, their buttons, the tabs, the title, the lines and the error box.
+    EXPECT_GT(measured, 40);
+    for (Tarvex::I18N::Language language : Engine::AllEnumValues<Tarvex::I18N::Language>()) {
+        texts->SetLanguage(language);
+        for (const auto& [where, text] : measure())
+            if (!english.count(where)) ADD_FAILURE() << Engine::EnumName(language) << " " << where << ": " << text;
+    }
+    texts->SetLanguage(Tarvex::I18N::Language::English);
 }
 
 }  // namespace

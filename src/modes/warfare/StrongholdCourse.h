@@ -54,9 +54,8 @@ public:
     float m_SafeDistance = 9;
     // A shop this near is used whatever comes.
     float m_ShopAtHand = 7;
-    // How far in front of the HQ and of a base it holds.
+    // How far in front of the HQ it holds.
     float m_HQLead = 44;
-    float m_BaseLead = 10;
 
     int Done() const { return static_cast<int>(m_Next); }
     int ShopPresses() const { return m_ShopPresses; }
