@@ -219,11 +219,11 @@ WAVE_DEFENSE_Z_WEAPONS = [("MP5", 120), ("SuperShorty", 160), ("Spas12", 220), (
 
 
 def wave_defense():
-    return defence("WaveDefense", "DesertOutpost", WAVE_DEFENSE_WEAPONS, False)
+    return defence("WaveDefense", "OasisRedoubt", WAVE_DEFENSE_WEAPONS, False)
 
 
 def wave_defense_z():
-    return defence("WaveDefenseZ", "RuinedTownNight", WAVE_DEFENSE_Z_WEAPONS, True)
+    return defence("WaveDefenseZ", "QuarantineYardNight", WAVE_DEFENSE_Z_WEAPONS, True)
 
 
 SCENES = {"WaveDefense": wave_defense, "WaveDefenseZ": wave_defense_z}
