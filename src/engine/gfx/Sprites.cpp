@@ -1,6 +1,8 @@
 #include "engine/gfx/Sprites.h"
 
 #include <SDL.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -229,6 +231,9 @@ bool FinishFile(std::unique_lock<std::mutex>& lock) {
 }
 
 void WorkerLoop() {
+    // Background work: on a busy machine the frames come first (Linux gives
+    // each thread its own nice value).
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
     auto& s = S();
     std::unique_lock<std::mutex> lock(s.lock);
     while (!s.stopWorkers) {
