@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <random>
 
 #include "engine/storage/FileSystem.h"
 
@@ -17,10 +19,10 @@ constexpr std::size_t kHeader = 8 + 8 + 4 + 8 + 8;  // magic, key, count, index 
 constexpr std::uint32_t kMostSprites = 1u << 20;
 constexpr int kLargestSide = 1 << 14;
 
-void Put(std::string& out, const void* p, std::size_t n) { out.append(static_cast<const char*>(p), n); }
+void Append(std::string& out, const void* p, std::size_t n) { out.append(static_cast<const char*>(p), n); }
 template <class T>
 void PutValue(std::string& out, T v) {
-    Put(out, &v, sizeof v);
+    Append(out, &v, sizeof v);
 }
 
 // Reads fields from a byte range, refusing to run past its end.
@@ -61,6 +63,27 @@ bool ReadAt(int fd, void* to, std::size_t n, std::uint64_t offset) {
         offset += static_cast<std::uint64_t>(got);
     }
     return true;
+}
+
+bool WriteAt(int fd, const void* from, std::size_t n, std::uint64_t offset) {
+    const auto* p = static_cast<const std::uint8_t*>(from);
+    while (n > 0) {
+        const ssize_t put = ::pwrite(fd, p, n, static_cast<off_t>(offset));
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return false;
+        p += put;
+        n -= static_cast<std::size_t>(put);
+        offset += static_cast<std::uint64_t>(put);
+    }
+    return true;
+}
+
+int SyncRetrying(int fd) {
+    int r;
+    do {
+        r = ::fsync(fd);
+    } while (r != 0 && errno == EINTR);
+    return r;
 }
 
 std::uint64_t Rotl(std::uint64_t v, int r) { return (v << r) | (v >> (64 - r)); }
@@ -190,7 +213,7 @@ bool SpriteCache::Write(const std::filesystem::path& file, std::uint64_t key, co
             return false;
         }
         PutValue(index, static_cast<std::uint32_t>(item.name.size()));
-        Put(index, item.name.data(), item.name.size());
+        Append(index, item.name.data(), item.name.size());
         PutValue(index, static_cast<std::int32_t>(item.width));
         PutValue(index, static_cast<std::int32_t>(item.height));
         PutValue(index, offset);
@@ -199,7 +222,7 @@ bool SpriteCache::Write(const std::filesystem::path& file, std::uint64_t key, co
         offset += item.rgba->size();
     }
     std::string head;
-    Put(head, kMagic, 8);
+    Append(head, kMagic, 8);
     PutValue(head, key);
     PutValue(head, static_cast<std::uint32_t>(items.size()));
     PutValue(head, static_cast<std::uint64_t>(index.size()));
@@ -212,6 +235,161 @@ bool SpriteCache::Write(const std::filesystem::path& file, std::uint64_t key, co
         return false;
     }
     return true;
+}
+
+bool SpriteCache::Writer::Begin(const std::filesystem::path& file, std::uint64_t key, std::vector<Slot> slots,
+                                std::string& failure) {
+    Abandon();
+    failure.clear();
+    std::sort(slots.begin(), slots.end(), [](const Slot& a, const Slot& b) { return a.name < b.name; });
+    slots.erase(std::unique(slots.begin(), slots.end(), [](const Slot& a, const Slot& b) { return a.name == b.name; }),
+                slots.end());
+    if (slots.size() > kMostSprites) {
+        failure = "it would list too many pictures";
+        return false;
+    }
+    std::uint64_t offset = kHeader;
+    for (const Slot& slot : slots) offset += 4 + slot.name.size() + 4 + 4 + 8 + 8 + 8;
+    m_Places = std::make_unique<Place[]>(slots.size());
+    m_Names.clear();
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const Slot& slot = slots[i];
+        if (slot.width <= 0 || slot.height <= 0 || slot.width > kLargestSide || slot.height > kLargestSide) {
+            failure = "a picture of " + slot.name + " has a size the file cannot hold";
+            m_Places.reset();
+            return false;
+        }
+        Place& p = m_Places[i];
+        p.width = slot.width;
+        p.height = slot.height;
+        p.offset = offset;
+        p.size = static_cast<std::uint64_t>(slot.width) * slot.height * 4;
+        offset += p.size;
+        m_Names.push_back(slot.name);
+    }
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    std::random_device rd;
+    m_Temp = file.string() + ".tmp" + std::to_string(rd() % 1000000);
+    int fd;
+    do {
+        fd = ::open(m_Temp.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        failure = std::string("its temporary file cannot be made: ") + std::strerror(errno);
+        m_Places.reset();
+        m_Names.clear();
+        return false;
+    }
+    m_Fd = fd;
+    m_File = file;
+    m_Key = key;
+    m_Finished = false;
+    m_Failed = false;
+    return true;
+}
+
+const SpriteCache::Writer::Place* SpriteCache::Writer::Find(const std::string& name) const {
+    const auto it = std::lower_bound(m_Names.begin(), m_Names.end(), name);
+    if (it == m_Names.end() || *it != name) return nullptr;
+    return &m_Places[static_cast<std::size_t>(it - m_Names.begin())];
+}
+
+bool SpriteCache::Writer::Put(const std::string& name, int width, int height, const std::vector<std::uint8_t>& rgba) {
+    Place* p = const_cast<Place*>(Find(name));
+    if (m_Fd < 0 || m_Finished || m_Failed || !p || p->width != width || p->height != height || rgba.size() != p->size)
+        return false;
+    if (!WriteAt(m_Fd, rgba.data(), rgba.size(), p->offset)) {
+        m_Failed = true;
+        return false;
+    }
+    p->hash.store(Hash(rgba.data(), rgba.size(), p->offset), std::memory_order_relaxed);
+    p->put.store(true, std::memory_order_release);
+    return true;
+}
+
+bool SpriteCache::Writer::Holds(const std::string& name) const {
+    const Place* p = Find(name);
+    return m_Fd >= 0 && p && p->put.load(std::memory_order_acquire);
+}
+
+bool SpriteCache::Writer::Complete() const {
+    if (m_Fd < 0 || m_Failed) return false;
+    for (std::size_t i = 0; i < m_Names.size(); ++i)
+        if (!m_Places[i].put.load(std::memory_order_acquire)) return false;
+    return true;
+}
+
+bool SpriteCache::Writer::Read(const std::string& name, std::vector<std::uint8_t>& rgba) const {
+    const Place* p = Find(name);
+    if (m_Fd < 0 || !p || !p->put.load(std::memory_order_acquire)) return false;
+    rgba.resize(p->size);
+    return ReadAt(m_Fd, rgba.data(), rgba.size(), p->offset) &&
+           Hash(rgba.data(), rgba.size(), p->offset) == p->hash.load(std::memory_order_relaxed);
+}
+
+bool SpriteCache::Writer::Finish(std::string& failure) {
+    if (m_Finished) return true;
+    if (!Complete()) {
+        failure = m_Failed ? "a picture could not be written" : "some pictures were never drawn";
+        return false;
+    }
+    std::string index;
+    for (std::size_t i = 0; i < m_Names.size(); ++i) {
+        const Place& p = m_Places[i];
+        PutValue(index, static_cast<std::uint32_t>(m_Names[i].size()));
+        Append(index, m_Names[i].data(), m_Names[i].size());
+        PutValue(index, static_cast<std::int32_t>(p.width));
+        PutValue(index, static_cast<std::int32_t>(p.height));
+        PutValue(index, p.offset);
+        PutValue(index, p.size);
+        PutValue(index, p.hash.load(std::memory_order_relaxed));
+    }
+    std::string head;
+    Append(head, kMagic, 8);
+    PutValue(head, m_Key);
+    PutValue(head, static_cast<std::uint32_t>(m_Names.size()));
+    PutValue(head, static_cast<std::uint64_t>(index.size()));
+    PutValue(head, Hash(index.data(), index.size(), m_Key));
+    head += index;
+    if (!WriteAt(m_Fd, head.data(), head.size(), 0)) {
+        failure = std::string("the file could not be written: ") + std::strerror(errno);
+        return false;
+    }
+    if (SyncRetrying(m_Fd) != 0) {
+        failure = std::string("the file could not be synced: ") + std::strerror(errno);
+        return false;
+    }
+    if (std::rename(m_Temp.c_str(), m_File.c_str()) != 0) {
+        failure = std::string("the file could not be renamed into place: ") + std::strerror(errno);
+        return false;
+    }
+    m_Finished = true;
+    // The rename holds across a power cut once the folder is synced too.
+    int dir;
+    do {
+        dir = ::open(m_File.has_parent_path() ? m_File.parent_path().c_str() : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } while (dir < 0 && errno == EINTR);
+    if (dir >= 0) {
+        SyncRetrying(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+void SpriteCache::Writer::Abandon() {
+    if (m_Fd >= 0) {
+        ::close(m_Fd);
+        if (!m_Finished) {
+            std::error_code ec;
+            std::filesystem::remove(m_Temp, ec);
+        }
+    }
+    m_Fd = -1;
+    m_Finished = false;
+    m_Failed = false;
+    m_Names.clear();
+    m_Places.reset();
 }
 
 } // namespace Engine::Gfx

@@ -1,6 +1,8 @@
 #include "engine/gfx/Sprites.h"
 
 #include <SDL.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -33,11 +35,15 @@ struct Page {
 };
 
 // A defined job, its sprites and, once drawn, their pictures until the
-// atlas or the cache file has taken them.
+// atlas or the cache file has taken them. While the cache file is being
+// written, a picture goes straight there; one is kept in memory only when
+// the main thread draws the job to place it at once (`keep`), or when the
+// file could not take it.
 struct Job {
     Sprites::ArtJob draw;
     std::vector<std::string> names;
     enum class Stage { Waiting, Running, Done } stage = Stage::Waiting;
+    bool keep = false;
     std::map<std::string, SpriteImage, std::less<>> drawn;
 };
 
@@ -65,6 +71,11 @@ struct State {
     std::size_t jobsDone = 0;
 
     SpriteCache cache;
+    // The file being written while the art is drawn. Made and dropped on the
+    // main thread while no worker runs; workers only Put into it.
+    std::unique_ptr<SpriteCache::Writer> writer;
+    bool writerClaimed = false;  // a thread is finishing the file (under `lock`)
+    bool writerDone = false;     // and has finished it (under `lock`)
     bool cacheOpen = false;    // the file holds exactly the defined sprites
     bool cacheUsed = false;
     bool cacheWanted = false;  // a file to write once everything is drawn
@@ -202,7 +213,27 @@ void RunHeld(Job& job, std::unique_lock<std::mutex>& lock) {
     S().changed.notify_all();
 }
 
+// With every job drawn, the thread that gets here first puts the index into
+// the cache file and renames it into place; `lock` is held on entry and on
+// return. False when another thread has it in hand or it is not time yet.
+bool FinishFile(std::unique_lock<std::mutex>& lock) {
+    auto& s = S();
+    if (!s.writer || s.writerClaimed || s.jobsDone < s.jobs.size()) return false;
+    s.writerClaimed = true;
+    lock.unlock();
+    std::string failure;
+    if (!s.writer->Finish(failure))
+        Log::Warning(Str("Cannot keep the drawn art in ", s.cacheFile.string(), ": ", failure));
+    lock.lock();
+    s.writerDone = true;
+    s.changed.notify_all();
+    return true;
+}
+
 void WorkerLoop() {
+    // Background work: on a busy machine the frames come first (Linux gives
+    // each thread its own nice value).
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
     auto& s = S();
     std::unique_lock<std::mutex> lock(s.lock);
     while (!s.stopWorkers) {
@@ -210,6 +241,8 @@ void WorkerLoop() {
         if (s.nextJob >= s.jobs.size()) break;
         RunHeld(*s.jobs[s.nextJob++], lock);
     }
+    // The last worker out writes the index (the sync is no work for a frame).
+    if (!s.stopWorkers) FinishFile(lock);
 }
 
 void StopWorkers() {
@@ -228,7 +261,10 @@ Job& DrawnJob(int index) {
     auto& s = S();
     Job& job = *s.jobs[static_cast<std::size_t>(index)];
     std::unique_lock<std::mutex> lock(s.lock);
-    if (job.stage == Job::Stage::Waiting) RunHeld(job, lock);
+    if (job.stage == Job::Stage::Waiting) {
+        job.keep = true;  // placed at once: no need to read it back from the file
+        RunHeld(job, lock);
+    }
     s.changed.wait(lock, [&] { return job.stage == Job::Stage::Done; });
     return job;
 }
@@ -238,6 +274,22 @@ Job& DrawnJob(int index) {
 void WriteCacheIfComplete() {
     auto& s = S();
     if (!s.cacheWanted) return;
+    if (s.writer) {
+        // Written picture by picture; only the index is left.
+        std::unique_lock<std::mutex> lock(s.lock);
+        if (s.jobsDone < s.jobs.size()) return;
+        if (!s.writerDone && !FinishFile(lock)) return;  // a worker is at it
+        lock.unlock();
+        s.cacheWanted = false;
+        std::string failure;
+        s.cacheOpen = s.cache.Open(s.cacheFile, s.cacheKey, failure);
+        if (s.cacheOpen) {
+            for (auto& job : s.jobs) job->drawn.clear();
+            s.writer.reset();
+        }
+        // Else the pictures stay readable from the writer's file and memory.
+        return;
+    }
     {
         std::lock_guard<std::mutex> lock(s.lock);
         if (s.jobsDone < s.jobs.size()) return;
@@ -268,6 +320,22 @@ void WriteCacheIfComplete() {
     s.cacheOpen = s.cache.Open(s.cacheFile, s.cacheKey, failure);
 }
 
+// Opens the cache file to be written while the art is drawn (main thread, no
+// worker running). Without it the pictures wait in memory for the end.
+void StartWriter() {
+    auto& s = S();
+    std::vector<SpriteCache::Writer::Slot> slots;
+    for (auto& [name, e] : s.sprites)
+        if (e.job >= 0) slots.push_back({name, e.sprite->width, e.sprite->height});
+    s.writer = std::make_unique<SpriteCache::Writer>();
+    s.writerClaimed = s.writerDone = false;
+    std::string failure;
+    if (!s.writer->Begin(s.cacheFile, s.cacheKey, std::move(slots), failure)) {
+        Log::Warning(Str("Cannot write the art cache ", s.cacheFile.string(), ": ", failure));
+        s.writer.reset();
+    }
+}
+
 // Brings a defined sprite's picture into the atlas.
 void Realise(const std::string& name, Entry& e) {
     auto& s = S();
@@ -283,21 +351,31 @@ void Realise(const std::string& name, Entry& e) {
         s.cacheOpen = false;
         s.cacheUsed = false;
         s.cacheWanted = true;
+        StartWriter();
         Sprites::BuildInBackground(static_cast<int>(std::min(4u, std::max(1u, std::thread::hardware_concurrency() / 2))));
     }
     Job& job = DrawnJob(e.job);
     std::unique_lock<std::mutex> lock(s.lock);
     auto it = job.drawn.find(name);
+    const std::size_t size = static_cast<std::size_t>(e.sprite->width) * e.sprite->height * 4;
     if (it != job.drawn.end() && it->second.width == e.sprite->width && it->second.height == e.sprite->height) {
         // The job is done: nothing else touches its pictures now.
         lock.unlock();
         PlaceImage(e, it->second.rgba.data());
-        if (!s.cacheWanted) job.drawn.erase(it);  // the atlas has it; no file will want it
+        if (!s.cacheWanted || (s.writer && s.writer->Holds(name))) job.drawn.erase(it);  // the atlas has it
+        // The others of the job wait in the file, not in memory.
+        if (s.writer)
+            for (auto other = job.drawn.begin(); other != job.drawn.end();)
+                other = s.writer->Holds(other->first) ? job.drawn.erase(other) : std::next(other);
     } else {
         lock.unlock();
-        Log::Error(Str("The art for ", name, " did not draw the sprite it promised"));
-        rgba.assign(static_cast<std::size_t>(e.sprite->width) * e.sprite->height * 4, 0);
-        PlaceImage(e, rgba.data());
+        if (s.writer && s.writer->Read(name, rgba) && rgba.size() == size) {
+            PlaceImage(e, rgba.data());  // drawn by a worker, put into the file
+        } else {
+            Log::Error(Str("The art for ", name, " did not draw the sprite it promised"));
+            rgba.assign(size, 0);
+            PlaceImage(e, rgba.data());
+        }
     }
     WriteCacheIfComplete();
 }
@@ -307,7 +385,10 @@ const Sprite* Sprites::Add(const std::string& name, const Canvas& canvas, Vector
                             bool tiling) {
     auto& s = S();
     if (Job* job = t_Drawing) {
-        // A job being drawn (maybe on a worker): keep the picture.
+        // A job being drawn (maybe on a worker): the picture goes into the
+        // cache file being written, or is kept.
+        const bool filed = s.writer && s.writer->Put(name, canvas.Width(), canvas.Height(), canvas.Pixels());
+        if (filed && !job->keep) return nullptr;
         SpriteImage image{canvas.Width(), canvas.Height(), canvas.Pixels()};
         std::lock_guard<std::mutex> lock(s.lock);
         job->drawn[name] = std::move(image);
@@ -375,6 +456,7 @@ void Sprites::UseCache(const std::filesystem::path& file, std::uint64_t artVersi
     s.cacheUsed = s.cacheOpen;
     s.cacheWanted = !s.cacheOpen;
     if (!s.cacheOpen && !failure.empty()) Log::Info(Str("The art is drawn again: ", failure));
+    if (s.cacheWanted) StartWriter();
 }
 
 bool Sprites::CacheWasUsed() { return S().cacheUsed; }
@@ -434,6 +516,8 @@ void Sprites::Clear() {
     s.nextJob = 0;
     s.jobsDone = 0;
     s.cache.Close();
+    s.writer.reset();
+    s.writerClaimed = s.writerDone = false;
     s.cacheOpen = s.cacheUsed = s.cacheWanted = false;
     ++s.generation;
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -44,15 +45,24 @@ bool ImGuiRenderer::UpdateFontTexture(SDL_Renderer* renderer) {
     int w = 0, h = 0;
     atlas->GetTexDataAsAlpha8(&alpha, &w, &h);
     if (!alpha || w <= 0 || h <= 0) return false;
-    // White glyphs with coverage in alpha, so vertex colours tint them.
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0x00FFFFFFu | (static_cast<std::uint32_t>(alpha[i]) << 24);
     SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!tex) {
         Log::Error(Str("UI: cannot create the font texture (", w, "x", h, "): ", SDL_GetError()));
         return false;
     }
-    SDL_UpdateTexture(tex, nullptr, pixels.data(), w * 4);
+    // White glyphs with coverage in alpha, so vertex colours tint them. A
+    // band of rows at a time: a full-size copy beside the texture would be
+    // tens of megabytes once the CJK face is in.
+    constexpr int kBandRows = 64;
+    std::vector<std::uint32_t> band(static_cast<std::size_t>(w) * static_cast<std::size_t>(std::min(kBandRows, h)));
+    for (int top = 0; top < h; top += kBandRows) {
+        const int rows = std::min(kBandRows, h - top);
+        const unsigned char* from = alpha + static_cast<std::size_t>(top) * static_cast<std::size_t>(w);
+        const std::size_t count = static_cast<std::size_t>(rows) * static_cast<std::size_t>(w);
+        for (std::size_t i = 0; i < count; ++i) band[i] = 0x00FFFFFFu | (static_cast<std::uint32_t>(from[i]) << 24);
+        const SDL_Rect rect{0, top, w, rows};
+        SDL_UpdateTexture(tex, &rect, band.data(), w * 4);
+    }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     s.font = tex;

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <thread>
+#include <tuple>
 
 #include "engine/gfx/Canvas.h"
 #include "engine/gfx/SpriteCache.h"
@@ -161,6 +164,97 @@ TEST_F(SpriteCacheTest, AStaleOrDamagedCacheIsDrawnAgainNeverTrusted) {
         EXPECT_TRUE(Sprites::CacheWasUsed());
         EXPECT_EQ(PixelsOf("Art/Ball"), ball);
     }
+}
+
+bool TemporaryFilesIn(const fs::path& dir) {
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().find(".tmp") != std::string::npos) return true;
+    return false;
+}
+
+std::vector<std::uint8_t> Pattern(int w, int h, std::uint8_t seed) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
+    for (std::size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<std::uint8_t>(seed + i * 7);
+    return rgba;
+}
+
+// The file written picture by picture (pictures from several threads, in
+// any order) is the same file a whole write makes: it opens under its key
+// and gives every picture back; until it is finished it is no cache at all.
+TEST_F(SpriteCacheTest, AFileWrittenPictureByPictureReadsBackWhole) {
+    const auto a = Pattern(2, 2, 1), b = Pattern(3, 2, 2), c = Pattern(1, 1, 3);
+    {
+        SpriteCache::Writer writer;
+        std::string failure;
+        ASSERT_TRUE(writer.Begin(m_File, 42, {{"B", 3, 2}, {"A", 2, 2}, {"C", 1, 1}}, failure)) << failure;
+        EXPECT_FALSE(writer.Put("Z", 2, 2, a)) << "not listed";
+        EXPECT_FALSE(writer.Put("A", 2, 1, Pattern(2, 1, 1))) << "another size";
+        std::thread first([&] { EXPECT_TRUE(writer.Put("B", 3, 2, b)); });
+        std::thread second([&] { EXPECT_TRUE(writer.Put("A", 2, 2, a)); });
+        first.join();
+        second.join();
+        EXPECT_TRUE(writer.Holds("A"));
+        EXPECT_FALSE(writer.Holds("C"));
+        std::vector<std::uint8_t> back;
+        ASSERT_TRUE(writer.Read("B", back));
+        EXPECT_EQ(back, b) << "read back before the file is finished";
+        EXPECT_FALSE(writer.Read("C", back));
+        EXPECT_FALSE(writer.Finish(failure)) << "a picture is missing";
+        EXPECT_FALSE(fs::exists(m_File));
+        ASSERT_TRUE(writer.Put("C", 1, 1, c));
+        ASSERT_TRUE(writer.Finish(failure)) << failure;
+        EXPECT_FALSE(TemporaryFilesIn(m_Dir));
+        ASSERT_TRUE(writer.Read("A", back));
+        EXPECT_EQ(back, a) << "still readable once finished";
+    }
+    SpriteCache cache;
+    std::string failure;
+    EXPECT_FALSE(cache.Open(m_File, 43, failure)) << "another key";
+    ASSERT_TRUE(cache.Open(m_File, 42, failure)) << failure;
+    std::vector<std::uint8_t> back;
+    for (const auto& [name, w, h, pixels] : {std::tuple{"A", 2, 2, a}, std::tuple{"B", 3, 2, b}, std::tuple{"C", 1, 1, c}}) {
+        ASSERT_TRUE(cache.Read(name, w, h, back, failure)) << name << ": " << failure;
+        EXPECT_EQ(back, pixels) << name;
+    }
+    // A file given up half-way leaves nothing behind.
+    {
+        SpriteCache::Writer writer;
+        ASSERT_TRUE(writer.Begin(m_Dir / "other.cache", 1, {{"A", 2, 2}}, failure));
+        EXPECT_TRUE(writer.Put("A", 2, 2, a));
+    }
+    EXPECT_FALSE(fs::exists(m_Dir / "other.cache"));
+    EXPECT_FALSE(TemporaryFilesIn(m_Dir));
+}
+
+// Whichever way a picture comes to the atlas on a first start (drawn here,
+// waited for, or drawn by a worker and read back from the file being
+// written), and even when the file cannot be kept, it is the art as drawn.
+TEST_F(SpriteCacheTest, ArtAskedForDuringOrAfterTheBuildIsTheArtAsDrawn) {
+    DefineArt();
+    std::map<std::string, std::vector<std::uint8_t>> drawn;
+    for (const auto& name : Sprites::Names()) drawn[name] = PixelsOf(name);
+    ASSERT_EQ(drawn.size(), 3u);
+
+    // Asked for at once, while the workers draw.
+    Start();
+    for (const auto& [name, pixels] : drawn) EXPECT_EQ(PixelsOf(name), pixels) << name;
+    Sprites::FinishBuilding();
+    EXPECT_TRUE(fs::exists(m_File));
+    EXPECT_FALSE(TemporaryFilesIn(m_Dir));
+
+    // Asked for after the workers drew everything, with the file's place
+    // taken by a folder: the pictures come back from the unfinished file.
+    fs::remove(m_File);
+    fs::create_directories(m_File / "in-the-way");
+    m_Logged.clear();
+    Start();
+    Sprites::FinishBuilding();
+    EXPECT_TRUE(Logged("Cannot keep the drawn art"));
+    g_Drawn = 0;
+    for (const auto& [name, pixels] : drawn) EXPECT_EQ(PixelsOf(name), pixels) << name;
+    EXPECT_EQ(g_Drawn, 0) << "nothing drawn twice";
+    Sprites::Clear();
+    EXPECT_FALSE(TemporaryFilesIn(m_Dir)) << "the unfinished file goes with the art";
 }
 
 class SpriteTextureTest : public GfxTest {};
