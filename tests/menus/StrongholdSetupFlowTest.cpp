@@ -2,6 +2,7 @@
 
 #include "app/GlobalData.h"
 #include "app/SceneLoader.h"
+#include "app/i18n/LanguageManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/net/Network.h"
@@ -9,6 +10,7 @@
 #include "menus/AbilityView.h"
 #include "menus/GameModeView.h"
 #include "menus/MainView.h"
+#include "menus/MenuPictures.h"
 #include "menus/MenuTestSupport.h"
 #include "menus/SetupChoiceViews.h"
 #include "modes/warfare/Stronghold.h"
@@ -64,4 +66,12 @@ TEST_F(StrongholdSetupFlow, TheDefenceStartsFromThePlayButton) {
     for (const StrongholdBaseGroup& g : started->BaseGroups()) EXPECT_NE(g.Base, nullptr);
     // The finite total is shown in endless play too: four phases of one wave.
     EXPECT_EQ(started->TotalWaves(), 4);
+    // A refused purchase's error box over the running defence
+    // (build/pictures/StrongholdErrorBox.png).
+    TestSupport::MenuPictures::Start(m_Root / "cloud");
+    started->ShowErrorPanel(I18N::LanguageManager::Data().game.NotEnoughResources);
+    Step(2, 0.05f);
+    ASSERT_NE(started->ErrorPanel(), nullptr);
+    EXPECT_TRUE(started->ErrorPanel()->ActiveInHierarchy());
+    EXPECT_TRUE(TestSupport::MenuPictures::Write("StrongholdErrorBox.png"));
 }
