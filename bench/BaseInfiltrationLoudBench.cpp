@@ -34,19 +34,13 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr float kFrame = 1.0f / 60.0f;
+using ModeBattle::kFrame;
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+using ModeBattle::Ms;
 
-double CpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+using ModeBattle::CpuMs;
 
-void Frames(int n) {
-    for (int i = 0; i < n; ++i) Engine::Runtime::Get().Frame(kFrame);
-}
+using ModeBattle::Frames;
 
 }  // namespace
 
@@ -81,43 +75,16 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 60 * 90 && mode->Alive() < mode->m_MaxSpawn; ++i) Frames(1);
     const int capped = mode->Alive();
 
-    auto& physics = Engine::PhysicsWorld::Get();
-    const int frames = static_cast<int>(seconds / kFrame);
-    constexpr int kWindow = 30;
-    double total = 0, worst = 0, cpu = 0, bareTotal = 0, bareWorst = 0;
-    int bodies = 0, aliveMin = capped, aliveMax = 0;
-    std::map<std::string, int> most;
-    for (int start = 0; start < frames; start += kWindow) {
-        BenchSupport::BareWorld copy(physics);
-        bodies = std::max(bodies, copy.dynamic + copy.other);
-        for (const auto& [kind, n] : ModeBattle::Census()) most[kind] = std::max(most[kind], n);
-        const int end = std::min(frames, start + kWindow);
-        std::vector<int> steps;
-        for (int i = start; i < end; ++i) {
-            const std::int64_t before = physics.StepCount();
-            const double c0 = CpuMs();
-            const auto t0 = Clock::now();
-            Engine::Runtime::Get().Frame(kFrame);
-            const double ms = Ms(Clock::now() - t0);
-            cpu += CpuMs() - c0;
-            total += ms;
-            worst = std::max(worst, ms);
-            steps.push_back(static_cast<int>(physics.StepCount() - before));
-            aliveMin = std::min(aliveMin, mode->Alive());
-            aliveMax = std::max(aliveMax, mode->Alive());
-        }
-        const float dt = Engine::Time::FixedDeltaTime();
-        for (int n : steps) {
-            const auto t0 = Clock::now();
-            for (int k = 0; k < n; ++k) copy.Step(dt);
-            const double ms = Ms(Clock::now() - t0);
-            bareTotal += ms;
-            bareWorst = std::max(bareWorst, ms);
-        }
-    }
+    int aliveMin = capped, aliveMax = 0;
+    const ModeBattle::Timing timing = ModeBattle::TimeAgainstBare(seconds, {}, [&]() {
+        aliveMin = std::min(aliveMin, mode->Alive());
+        aliveMax = std::max(aliveMax, mode->Alive());
+    });
+    const int frames = timing.frames, bodies = timing.bodies;
+    const double mean = timing.mean, worst = timing.worst, cpu = timing.cpu, bare = timing.bare, bareWorst = timing.bareWorst;
+    std::map<std::string, int> most = timing.most;
     const bool atCap = aliveMin == mode->m_MaxSpawn && aliveMax == mode->m_MaxSpawn &&
                        mode->StealthStatus() == Tarvex::StealthStatus::Loud;
-    const double mean = total / frames, bare = bareTotal / frames;
     std::printf("base infiltration loud phase (Nightmare)%s: loud-phase soldiers alive %d..%d of the cap %d after %d "
                 "cycles, at most %d rigid bodies\n",
                 atCap ? "" : " (NOT at the cap)", aliveMin, aliveMax, mode->m_MaxSpawn, mode->SpawnCycles(), bodies);

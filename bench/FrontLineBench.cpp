@@ -44,19 +44,13 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr float kFrame = 1.0f / 60.0f;
+using ModeBattle::kFrame;
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+using ModeBattle::Ms;
 
-double CpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+using ModeBattle::CpuMs;
 
-void Frames(int n) {
-    for (int i = 0; i < n; ++i) Engine::Runtime::Get().Frame(kFrame);
-}
+using ModeBattle::Frames;
 
 }  // namespace
 
@@ -96,43 +90,17 @@ int main(int argc, char** argv) {
     for (Tarvex::BaseCharacterController* u : units->SpawnedEnemies()) keep(u->GetGameObject());
     Frames(30);
 
-    auto& physics = Engine::PhysicsWorld::Get();
-    const int frames = static_cast<int>(seconds / kFrame);
+    int enemiesMax = 0, alliesMax = 0;
     constexpr int kWindow = 30;
-    double total = 0, worst = 0, cpu = 0, bareTotal = 0, bareWorst = 0;
-    int enemiesMax = 0, alliesMax = 0, bodies = 0;
-    std::map<std::string, int> most;
-    for (int start = 0; start < frames; start += kWindow) {
+    const ModeBattle::Timing timing = ModeBattle::TimeAgainstBare(seconds, [&](int start) {
         // A strafing pass every ten seconds.
         if (start > 0 && start % (60 * 10) < kWindow) mode->SpawnCloseAirSupport();
-        BenchSupport::BareWorld copy(physics);
-        bodies = std::max(bodies, copy.dynamic + copy.other);
-        for (const auto& [kind, n] : ModeBattle::Census()) most[kind] = std::max(most[kind], n);
         enemiesMax = std::max(enemiesMax, static_cast<int>(units->SpawnedEnemies().size()));
         alliesMax = std::max(alliesMax, static_cast<int>(units->SpawnedAllies().size()));
-        const int end = std::min(frames, start + kWindow);
-        std::vector<int> steps;
-        for (int i = start; i < end; ++i) {
-            const std::int64_t before = physics.StepCount();
-            const double c0 = CpuMs();
-            const auto t0 = Clock::now();
-            Engine::Runtime::Get().Frame(kFrame);
-            const double ms = Ms(Clock::now() - t0);
-            cpu += CpuMs() - c0;
-            total += ms;
-            worst = std::max(worst, ms);
-            steps.push_back(static_cast<int>(physics.StepCount() - before));
-        }
-        const float dt = Engine::Time::FixedDeltaTime();
-        for (int n : steps) {
-            const auto t0 = Clock::now();
-            for (int k = 0; k < n; ++k) copy.Step(dt);
-            const double ms = Ms(Clock::now() - t0);
-            bareTotal += ms;
-            bareWorst = std::max(bareWorst, ms);
-        }
-    }
-    const double mean = total / frames, bare = bareTotal / frames;
+    });
+    const int frames = timing.frames, bodies = timing.bodies;
+    const double mean = timing.mean, worst = timing.worst, cpu = timing.cpu, bare = timing.bare, bareWorst = timing.bareWorst;
+    std::map<std::string, int> most = timing.most;
     std::printf("front line (Nightmare): enemies at most %d, allies at most %d (players included), "
                 "stream units alive %d / %d, at most %d rigid bodies\n",
                 enemiesMax, alliesMax, mode->AliveEnemyUnits(), mode->AliveAllyUnits(), bodies);

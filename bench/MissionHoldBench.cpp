@@ -44,19 +44,13 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr float kFrame = 1.0f / 60.0f;
+using ModeBattle::kFrame;
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+using ModeBattle::Ms;
 
-double CpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+using ModeBattle::CpuMs;
 
-void Frames(int n) {
-    for (int i = 0; i < n; ++i) Engine::Runtime::Get().Frame(kFrame);
-}
+using ModeBattle::Frames;
 
 void StandAt(const Tarvex::MissionModeBase::Area& a) {
     Tarvex::PlayerController::Instance()->Teleport({0.5f * (a.min.x + a.max.x), 0.1f, 0});
@@ -97,16 +91,8 @@ int main(int argc, char** argv) {
     // Into the hold: 3 s of banner, then the countdown's first seconds.
     Frames(60 * 8);
 
-    auto& physics = Engine::PhysicsWorld::Get();
-    const int frames = static_cast<int>(seconds / kFrame);
-    constexpr int kWindow = 30;
-    double total = 0, worst = 0, cpu = 0, bareTotal = 0, bareWorst = 0;
-    int aliveMax = 0, bodies = 0, viewsMax = 0;
-    std::map<std::string, int> most;
-    for (int start = 0; start < frames; start += kWindow) {
-        BenchSupport::BareWorld copy(physics);
-        bodies = std::max(bodies, copy.dynamic + copy.other);
-        for (const auto& [kind, n] : ModeBattle::Census()) most[kind] = std::max(most[kind], n);
+    int aliveMax = 0, viewsMax = 0;
+    const ModeBattle::Timing timing = ModeBattle::TimeAgainstBare(seconds, [&](int) {
         aliveMax = std::max(aliveMax, static_cast<int>(units->SpawnedEnemies().size()));
         // Networked objects the host would stream to a guest: they share
         // the client's allowance of state updates a second and take turns.
@@ -114,29 +100,10 @@ int main(int argc, char** argv) {
         for (Engine::NetworkView* v : Engine::Runtime::Get().FindObjectsOfType<Engine::NetworkView>())
             views += v->GetGameObject().ActiveInHierarchy() ? 1 : 0;
         viewsMax = std::max(viewsMax, views);
-        const int end = std::min(frames, start + kWindow);
-        std::vector<int> steps;
-        for (int i = start; i < end; ++i) {
-            const std::int64_t before = physics.StepCount();
-            const double c0 = CpuMs();
-            const auto t0 = Clock::now();
-            Engine::Runtime::Get().Frame(kFrame);
-            const double ms = Ms(Clock::now() - t0);
-            cpu += CpuMs() - c0;
-            total += ms;
-            worst = std::max(worst, ms);
-            steps.push_back(static_cast<int>(physics.StepCount() - before));
-        }
-        const float dt = Engine::Time::FixedDeltaTime();
-        for (int n : steps) {
-            const auto t0 = Clock::now();
-            for (int k = 0; k < n; ++k) copy.Step(dt);
-            const double ms = Ms(Clock::now() - t0);
-            bareTotal += ms;
-            bareWorst = std::max(bareWorst, ms);
-        }
-    }
-    const double mean = total / frames, bare = bareTotal / frames;
+    });
+    const int frames = timing.frames, bodies = timing.bodies;
+    const double mean = timing.mean, worst = timing.worst, cpu = timing.cpu, bare = timing.bare, bareWorst = timing.bareWorst;
+    std::map<std::string, int> most = timing.most;
     std::printf("pilot rescue hold (Nightmare)%s: enemies alive at most %d, at most %d rigid bodies\n",
                 mode->EscapeHeloComing() ? "" : " (NOT in the hold)", aliveMax, bodies);
     std::printf("  alive at most, by kind:");

@@ -40,19 +40,13 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr float kFrame = 1.0f / 60.0f;
+using ModeBattle::kFrame;
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+using ModeBattle::Ms;
 
-double CpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+using ModeBattle::CpuMs;
 
-void Frames(int n) {
-    for (int i = 0; i < n; ++i) Engine::Runtime::Get().Frame(kFrame);
-}
+using ModeBattle::Frames;
 
 void Use(Tarvex::Siege& mode, Tarvex::MapTransition* t) {
     if (!t) return;
@@ -113,41 +107,14 @@ int main(int argc, char** argv) {
     if (guest) guest->GetTransform().SetPosition(own->GetTransform().Position() + Engine::Vector3{-1.2f, 0, 0});
     Frames(60 * 2);
 
-    auto& physics = Engine::PhysicsWorld::Get();
-    const int frames = static_cast<int>(seconds / kFrame);
-    constexpr int kWindow = 30;
-    double total = 0, worst = 0, cpu = 0, bareTotal = 0, bareWorst = 0;
-    int aliveMax = 0, bodies = 0, playersMax = 0;
-    std::map<std::string, int> most;
-    for (int start = 0; start < frames; start += kWindow) {
-        BenchSupport::BareWorld copy(physics);
-        bodies = std::max(bodies, copy.dynamic + copy.other);
-        for (const auto& [kind, n] : ModeBattle::Census()) most[kind] = std::max(most[kind], n);
+    int aliveMax = 0, playersMax = 0;
+    const ModeBattle::Timing timing = ModeBattle::TimeAgainstBare(seconds, [&](int) {
         aliveMax = std::max(aliveMax, static_cast<int>(units->SpawnedEnemies().size()));
         playersMax = std::max(playersMax, static_cast<int>(Tarvex::PlayerController::All().size()));
-        const int end = std::min(frames, start + kWindow);
-        std::vector<int> steps;
-        for (int i = start; i < end; ++i) {
-            const std::int64_t before = physics.StepCount();
-            const double c0 = CpuMs();
-            const auto t0 = Clock::now();
-            Engine::Runtime::Get().Frame(kFrame);
-            const double ms = Ms(Clock::now() - t0);
-            cpu += CpuMs() - c0;
-            total += ms;
-            worst = std::max(worst, ms);
-            steps.push_back(static_cast<int>(physics.StepCount() - before));
-        }
-        const float dt = Engine::Time::FixedDeltaTime();
-        for (int n : steps) {
-            const auto t0 = Clock::now();
-            for (int k = 0; k < n; ++k) copy.Step(dt);
-            const double ms = Ms(Clock::now() - t0);
-            bareTotal += ms;
-            bareWorst = std::max(bareWorst, ms);
-        }
-    }
-    const double mean = total / frames, bare = bareTotal / frames;
+    });
+    const int frames = timing.frames, bodies = timing.bodies;
+    const double mean = timing.mean, worst = timing.worst, cpu = timing.cpu, bare = timing.bare, bareWorst = timing.bareWorst;
+    std::map<std::string, int> most = timing.most;
     // What was timed is what is claimed: a room of two, inside, the floor's
     // enemies and its rooms' alive.
     const bool asClaimed = Tarvex::Net::RoomPlayerCount() == 2 && mode->Entered() && !mode->OnRooftop() &&

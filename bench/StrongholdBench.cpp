@@ -42,13 +42,11 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr float kFrame = 1.0f / 60.0f;
+using ModeBattle::kFrame;
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+using ModeBattle::Ms;
 
-void Frames(int n) {
-    for (int i = 0; i < n; ++i) Engine::Runtime::Get().Frame(kFrame);
-}
+using ModeBattle::Frames;
 
 void Keep(Tarvex::BaseCharacterController* u) {
     if (u && u->Health()) u->Health()->SetDamageFactor(0);
@@ -106,39 +104,14 @@ int main(int argc, char** argv) {
     units->OnEnemySpawn().AddListener([](Engine::GameObject& u) { Keep(u.GetComponent<Tarvex::BaseCharacterController>()); });
     Frames(60 * 8);
 
-    auto& physics = Engine::PhysicsWorld::Get();
-    const int frames = static_cast<int>(seconds / kFrame);
-    constexpr int kWindow = 30;
-    double total = 0, worst = 0, bareTotal = 0, bareWorst = 0;
-    int enemiesMax = 0, alliesMax = 0, bodies = 0;
-    std::map<std::string, int> most;
-    for (int start = 0; start < frames; start += kWindow) {
-        BenchSupport::BareWorld copy(physics);
-        bodies = std::max(bodies, copy.dynamic + copy.other);
-        for (const auto& [kind, n] : ModeBattle::Census()) most[kind] = std::max(most[kind], n);
+    int enemiesMax = 0, alliesMax = 0;
+    const ModeBattle::Timing timing = ModeBattle::TimeAgainstBare(seconds, [&](int) {
         enemiesMax = std::max(enemiesMax, static_cast<int>(units->SpawnedEnemies().size()));
         alliesMax = std::max(alliesMax, static_cast<int>(units->SpawnedAllies().size()));
-        const int end = std::min(frames, start + kWindow);
-        std::vector<int> steps;
-        for (int i = start; i < end; ++i) {
-            const std::int64_t before = physics.StepCount();
-            const auto t0 = Clock::now();
-            Engine::Runtime::Get().Frame(kFrame);
-            const double ms = Ms(Clock::now() - t0);
-            total += ms;
-            worst = std::max(worst, ms);
-            steps.push_back(static_cast<int>(physics.StepCount() - before));
-        }
-        const float dt = Engine::Time::FixedDeltaTime();
-        for (int n : steps) {
-            const auto t0 = Clock::now();
-            for (int k = 0; k < n; ++k) copy.Step(dt);
-            const double ms = Ms(Clock::now() - t0);
-            bareTotal += ms;
-            bareWorst = std::max(bareWorst, ms);
-        }
-    }
-    const double mean = total / frames, bare = bareTotal / frames;
+    });
+    const int frames = timing.frames, bodies = timing.bodies;
+    const double mean = timing.mean, worst = timing.worst, bare = timing.bare, bareWorst = timing.bareWorst;
+    std::map<std::string, int> most = timing.most;
     // What was timed is what is claimed: the caps were full on the field.
     const int enemyVehicles = most["EnemyHMGV"] + most["EnemyIFV"] + most["EnemyMBT"];
     std::printf("stronghold (endless Nightmare from wave 13, now %d): enemies at most %d (vehicles %d), allies at most %d, "

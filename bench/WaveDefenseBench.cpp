@@ -38,19 +38,13 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr float kFrame = 1.0f / 60.0f;
+using ModeBattle::kFrame;
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+using ModeBattle::Ms;
 
-double CpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+using ModeBattle::CpuMs;
 
-void Frames(int n) {
-    for (int i = 0; i < n; ++i) Engine::Runtime::Get().Frame(kFrame);
-}
+using ModeBattle::Frames;
 
 void Unkillable(Tarvex::BaseCharacterController* c) {
     if (c && c->Health()) c->Health()->SetDamageFactor(0);
@@ -98,14 +92,8 @@ int main(int argc, char** argv) {
     // Until they reach the sites.
     Frames(60 * 20);
 
-    auto& physics = Engine::PhysicsWorld::Get();
-    const int frames = static_cast<int>(seconds / kFrame);
-    constexpr int kWindow = 30;
-    double total = 0, worst = 0, cpu = 0, bareTotal = 0, bareWorst = 0;
-    int zombiesMin = 1 << 30, giantsMin = 1 << 30, sitesMin = 1 << 30, bodies = 0, attacked = 1 << 30;
-    for (int start = 0; start < frames; start += kWindow) {
-        BenchSupport::BareWorld copy(physics);
-        bodies = std::max(bodies, copy.dynamic + copy.other);
+    int zombiesMin = 1 << 30, giantsMin = 1 << 30, sitesMin = 1 << 30, attacked = 1 << 30;
+    const ModeBattle::Timing timing = ModeBattle::TimeAgainstBare(seconds, [&](int) {
         int zombies = 0, giants = 0;
         for (Tarvex::BaseCharacterController* u : units->SpawnedEnemies()) {
             if (!u || !u->Health() || u->Health()->Dead()) continue;
@@ -129,29 +117,10 @@ int main(int argc, char** argv) {
         giantsMin = std::min(giantsMin, giants);
         sitesMin = std::min(sitesMin, standing);
         attacked = std::min(attacked, underAttack);
-        const int end = std::min(frames, start + kWindow);
-        std::vector<int> steps;
-        for (int i = start; i < end; ++i) {
-            const std::int64_t before = physics.StepCount();
-            const double c0 = CpuMs();
-            const auto t0 = Clock::now();
-            Engine::Runtime::Get().Frame(kFrame);
-            const double ms = Ms(Clock::now() - t0);
-            cpu += CpuMs() - c0;
-            total += ms;
-            worst = std::max(worst, ms);
-            steps.push_back(static_cast<int>(physics.StepCount() - before));
-        }
-        const float dt = Engine::Time::FixedDeltaTime();
-        for (int n : steps) {
-            const auto t0 = Clock::now();
-            for (int k = 0; k < n; ++k) copy.Step(dt);
-            const double ms = Ms(Clock::now() - t0);
-            bareTotal += ms;
-            bareWorst = std::max(bareWorst, ms);
-        }
-    }
-    const double mean = total / frames, bare = bareTotal / frames;
+    });
+    const int frames = timing.frames, bodies = timing.bodies;
+    const double mean = timing.mean, worst = timing.worst, cpu = timing.cpu, bare = timing.bare, bareWorst = timing.bareWorst;
+    std::map<std::string, int> most = timing.most;
     std::printf("wave defence Z (endless, Nightmare, phase 5): zombies at least %d (cap %d), giants at least %d, "
                 "sites standing at least %d of %zu, at least %d under attack, at most %d rigid bodies\n",
                 zombiesMin, cap, giantsMin, sitesMin, sites.size(), attacked, bodies);
