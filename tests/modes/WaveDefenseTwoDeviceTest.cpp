@@ -301,7 +301,7 @@ TEST_F(WaveDefenseTwoDevices, TwoPlayersHoldTheLineAndTheHostSettlesEverySharedP
     for (auto* weapon : Engine::Runtime::Get().FindObjectsOfType<Tarvex::WeaponBase>())
         EXPECT_EQ(mode->HostWeaponLevel(Tarvex::Net::ViewId(weapon->GetGameObject())), 0);
     EXPECT_FALSE(Find<Tarvex::WaveDefenseMapExpandShop>(1)->Expanded());
-    EXPECT_FLOAT_EQ(mode->GetSpawnPoints()[1]->Position().x, 32);
+    EXPECT_FLOAT_EQ(mode->GetSpawnPoints()[1]->Position().x, 11.2f);
     EXPECT_FALSE(Find<Tarvex::WaveDefenseBarricadeShop>(1)->Construction());
     // 6. Both soldiers fall: the battle is lost on both devices.
     guest.Send('F');

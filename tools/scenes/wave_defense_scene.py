@@ -5,13 +5,15 @@ ShopSentry and the weapon panel's button template.
 
 The players hold a defended middle: the service stalls cluster round the
 start (ammunition and weapons to the left, healing and the weapon upgrade
-to the right, the construction level beyond), with sandbags and two ledges
-to fight from. The enemies come from a bunker door at each edge of the
+to the right, the construction level beyond), with sandbags and a ledge on
+the left to fight from. The enemies come from a bunker door at each edge of the
 first area and walk in along the ground past a sentry site and, further
-out, a barricade site on each flank (the barricades face outwards). Beyond
-each door a locked area lies in shade behind its gate: buying the gate
-moves that flank's door 15 units past where the area begins, so the
-enemies have further to walk.
+out, a barricade site on each flank (the barricades face outwards). The
+field is lopsided: the left flank is a long walk, the right one is tight,
+its door close by the barricade, so the players see from the start the
+gate that widens it. Beyond each door a locked area lies in shade behind
+its gate: buying the gate moves that flank's door 15 units past where the
+area begins, so the enemies have further to walk.
 
     python3 tools/scenes/wave_defense_scene.py        # both scenes and the templates
 """
@@ -26,10 +28,17 @@ import scenery  # noqa: E402
 import ui as U  # noqa: E402
 
 WORLD = (-78, 78)
-FIRST_AREA = 32          # the doors stand at the edges of the first area
-GATE = 35.5              # the gates just beyond them
-NEXT_AREA = 40           # where a locked area begins (its NextSpawnPoint)
-SENTRY_X, BARRICADE_X = 8.4, 11.8
+# Per flank (left, right): the door at the edge of the first area, the gate
+# just beyond it, where the locked area begins (its NextSpawnPoint), and the
+# sentry and barricade sites in front of the door.
+FIRST_AREA = {-1: 32, 1: 11.2}
+GATE = {-1: 35.5, 1: 13.2}
+NEXT_AREA = {-1: 40, 1: 16.5}
+SENTRY_X = {-1: 8.4, 1: 6.8}
+BARRICADE_X = {-1: 11.8, 1: 9.0}
+# The players start right of the stalls' middle, so the opening view takes in
+# the stalls, the right flank's sites and the right gate with the shade behind it.
+PLAYER_SPAWNS = ((4.4, 0.1), (3.0, 0.1))
 # Flat where units stand, gentle rises in the locked areas.
 GROUND = [[-78, 1.4], [-72, 1.4], [-68, 0.0], [-58, 0.0], [-55, 0.6], [-50, 0.6], [-47, 0.0], [47, 0.0],
           [50, 0.6], [55, 0.6], [58, 0.0], [68, 0.0], [72, 1.4], [78, 1.4]]
@@ -163,11 +172,11 @@ def sites():
     gate of each locked area just beyond its door."""
     out = []
     for side, name in ((-1, "Left"), (1, "Right")):
-        out.append({"name": "SentrySite" + name, "position": [side * SENTRY_X, 0, 0],
+        out.append({"name": "SentrySite" + name, "position": [side * SENTRY_X[side], 0, 0],
                     "components": [{"type": "WaveDefenseSentryShopCreator"}]})
-        out.append({"name": "BarricadeSite" + name, "position": [side * BARRICADE_X, 0, 0],
+        out.append({"name": "BarricadeSite" + name, "position": [side * BARRICADE_X[side], 0, 0],
                     "components": [{"type": "WaveDefenseBarricadeShopCreator", "fields": {"LeftDirection": side < 0}}]})
-        out.append({"name": "Gate" + name, "position": [side * GATE, 0, 0], "components": [
+        out.append({"name": "Gate" + name, "position": [side * GATE[side], 0, 0], "components": [
             {"type": "WaveDefenseExpandShopCreator", "fields": {
                 "Cost": 50, "SourceSpawnPoint": M.ref("SpawnPoints/Door" + name),
                 "NextSpawnPoint": M.ref("SpawnPoints/Next" + name), "LeftDirection": side < 0}}]})
@@ -176,10 +185,10 @@ def sites():
 
 def locked_areas():
     """A shade over each locked area, lifted when its gate is bought."""
-    width = WORLD[1] - GATE
-    return {"name": "LockedAreas", "children": [
-        A.shape("Shade" + name, (side * (GATE + width / 2), 6), (width, 30), "#05070CA0", 2, 60)
-        for side, name in ((-1, "Left"), (1, "Right"))]}
+    def shade(side, name):
+        width = WORLD[1] - GATE[side]
+        return A.shape("Shade" + name, (side * (GATE[side] + width / 2), 6), (width, 30), "#05070CA0", 2, 60)
+    return {"name": "LockedAreas", "children": [shade(-1, "Left"), shade(1, "Right")]}
 
 
 def units_of(zombies):
@@ -193,19 +202,21 @@ def units_of(zombies):
     return units
 
 
-COVER = [("CoverLeft", -14.2, 0.0, "sandbags"), ("CoverRight", 14.2, 0.0, "sandbags"),
-         ("CoverFarLeft", -21, 0.0, "barrier"), ("CoverFarRight", 21, 0.0, "crates")]
-PLATFORMS = [("LedgeLeft", -15.5, 3.0, 4.4), ("LedgeRight", 15.5, 3.0, 4.4)]
+# The right flank's sandbags, ledge and crates lie in its locked area: the
+# gate opens them to the players.
+COVER = [("CoverLeft", -14.2, 0.0, "sandbags"), ("CoverRight", 16.4, 0.0, "sandbags"),
+         ("CoverFarLeft", -21, 0.0, "barrier"), ("CoverFarRight", 23, 0.0, "crates")]
+PLATFORMS = [("LedgeLeft", -15.5, 3.0, 4.4), ("LedgeRight", 19.5, 3.0, 4.4)]
 
 
 def defence(mode_type, setting, weapons, zombies):
-    doors = [("DoorLeft", -FIRST_AREA, 0, 1), ("DoorRight", FIRST_AREA, 0, -1)]
-    extra_points = [{"name": "NextLeft", "position": [-NEXT_AREA, 0.1, 0]},
-                    {"name": "NextRight", "position": [NEXT_AREA, 0.1, 0]}]
+    doors = [("DoorLeft", -FIRST_AREA[-1], 0, 1), ("DoorRight", FIRST_AREA[1], 0, -1)]
+    extra_points = [{"name": "NextLeft", "position": [-NEXT_AREA[-1], 0.1, 0]},
+                    {"name": "NextRight", "position": [NEXT_AREA[1], 0.1, 0]}]
     covers = [A.walk_through_cover(*c) for c in COVER]
     s = M.with_combat_pools(A.scene(
         mode_type, mode_fields(), units_of(zombies), GROUND, PLATFORMS, covers, doors, WORLD, setting,
-        extra_points=extra_points, camera_bounds=WORLD, player_spawns=((0, 0.1), (-1.5, 0.1))))
+        extra_points=extra_points, camera_bounds=WORLD, player_spawns=PLAYER_SPAWNS))
     s["objects"] += [field_shops(weapons), sites(), locked_areas(), wave_ui()]
     return s
 
