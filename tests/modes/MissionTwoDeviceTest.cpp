@@ -401,10 +401,11 @@ TEST_F(MissionTwoDevices, AFallenSoldierStandsUpAgainWhileThePartnerLives) {
 // The guest alone steps into the first mini-boss trigger: one boss. Both
 // soldiers step into the bomb point on the same second: one charge on both
 // devices.
-TEST_F(MissionTwoDevices, DISABLED_TheGuestsMiniBossAndTheBombPointTakenByBothAtOnce) {
+TEST_F(MissionTwoDevices, TheGuestsMiniBossAndTheBombPointTakenByBothAtOnce) {
     DeviceRecord host, guest;
     PlayTogether<Tarvex::TrainAssault>(Tarvex::GameMode::TrainAssault, End::Triggers, host, guest);
-    ExpectBothEnded(host, guest, End::Triggers);
+    EXPECT_EQ(host.soldiers, 2) << DescribeRecord(host);
+    EXPECT_EQ(guest.soldiers, 2) << DescribeRecord(guest);
     EXPECT_EQ(host.bossesBeforeBomb, 1) << DescribeRecord(host);
     EXPECT_EQ(host.bosses, 1) << DescribeRecord(host);
     EXPECT_EQ(host.atBomb, 1) << DescribeRecord(host);
@@ -412,12 +413,13 @@ TEST_F(MissionTwoDevices, DISABLED_TheGuestsMiniBossAndTheBombPointTakenByBothAt
     EXPECT_EQ(host.charges, 1) << DescribeRecord(host);
     EXPECT_EQ(guest.charges, 1) << DescribeRecord(guest);
     EXPECT_EQ(host.failure, static_cast<int>(Tarvex::MissionFailureType::AllPlayersDead)) << DescribeRecord(host);
+    EXPECT_EQ(guest.failure, static_cast<int>(Tarvex::MissionFailureType::AllPlayersDead)) << DescribeRecord(guest);
 }
 
 // The guest finds the pilot (one pilot, who follows), calls the aircraft and
 // boards it, which clears the battle for both; the host's calls it sent
 // first (extraction, reinforcement flight, 17 boxes) changed nothing there.
-TEST_F(MissionTwoDevices, DISABLED_TheGuestFindsThePilotAndBoardsAndItsForgedCallsAreRefused) {
+TEST_F(MissionTwoDevices, TheGuestFindsThePilotAndBoardsAndItsForgedCallsAreRefused) {
     DeviceRecord host, guest;
     PlayTogether<Tarvex::PilotRescue>(Tarvex::GameMode::PilotRescue, End::Triggers, host, guest);
     ExpectBothEnded(host, guest, End::Clear);
