@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <thread>
 
 #include "battle/Net.h"
+#include "characters/Health.h"
 #include "characters/PlayerController.h"
+#include "engine/core/Time.h"
 #include "engine/net/Network.h"
 #include "modes/ArenaBattleTest.h"
 #include "modes/missions/PilotRescue.h"
@@ -40,18 +43,34 @@ struct DeviceRecord {
     std::int32_t soldiers = 0;   // the most soldiers that device had on its field at once
     std::int32_t left = 0;       // the guest left the room alive
     std::int32_t forged = 0;     // the guest sent the host's calls out of turn
+    std::int32_t respawnTenths = -1;  // tenths of a battle second from that device's fall to its soldier standing again
+    std::int32_t partnerStood = 0;    // the host saw the guest's fallen soldier stand again
+    std::int32_t failedEarly = 0;     // the battle failed while a soldier of the room was standing
+    std::int32_t respawnWait = 0;     // the soldier's own respawn wait (s)
+    std::int32_t bossesBeforeBomb = -1;  // the host's mini bosses just before the bomb point is reached
+    std::int32_t atBomb = 0;          // that device's soldier stood at the bomb point
+    std::int32_t following = 0;       // the host's pilot follows a soldier
+    std::int32_t reinforcementsEarly = -1;  // the host's reinforcement flights before any was due
+    std::int32_t forgedBoxes = 0;     // the host dropped the guest's forged count of boxes
+    std::int32_t earlyEscape = 0;     // the host's aircraft landed before anyone called it
+    std::int32_t boarded = 0;         // the guest's soldier boarded
 };
 
 std::string DescribeRecord(const DeviceRecord& r) {
     return "result " + std::to_string(r.result) + " clear " + std::to_string(r.clear) + " failure " +
            std::to_string(r.failure) + " kills " + std::to_string(r.kills) + " bosses " + std::to_string(r.bosses) +
            " charges " + std::to_string(r.charges) + " pilots " + std::to_string(r.pilots) + " escaped " +
-           std::to_string(r.escaped) + " soldiers " + std::to_string(r.soldiers);
+           std::to_string(r.escaped) + " soldiers " + std::to_string(r.soldiers) + " respawn " +
+           std::to_string(r.respawnTenths) + " partnerStood " + std::to_string(r.partnerStood);
 }
 
 // GuestLeaves: the host's soldier stands in the open until it falls; the
-// guest, alive, then leaves the room.
-enum class End { Clear, Loss, GuestLeaves };
+// guest, alive, then leaves the room. Respawn: both soldiers are kept whole;
+// the guest's falls once and stands up again while the host's lives; then
+// the host's falls, and the guest's a few seconds later. Triggers: both
+// soldiers kept whole, the scripted players off; the test walks them from
+// trigger to trigger (the guest alone to the mission's finds).
+enum class End { Clear, Loss, GuestLeaves, Respawn, Triggers };
 
 class MissionTwoDevices : public ArenaTest::ArenaBattle {
 protected:
@@ -80,9 +99,14 @@ protected:
     // the loss, one that stands in the open after a kill).
     DeviceRecord PlayOnline(Engine::Handle<Tarvex::GameModeBase> mode, int maxSeconds, End end) {
         Engine::Handle<Tarvex::ScriptedPlayer> player(AddScriptedPlayer());
-        if (end == End::Loss || (end == End::GuestLeaves && Tarvex::Net::IsHost()))
+        if (end == End::Triggers)
+            if (Tarvex::ScriptedPlayer* p = player.Get()) p->SetEnabled(false);
+        if (end == End::Loss || end == End::Respawn || (end == End::GuestLeaves && Tarvex::Net::IsHost()))
             if (Tarvex::ScriptedPlayer* p = player.Get()) p->m_Goal = Tarvex::ScriptedPlayer::Goal::Lose;
         DeviceRecord out;
+        int respawnStage = 0;
+        double stageAt = 0;
+        int startFrame = -1;
         for (int frame = 0; frame < 30 * maxSeconds; ++frame) {
             const std::string& scene = Engine::SceneManager::ActiveSceneName();
             if (scene == "GameResult" || scene == "Start") break;
@@ -121,6 +145,13 @@ protected:
                     // From then on it stays down (a respawn falls again at once).
                     else if (frame >= 30 * 20 && !own->Dead()) own->Health()->TakeDamage(0, 0, 1e7f, 0, 0, 0);
                 }
+            if (end == End::Respawn) RespawnStep(frame, respawnStage, stageAt, out);
+            if (end == End::Triggers) {
+                if (auto* train = dynamic_cast<Tarvex::TrainAssault*>(mode.Get()))
+                    TrainTriggerStep(*train, frame, startFrame, out);
+                if (auto* rescue = dynamic_cast<Tarvex::PilotRescue*>(mode.Get()))
+                    RescueTriggerStep(*rescue, frame, startFrame, out);
+            }
             if (end == End::GuestLeaves && !Tarvex::Net::IsHost()) {
                 const Tarvex::PlayerController* own = Tarvex::PlayerController::Instance();
                 bool hostDown = false;
@@ -137,6 +168,114 @@ protected:
         }
         out.result = Engine::SceneManager::ActiveSceneName() == "GameResult";
         return out;
+    }
+    static void Fall(Tarvex::PlayerController& soldier) {
+        soldier.Health()->SetDamageFactor(1);
+        soldier.Health()->TakeDamage(0, 0, 1e7f, 0, 0, 0);
+    }
+    static Engine::Vector3 Middle(const Tarvex::MissionModeBase::Area& area) {
+        return {(area.min.x + area.max.x) / 2, (area.min.y + area.max.y) / 2, 0};
+    }
+    static Tarvex::PlayerController* Whole() {
+        Tarvex::PlayerController* own = Tarvex::PlayerController::Instance();
+        if (own && own->Health()) own->Health()->SetDamageFactor(0);
+        return own;
+    }
+    // The train, one frame: a few seconds after the drop the guest steps
+    // into the first mini-boss trigger; later both step into the bomb point
+    // on the same battle second; then both fall.
+    static void TrainTriggerStep(Tarvex::TrainAssault& train, int frame, int& startFrame, DeviceRecord& out) {
+        if (startFrame < 0 && train.Dropped() && Tarvex::PlayerController::All().size() == 2) startFrame = frame;
+        Tarvex::PlayerController* own = Whole();
+        if (startFrame < 0 || !own) return;
+        const int t = frame - startFrame;
+        if (t == 30 * 3 && !Tarvex::Net::IsHost() && !train.MiniBossAreas().empty())
+            own->Teleport(Middle(train.MiniBossAreas()[0]));
+        if (t == 30 * 12 - 1) out.bossesBeforeBomb = train.MiniBossesSpawned();
+        if (t == 30 * 12) own->Teleport(Middle(train.BombArea()));
+        if (t > 30 * 12 && t < 30 * 13 && train.BombArea().Near(own->GetTransform().Position(), 1)) out.atBomb = 1;
+        if (t >= 30 * 20 && !own->Dead()) Fall(*own);
+    }
+    // The pilot rescue, one frame: the guest first sends the host's calls
+    // (an extraction, a reinforcement flight, a drop of 17 boxes), then finds
+    // the pilot, takes him along, calls the aircraft once the forged
+    // extraction would have brought it, and boards it; the host's soldier
+    // stays at the start.
+    static void RescueTriggerStep(Tarvex::PilotRescue& rescue, int frame, int& startFrame, DeviceRecord& out) {
+        if (startFrame < 0 && rescue.Started() && Tarvex::PlayerController::All().size() == 2) startFrame = frame;
+        Tarvex::PlayerController* own = Whole();
+        if (startFrame < 0 || !own) return;
+        const int t = frame - startFrame;
+        if (Tarvex::Net::IsHost()) {
+            if (Tarvex::BaseCharacterController* pilot = rescue.Pilot(); pilot && pilot->Health())
+                pilot->Health()->SetDamageFactor(0);
+            if (t == 30 * 8) out.reinforcementsEarly = rescue.Reinforcements();
+            if (rescue.LastAmmoBoxCount() == 17) out.forgedBoxes = 1;
+            if (rescue.EscapeAvailable() && !rescue.EscapeHeloComing()) out.earlyEscape = 1;
+            if (rescue.FinalAssault() && rescue.Pilot()) out.following = 1;
+            return;
+        }
+        using Tarvex::Net::Target;
+        if (t == 30 * 3) {
+            const Engine::Vector3 at = own->GetTransform().Position();
+            Tarvex::Net::Call(rescue, "StartExtractionPhase", Target::Others);
+            Tarvex::Net::Call(rescue, "SpawnReinforcementHelo", Target::Others, {at});
+            Tarvex::Net::Call(rescue, "CreateSupplies", Target::Others, {at, std::int32_t{17}});
+            out.forged = 1;
+        }
+        if (t == 30 * 5) own->Teleport(Middle(rescue.PilotSpawnArea()));
+        if (t == 30 * 9) own->Teleport(Middle(rescue.PilotFollowArea()));
+        // The forged extraction would have landed the aircraft by then.
+        if (t == 30 * 70) own->Teleport(Middle(rescue.CallExtractionArea()));
+        if (t > 30 * 70 && !out.boarded && rescue.EscapeAvailable()) {
+            own->Teleport(Middle(rescue.EscapeArea()));
+            out.boarded = 1;
+        }
+    }
+    // The respawn run, one frame: no enemy ever hurts either soldier; the
+    // falls are the test's own.
+    static void RespawnStep(int frame, int& stage, double& stageAt, DeviceRecord& out) {
+        Tarvex::PlayerController* own = Tarvex::PlayerController::Instance();
+        if (!own || !own->Health()) return;
+        const double now = Engine::Time::GameTime();
+        if (Tarvex::GameModeBase* m = Tarvex::GameModeBase::Instance(); m && m->FailureType()) {
+            for (const Tarvex::PlayerController* p : Tarvex::PlayerController::All())
+                if (p && !p->Dead()) out.failedEarly = 1;
+            return;
+        }
+        if (Tarvex::Net::IsHost()) {
+            const Tarvex::PlayerController* partner = nullptr;
+            for (const Tarvex::PlayerController* p : Tarvex::PlayerController::All())
+                if (p != own) partner = p;
+            if (stage == 0 && partner && partner->Dead()) stage = 1;
+            if (stage == 1 && partner && !partner->Dead()) stage = 2, out.partnerStood = 1;
+            if (stage == 2 && !own->Dead())
+                Fall(*own);
+            else if (stage < 2)
+                own->Health()->SetDamageFactor(0);
+            return;
+        }
+        if (stage == 0) {
+            // Struck until it is down (the drop's cover may hold off the first blows).
+            if (frame < 30 * 12)
+                own->Health()->SetDamageFactor(0);
+            else if (!own->Dead())
+                Fall(*own);
+            else {
+                own->Health()->SetDamageFactor(0);
+                stage = 1, stageAt = now;
+                out.respawnWait = own->m_RespawnTime;
+            }
+        } else if (stage == 1) {
+            own->Health()->SetDamageFactor(0);
+            if (!own->Dead()) {
+                out.respawnTenths = static_cast<std::int32_t>(std::lround(10 * (now - stageAt)));
+                stage = 2, stageAt = now;
+            }
+        } else if (now - stageAt > 8 && !own->Dead()) {
+            // Past the invulnerability that follows a respawn.
+            Fall(*own);
+        }
     }
     template <class Mode>
     int Guest(Tarvex::GameMode gameMode, End end, TestSupport::ForkedDevice& host) {
@@ -241,6 +380,57 @@ TEST_F(MissionTwoDevices, TheTrainIsLostTogetherWhenBothSoldiersFall) {
     EXPECT_FALSE(host.escaped) << DescribeRecord(host);
     EXPECT_EQ(host.failure, static_cast<int>(Tarvex::MissionFailureType::AllPlayersDead)) << DescribeRecord(host);
     EXPECT_EQ(guest.failure, static_cast<int>(Tarvex::MissionFailureType::AllPlayersDead)) << DescribeRecord(guest);
+}
+
+// A soldier of a room of two falls while its partner lives: the battle
+// goes on, and it stands up again after its respawn wait; the room is lost
+// only when both are down.
+TEST_F(MissionTwoDevices, AFallenSoldierStandsUpAgainWhileThePartnerLives) {
+    DeviceRecord host, guest;
+    PlayTogether<Tarvex::TrainAssault>(Tarvex::GameMode::TrainAssault, End::Respawn, host, guest);
+    ExpectBothEnded(host, guest, End::Respawn);
+    EXPECT_EQ(guest.respawnWait, 30) << DescribeRecord(guest);
+    EXPECT_NEAR(guest.respawnTenths, 10 * guest.respawnWait, 15) << DescribeRecord(guest);
+    EXPECT_EQ(host.partnerStood, 1) << DescribeRecord(host);
+    EXPECT_EQ(host.failedEarly, 0) << DescribeRecord(host);
+    EXPECT_EQ(guest.failedEarly, 0) << DescribeRecord(guest);
+    EXPECT_EQ(host.failure, static_cast<int>(Tarvex::MissionFailureType::AllPlayersDead)) << DescribeRecord(host);
+    EXPECT_EQ(guest.failure, static_cast<int>(Tarvex::MissionFailureType::AllPlayersDead)) << DescribeRecord(guest);
+}
+
+// The guest alone steps into the first mini-boss trigger: one boss. Both
+// soldiers step into the bomb point on the same second: one charge on both
+// devices.
+TEST_F(MissionTwoDevices, TheGuestsMiniBossAndTheBombPointTakenByBothAtOnce) {
+    DeviceRecord host, guest;
+    PlayTogether<Tarvex::TrainAssault>(Tarvex::GameMode::TrainAssault, End::Triggers, host, guest);
+    EXPECT_EQ(host.soldiers, 2) << DescribeRecord(host);
+    EXPECT_EQ(guest.soldiers, 2) << DescribeRecord(guest);
+    EXPECT_EQ(host.bossesBeforeBomb, 1) << DescribeRecord(host);
+    EXPECT_EQ(host.bosses, 1) << DescribeRecord(host);
+    EXPECT_EQ(host.atBomb, 1) << DescribeRecord(host);
+    EXPECT_EQ(guest.atBomb, 1) << DescribeRecord(guest);
+    EXPECT_EQ(host.charges, 1) << DescribeRecord(host);
+    EXPECT_EQ(guest.charges, 1) << DescribeRecord(guest);
+    EXPECT_EQ(host.failure, static_cast<int>(Tarvex::MissionFailureType::AllPlayersDead)) << DescribeRecord(host);
+    EXPECT_EQ(guest.failure, static_cast<int>(Tarvex::MissionFailureType::AllPlayersDead)) << DescribeRecord(guest);
+}
+
+// The guest finds the pilot (one pilot, who follows), calls the aircraft and
+// boards it, which clears the battle for both; the host's calls it sent
+// first (extraction, reinforcement flight, 17 boxes) changed nothing there.
+TEST_F(MissionTwoDevices, TheGuestFindsThePilotAndBoardsAndItsForgedCallsAreRefused) {
+    DeviceRecord host, guest;
+    PlayTogether<Tarvex::PilotRescue>(Tarvex::GameMode::PilotRescue, End::Triggers, host, guest);
+    ExpectBothEnded(host, guest, End::Clear);
+    EXPECT_EQ(guest.forged, 1) << DescribeRecord(guest);
+    EXPECT_EQ(host.reinforcementsEarly, 0) << DescribeRecord(host);
+    EXPECT_EQ(host.forgedBoxes, 0) << DescribeRecord(host);
+    EXPECT_EQ(host.earlyEscape, 0) << DescribeRecord(host);
+    EXPECT_EQ(host.pilots, 1) << DescribeRecord(host);
+    EXPECT_EQ(host.following, 1) << DescribeRecord(host);
+    EXPECT_EQ(guest.boarded, 1) << DescribeRecord(guest);
+    EXPECT_TRUE(host.escaped) << DescribeRecord(host);
 }
 
 }  // namespace

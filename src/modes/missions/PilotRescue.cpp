@@ -198,7 +198,11 @@ void PilotRescue::RemoveTrigger(Engine::Handle<UI::ColliderTrigger>& trigger) {
     trigger = {};
 }
 
-bool PilotRescue::FromHostOrHere() const { return Net::RemoteSender() == 0 || Net::CallFromHost(); }
+// A device's own trigger call runs here with its own actor as the sender.
+bool PilotRescue::FromHostOrHere() const {
+    const int sender = Net::RemoteSender();
+    return sender == 0 || sender == Net::LocalActor() || Net::CallFromHost();
+}
 
 // ---- start
 
