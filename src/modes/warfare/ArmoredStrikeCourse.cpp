@@ -1,3 +1,4 @@
+#include "modes/warfare/CourseTargets.h"
 #include "modes/warfare/ArmoredStrikeCourse.h"
 
 #include <cmath>
@@ -28,17 +29,6 @@ bool Alive(const BaseCharacterController& u) {
 }
 
 // The nearest living enemy on the ground across (aircraft too), and how far.
-const BaseCharacterController* NearestEnemy(Engine::Vector3 me, float& distance) {
-    const BaseCharacterController* best = nullptr;
-    distance = std::numeric_limits<float>::max();
-    for (const BaseCharacterController* u : Engine::Runtime::Get().FindObjectsOfType<BaseCharacterController>()) {
-        if (u->UnitTeam() != UnitTeam::Enemy || !Alive(*u)) continue;
-        const float d = std::fabs(u->GetTransform().Position().x - me.x);
-        if (d < distance) distance = d, best = u;
-    }
-    return best;
-}
-
 // The nearest unopened box lying within reach across, at about our level.
 bool BoxNear(Engine::Vector3 me, float reach, float& x) {
     float best = reach;
@@ -72,7 +62,7 @@ CourseStep ArmoredStrikeCourse::NextStep(const PlayerController& soldier, float 
     CourseStep step;
     const Engine::Vector3 me = soldier.GetTransform().Position();
     float enemyDistance = 0;
-    const BaseCharacterController* enemy = NearestEnemy(me, enemyDistance);
+    const BaseCharacterController* enemy = NearestEnemyAcross(me, enemyDistance);
     const bool threat = enemy && enemyDistance <= m_FireDistance;
     if (threat) {
         step.aimAt = enemy->GetTransform().Position() + Engine::Vector3{0, 1.0f, 0};

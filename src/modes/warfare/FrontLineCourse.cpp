@@ -1,3 +1,4 @@
+#include "modes/warfare/CourseTargets.h"
 #include "modes/warfare/FrontLineCourse.h"
 
 #include <cmath>
@@ -26,20 +27,6 @@
 namespace Tarvex {
 
 namespace {
-
-// The nearest living enemy across, and how far it is.
-const BaseCharacterController* NearestEnemy(Engine::Vector3 me, float& distance) {
-    const BaseCharacterController* best = nullptr;
-    distance = std::numeric_limits<float>::max();
-    for (const BaseCharacterController* u : Engine::Runtime::Get().FindObjectsOfType<BaseCharacterController>()) {
-        if (u->UnitTeam() != UnitTeam::Enemy) continue;
-        const Health* h = u->GetGameObject().GetComponent<Health>();
-        if (!h || h->Dead()) continue;
-        const float d = std::fabs(u->GetTransform().Position().x - me.x);
-        if (d < distance) distance = d, best = u;
-    }
-    return best;
-}
 
 // A supply box lying within reach across, not yet opened.
 bool BoxNear(Engine::Vector3 me, float reach, float& x) {
@@ -220,7 +207,7 @@ CourseStep FrontLineCourse::NextStep(const PlayerController& soldier, float cloc
     CourseStep step;
     const Engine::Vector3 me = soldier.GetTransform().Position();
     float enemyDistance = 0;
-    const BaseCharacterController* enemy = NearestEnemy(me, enemyDistance);
+    const BaseCharacterController* enemy = NearestEnemyAcross(me, enemyDistance);
     const bool threat = enemy && enemyDistance <= m_FireDistance;
     // Fights what comes within range, whatever else it does.
     if (threat) {

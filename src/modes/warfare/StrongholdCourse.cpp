@@ -1,3 +1,4 @@
+#include "modes/warfare/CourseTargets.h"
 #include "modes/warfare/StrongholdCourse.h"
 
 #include <cmath>
@@ -22,19 +23,6 @@
 namespace Tarvex {
 
 namespace {
-
-const BaseCharacterController* NearestEnemy(Engine::Vector3 me, float& distance) {
-    const BaseCharacterController* best = nullptr;
-    distance = std::numeric_limits<float>::max();
-    for (const BaseCharacterController* u : Engine::Runtime::Get().FindObjectsOfType<BaseCharacterController>()) {
-        if (u->UnitTeam() != UnitTeam::Enemy) continue;
-        const Health* h = u->GetGameObject().GetComponent<Health>();
-        if (!h || h->Dead()) continue;
-        const float d = std::fabs(u->GetTransform().Position().x - me.x);
-        if (d < distance) distance = d, best = u;
-    }
-    return best;
-}
 
 // The open shop of the kind nearest its post, among those at the front.
 template <class Shop>
@@ -232,7 +220,7 @@ CourseStep StrongholdCourse::NextStep(const PlayerController& soldier, float clo
     CourseStep step;
     const Engine::Vector3 me = soldier.GetTransform().Position();
     float distance = 0;
-    const BaseCharacterController* enemy = NearestEnemy(me, distance);
+    const BaseCharacterController* enemy = NearestEnemyAcross(me, distance);
     // Armour within reach goes first: it is what brings the HQ down.
     const BaseCharacterController* target = enemy;
     for (const MachineCharacterController* m : Engine::Runtime::Get().FindObjectsOfType<MachineCharacterController>()) {

@@ -1,3 +1,4 @@
+#include "modes/warfare/CourseTargets.h"
 #include "modes/warfare/WaveDefenseCourse.h"
 
 #include <algorithm>
@@ -21,19 +22,6 @@
 namespace Tarvex {
 
 namespace {
-
-const BaseCharacterController* NearestEnemy(Engine::Vector3 me, float& distance) {
-    const BaseCharacterController* best = nullptr;
-    distance = std::numeric_limits<float>::max();
-    for (const BaseCharacterController* u : Engine::Runtime::Get().FindObjectsOfType<BaseCharacterController>()) {
-        if (u->UnitTeam() != UnitTeam::Enemy) continue;
-        const Health* h = u->GetGameObject().GetComponent<Health>();
-        if (!h || h->Dead()) continue;
-        const float d = std::fabs(u->GetTransform().Position().x - me.x);
-        if (d < distance) distance = d, best = u;
-    }
-    return best;
-}
 
 template <class Shop>
 std::vector<Shop*> ShopsOf(float me) {
@@ -158,7 +146,7 @@ CourseStep WaveDefenseCourse::NextStep(const PlayerController& soldier, float cl
     CourseStep step;
     const Engine::Vector3 me = soldier.GetTransform().Position();
     float enemyDistance = 0;
-    const BaseCharacterController* enemy = NearestEnemy(me, enemyDistance);
+    const BaseCharacterController* enemy = NearestEnemyAcross(me, enemyDistance);
     const bool threat = enemy && enemyDistance <= m_FireDistance;
     if (threat) {
         step.aimAt = enemy->GetTransform().Position() + Engine::Vector3{0, 1.1f, 0};
