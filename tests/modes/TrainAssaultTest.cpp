@@ -14,6 +14,8 @@
 #include "modes/ModeSceneTest.h"
 #include "modes/missions/TrainAssault.h"
 #include "modes/missions/TrainAssaultZ.h"
+#include "profile/PlayerDataManager.h"
+#include "weapons/WeaponBase.h"
 
 namespace {
 
@@ -78,6 +80,46 @@ TEST_F(TrainAssaultBattle, TheScriptedPlayerPlantsTheChargeHoldsAndEscapes) {
     EXPECT_GE(run.phase, 2) << run.Describe();
     ASSERT_NE(Tarvex::GlobalData::GameResultData, nullptr);
     EXPECT_EQ(Tarvex::GlobalData::GameResultData->gameMode, Tarvex::GameMode::TrainAssault);
+    EXPECT_GE(Tarvex::GlobalData::GameResultData->kills, 1);
+}
+
+// The infested train with the arena tests' armoured rifleman (its
+// machine pistol, body armour, a first-aid kit, frag grenades): the
+// scripted player takes a flamethrower from the cache by the drop with the
+// pick-up key, burns its way through the horde to the engine, holds out and
+// boards. With the machine pistol alone the horde (30 living at a time)
+// outlasts it on every seed.
+TEST_F(TrainAssaultBattle, TheInfestedTrainIsClearedWithAFlamethrowerFromItsCache) {
+    Tarvex::PlayerData& profile = Tarvex::PlayerDataManager::SavedData();
+    Tarvex::PerkEquipment& kit = profile.GetPerkEquipment(Tarvex::PerkType::Rifleman);
+    kit.Armor = Tarvex::Equipment::Armor_BodyArmor;
+    kit.Med = Tarvex::Equipment::Med_FirstAidKit;
+    kit.Grenade = Tarvex::Equipment::Grenade_Frag;
+    Engine::Handle<TrainAssault> mode(LoadMode<TrainAssaultZ>("TrainAssaultZ", Tarvex::GameMode::TrainAssaultZ));
+    ASSERT_TRUE(mode);
+    Tarvex::PlayerController* soldier = Tarvex::PlayerController::Instance();
+    ASSERT_NE(soldier, nullptr);
+    ASSERT_NE(soldier->CurrentWeapon(), nullptr);
+    const std::string own = soldier->CurrentWeapon()->m_WeaponName;
+    EXPECT_NE(own, "WeaponXM3Flamethrower");
+    AddScriptedPlayer();
+    // Until the first kill: what the soldier has in hand by then.
+    std::string held;
+    for (int frame = 0; frame < 30 * 60 && mode && mode->Kills() == 0; ++frame) {
+        Step(1, 1.0f / 30.0f);
+        if (Tarvex::PlayerController* s = Tarvex::PlayerController::Instance())
+            if (s->CurrentWeapon()) held = s->CurrentWeapon()->m_WeaponName;
+    }
+    EXPECT_EQ(held, "WeaponXM3Flamethrower");
+    const Course run = Play(mode, 600);
+    EXPECT_EQ(run.scene, "GameResult") << run.Describe();
+    EXPECT_TRUE(run.clear) << run.Describe();
+    EXPECT_TRUE(run.planted && run.escapeOpened && run.escaped) << run.Describe();
+    EXPECT_EQ(run.charges, 1);
+    EXPECT_EQ(run.miniBosses, 2) << run.Describe();
+    EXPECT_GE(run.phase, 2) << run.Describe();
+    ASSERT_NE(Tarvex::GlobalData::GameResultData, nullptr);
+    EXPECT_EQ(Tarvex::GlobalData::GameResultData->gameMode, Tarvex::GameMode::TrainAssaultZ);
     EXPECT_GE(Tarvex::GlobalData::GameResultData->kills, 1);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "modes/missions/TrainAssault.h"
+#include "weapons/WeaponBase.h"
 
 namespace Tarvex {
 
@@ -60,6 +61,13 @@ CourseStep TrainAssaultCourse::NextStep(const PlayerController& soldier, float) 
     if (m_Mode.EscapeTriggerOpen()) {
         step.walkTo = centre(m_Mode.EscapeArea());
         return step;
+    }
+    // Against a horde, a weapon lying in reach whose rounds go through more
+    // bodies than the one in hand is taken up.
+    if (m_Mode.IsHorde() && !soldier.WeaponsInRange().empty()) {
+        const WeaponBase* lying = soldier.WeaponsInRange().back().Get();
+        const WeaponBase* held = soldier.CurrentWeapon();
+        if (lying && held && !lying->IsAmmoOut() && lying->GetPenetrationCount() > held->GetPenetrationCount()) step.press = "F";
     }
     if (!m_Mode.BombPlanted()) {
         if (m_Mode.BombArea().valid) WalkFighting(soldier, centre(m_Mode.BombArea()), step, m_Mode.IsHorde());
