@@ -28,6 +28,10 @@ bool EnemyWithin(float x, float range);
 // A step toward `to` firing at the nearest enemy in range on the way;
 // hurt with enemies near, the player's own fight instead.
 // `rush`: through a slow horde, firing, giving no ground until badly hurt.
+// Whether to take up the weapon lying in reach: against a horde one whose
+// rounds go through more bodies; against soldiers a loaded gun for an empty
+// one, or a long gun for a handgun.
+bool TakesLyingWeapon(const PlayerController& soldier, bool horde);
 bool WalkFighting(const PlayerController& soldier, float to, CourseStep& step, bool rush = false);
 
 }  // namespace Tarvex
