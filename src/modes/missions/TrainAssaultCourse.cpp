@@ -37,7 +37,7 @@ constexpr float kHoldGroundShare = 0.7f;
 
 }  // namespace
 
-bool WalkFighting(const PlayerController& soldier, float to, CourseStep& step, bool rush) {
+bool WalkFighting(const PlayerController& soldier, float to, CourseStep& step, bool rush, bool holdGround) {
     const Engine::Vector3 me = soldier.GetTransform().Position();
     const Health* health = soldier.GetGameObject().GetComponent<Health>();
     // Hurt: the player's own fight (cover, heals, falling back) takes over.
@@ -46,7 +46,7 @@ bool WalkFighting(const PlayerController& soldier, float to, CourseStep& step, b
     const float share = health && health->MaxValue() > 0 ? health->Value() / health->MaxValue() : 1.0f;
     // Against a slow horde it never gives ground while it can stand.
     const bool close = EnemyWithin(me.x, 6);
-    if ((share < (rush ? 0.25f : 0.4f) && EnemyWithin(me.x, 12)) || (!rush && close && share < kHoldGroundShare)) {
+    if ((share < (rush ? 0.25f : 0.4f) && EnemyWithin(me.x, 12)) || (!rush && close && (!holdGround || share < kHoldGroundShare))) {
         step.fight = true;
         return true;
     }
@@ -56,7 +56,7 @@ bool WalkFighting(const PlayerController& soldier, float to, CourseStep& step, b
         step.fire = true;
         // Close to the goal with an enemy at hand, or fit with one close by:
         // it stands and fires (giving no ground it would have to win back).
-        if (std::fabs(to - me.x) < 1.0f || (!rush && close)) step.walkTo.reset();
+        if (std::fabs(to - me.x) < 1.0f || (holdGround && close)) step.walkTo.reset();
     }
     return true;
 }
@@ -87,7 +87,7 @@ CourseStep TrainAssaultCourse::NextStep(const PlayerController& soldier, float) 
     }
     if (TakesLyingWeapon(soldier, m_Mode.IsHorde())) step.press = "F";
     if (!m_Mode.BombPlanted()) {
-        if (m_Mode.BombArea().valid) WalkFighting(soldier, centre(m_Mode.BombArea()), step, m_Mode.IsHorde());
+        if (m_Mode.BombArea().valid) WalkFighting(soldier, centre(m_Mode.BombArea()), step, m_Mode.IsHorde(), !m_Mode.IsHorde());
         return step;
     }
     // The hold: behind its cover, firing to the rear.
