@@ -189,10 +189,10 @@ protected:
         Tarvex::Net::Call(*mode, "SyncMaxConstructionLevel", Tarvex::Net::Target::Host, {std::int32_t{4}});
         Tarvex::Net::Call(*mode, "RaiseConstructionLevelFromBuyer", Tarvex::Net::Target::Host, {std::int32_t{500}});
         Tarvex::Net::Call(*sentry, "SyncDestroyed", Tarvex::Net::Target::Host);
-        // No upgrade shop outside endless play: the host's copy of the pistol keeps its damage.
+        // A level never bought (the first skipped): the host's copy of the pistol keeps its damage.
         if (Tarvex::WeaponBase* pistol = Soldier()->CurrentWeapon())
             Tarvex::Net::Call(*mode, "SyncWeaponUpgrade", Tarvex::Net::Target::Host,
-                              {std::int32_t{Tarvex::Net::ViewId(pistol->GetGameObject())}, std::int32_t{1}, std::int32_t{20}});
+                              {std::int32_t{Tarvex::Net::ViewId(pistol->GetGameObject())}, std::int32_t{2}, std::int32_t{40}});
         Tarvex::Net::Call(*sentry, "ConstructFromMaster", Tarvex::Net::Target::Host, {std::int32_t{0}});
         if (auto* other = Find<Tarvex::WaveDefenseMapExpandShop>(1)) {
             Tarvex::Net::Call(*other, "RemoveExpandShop", Tarvex::Net::Target::Host);

@@ -129,6 +129,9 @@ public:
     void SyncWeaponUpgrade(int weaponViewId, int level, int paid);
     // The level the host knows for a weapon (0: none).
     int HostWeaponLevel(int weaponViewId) const;
+    // Whether the endless stalls may stand on the actor's device: this
+    // device's own length, or another device's (which the host cannot see).
+    bool StallsStandFor(int actor) const;
     // The construction-level price at the current maximum.
     static int ConstructionLevelCost();
 

@@ -221,6 +221,14 @@ int WaveDefenseWeaponUpgradeShop::LevelOf(const WeaponBase& weapon) const {
     return it == m_Levels.end() ? 0 : it->second.level;
 }
 
+void WaveDefenseWeaponUpgradeShop::TakeBack(WeaponBase& weapon) {
+    const auto it = m_Levels.find(Net::ViewId(weapon.GetGameObject()));
+    if (it == m_Levels.end() || it->second.level < 1) return;
+    Entry& entry = it->second;
+    --entry.level;
+    weapon.SetDamage(entry.baseDamage + entry.baseDamage * static_cast<float>(entry.level) * 0.1f);
+}
+
 int WaveDefenseWeaponUpgradeShop::CalculateCost() {
     PlayerController* soldier = PlayerController::Instance();
     WeaponBase* weapon = soldier ? soldier->CurrentWeapon() : nullptr;

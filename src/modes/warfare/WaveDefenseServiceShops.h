@@ -84,6 +84,8 @@ public:
     // The level of a weapon (0 when never upgraded).
     int LevelOf(const WeaponBase& weapon) const;
     std::size_t TrackedWeapons() const { return m_Levels.size(); }
+    // The host refused (and refunded) the weapon's last level: it goes again.
+    void TakeBack(WeaponBase& weapon);
 
 private:
     struct Entry {
