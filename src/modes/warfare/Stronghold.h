@@ -81,7 +81,6 @@ public:
     int KilledHMGV() const { return m_KilledHMGV; }
     int KilledIFV() const { return m_KilledIFV; }
     int KilledMBT() const { return m_KilledMBT; }
-    int AliveEnemyInfantry() const { return m_AliveEnemyInfantry; }
 
     // ---- remote calls (host only) ----
     void SyncHQ(int hqViewID);
@@ -100,7 +99,6 @@ public:
     void HideErrorMessage();
     void HideWarningMessage();
     std::string GetWarningMessageText(StrongholdWarningMessageType type) const;
-    std::string ErrorMessageShown() const;
     std::string WarningMessageShown() const;
 
     // ---- the HQ and the bases ----
@@ -322,7 +320,7 @@ private:
     int m_CommandsBought = 0;
     int m_EscapeId = 0;
     int m_HQHitListener = 0, m_HQDeadListener = 0;
-    std::string m_ErrorShown, m_WarningShown;
+    std::string m_WarningShown;
     std::unique_ptr<StrongholdCourse> m_Course;
     std::unique_ptr<SinglePlayRespawn> m_Respawn;
     static Engine::Handle<Stronghold> m_Current;

@@ -60,7 +60,6 @@ public:
     void SetDefensePoints(int points);
     int RemainKillForClear() const { return m_RemainKillForClear; }
     int CurrentSpawned() const { return m_CurrentSpawned; }
-    int TotalWavesToClear() const { return m_TotalWavesToClear; }
     bool InfiniteMode() const { return m_InfiniteMode; }
     const std::vector<GameDifficultyPhase>& Phases() const { return m_Phases; }
     WaveDefenseShopBase* CurrentShop() const { return m_CurrentShop.Get(); }
@@ -94,7 +93,6 @@ public:
     StationaryVehicleCharacterController* SpawnAllySentryGun(Engine::Vector3 spawnPoint);
     BaseCharacterController* SpawnAllyBarricade(Engine::Vector3 spawnPoint);
     WeaponBase* CreateAndReplaceWeapon(Equipment equipment);
-    Engine::GameObject* ShopButton() const { return m_InteractShopButton; }
 
     // The host's account of a player's DP (an actor number; the host's own
     // purchases count under its own actor).
