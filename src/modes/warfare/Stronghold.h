@@ -283,6 +283,22 @@ private:
     Engine::Routine CoProduceUnits(StrongholdCommand command, float interval);
     BaseCharacterController* ProduceOne(StrongholdCommand command, Engine::Vector3 at);
     Engine::Routine CoAutoRepair();
+    // A defence's figures at its current upgrade level, as built and as upgraded.
+    struct DefenceRow {
+        float health = 0, healthUpgrade = 0;
+        bool armored = false;
+        float armor = 0, armorUpgrade = 0;
+        float repairHP = 0, repairDistance = 0;
+        bool repairNearPlayer = true;
+        bool armed = false;
+        float damage = 0, damageUpgrade = 0;  // the weapon's damage and its upgrade factor
+    };
+    DefenceRow DefenceRowOf(StrongholdCommand upgrade) const;
+    StationaryVehicleCharacterController* CreateTurret(const char* templateName, Engine::Vector3 position,
+                                                       float attackDistance, const DefenceRow& row,
+                                                       std::vector<BaseCharacterController*>& list);
+    void UpgradeAll(const std::vector<BaseCharacterController*>& units, const DefenceRow& row);
+    VehicleCharacterController* SpawnVehicle(UnitTeam team, Engine::Vector3 position, int kind);
     // Deaths.
     void HandleEnemyDead();
     void HandleVehicleDead(UnitTeam team, int kind);

@@ -138,11 +138,6 @@ void WaveDefenseConstructionLevelIncreaseShop::Update() {
     UpdateLabel();
 }
 
-bool WaveDefenseConstructionLevelIncreaseShop::CanInteract(std::string& reason) {
-    reason.clear();
-    return true;
-}
-
 void WaveDefenseConstructionLevelIncreaseShop::Interact() {
     WaveDefenseModeBase* mode = Mode();
     if (!mode) return;
@@ -165,11 +160,6 @@ void WaveDefenseWeaponShop::Start() {
     m_Cost = 0;
     std::sort(m_AvailableWeapons.begin(), m_AvailableWeapons.end(),
               [](const WeaponShopItem& a, const WeaponShopItem& b) { return a.Cost < b.Cost; });
-}
-
-bool WaveDefenseWeaponShop::CanInteract(std::string& reason) {
-    reason.clear();
-    return true;
 }
 
 void WaveDefenseWeaponShop::Interact() {
