@@ -7,14 +7,11 @@
 // no level the guest did not pay for.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "app/GlobalData.h"
 #include "battle/InGameInputManager.h"
@@ -26,17 +23,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/net/NetPlayer.h"
 #include "engine/net/Network.h"
-#include "modes/ArenaBattleTest.h"
 #include "modes/warfare/WaveDefense.h"
 #include "modes/warfare/WaveDefenseServiceShops.h"
 #include "modes/warfare/WaveDefenseShop.h"
 #include "online/MultiplayerManager.h"
-#include "online/TwoDevices.h"
 #include "support/ForkedDevice.h"
-#include "support/PumpUntil.h"
-#include "support/RoomConnect.h"
+#include "modes/WaveDefenseTwoDeviceRoom.h"
 #include "weapons/WeaponBase.h"
 
 namespace {
@@ -66,42 +59,10 @@ struct GuestRecord {
     float ceiling = 0;               // the most one shot of it may claim at the host
 };
 
-class WaveDefenseUpgradeTwoDevices : public ArenaTest::ArenaBattle {
+class WaveDefenseUpgradeTwoDevices : public WaveDefenseRoom::Fixture {
 protected:
-    static constexpr int kSpeedUp = 10;
     static constexpr float kEnemyHealth = 20000;
     static constexpr float kReach = 2.5f;  // the enemy stands this far right of the guest
-    static Tarvex::Rooms::ServerLimits FastLimits() {
-        Tarvex::Rooms::ServerLimits limits;
-        for (double* rate : {&limits.reliableBurst, &limits.reliablePerSecond, &limits.streamBurst,
-                             &limits.streamPerSecond})
-            *rate *= 2 * kSpeedUp;
-        return limits;
-    }
-    // A frame of the game, paced so the server's rates hold.
-    static void Frame() {
-        using Clock = std::chrono::steady_clock;
-        static Clock::time_point next = Clock::now();
-        Step(1, 1.0f / 30.0f);
-        next = std::max(next + std::chrono::microseconds(33333 / kSpeedUp), Clock::now() - std::chrono::milliseconds(50));
-        std::this_thread::sleep_until(next);
-    }
-    static bool Pump(const std::function<bool()>& done, int minFrames = 1) {
-        return Testing::PumpUntil(done, Frame, minFrames, std::chrono::microseconds(300), std::chrono::seconds(30));
-    }
-    static bool Connect(std::uint16_t port, const std::string& nick) {
-        return Testing::ConnectToLocalRooms(port, nick, [](const std::function<bool()>& done) { return Pump(done); });
-    }
-    static bool Wait(TestSupport::ForkedDevice& other, int letter) {
-        return Pump([&] { return other.Receive() == letter; });
-    }
-    static Tarvex::PlayerController* Soldier() { return Tarvex::PlayerController::Instance(); }
-    static bool Started() {
-        return Soldier() && Soldier()->GetGameObject().GetComponent<Tarvex::WaveDefenseShopDetector>() != nullptr;
-    }
-    static void Untouchable() {
-        if (Tarvex::PlayerController* s = Soldier(); s && s->Health()) s->Health()->SetDamageFactor(0);
-    }
     // A key held for one frame, as a player taps it.
     static void Tap(const char* key) {
         Engine::Input::InjectKeyDown(key);
@@ -111,14 +72,15 @@ protected:
     }
     // The guest's next word; when it does not come, how the guest left.
     static bool Heard(TestSupport::ForkedDevice& guest, int letter) {
-        if (Wait(guest, letter)) return true;
-        Testing::PumpUntil([&] { return guest.Exited(); }, Frame, 1, std::chrono::milliseconds(1), std::chrono::seconds(20));
-        GuestRecord r;
-        const bool read = guest.Exited() && guest.ReadRecord(r);
-        ADD_FAILURE() << "no '" << static_cast<char>(letter) << "' from the guest: exit " << guest.ExitCode() << " step "
-                      << (read ? r.step : -1) << " length " << r.lengthAtLoad << " endless " << r.endless << " level "
-                      << r.level << " dp " << r.dpBefore << "/" << r.dpAfter;
-        return false;
+        return Fixture::Heard(guest, letter, [](TestSupport::ForkedDevice& g) {
+            GuestRecord r;
+            const bool read = g.ReadRecord(r);
+            return Engine::Str("step ", read ? r.step : -1, " length ", r.lengthAtLoad, " endless ", r.endless, " level ",
+                               r.level, " dp ", r.dpBefore, "/", r.dpAfter);
+        });
+    }
+    static bool Started() {
+        return Soldier() && Soldier()->GetGameObject().GetComponent<Tarvex::WaveDefenseShopDetector>() != nullptr;
     }
 
     int Guest(TestSupport::ForkedDevice& host) {
@@ -130,13 +92,7 @@ protected:
         // This device's menus last chose an endless wave defence.
         Tarvex::GlobalData::GameLength = Tarvex::GameLength::Infinite;
         Tarvex::GlobalData::Difficulty = Tarvex::Difficulty::Normal;
-        const std::uint16_t port = host.ReadPort();
-        if (port == 0) return finish(9);
-        if (!Connect(port, "Bravo")) return finish(10);
-        if (!Wait(host, 'R')) return finish(11);
-        Network::JoinRoom("Waves");
-        if (!Pump([] { return Network::InRoom(); })) return finish(12);
-        Tarvex::MultiplayerManager::SetPlayerID(1);
+        if (const int failed = JoinRoom(host)) return finish(failed);
         // The host's match settings (its mode and difficulty) arrive as the lobby sends them.
         if (!Pump([] { return Tarvex::GlobalData::Difficulty == Tarvex::Difficulty::Easy; })) return finish(13);
         r.lengthAtLoad = static_cast<std::int32_t>(Tarvex::GlobalData::GameLength);
@@ -225,14 +181,7 @@ TEST_F(WaveDefenseUpgradeTwoDevices, TheGuestsUpgradedPistolDealsItsPaidDamageOn
     TestSupport::ForkedDevice guest;
     ASSERT_TRUE(guest.Start([&](TestSupport::ForkedDevice& h) { return Guest(h); }));
     OnlineTest::RoomServerThread server(FastLimits());
-    ASSERT_NE(server.Port(), 0);
-    guest.SendPort(server.Port());
-    ASSERT_TRUE(Connect(server.Port(), "Alpha"));
-    Network::CreateRoom("Waves", {});
-    ASSERT_TRUE(Pump([] { return Network::InRoom(); }));
-    Tarvex::MultiplayerManager::SetPlayerID(0);
-    guest.Send('R');
-    ASSERT_TRUE(Pump([] { return Network::PlayerList().size() == 2; })) << "the guest did not join";
+    ASSERT_NO_FATAL_FAILURE(OpenRoom(guest, server.Port()));
     // The host starts the match as its lobby does: the standard length here,
     // the mode and difficulty sent to the guest.
     Tarvex::GlobalData::GameLength = Tarvex::GameLength::Standard;
@@ -246,9 +195,7 @@ TEST_F(WaveDefenseUpgradeTwoDevices, TheGuestsUpgradedPistolDealsItsPaidDamageOn
     mode->m_StepTime = 1000;
     ASSERT_TRUE(Heard(guest, 'S'));
     ASSERT_TRUE(Pump([&] { return Started(); }));
-    int guestActor = 0;
-    for (const Engine::NetPlayer* p : Network::PlayerList())
-        if (p && !p->IsLocal) guestActor = p->ActorNumber;
+    const int guestActor = OtherActor();
     ASSERT_NE(guestActor, 0);
     ASSERT_TRUE(Pump([&] {
         Untouchable();
@@ -335,8 +282,7 @@ TEST_F(WaveDefenseUpgradeTwoDevices, TheGuestsUpgradedPistolDealsItsPaidDamageOn
     // Nothing refunded for the forgeries, nothing left owing.
     EXPECT_EQ(r.pending, 0);
     EXPECT_EQ(r.dpAtEnd, r.dpAfter);
-    Network::Reset();
-    Tarvex::MultiplayerManager::ResetState();
+    LeaveRoom();
 }
 
 }  // namespace
