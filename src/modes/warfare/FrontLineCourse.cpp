@@ -43,6 +43,20 @@ bool BoxNear(Engine::Vector3 me, float reach, float& x) {
     return found;
 }
 
+// A supply box still falling or lying unopened within `reach` across.
+bool BoxOnItsWay(Engine::Vector3 me, float reach) {
+    for (const ItemBox* box : Engine::Runtime::Get().FindObjectsOfType<ItemBox>()) {
+        if (!box->GetGameObject().ActiveInHierarchy() || box->ItemGenerated()) continue;
+        if (std::fabs(box->GetTransform().Position().x - me.x) < reach) return true;
+    }
+    return false;
+}
+
+bool IsSupply(WarShopItem item) {
+    return item == WarShopItem::FragGrenades || item == WarShopItem::BodyArmor || item == WarShopItem::PortableMedikits ||
+           item == WarShopItem::GrenadeLauncher || item == WarShopItem::RocketLauncher;
+}
+
 // A missile of ours on its way.
 bool IncomingStrike() {
     for (const Weapon::GuidedMissile* m : Engine::Runtime::Get().FindObjectsOfType<Weapon::GuidedMissile>())
@@ -119,8 +133,26 @@ WarShopItem FrontLineCourse::Wanted(const PlayerController& soldier) const {
             return WarShopItem::CruiseMissile;
         break;
     }
+    // Against the horde: machines of ours first, a gun truck on the ground
+    // and a gunship over it (the biters reach neither from below); the
+    // points are kept for whichever is missing.
+    int machines = 0;
+    if (m_Horde) {
+        if (shop->CurrentHMGV() < shop->m_MaxAllyHMGV) {
+            if (sp >= shop->GetItemCost(WarShopItem::HMGV)) return WarShopItem::HMGV;
+            machines = shop->GetItemCost(WarShopItem::HMGV);
+        } else if (shop->CurrentLightGunShip() < shop->m_MaxAllyLightGunShip) {
+            if (sp >= shop->GetItemCost(WarShopItem::LightGunShip)) return WarShopItem::LightGunShip;
+            machines = shop->GetItemCost(WarShopItem::LightGunShip);
+        }
+    }
+    // A box bought a moment ago is still on its way down, or lies unopened
+    // near: no second one meanwhile.
+    const bool boxPending = m_Clock - m_SupplyBoughtAt < 10 || BoxOnItsWay(me, 12);
     // Points kept for the armour that comes after every few dozen kills.
-    const int reserve = armour || m_Mode.EnemyUnitKilled() % 40 >= 25 ? shop->GetItemCost(WarShopItem::IFVAirDrop) : 0;
+    const int reserve = m_Horde ? machines
+                        : armour || m_Mode.EnemyUnitKilled() % 40 >= 25 ? shop->GetItemCost(WarShopItem::IFVAirDrop)
+                                                                         : 0;
     // A crowd ahead: a missile among them (it lands ten units ahead).
     int crowd = 0;
     for (const BaseCharacterController* u : Engine::Runtime::Get().FindObjectsOfType<BaseCharacterController>()) {
@@ -135,14 +167,14 @@ WarShopItem FrontLineCourse::Wanted(const PlayerController& soldier) const {
     // Med kits come first when it is hurt: the armour can wait for the next points.
     const Health* health = soldier.GetGameObject().GetComponent<Health>();
     const bool hurt = health && health->Value() < 0.8f * health->MaxValue();
-    if (soldier.HealItems().empty() &&
+    if (soldier.HealItems().empty() && !boxPending &&
         sp >= shop->GetItemCost(WarShopItem::PortableMedikits) + (hurt ? 0 : reserve / 4))
         return WarShopItem::PortableMedikits;
-    if (soldier.Grenades().empty() &&
+    if (soldier.Grenades().empty() && !boxPending &&
         sp >= shop->GetItemCost(WarShopItem::FragGrenades) + (hurt ? 0 : reserve / 4))
         return WarShopItem::FragGrenades;
     if (const Armor* armor = soldier.GetGameObject().GetComponent<Armor>();
-        armor && armor->MaxValue() > 0 && armor->Value() < 0.2f * armor->MaxValue() &&
+        armor && armor->MaxValue() > 0 && armor->Value() < 0.2f * armor->MaxValue() && !boxPending &&
         sp >= shop->GetItemCost(WarShopItem::BodyArmor))
         return WarShopItem::BodyArmor;
     // The next level that is not at its cap.
@@ -166,6 +198,7 @@ bool FrontLineCourse::ShopStep(CourseStep& step, const PlayerController& soldier
         if (!m_ShoppingList.empty() && shop->LastSold() == m_ShoppingList[m_NextLevel % m_ShoppingList.size()])
             ++m_NextLevel;
         m_Buying = WarShopItem::None;
+        if (IsSupply(shop->LastSold())) m_SupplyBoughtAt = clock;
         Engine::Log::Info(Engine::Str("Autopilot: bought ", Engine::EnumName(shop->LastSold()), " in the war shop"));
     }
     if (shop->ErrorPanel() && shop->ErrorPanel()->ActiveInHierarchy()) {
@@ -205,6 +238,7 @@ bool FrontLineCourse::ShopStep(CourseStep& step, const PlayerController& soldier
 
 CourseStep FrontLineCourse::NextStep(const PlayerController& soldier, float clock) {
     CourseStep step;
+    m_Clock = clock;
     const Engine::Vector3 me = soldier.GetTransform().Position();
     float enemyDistance = 0;
     const BaseCharacterController* enemy = NearestEnemyAcross(me, enemyDistance);
@@ -258,7 +292,8 @@ CourseStep FrontLineCourse::NextStep(const PlayerController& soldier, float cloc
     // kits and hurt, or with armour or a crowd ahead, whatever is near.
     const WarShopItem urgent = Wanted(soldier);
     const bool pressing = urgent == WarShopItem::PortableMedikits || urgent == WarShopItem::FragGrenades || urgent == WarShopItem::IFV ||
-                          urgent == WarShopItem::IFVAirDrop || urgent == WarShopItem::CruiseMissile;
+                          urgent == WarShopItem::IFVAirDrop || urgent == WarShopItem::CruiseMissile ||
+                          urgent == WarShopItem::HMGV || urgent == WarShopItem::LightGunShip;
     if ((!threat || (pressing && enemyDistance > m_ShopDistance)) && ShopStep(step, soldier, clock)) return step;
     // A cabinet of ours nearby while hurt or short of ammunition.
     const CapturePoint* target = points[next];

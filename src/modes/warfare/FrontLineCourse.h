@@ -16,7 +16,8 @@ class WarfareModeBase;
 // fall for it and refills at a resupply cabinet that is ours.
 class FrontLineCourse : public IScriptedCourse {
 public:
-    explicit FrontLineCourse(const WarfareModeBase& mode) : m_Mode(mode) {}
+    // `horde`: the enemy are biters (the undead front), met with machines first.
+    explicit FrontLineCourse(const WarfareModeBase& mode, bool horde = false) : m_Mode(mode), m_Horde(horde) {}
     CourseStep NextStep(const PlayerController& soldier, float clock) override;
 
     // What it did (tests and logs).
@@ -59,6 +60,9 @@ private:
     WarShopItem Wanted(const PlayerController& soldier) const;
 
     const WarfareModeBase& m_Mode;
+    bool m_Horde = false;
+    float m_Clock = 0;
+    float m_SupplyBoughtAt = -100;
     int m_PointsReached = 0;
     int m_LastPoint = -1;
     std::size_t m_NextLevel = 0;

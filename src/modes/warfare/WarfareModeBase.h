@@ -111,6 +111,11 @@ public:
     Engine::GameObject* SpawnCruiseMissile();
     Engine::GameObject* SpawnClusterBomb();
     Engine::GameObject* SpawnCloseAirSupport();
+    // Where the shop's boxes fall: 20 above the host's soldier, moved along
+    // to the nearest place where no box of the drop's spread can come down
+    // on a roof, a ledge or cover above the soldier's reach.
+    Engine::Vector3 GetWarShopDropPosition() const;
+    static constexpr float SupplyDropSpread = 3;
     // Each false when a box could not be made.
     bool SupplyFragGrenades(Engine::Vector3 spawnPosition);
     bool SupplyBodyArmor(Engine::Vector3 spawnPosition);
