@@ -185,7 +185,10 @@ void ScriptedPlayer::Update() {
     }
     float spot = 0;
     const bool covered = enemy && m_TakeCover && m_Goal == Goal::Win && CoverSpot(me, enemy->GetTransform().Position().x, spot);
-    if (hurt && m_Leaps && m_Clock >= m_NextLeap) {
+    // A horde of biters is fought its own way (ScriptedPlayerBiters.cpp).
+    BiterMoves biters;
+    const bool againstBiters = enemy && m_Goal == Goal::Win && !covered && FightsBiters(*soldier, hurt, biters);
+    if (hurt && m_Leaps && m_Clock >= m_NextLeap && !againstBiters) {
         if (!m_TakeCover) Tap("Space");
         else if (covered && std::fabs(spot - me.x) > 1.5f) leapSide = spot > me.x ? 1 : -1;
         m_NextLeap = m_Clock + 2.5f;
@@ -257,6 +260,13 @@ void ScriptedPlayer::Update() {
             move = std::fabs(pickup - me.x) > 0.2f ? (pickup > me.x ? 1.0f : -1.0f) : 0.0f;
         aim = e + Engine::Vector3{0, 1.1f, 0};
         fire = d <= fireDistance && !(covered && duck);
+        if (againstBiters) {
+            move = biters.move;
+            fire = biters.fire;
+            sprint = duck = false;
+            if (biters.leap != 0) leapSide = biters.leap;
+            aim = biters.target + Engine::Vector3{0, 1.1f, 0};
+        }
         WatchTarget(*enemy, fire && !reloading, dt);
         if (d <= 11 && m_Clock >= m_NextGrenade && !soldier->Grenades().empty() && GrenadeWorthIt(e)) {
             Engine::Input::InjectPointerMove(Engine::Input::MousePointerId, ScreenOf(aim));
@@ -283,7 +293,7 @@ void ScriptedPlayer::Update() {
     Key("Left Shift", missile != 0 || sprint);
     const float nearest = enemy ? std::fabs(enemy->GetTransform().Position().x - me.x) : 1e9f;
     const bool sheltered = covered && std::fabs(spot - me.x) <= 0.2f;
-    if (weapon && ReloadsNow(*weapon, nearest, sheltered)) Tap("R");
+    if (weapon && (ReloadsNow(*weapon, nearest, sheltered) || (againstBiters && biters.reload))) Tap("R");
     // Behind cover while reloading.
     Key("S", duck || (!m_TakeCover && reloading && move == 0));
     if (leapSide != 0 && !leapTapped) {

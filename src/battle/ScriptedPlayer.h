@@ -25,7 +25,8 @@ class WeaponBase;
 // sprints out of a falling missile's blast, throws grenades at groups,
 // waits where it began while no enemy is left,
 // heals, picks up weapons and boxes in reach, uses what it can interact
-// with and closes panels that open. With cover on, it fights from behind
+// with and closes panels that open. Against a horde of biters it gives way
+// while it fires (ScriptedPlayerBiters.cpp). With cover on, it fights from behind
 // the nearest obstacle that stands between it and the enemy and ducks
 // there while it reloads or is under fire.
 //
@@ -119,12 +120,28 @@ private:
     bool SwapsToHolstered(const PlayerController& soldier) const;
     // Notes a target its rounds leave untouched (see NearestEnemy).
     void WatchTarget(BaseCharacterController& enemy, bool firing, float dt);
+    // Against biters (enemies that hurt only from arm's length): the
+    // frame's moves, when every enemy near is one (false leaves the frame
+    // to the ordinary fighting).
+    struct BiterMoves {
+        float move = 0;     // -1, 0, +1
+        bool fire = false;
+        float aimSide = 0;  // which side it fires to
+        Engine::Vector3 target{};  // the nearest biter on that side
+        int leap = 0;       // a side leap this frame toward -1 or +1
+        bool reload = false;  // tops the magazine up now
+    };
+    bool FightsBiters(const PlayerController& soldier, bool hurt, BiterMoves& out);
+    // Open ground from the soldier to the next wall or solid cover that way.
+    float RoomToWall(Engine::Vector3 me, float side) const;
     // A debug line (with --verbose) on how the fight stands.
     void Report(PlayerController& soldier, const BaseCharacterController* enemy) const;
 
     std::set<std::string> m_Held;
     // Where it began the fight (it waits there between waves).
     std::optional<float> m_Home;
+    // Against biters: the side it fires to (-1, +1; 0 none yet).
+    int m_BiterSide = 0;
     // The target it fires at, its health when it was last hurt, and how long
     // it has been fired at since; targets left for a while, with until when.
     Engine::Handle<BaseCharacterController> m_Target;
