@@ -134,6 +134,16 @@ private:
     bool FightsBiters(const PlayerController& soldier, bool hurt, BiterMoves& out);
     // Open ground from the soldier to the next wall or solid cover that way.
     float RoomToWall(Engine::Vector3 me, float side) const;
+    // Against a boss (ScriptedPlayerBoss.cpp): the toughest enemy alive, if
+    // one is a boss; how often a gun staggers a unit of that resistance; and
+    // which of two guns it fights the boss with (none without a boss).
+    const BaseCharacterController* Boss() const;
+    static float StaggersPerSecond(const WeaponBase& weapon, int resistance);
+    std::optional<bool> BossWeaponChoice(const WeaponBase& current, const WeaponBase& next) const;
+    // A grenade thrown at this point would land on the boss.
+    bool GrenadeAtBoss(Engine::Vector3 target) const;
+    // A better gun to walk to in a boss fight (its x), false when none.
+    bool BossWeaponToFetch(const PlayerController& soldier, float fireDistance, float& x) const;
     // A debug line (with --verbose) on how the fight stands.
     void Report(PlayerController& soldier, const BaseCharacterController* enemy) const;
 
