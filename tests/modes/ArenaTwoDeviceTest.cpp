@@ -25,6 +25,7 @@
 #include "profile/PlayerDataManager.h"
 #include "support/RoomConnect.h"
 #include "support/ForkedDevice.h"
+#include "support/PacedTwoDevices.h"
 #include "support/PumpUntil.h"
 
 namespace {
@@ -65,36 +66,10 @@ std::string DescribeRecord(const DeviceRecord& r) {
 
 enum class End { Clear, Loss };
 
-class ArenaTwoDevices : public ArenaTest::ArenaBattle {
+class ArenaTwoDevices : public TestSupport::PacedTwoDevices<ArenaTest::ArenaBattle> {
 protected:
-    // The battles run in simulated time, at most kSpeedUp times faster than
-    // a device would play them; the room server's per-second allowances are
-    // raised to match (with room to spare), since it counts wall time.
-    static constexpr int kSpeedUp = 10;
     // Set before the guest is forked, so both copies know it.
     bool m_MuteCountersBeforeLastKill = false;
-    static Tarvex::Rooms::ServerLimits FastLimits() {
-        Tarvex::Rooms::ServerLimits limits;
-        for (double* rate : {&limits.reliableBurst, &limits.reliablePerSecond, &limits.streamBurst,
-                             &limits.streamPerSecond})
-            *rate *= 2 * kSpeedUp;
-        return limits;
-    }
-    static void Frame() {
-        using Clock = std::chrono::steady_clock;
-        static Clock::time_point next = Clock::now();
-        Step(1, 1.0f / 30.0f);
-        next = std::max(next + std::chrono::microseconds(33333 / kSpeedUp), Clock::now() - std::chrono::milliseconds(50));
-        std::this_thread::sleep_until(next);
-    }
-    // Frames (with the network serviced) until done holds; on a loaded
-    // machine the wait also lasts a wall-clock grace period.
-    static bool Pump(const std::function<bool()>& done, int minFrames = 300) {
-        return Testing::PumpUntil(done, Frame, minFrames, std::chrono::microseconds(300), std::chrono::seconds(30));
-    }
-    static bool Connect(std::uint16_t port, const std::string& nick) {
-        return Testing::ConnectToLocalRooms(port, nick, [](const std::function<bool()>& done) { return Pump(done); });
-    }
     // Plays the loaded battle to the result with the scripted player and
     // the network serviced between frames.
     // For the loss, the scripted player stops fighting once the device has
@@ -141,13 +116,7 @@ protected:
     // the end of its battle).
     template <class Mode>
     int Guest(Tarvex::GameMode gameMode, End end, TestSupport::ForkedDevice& host) {
-        const std::uint16_t port = host.ReadPort();
-        if (port == 0) return 9;
-        if (!Connect(port, "Bravo")) return 10;
-        if (!Pump([&] { return host.Receive() == 'R'; })) return 11;
-        Network::JoinRoom("Arena");
-        if (!Pump([] { return Network::InRoom(); })) return 12;
-        Tarvex::MultiplayerManager::SetPlayerID(1);
+        if (const int step = JoinHostsRoom(host, "Arena")) return step;
         Engine::Handle<Tarvex::ArenaModeBase> mode = Load<Mode>(gameMode);
         if (!mode) return 13;
         host.Send('L');
@@ -167,29 +136,12 @@ protected:
         ASSERT_TRUE(guest.Start([&](TestSupport::ForkedDevice& h) { return Guest<Mode>(gameMode, end, h); }));
         OnlineTest::RoomServerThread server(FastLimits());
         ASSERT_NE(server.Port(), 0);
-        guest.SendPort(server.Port());
-        ASSERT_TRUE(Connect(server.Port(), "Alpha"));
-        Network::CreateRoom("Arena", {});
-        ASSERT_TRUE(Pump([] { return Network::InRoom(); }));
-        Tarvex::MultiplayerManager::SetPlayerID(0);
-        guest.Send('R');
-        ASSERT_TRUE(Pump([] { return Network::PlayerList().size() == 2; }, 3000)) << "the guest did not join";
-        // As the loading screen does: what the guest's battle sends waits
-        // for this device's battle scene.
-        Network::SetMessageQueueRunning(false);
-        // The guest's scene is up before the host hands out the battle's ids.
-        ASSERT_TRUE(Pump([&] { return guest.Receive() == 'L'; }));
+        ASSERT_TRUE(OpenRoomForGuest(guest, server.Port(), "Arena"));
         Engine::Handle<Tarvex::ArenaModeBase> mode = Load<Mode>(gameMode);
         ASSERT_TRUE(mode);
         host = PlayOnline(mode, 600, end);
         // The guest goes on to its result while the server still runs.
-        ASSERT_TRUE(Testing::PumpUntil([&] { return guest.Exited(); }, Frame, 600, std::chrono::milliseconds(1),
-                                       std::chrono::seconds(120)))
-            << "the guest's battle did not end";
-        EXPECT_EQ(guest.ExitCode(), 0) << "the guest's battle";
-        EXPECT_TRUE(guest.ReadRecord(guestRecord)) << "the guest sent no record";
-        Network::Reset();
-        Tarvex::MultiplayerManager::ResetState();
+        EXPECT_TRUE(CollectGuest(guest, guestRecord));
     }
 
     // The battle reached the result on both devices, cleared or lost on both.

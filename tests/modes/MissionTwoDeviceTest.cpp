@@ -28,6 +28,7 @@
 #include "profile/PlayerDataManager.h"
 #include "support/RoomConnect.h"
 #include "support/ForkedDevice.h"
+#include "support/PacedTwoDevices.h"
 #include "support/PumpUntil.h"
 
 namespace {
@@ -81,9 +82,8 @@ std::string DescribeRecord(const DeviceRecord& r) {
 // trigger to trigger (the guest alone to the mission's finds).
 enum class End { Clear, Loss, GuestLeaves, Respawn, Triggers };
 
-class MissionTwoDevices : public ArenaTest::ArenaBattle {
+class MissionTwoDevices : public TestSupport::PacedTwoDevices<ArenaTest::ArenaBattle> {
 protected:
-    static constexpr int kSpeedUp = 10;
     // The other device's end of the pipe, while a battle is played: in the
     // trigger runs the host tells the guest what its own battle has reached
     // (one byte each, once), and the guest's steps wait for that word.
@@ -99,26 +99,6 @@ protected:
     bool Heard(char notice) {
         for (int c; m_Link && (c = m_Link->Receive()) >= 0;) m_Heard += static_cast<char>(c);
         return m_Heard.find(notice) != std::string::npos;
-    }
-    static Tarvex::Rooms::ServerLimits FastLimits() {
-        Tarvex::Rooms::ServerLimits limits;
-        for (double* rate : {&limits.reliableBurst, &limits.reliablePerSecond, &limits.streamBurst,
-                             &limits.streamPerSecond})
-            *rate *= 2 * kSpeedUp;
-        return limits;
-    }
-    static void Frame() {
-        using Clock = std::chrono::steady_clock;
-        static Clock::time_point next = Clock::now();
-        Step(1, 1.0f / 30.0f);
-        next = std::max(next + std::chrono::microseconds(33333 / kSpeedUp), Clock::now() - std::chrono::milliseconds(50));
-        std::this_thread::sleep_until(next);
-    }
-    static bool Pump(const std::function<bool()>& done, int minFrames = 300) {
-        return Testing::PumpUntil(done, Frame, minFrames, std::chrono::microseconds(300), std::chrono::seconds(30));
-    }
-    static bool Connect(std::uint16_t port, const std::string& nick) {
-        return Testing::ConnectToLocalRooms(port, nick, [](const std::function<bool()>& done) { return Pump(done); });
     }
     // Plays the loaded battle to the result with the scripted player (for
     // the loss, one that stands in the open after a kill).
@@ -371,13 +351,7 @@ protected:
     }
     template <class Mode>
     int Guest(Tarvex::GameMode gameMode, End end, TestSupport::ForkedDevice& host) {
-        const std::uint16_t port = host.ReadPort();
-        if (port == 0) return 9;
-        if (!Connect(port, "Bravo")) return 10;
-        if (!Pump([&] { return host.Receive() == 'R'; })) return 11;
-        Network::JoinRoom("Mission");
-        if (!Pump([] { return Network::InRoom(); })) return 12;
-        Tarvex::MultiplayerManager::SetPlayerID(1);
+        if (const int step = JoinHostsRoom(host, "Mission")) return step;
         Engine::Handle<Tarvex::GameModeBase> mode(Load<Mode>(gameMode));
         if (!mode) return 13;
         host.Send('L');
@@ -395,27 +369,13 @@ protected:
         ASSERT_TRUE(guest.Start([&](TestSupport::ForkedDevice& h) { return Guest<Mode>(gameMode, end, h); }));
         OnlineTest::RoomServerThread server(FastLimits());
         ASSERT_NE(server.Port(), 0);
-        guest.SendPort(server.Port());
-        ASSERT_TRUE(Connect(server.Port(), "Alpha"));
-        Network::CreateRoom("Mission", {});
-        ASSERT_TRUE(Pump([] { return Network::InRoom(); }));
-        Tarvex::MultiplayerManager::SetPlayerID(0);
-        guest.Send('R');
-        ASSERT_TRUE(Pump([] { return Network::PlayerList().size() == 2; }, 3000)) << "the guest did not join";
-        Network::SetMessageQueueRunning(false);
-        ASSERT_TRUE(Pump([&] { return guest.Receive() == 'L'; }));
+        ASSERT_TRUE(OpenRoomForGuest(guest, server.Port(), "Mission"));
         Engine::Handle<Tarvex::GameModeBase> mode(Load<Mode>(gameMode));
         ASSERT_TRUE(mode);
         m_Link = &guest;
         host = PlayOnline(mode, 900, end);
         m_Link = nullptr;
-        ASSERT_TRUE(Testing::PumpUntil([&] { return guest.Exited(); }, Frame, 600, std::chrono::milliseconds(1),
-                                       std::chrono::seconds(120)))
-            << "the guest's battle did not end";
-        EXPECT_EQ(guest.ExitCode(), 0) << "the guest's battle";
-        EXPECT_TRUE(guest.ReadRecord(guestRecord)) << "the guest sent no record";
-        Network::Reset();
-        Tarvex::MultiplayerManager::ResetState();
+        EXPECT_TRUE(CollectGuest(guest, guestRecord));
     }
     static void ExpectBothEnded(const DeviceRecord& host, const DeviceRecord& guest, End end) {
         EXPECT_TRUE(host.result) << "host: " << DescribeRecord(host);

@@ -26,6 +26,7 @@
 #include "online/MultiplayerManager.h"
 #include "online/TwoDevices.h"
 #include "support/ForkedDevice.h"
+#include "support/PacedTwoDevices.h"
 #include "weapons/WeaponBase.h"
 #include "support/PumpUntil.h"
 #include "support/RoomConnect.h"
@@ -50,20 +51,10 @@ struct GuestRecord {
     std::int32_t failure = -1;
 };
 
-class WaveDefenseTwoDevices : public ArenaTest::ArenaBattle {
+class WaveDefenseTwoDevices : public TestSupport::PacedTwoDevices<ArenaTest::ArenaBattle> {
 protected:
-    static constexpr int kSpeedUp = 10;
-    static Tarvex::Rooms::ServerLimits FastLimits() {
-        Tarvex::Rooms::ServerLimits limits;
-        for (double* rate : {&limits.reliableBurst, &limits.reliablePerSecond, &limits.streamBurst,
-                             &limits.streamPerSecond})
-            *rate *= 2 * kSpeedUp;
-        return limits;
-    }
     static void Frame() {
-        using Clock = std::chrono::steady_clock;
-        static Clock::time_point next = Clock::now();
-        Step(1, 1.0f / 30.0f);
+        Step(1, kFrameTime);
         // A soldier standing still for minutes is taken for a ghost: it shifts its feet.
         static int frames = 0;
         if (++frames % 300 == 0)
@@ -71,14 +62,10 @@ protected:
                 const Engine::Vector3 p = s->GetTransform().Position();
                 s->Teleport({p.x + ((frames / 300) % 2 ? 0.05f : -0.05f), p.y, 0});
             }
-        next = std::max(next + std::chrono::microseconds(33333 / kSpeedUp), Clock::now() - std::chrono::milliseconds(50));
-        std::this_thread::sleep_until(next);
+        Pace();
     }
     static bool Pump(const std::function<bool()>& done, int minFrames = 1) {
-        return Testing::PumpUntil(done, Frame, minFrames, std::chrono::microseconds(300), std::chrono::seconds(30));
-    }
-    static bool Connect(std::uint16_t port, const std::string& nick) {
-        return Testing::ConnectToLocalRooms(port, nick, [](const std::function<bool()>& done) { return Pump(done); });
+        return PumpFrames(done, Frame, minFrames, std::chrono::seconds(30));
     }
     static bool Wait(TestSupport::ForkedDevice& other, int letter) {
         return Pump([&] { return other.Receive() == letter; });
@@ -230,15 +217,7 @@ TEST_F(WaveDefenseTwoDevices, TwoPlayersHoldTheLineAndTheHostSettlesEverySharedP
     ASSERT_TRUE(guest.Start([&](TestSupport::ForkedDevice& h) { return Guest(h); }));
     OnlineTest::RoomServerThread server(FastLimits());
     ASSERT_NE(server.Port(), 0);
-    guest.SendPort(server.Port());
-    ASSERT_TRUE(Connect(server.Port(), "Alpha"));
-    Network::CreateRoom("Waves", {});
-    ASSERT_TRUE(Pump([] { return Network::InRoom(); }));
-    Tarvex::MultiplayerManager::SetPlayerID(0);
-    guest.Send('R');
-    ASSERT_TRUE(Pump([] { return Network::PlayerList().size() == 2; })) << "the guest did not join";
-    Network::SetMessageQueueRunning(false);
-    ASSERT_TRUE(Pump([&] { return guest.Receive() == 'L'; }));
+    ASSERT_TRUE(OpenRoomForGuest(guest, server.Port(), "Waves"));
     Engine::Handle<WaveDefense> mode(Load<WaveDefense>(Tarvex::GameMode::WaveDefense));
     ASSERT_TRUE(mode);
     mode->m_StepTime = 0.05f;
