@@ -1,17 +1,14 @@
 #pragma once
 // The room the wave-defence two-device tests play in: the test's own
 // process is the host and runs the room server; a forked copy of it is the
-// guest. Frames run ten times faster than real time (the server's rates
-// are raised to match); every wait is on a condition or on the other
-// device's word.
+// guest, paced as every two-device test is; every wait is on a condition
+// or on the other device's word.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "characters/Health.h"
 #include "characters/PlayerController.h"
@@ -22,40 +19,30 @@
 #include "online/MultiplayerManager.h"
 #include "online/TwoDevices.h"
 #include "support/ForkedDevice.h"
+#include "support/PacedTwoDevices.h"
 #include "support/PumpUntil.h"
 #include "support/RoomConnect.h"
 
 namespace WaveDefenseRoom {
 
-class Fixture : public ArenaTest::ArenaBattle {
+class Fixture : public TestSupport::PacedTwoDevices<ArenaTest::ArenaBattle> {
 protected:
-    static constexpr int kSpeedUp = 10;
     // A soldier standing still for minutes is taken for a ghost: where a
     // test stands that long, it shifts its feet now and then.
     static inline bool s_ShiftFeet = false;
 
-    static Tarvex::Rooms::ServerLimits FastLimits() {
-        Tarvex::Rooms::ServerLimits limits;
-        for (double* rate : {&limits.reliableBurst, &limits.reliablePerSecond, &limits.streamBurst,
-                             &limits.streamPerSecond})
-            *rate *= 2 * kSpeedUp;
-        return limits;
-    }
     static void Frame() {
-        using Clock = std::chrono::steady_clock;
-        static Clock::time_point next = Clock::now();
-        Step(1, 1.0f / 30.0f);
+        Step(1, kFrameTime);
         static int frames = 0;
         if (s_ShiftFeet && ++frames % 300 == 0)
             if (Tarvex::PlayerController* s = Tarvex::PlayerController::Instance(); s && !s->Dead()) {
                 const Engine::Vector3 p = s->GetTransform().Position();
                 s->Teleport({p.x + ((frames / 300) % 2 ? 0.05f : -0.05f), p.y, 0});
             }
-        next = std::max(next + std::chrono::microseconds(33333 / kSpeedUp), Clock::now() - std::chrono::milliseconds(50));
-        std::this_thread::sleep_until(next);
+        Pace();
     }
     static bool Pump(const std::function<bool()>& done, int minFrames = 1) {
-        return Testing::PumpUntil(done, Frame, minFrames, std::chrono::microseconds(300), std::chrono::seconds(30));
+        return PumpFrames(done, Frame, minFrames, std::chrono::seconds(30));
     }
     static bool Connect(std::uint16_t port, const std::string& nick) {
         return Testing::ConnectToLocalRooms(port, nick, [](const std::function<bool()>& done) { return Pump(done); });
