@@ -93,11 +93,12 @@ TEST_F(FrontLineBattle, TheScriptedPlayerTakesEveryPointInOrderUsingTheShopAndCl
 }
 
 // Against the horde the course sends machines first: a gun truck down the
-// row and a gunship over it. Not yet decided with this kit: 5 of 7 points in 900 s.
-TEST_F(FrontLineBattle, DISABLED_FrontLineZIsTakenTheSameWay) {
+// row and a gunship over it.
+TEST_F(FrontLineBattle, FrontLineZIsTakenTheSameWay) {
     Tarvex::FrontLineZ* mode = Start<Tarvex::FrontLineZ>("FrontLineZ", Tarvex::GameMode::FrontLineZ);
     ASSERT_TRUE(mode);
-    EXPECT_FLOAT_EQ(mode->m_MiniBossSetup.HP, 6000);
+    // The authored giant: above the strongest zombie's 2,400.
+    EXPECT_FLOAT_EQ(mode->m_MiniBossSetup.HP, 3000);
     const int points = static_cast<int>(mode->Points().size());
     ASSERT_GE(points, 6);
     PlayThrough(mode, 900);

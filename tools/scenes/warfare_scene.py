@@ -247,8 +247,15 @@ def front_line_z():
     # undead never shoot, so cover only ever stopped our fire: a biter
     # standing in a pile of crates was out of every gun's reach while it bit
     # the soldiers beside it. The giant is authored here.
-    giant = {"HP": 6000, "MoveSpeed": 0.35, "UnitColor": "#7A1010", "UnitScale": 1.6}
-    return front("FrontLineZ", "BurningFrontNight", FRONT_LINE_POINTS, {"m_MiniBossSetup": giant}, zombies=True,
+    # No bunkers either: the enemy points hold no garrison here, and the
+    # sandbags on a bunker's roof caught the low-flying gunship for minutes.
+    points = [(name, x, state, kind, [u for u in garrison if u == RIFLEMAN])
+              for name, x, state, kind, garrison in FRONT_LINE_POINTS]
+    # The giant: 3,000 HP, above the strongest zombie's 2,400. (At 6,000 one
+    # came after every six kills faster than a new soldier's guns and the
+    # allies' pistols could bring one down, and the front never moved.)
+    giant = {"HP": 3000, "MoveSpeed": 0.35, "UnitColor": "#7A1010", "UnitScale": 1.6}
+    return front("FrontLineZ", "BurningFrontNight", points, {"m_MiniBossSetup": giant}, zombies=True,
                  ground=FRONT_Z_GROUND, cover=[], flag_cover=False)
 
 

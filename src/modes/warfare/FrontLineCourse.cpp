@@ -18,6 +18,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "modes/warfare/WarShopManager.h"
 #include "modes/warfare/WarfareModeBase.h"
 #include "weapons/ExplosionBehaviours.h"
@@ -134,13 +135,18 @@ WarShopItem FrontLineCourse::Wanted(const PlayerController& soldier) const {
         break;
     }
     // Against the horde: machines of ours first, a gun truck on the ground
-    // and a gunship over it (the biters reach neither from below); the
-    // points are kept for whichever is missing.
+    // (dropped at the soldier once the front is far from where the trucks
+    // set out) and a gunship over it (the biters never reach it); the points
+    // are kept for whichever is missing.
     int machines = 0;
     if (m_Horde) {
+        const float base = m_Mode.m_AllySpawnPoint ? m_Mode.m_AllySpawnPoint->Position().x : 0;
+        const WarShopItem truck = me.x - base > 80 && sp >= shop->GetItemCost(WarShopItem::HMGVAirDrop)
+                                      ? WarShopItem::HMGVAirDrop
+                                      : WarShopItem::HMGV;
         if (shop->CurrentHMGV() < shop->m_MaxAllyHMGV) {
-            if (sp >= shop->GetItemCost(WarShopItem::HMGV)) return WarShopItem::HMGV;
-            machines = shop->GetItemCost(WarShopItem::HMGV);
+            if (sp >= shop->GetItemCost(truck)) return truck;
+            machines = shop->GetItemCost(truck);
         } else if (shop->CurrentLightGunShip() < shop->m_MaxAllyLightGunShip) {
             if (sp >= shop->GetItemCost(WarShopItem::LightGunShip)) return WarShopItem::LightGunShip;
             machines = shop->GetItemCost(WarShopItem::LightGunShip);
@@ -161,7 +167,7 @@ WarShopItem FrontLineCourse::Wanted(const PlayerController& soldier) const {
         const float dx = u->GetTransform().Position().x - me.x;
         if (dx > 6 && dx < 15) ++crowd;
     }
-    if (crowd >= 3 && sp >= shop->GetItemCost(WarShopItem::CruiseMissile) && !IncomingStrike() &&
+    if (crowd >= 3 && sp >= shop->GetItemCost(WarShopItem::CruiseMissile) + machines && !IncomingStrike() &&
         3 * AlliesAround(me.x + 10, 10) <= crowd)
         return WarShopItem::CruiseMissile;
     // Med kits come first when it is hurt: the armour can wait for the next points.
@@ -178,29 +184,37 @@ WarShopItem FrontLineCourse::Wanted(const PlayerController& soldier) const {
         sp >= shop->GetItemCost(WarShopItem::BodyArmor))
         return WarShopItem::BodyArmor;
     // The next level that is not at its cap.
-    for (std::size_t k = 0; k < m_ShoppingList.size(); ++k) {
-        const WarShopItem item = m_ShoppingList[(m_NextLevel + k) % m_ShoppingList.size()];
+    const std::vector<WarShopItem>& list = m_Horde ? m_HordeShoppingList : m_ShoppingList;
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        const WarShopItem item = list[(m_NextLevel + k) % list.size()];
         if (shop->GetItemLevel(item) >= WarfareModeUnitSpawnData::MaxLevel()) continue;
         return sp >= shop->GetItemCost(item) + reserve ? item : WarShopItem::None;
     }
     return WarShopItem::None;
 }
 
-bool FrontLineCourse::ShopStep(CourseStep& step, const PlayerController& soldier, float clock) {
-    WarShopManager* shop = WarShopManager::Instance();
-    if (!shop || !shop->OpenButton() || !shop->OpenButton()->ActiveInHierarchy()) return false;
-    // A purchase went through: on to the next level, and the panel closed if it stayed open.
+void FrontLineCourse::NoteSales(float clock) {
+    const WarShopManager* shop = WarShopManager::Instance();
+    if (!shop) return;
+    // A purchase went through: on to the next level. (Read every step, so
+    // that one made in the battle's last moments is counted too.)
     if (m_SpentBefore >= 0 && shop->Sold() > m_SpentBefore) {
         // (A second click can land before the first one's sale shows.)
         m_Purchases += shop->Sold() - m_SpentBefore;
         m_SpentBefore = -1;
         m_ShopSince = -1;
-        if (!m_ShoppingList.empty() && shop->LastSold() == m_ShoppingList[m_NextLevel % m_ShoppingList.size()])
+        if (const auto& list = m_Horde ? m_HordeShoppingList : m_ShoppingList;
+            !list.empty() && shop->LastSold() == list[m_NextLevel % list.size()])
             ++m_NextLevel;
         m_Buying = WarShopItem::None;
         if (IsSupply(shop->LastSold())) m_SupplyBoughtAt = clock;
         Engine::Log::Info(Engine::Str("Autopilot: bought ", Engine::EnumName(shop->LastSold()), " in the war shop"));
     }
+}
+
+bool FrontLineCourse::ShopStep(CourseStep& step, const PlayerController& soldier, float clock) {
+    WarShopManager* shop = WarShopManager::Instance();
+    if (!shop || !shop->OpenButton() || !shop->OpenButton()->ActiveInHierarchy()) return false;
     if (shop->ErrorPanel() && shop->ErrorPanel()->ActiveInHierarchy()) {
         step.button = shop->CloseErrorButton();
         step.closesPanel = true;
@@ -219,7 +233,9 @@ bool FrontLineCourse::ShopStep(CourseStep& step, const PlayerController& soldier
     if (clock - m_ShopSince > 8) {
         m_ShopSince = -1;
         m_SpentBefore = -1;
-        if (!m_ShoppingList.empty() && m_Buying == m_ShoppingList[m_NextLevel % m_ShoppingList.size()]) ++m_NextLevel;
+        if (const auto& list = m_Horde ? m_HordeShoppingList : m_ShoppingList;
+            !list.empty() && m_Buying == list[m_NextLevel % list.size()])
+            ++m_NextLevel;
         m_Buying = WarShopItem::None;
         return false;
     }
@@ -239,6 +255,7 @@ bool FrontLineCourse::ShopStep(CourseStep& step, const PlayerController& soldier
 CourseStep FrontLineCourse::NextStep(const PlayerController& soldier, float clock) {
     CourseStep step;
     m_Clock = clock;
+    NoteSales(clock);
     const Engine::Vector3 me = soldier.GetTransform().Position();
     float enemyDistance = 0;
     const BaseCharacterController* enemy = NearestEnemyAcross(me, enemyDistance);
@@ -293,8 +310,14 @@ CourseStep FrontLineCourse::NextStep(const PlayerController& soldier, float cloc
     const WarShopItem urgent = Wanted(soldier);
     const bool pressing = urgent == WarShopItem::PortableMedikits || urgent == WarShopItem::FragGrenades || urgent == WarShopItem::IFV ||
                           urgent == WarShopItem::IFVAirDrop || urgent == WarShopItem::CruiseMissile ||
-                          urgent == WarShopItem::HMGV || urgent == WarShopItem::LightGunShip;
+                          urgent == WarShopItem::HMGV || urgent == WarShopItem::HMGVAirDrop ||
+                          urgent == WarShopItem::LightGunShip;
     if ((!threat || (pressing && enemyDistance > m_ShopDistance)) && ShopStep(step, soldier, clock)) return step;
+    // Not shopping now: a panel left open would take its shots.
+    if (WarShopManager* shop = WarShopManager::Instance(); shop && shop->Opened() && shop->CloseButton()) {
+        step.button = shop->CloseButton();
+        step.closesPanel = true;
+    }
     // A cabinet of ours nearby while hurt or short of ammunition.
     const CapturePoint* target = points[next];
     const float targetX = target->GetTransform().Position().x;
@@ -369,7 +392,9 @@ CourseStep FrontLineCourse::NextStep(const PlayerController& soldier, float cloc
         if (dx > -0.5f && dx < reach + m_BiterMargin) walkTo = std::min(walkTo, me.x - 2);
     }
     // (Never into the corner behind its own line: there it stands and fights.)
-    if (next > 0) walkTo = std::max(walkTo, points[next - 1]->GetTransform().Position().x - m_FallBack);
+    // (The horde is slow: it gives more ground to it.)
+    if (next > 0)
+        walkTo = std::max(walkTo, points[next - 1]->GetTransform().Position().x - (m_Horde ? 2 * m_FallBack : m_FallBack));
     // Clear of the blast of a strike of ours on its way.
     walkTo = std::min(walkTo, StrikeSafeX(me));
     step.walkTo = walkTo;

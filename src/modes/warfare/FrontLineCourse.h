@@ -33,6 +33,12 @@ public:
         WarShopItem::GlobalDamageResistance, WarShopItem::AllyHealth, WarShopItem::BlastProtection,
         WarShopItem::AllyArmor,         WarShopItem::AllyDeployment, WarShopItem::PenetrateProtection,
         WarShopItem::QuickReplenish};
+    // Against the horde: what makes the allies' guns and the machines
+    // count (a soldier dies of one bite whatever its health), then its own.
+    std::vector<WarShopItem> m_HordeShoppingList{
+        WarShopItem::AllyWeapon,       WarShopItem::VehicleFirePower, WarShopItem::AllyDeployment,
+        WarShopItem::VehicleEndurance, WarShopItem::MoreHealth,       WarShopItem::GlobalDamageResistance,
+        WarShopItem::MoreArmor,        WarShopItem::QuickReplenish};
     // Fires at enemies this close.
     float m_FireDistance = 13;
     // Holds its ground with an enemy this close ahead.
@@ -56,6 +62,8 @@ public:
 private:
     // The shop's step, when it has business there now; false otherwise.
     bool ShopStep(CourseStep& step, const PlayerController& soldier, float clock);
+    // Counts the sales its clicks made.
+    void NoteSales(float clock);
     // What it would buy now (None: nothing).
     WarShopItem Wanted(const PlayerController& soldier) const;
 

@@ -23,6 +23,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "modes/warfare/WarShopManager.h"
 #include "modes/warfare/WarfareModeBase.h"
@@ -58,9 +59,10 @@ bool OnBattlefield(Engine::Vector3 p) {
 std::optional<float> LandingHeight(float x, float from) {
     static const std::uint32_t surfaces =
         Engine::Layers::GetMask({"Ground", "Platform", "Obstacle", "AllyObstacle", "EnemyObstacle"});
-    const Engine::RaycastHit2D hit = Engine::Physics2D::Raycast({x, from}, {0, -1}, 60, surfaces);
-    if (!hit) return std::nullopt;
-    return hit.point.y;
+    // (A box falls through walk-through cover.)
+    for (const Engine::RaycastHit2D& hit : Engine::Physics2D::RaycastAll({x, from}, {0, -1}, 60, surfaces))
+        if (hit.collider && !hit.collider->IsTrigger()) return hit.point.y;
+    return std::nullopt;
 }
 
 }  // namespace
