@@ -4,7 +4,8 @@
 // guest, whose own menus last chose endless play, so the upgrade stall
 // stands on its device only. The guest buys levels by the interact key and
 // shoots the host's enemy; the host takes the upgraded damage and believes
-// no level the guest did not pay for.
+// no level the guest did not pay for. The guest's construction-level stall
+// raises the room's one maximum through the host.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -57,6 +58,8 @@ struct GuestRecord {
     float baseDamage = 0;            // the pistol's damage before and after
     float upgradedDamage = 0;
     float ceiling = 0;               // the most one shot of it may claim at the host
+    std::int32_t maxLevel = -1;      // the construction maximum after its purchase
+    std::int32_t dpAfterLevel = -1;
 };
 
 class WaveDefenseUpgradeTwoDevices : public WaveDefenseRoom::Fixture {
@@ -168,10 +171,24 @@ protected:
         if (!shoot()) return finish(32);
         r.step = 4;
         host.Send('f');
-        if (!Wait(host, 'X')) return finish(33);
+        // The room's construction maximum, bought at this device's endless stall.
+        if (!Wait(host, 'C')) return finish(33);
         r.pending = mode->PendingPayment();
         r.dpAtEnd = mode->DefensePoints();
+        if (!Pump([&] { return mode->DefensePoints() == r.dpAtEnd + 600; })) return finish(34);
+        auto* levels = Engine::Runtime::Get().FindObjectOfType<Tarvex::WaveDefenseConstructionLevelIncreaseShop>();
+        if (!levels) return finish(35);
+        const Engine::Vector3 stand = levels->GetTransform().Position();
+        Soldier()->Teleport({stand.x, stand.y + 0.1f, 0});
+        if (!Pump([&] { return mode->CurrentShop() == levels; }, 3)) return finish(36);
+        Tap("E");
+        if (!Pump([&] { return W::MaxConstructionLevel() == 4 && mode->PendingPayment() == 0; })) return finish(37);
+        r.maxLevel = W::MaxConstructionLevel();
+        r.dpAfterLevel = mode->DefensePoints();
         r.step = 5;
+        host.Send('c');
+        if (!Wait(host, 'X')) return finish(38);
+        r.step = 6;
         return finish(0);
     }
 };
@@ -257,6 +274,13 @@ TEST_F(WaveDefenseUpgradeTwoDevices, TheGuestsUpgradedPistolDealsItsPaidDamageOn
     EXPECT_EQ(mode->HostWeaponLevel(spot.pistolId), 3);
     EXPECT_FLOAT_EQ(hostCopy->Damage(), paidDamage);
     EXPECT_EQ(mode->HostBalance(guestActor), 150 - 120);
+    // The guest's construction-level stall: the host raises the room's one maximum.
+    EXPECT_EQ(W::MaxConstructionLevel(), 3);
+    for (int i = 0; i < 8; ++i) Tarvex::Net::Call(*mode, "GiveDP", Tarvex::Net::Target::All, {std::int32_t{75}});
+    guest.Send('C');
+    ASSERT_TRUE(Heard(guest, 'c'));
+    EXPECT_EQ(W::MaxConstructionLevel(), 4);
+    EXPECT_EQ(mode->HostBalance(guestActor), 150 - 120 + 600 - 500);
     guest.Send('X');
 
     ASSERT_TRUE(Testing::PumpUntil([&] { return guest.Exited(); }, Frame, 1, std::chrono::milliseconds(1),
@@ -264,7 +288,7 @@ TEST_F(WaveDefenseUpgradeTwoDevices, TheGuestsUpgradedPistolDealsItsPaidDamageOn
     EXPECT_EQ(guest.ExitCode(), 0);
     GuestRecord r;
     ASSERT_TRUE(guest.ReadRecord(r));
-    EXPECT_EQ(r.step, 5);
+    EXPECT_EQ(r.step, 6);
     // The guest kept its own endless choice and its stall; the host plays the standard length.
     EXPECT_EQ(r.lengthAtLoad, static_cast<int>(Tarvex::GameLength::Infinite));
     EXPECT_EQ(r.endless, 1);
@@ -282,6 +306,8 @@ TEST_F(WaveDefenseUpgradeTwoDevices, TheGuestsUpgradedPistolDealsItsPaidDamageOn
     // Nothing refunded for the forgeries, nothing left owing.
     EXPECT_EQ(r.pending, 0);
     EXPECT_EQ(r.dpAtEnd, r.dpAfter);
+    EXPECT_EQ(r.maxLevel, 4);
+    EXPECT_EQ(r.dpAfterLevel, r.dpAtEnd + 600 - 500);
     LeaveRoom();
 }
 

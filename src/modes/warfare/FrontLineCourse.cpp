@@ -333,10 +333,8 @@ CourseStep FrontLineCourse::NextStep(const PlayerController& soldier, float cloc
             if (x - me.x > 2 && threat) continue;
             if (std::fabs(x - me.x) > 40) continue;
             step.walkTo = x;
-            if (!m_AtCabinet && std::fabs(x - me.x) < 1) ++m_CabinetVisits, m_AtCabinet = true;
             return step;
         }
-    m_AtCabinet = false;
     // A box that fell for it.
     // (Under fire only one that lies behind it or beside it.)
     float boxX = 0;

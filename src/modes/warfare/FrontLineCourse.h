@@ -24,7 +24,6 @@ public:
     int PointsReached() const { return m_PointsReached; }
     int Purchases() const { return m_Purchases; }
     int TabsClicked() const { return m_TabsClicked; }
-    int CabinetVisits() const { return m_CabinetVisits; }
     // The levels it raises, in turn, each once it has the points; between
     // them it answers the moment: a strike or an IFV against armour close
     // ahead, med kits when it has none, body armour when its own is spent.
@@ -41,8 +40,6 @@ public:
         WarShopItem::MoreArmor,        WarShopItem::QuickReplenish};
     // Fires at enemies this close.
     float m_FireDistance = 13;
-    // Holds its ground with an enemy this close ahead.
-    float m_HoldDistance = 8;
     // Seconds it holds (or waits for the allies) before it pushes on regardless.
     float m_MaxHold = 40;
     // Shops with no enemy this close.
@@ -78,10 +75,7 @@ private:
     int m_SpentBefore = -1;
     int m_Purchases = 0;
     int m_TabsClicked = 0;
-    int m_CabinetVisits = 0;
-    bool m_AtCabinet = false;
     float m_ShopSince = -1;
-    float m_HoldingSince = -1;
     float m_WaitingSince = -1;
     int m_WaitTarget = -1;
     float m_NextLeap = 0;

@@ -69,7 +69,6 @@ public:
     int EnemyATKilled() const { return m_EnemyATKilled; }
     int EnemyHMGVKilled() const { return m_EnemyHMGVKilled; }
     int EnemyIFVKilled() const { return m_EnemyIFVKilled; }
-    int EnemyUpgradeCounter() const { return m_EnemyUpgradeCounter; }
     float OriginalCabinetReuseTime() const { return m_OriginalCabinetReuseTime; }
     int GetNumberOfRemainCapturePoints() const;
     int GetNumberOfCapturedPoints() const;
@@ -83,7 +82,6 @@ public:
     Equipment GetWeapon(int level) const;
     // The furthest living ground unit of our side (players and sentries
     // included, aircraft not); none when there is none.
-    std::optional<Engine::Vector3> GetFurthestAllyPosition() const;
     Engine::Vector3 GetEnemySpawnPosition();
     BaseCharacterController* SpawnUnit(UnitTeam team, Engine::Vector3 position);
     virtual void SpawnStartingUnit(UnitTeam team, UnitType type, Engine::Vector3 position);
