@@ -5,6 +5,8 @@
 
 #include "app/GlobalData.h"
 #include "battle/InGameUnitManager.h"
+#include "characters/BaseCharacterController.h"
+#include "battle/InGameManager.h"
 #include "characters/Health.h"
 #include "characters/PlayerController.h"
 #include "engine/core/Log.h"
@@ -332,6 +334,43 @@ TEST_F(TrainAssaultRules, AgainstSoldiersCloseByTheCourseStandsWhileFitAndTakesU
     ASSERT_FALSE(health->Dead());
     ASSERT_TRUE(Tarvex::EnemyWithin(x(), 6));
     EXPECT_TRUE(course->NextStep(*soldier, 0).fight);
+}
+
+// A single soldier lost during the hold: with a kill to its name the result
+// follows (the charge and the countdown still running change nothing);
+// without one the battle goes back to the hub, which says why no result
+// follows, as for any battle lost without a kill.
+TEST_F(TrainAssaultRules, TheHoldLostWithAKillShowsTheResultAndWithoutOneTheHub) {
+    for (const bool kill : {true, false}) {
+        SCOPED_TRACE(kill ? "with a kill" : "without a kill");
+        TrainAssault* mode = Start();
+        ASSERT_NE(mode, nullptr);
+        Tarvex::PlayerController* soldier = Tarvex::PlayerController::Instance();
+        ASSERT_NE(soldier, nullptr);
+        StandAt(Centre(mode->BombArea()));
+        ASSERT_TRUE(mode->BombPlanted());
+        // The rear loop brings the first enemies of the hold.
+        for (int i = 0; i < 30 * 20 && Tarvex::InGameUnitManager::Instance()->SpawnedEnemies().empty(); ++i)
+            Step(1, 1.0f / 30.0f);
+        ASSERT_FALSE(Tarvex::InGameUnitManager::Instance()->SpawnedEnemies().empty());
+        if (kill) {
+            Tarvex::BaseCharacterController* enemy = Tarvex::InGameUnitManager::Instance()->SpawnedEnemies().front();
+            const int weapon = soldier->CurrentWeapon() ? Tarvex::Net::ViewId(soldier->CurrentWeapon()->GetGameObject()) : 0;
+            // Struck down by the soldier's weapon, and told as a round tells it.
+            enemy->GetGameObject().GetComponent<Tarvex::Health>()->TakeDamage(
+                Tarvex::Net::ViewId(soldier->GetGameObject()), weapon, 1e7f, 0, 1, 0);
+            Tarvex::InGameManager::Instance()->OnKilledEnemy().Invoke(Tarvex::Net::ViewId(soldier->GetGameObject()), weapon,
+                                                                      soldier->CurrentWeapon()->WeaponType(),
+                                                                      {Tarvex::Net::ViewId(enemy->GetGameObject())});
+            Step(2, 1.0f / 30.0f);
+            ASSERT_EQ(Tarvex::InGameManager::Instance()->Bodycount(), 1);
+        }
+        soldier->Health()->SetDamageFactor(1);
+        soldier->Health()->TakeDamage(0, 0, 1e7f, 0, 0, 0);
+        for (int i = 0; i < 30 * 30 && !AtResultOrMenu(); ++i) Step(1, 1.0f / 30.0f);
+        EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), kill ? "GameResult" : "Start");
+        EXPECT_FALSE(mode->PlayerEscaped());
+    }
 }
 
 TEST(TrainAssaultTables, DifficultyTablesAndTheirErrors) {
