@@ -274,7 +274,7 @@ void ScriptedPlayer::Update() {
             Engine::Input::InjectPointerMove(Engine::Input::MousePointerId, ScreenOf(aim));
             Tap("G");
             ++m_GrenadesThrown;
-            m_NextGrenade = m_Clock + m_GrenadeInterval;
+            m_NextGrenade = m_Clock + GrenadeInterval();
         }
     } else {
         // Nobody left: picks up what lies near, else goes back to where it

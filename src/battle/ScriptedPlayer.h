@@ -144,6 +144,13 @@ private:
     bool GrenadeAtBoss(Engine::Vector3 target) const;
     // A better gun to walk to in a boss fight (its x), false when none.
     bool BossWeaponToFetch(const PlayerController& soldier, float fireDistance, float& x) const;
+    // In the mutation mode (ScriptedPlayerRounds.cpp): whether a rule of the
+    // wave's draw holds (a TRMMutation value; false in other modes), and the
+    // draw as the slot machine shows it, for the debug line.
+    bool RuleHolds(int rule) const;
+    std::string RoundReading() const;
+    // Seconds between grenades (sooner while they are not used up).
+    float GrenadeInterval() const;
     // A debug line (with --verbose) on how the fight stands.
     void Report(PlayerController& soldier, const BaseCharacterController* enemy) const;
 

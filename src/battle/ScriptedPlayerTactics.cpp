@@ -189,7 +189,8 @@ void ScriptedPlayer::Report(PlayerController& soldier, const BaseCharacterContro
                                    soldier.HealItems().size(), " grenades ", soldier.Grenades().size(), " nearest ",
                                    enemy ? enemy->GetGameObject().Name() : "-", " at ", e.x, ",", e.y, " health ",
                                    enemy && enemy->GetGameObject().GetComponent<Health>() ? enemy->GetGameObject().GetComponent<Health>()->Value() : 0, " within 12: ", near, " in reach ", inReach, " its reach ", targetReach, " shots ", m_Shots, " kills ",
-                                   InGameManager::Instance() ? InGameManager::Instance()->Bodycount() : 0));
+                                   InGameManager::Instance() ? InGameManager::Instance()->Bodycount() : 0,
+                                   RoundReading()));
 }
 
 }  // namespace Tarvex

@@ -62,3 +62,23 @@ TEST_F(TerminationBossFight, TheScriptedPlayerWalksOverForAGunThatStaggersTheBos
 }
 
 }  // namespace
+
+namespace {
+
+// On Normal with the fresh profile's own kit, the boss hunt is won on the
+// long field: a retreat under fire from outside the boss's reach, with a
+// dropped machine gun or rifle that keeps it staggering.
+TEST_F(TerminationBossFight, TheScriptedPlayerWinsNormalOnTheLongField) {
+    Engine::Random::Seed(6);
+    Tarvex::PlayerDataManager::SetSavedData(Tarvex::PlayerDataManager::CreateNewPlayerData());
+    Tarvex::GlobalData::Difficulty = Tarvex::Difficulty::Normal;
+    Tarvex::GlobalData::GameLength = Tarvex::GameLength::Standard;
+    Tarvex::GlobalData::GameSpawnSpeed = Tarvex::GameSpawnSpeed::Normal;
+    Engine::Handle<Tarvex::ArenaModeBase> mode = Load<Termination>(Tarvex::GameMode::Termination);
+    ASSERT_TRUE(mode);
+    AddScriptedPlayer();
+    const ArenaTest::Outcome o = Play(mode, 300);
+    ExpectResult(o, Tarvex::GameMode::Termination, true);
+}
+
+}  // namespace
