@@ -134,6 +134,8 @@ private:
     bool FightsBiters(const PlayerController& soldier, bool hurt, BiterMoves& out);
     // Open ground from the soldier to the next wall or solid cover that way.
     float RoomToWall(Engine::Vector3 me, float side) const;
+    // Keeps its move keys from reading as a side leap.
+    void SteadyBiterMove(BiterMoves& out);
     // A debug line (with --verbose) on how the fight stands.
     void Report(PlayerController& soldier, const BaseCharacterController* enemy) const;
 
@@ -142,6 +144,10 @@ private:
     std::optional<float> m_Home;
     // Against biters: the side it fires to (-1, +1; 0 none yet).
     int m_BiterSide = 0;
+    // Its last move against biters, since when, and when each move key (left, right) was let go.
+    float m_BiterMove = 0;
+    float m_BiterMoveSince = 0;
+    float m_BiterKeyUp[2] = {-1, -1};
     // The target it fires at, its health when it was last hurt, and how long
     // it has been fired at since; targets left for a while, with until when.
     Engine::Handle<BaseCharacterController> m_Target;

@@ -42,6 +42,8 @@ constexpr float kSwitchMargin = 1.5f;
 constexpr float kCloseBy = 5.0f;
 // A biter nearer than this stands round the muzzle: rounds pass it by.
 constexpr float kPointBlank = 1.1f;
+// A move key is held at least this long, and not pressed again sooner after it is let go.
+constexpr float kKeyHold = 0.3f;
 
 }  // namespace
 
@@ -159,7 +161,24 @@ bool ScriptedPlayer::FightsBiters(const PlayerController& soldier, bool hurt, Bi
         if (dp > 0.2f && nearest[ps] - 1.8f * dp > kBiterReach + 1.5f && nearest[1 - ps] > kBiterReach + 1.0f)
             out.move = ps == 0 ? -1.0f : 1.0f;
     }
+    SteadyBiterMove(out);
     return true;
+}
+
+void ScriptedPlayer::SteadyBiterMove(BiterMoves& out) {
+    // Two presses of a move key in quick succession are a side leap: a key
+    // let go is not pressed again at once, and one pressed is held a moment.
+    const auto key = [](float move) { return move < 0 ? 0 : 1; };
+    if (out.leap == 0) {
+        if (m_BiterMove != 0 && out.move == 0 && m_Clock - m_BiterMoveSince < kKeyHold) out.move = m_BiterMove;
+        if (out.move != 0 && out.move != m_BiterMove && m_Clock - m_BiterKeyUp[key(out.move)] < kKeyHold)
+            out.move = m_BiterMove == -out.move ? 0.0f : m_BiterMove;
+    }
+    if (out.move != m_BiterMove) {
+        if (m_BiterMove != 0) m_BiterKeyUp[key(m_BiterMove)] = m_Clock;
+        m_BiterMoveSince = m_Clock;
+        m_BiterMove = out.move;
+    }
 }
 
 }  // namespace Tarvex
