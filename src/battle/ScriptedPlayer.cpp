@@ -258,6 +258,8 @@ void ScriptedPlayer::Update() {
         if (!(covered && duck) && d > fireDistance && PickupInReach(me, m_PickupSearch, pickup) &&
             std::fabs(pickup - me.x) < d - 2)
             move = std::fabs(pickup - me.x) > 0.2f ? (pickup > me.x ? 1.0f : -1.0f) : 0.0f;
+        if (float lying = 0; !covered && BossWeaponToFetch(*soldier, fireDistance, lying))
+            move = std::fabs(lying - me.x) > 0.2f ? (lying > me.x ? 1.0f : -1.0f) : 0.0f;
         aim = e + Engine::Vector3{0, 1.1f, 0};
         fire = d <= fireDistance && !(covered && duck);
         if (againstBiters) {
@@ -272,7 +274,7 @@ void ScriptedPlayer::Update() {
             Engine::Input::InjectPointerMove(Engine::Input::MousePointerId, ScreenOf(aim));
             Tap("G");
             ++m_GrenadesThrown;
-            m_NextGrenade = m_Clock + m_GrenadeInterval;
+            m_NextGrenade = m_Clock + GrenadeInterval();
         }
     } else {
         // Nobody left: picks up what lies near, else goes back to where it

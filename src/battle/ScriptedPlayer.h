@@ -136,6 +136,23 @@ private:
     float RoomToWall(Engine::Vector3 me, float side) const;
     // Keeps its move keys from reading as a side leap.
     void SteadyBiterMove(BiterMoves& out);
+    // Against a boss (ScriptedPlayerBoss.cpp): the toughest enemy alive, if
+    // one is a boss; how often a gun staggers a unit of that resistance; and
+    // which of two guns it fights the boss with (none without a boss).
+    const BaseCharacterController* Boss() const;
+    static float StaggersPerSecond(const WeaponBase& weapon, int resistance);
+    std::optional<bool> BossWeaponChoice(const WeaponBase& current, const WeaponBase& next) const;
+    // A grenade thrown at this point would land on the boss.
+    bool GrenadeAtBoss(Engine::Vector3 target) const;
+    // A better gun to walk to in a boss fight (its x), false when none.
+    bool BossWeaponToFetch(const PlayerController& soldier, float fireDistance, float& x) const;
+    // In the mutation mode (ScriptedPlayerRounds.cpp): whether a rule of the
+    // wave's draw holds (a TRMMutation value; false in other modes), and the
+    // draw as the slot machine shows it, for the debug line.
+    bool RuleHolds(int rule) const;
+    std::string RoundReading() const;
+    // Seconds between grenades (sooner while they are not used up).
+    float GrenadeInterval() const;
     // A debug line (with --verbose) on how the fight stands.
     void Report(PlayerController& soldier, const BaseCharacterController* enemy) const;
 
