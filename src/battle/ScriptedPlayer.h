@@ -162,6 +162,13 @@ private:
     std::string RoundReading() const;
     // Seconds between grenades (sooner while they are not used up).
     float GrenadeInterval() const;
+    // The frame's move as the mutation mode's field and rules allow: held
+    // to the ground between the doors the enemies come out of, and still
+    // while the soldier runs ten times its pace (unchanged in other modes).
+    float RoundMove(Engine::Vector3 me, float move) const;
+    // No leaps and no sprints while the soldier runs ten times its pace:
+    // either throws it the length of the field.
+    bool HoldsItsFeet() const;
     // A debug line (with --verbose) on how the fight stands.
     void Report(PlayerController& soldier, const BaseCharacterController* enemy) const;
 
