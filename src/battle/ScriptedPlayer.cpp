@@ -189,16 +189,16 @@ void ScriptedPlayer::Update() {
     BiterMoves biters;
     const bool againstBiters = enemy && m_Goal == Goal::Win && !covered && FightsBiters(*soldier, hurt, biters);
     if (hurt && m_Leaps && m_Clock >= m_NextLeap && !againstBiters) {
-        if (!m_TakeCover) Tap("Space");
+        if (!m_TakeCover && !HoldsItsFeet()) Tap("Space");
         else if (covered && std::fabs(spot - me.x) > 1.5f) leapSide = spot > me.x ? 1 : -1;
         m_NextLeap = m_Clock + 2.5f;
     }
-    if (ui && ui->Visible(ui->SwitchWeaponButton()) && TakesLyingWeapon(*soldier)) {
+    if (ui && ui->Visible(ui->SwitchWeaponButton()) && (againstBiters ? BiterTakesWeapon(*soldier) : TakesLyingWeapon(*soldier))) {
         std::erase_if(m_Dropped, [](const Engine::Handle<WeaponBase>& h) { return !h.Get(); });
         if (WeaponBase* current = soldier->CurrentWeapon()) m_Dropped.emplace_back(current);
         Tap("F");
     }
-    if (SwapsToHolstered(*soldier)) Press("Q");
+    if (SwapsToHolstered(*soldier) || (againstBiters && biters.swap)) Press("Q");
 
     Engine::Vector3 aim = me + Engine::Vector3{soldier->Flipped() ? -8.0f : 8.0f, 1.2f, 0};
     if (enemy) {
@@ -284,6 +284,8 @@ void ScriptedPlayer::Update() {
         if (PickupInReach(me, m_PickupSearch, pickup)) move = pickup > me.x ? 1.0f : -1.0f;
         else if (std::fabs(*m_Home - me.x) > 2.0f) move = *m_Home > me.x ? 1.0f : -1.0f;
     }
+    move = RoundMove(me, move);
+    if (HoldsItsFeet()) sprint = false, leapSide = 0;
     // A missile seen coming: sprint out of its blast.
     const float missile = IncomingMissile(me);
     if (missile != 0) move = missile > 0 ? -1.0f : 1.0f;
