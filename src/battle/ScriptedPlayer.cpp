@@ -23,6 +23,7 @@
 #include "weapons/WeaponBase.h"
 
 namespace Tarvex {
+void ScriptedPlayerDebugDamage(const PlayerController& soldier, float clock, bool report);
 
 ENGINE_REGISTER(ScriptedPlayer, Engine::Component) {
     c.Field("m_KeepDistance", &ScriptedPlayer::m_KeepDistance);
@@ -195,7 +196,7 @@ void ScriptedPlayer::Update() {
         if (WeaponBase* current = soldier->CurrentWeapon()) m_Dropped.emplace_back(current);
         Tap("F");
     }
-    if (SwapsToHolstered(*soldier)) Press("Q");
+    if (SwapsNow(*soldier)) Press("Q");
 
     Engine::Vector3 aim = me + Engine::Vector3{soldier->Flipped() ? -8.0f : 8.0f, 1.2f, 0};
     if (enemy) {
@@ -255,6 +256,11 @@ void ScriptedPlayer::Update() {
         if (!(covered && duck) && d > fireDistance && PickupInReach(me, m_PickupSearch, pickup) &&
             std::fabs(pickup - me.x) < d - 2)
             move = std::fabs(pickup - me.x) > 0.2f ? (pickup > me.x ? 1.0f : -1.0f) : 0.0f;
+        float grab = 0;
+        if (!covered && m_Goal == Goal::Win && GrabsInFight(*soldier, e.x, fireDistance, grab)) {
+            move = std::fabs(grab - me.x) > 0.2f ? (grab > me.x ? 1.0f : -1.0f) : 0.0f;
+            duck = false;
+        }
         aim = e + Engine::Vector3{0, 1.1f, 0};
         fire = d <= fireDistance && !(covered && duck);
         WatchTarget(*enemy, fire && !reloading, dt);
@@ -272,6 +278,7 @@ void ScriptedPlayer::Update() {
         if (PickupInReach(me, m_PickupSearch, pickup)) move = pickup > me.x ? 1.0f : -1.0f;
         else if (std::fabs(*m_Home - me.x) > 2.0f) move = *m_Home > me.x ? 1.0f : -1.0f;
     }
+    if (m_Goal == Goal::Win) move = KeepsOffDoors(me, move);
     // A missile seen coming: sprint out of its blast.
     const float missile = IncomingMissile(me);
     if (missile != 0) move = missile > 0 ? -1.0f : 1.0f;
@@ -283,7 +290,7 @@ void ScriptedPlayer::Update() {
     Key("Left Shift", missile != 0 || sprint);
     const float nearest = enemy ? std::fabs(enemy->GetTransform().Position().x - me.x) : 1e9f;
     const bool sheltered = covered && std::fabs(spot - me.x) <= 0.2f;
-    if (weapon && ReloadsNow(*weapon, nearest, sheltered)) Tap("R");
+    if (weapon && !JustSwapped() && ReloadsNow(*weapon, nearest, sheltered)) Tap("R");
     // Behind cover while reloading.
     Key("S", duck || (!m_TakeCover && reloading && move == 0));
     if (leapSide != 0 && !leapTapped) {
@@ -306,6 +313,7 @@ void ScriptedPlayer::Update() {
     static const Engine::Vector3 spots[] = {{3.0f, 1.2f, 0}, {2.0f, 3.0f, 0}, {5.0f, 2.2f, 0}, {1.2f, 0.4f, 0}};
     const Engine::Vector3 cursor = spots[m_CursorSpot];
     FireAt(me + Engine::Vector3{side * cursor.x, cursor.y, 0}, fire && !reloading);
+    ScriptedPlayerDebugDamage(*soldier, m_Clock, m_Clock >= m_NextReport);
     if (m_Clock >= m_NextReport) {
         m_NextReport = m_Clock + 5;
         Report(*soldier, enemy);

@@ -20,6 +20,7 @@
 
 namespace Tarvex {
 
+bool ApOff(const char* what);
 namespace {
 
 // A gun of this reach fires from beyond where riflemen stop to fire.
@@ -31,11 +32,14 @@ bool ScriptedPlayer::ReloadsNow(const WeaponBase& weapon, float enemyDistance, b
     if (weapon.Reloading() || weapon.CurrentAmmo() <= 0) return false;
     const int clip = weapon.CurrentAmmoInClip();
     if (clip == 0) return true;
-    // A magazine under a third is topped up while nobody is close, or from
-    // behind cover.
+    // While nobody is close, or from behind cover, a magazine under two
+    // thirds is topped up (a reload in the fight is where a soldier gets
+    // hurt most), and a gun fed shell by shell is filled.
     const int full = weapon.GetClipSize();
-    if (full <= 1 || clip * 3 > full) return false;
-    return sheltered || enemyDistance > m_FireDistance + 2;
+    if (full <= 1 || !(sheltered || enemyDistance > m_FireDistance + 2)) return false;
+    if (ApOff("topup")) return clip * 3 <= full;
+    if (weapon.WeaponReloadType() == WeaponReloadType::Insert) return clip < full;
+    return clip * 3 < full * 2;
 }
 
 int ScriptedPlayer::EnemiesNear(Engine::Vector3 at, float radius, bool& machine) const {
@@ -72,7 +76,7 @@ float ScriptedPlayer::ThreatPush(Engine::Vector3 at, float fireDistance, float m
         else roomRight = std::min(roomRight, dx);
         const auto* ai = dynamic_cast<const HumanoidAIController*>(u);
         if (!ai) continue;
-        const float reach = ai->ActualAttackDistance() + HumanoidAIController::EngagedReachSlack;
+        const float reach = ReachOf(*ai, at);
         if (reach + 1.0f >= fireDistance) continue;  // it outreaches the soldier: nothing to keep out of
         const float depth = reach + margin - std::fabs(dx);
         if (depth <= 0) continue;
