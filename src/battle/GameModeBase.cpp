@@ -253,6 +253,7 @@ void GameModeBase::ApplyGhostingPenalty() {
 
 void GameModeBase::GameClear() {
     if (m_GameOver) return;
+    if (InGameManager* manager = InGameManager::Instance()) manager->SettleCounters();
     if (Net::IsHost()) Net::Call(*this, "GameClear", Net::Target::Others);
     m_GameOver = true;
     m_Clear = true;
@@ -275,6 +276,7 @@ Engine::Routine GameModeBase::CoGameClear() {
 void GameModeBase::MissionFail(std::uint8_t serializedMissionFailureType) {
     if (m_GameOver) return;
     m_GameOver = true;
+    if (InGameManager* manager = InGameManager::Instance()) manager->SettleCounters();
     const auto type = static_cast<MissionFailureType>(serializedMissionFailureType);
     m_FailureType = type;
     if (InGameUIManager* ui = InGameUIManager::Instance()) ui->ShowNotifier("FF0000", GetMissionFailureText(type), 8, true);

@@ -55,6 +55,7 @@ ENGINE_REGISTER(InGameManager, Engine::Component) {
     c.Field("m_EnemyMask", &InGameManager::m_EnemyMask);
     c.Field("m_EnemyHealMask", &InGameManager::m_EnemyHealMask);
     c.Field("m_PauseView", &InGameManager::m_PauseView);
+    c.Remote("SyncSettledCounters", &InGameManager::SyncSettledCounters, Engine::CallPolicy::HostOnly);
 }
 
 namespace {

@@ -108,6 +108,19 @@ public:
     int CreditableSentryKills(int kills);
     int CarnageCount() const { return m_CarnageCount; }
     void SetCarnageCount(int value) { m_CarnageCount = value; }
+    // The battle is decided: the figures its result shows (the bodycount
+    // and the carnages) stand from the end of this frame on (the deciding
+    // kill's report still counts), and the host then sends them to the
+    // others, whatever their streams still carry; a guest's figures are the
+    // host's. SettleCountersNow settles at once (the end of the battle).
+    void SettleCounters();
+    void SettleCountersNow();
+    // How long (unscaled seconds) a guest's end waits for the host's figures.
+    static constexpr double HostCountersWait = 15;
+    bool CountersSettled() const { return m_CountersSettled; }
+    // Remote call "SyncSettledCounters" (host only): the host's figures at
+    // the battle's end, bounded here as its streams are.
+    void SyncSettledCounters(int bodycount, int carnage, int score);
 
     // Pause and play time.
     void PauseGame();
@@ -197,6 +210,9 @@ private:
     Engine::Routine CoResetDetectPause(float time);
     void CacheData(const PlayerData& profile);
     void ShowScore(std::uint8_t type, int score);
+    void TakeHostCounters(int bodycount, int carnage, int score);
+    Engine::Routine CoSettleCounters();
+    Engine::Routine CoGameOverWithHostCounters();
     void CheckKillAchievements(WeaponType weaponType, int kills);
     void RegisterSoldiers();
     void HandlePlayerLeft(int actorNumber);
@@ -232,6 +248,9 @@ private:
     bool m_MultiplayerControlsBound = false;
     bool m_GameOver = false;
     int m_Bodycount = 0;
+    bool m_CountersSettled = false;
+    bool m_SettlePending = false;
+    bool m_WaitingForHostCounters = false;
     std::set<int> m_EnemiesSeen;    // every enemy id that came onto this field
     std::set<int> m_EnemiesPresent; // the ids on the field at the last look
     std::set<int> m_KillsCredited;  // ids whose present life was credited

@@ -13,6 +13,8 @@
 #include "battle/InGameManager.h"
 #include "battle/Net.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 #include "engine/net/Network.h"
 #include "battle/StealthMode.h"
 #include "online/MultiplayerManager.h"
@@ -56,6 +58,16 @@ void InGameManager::GameOver() {
         Engine::Log::Warning("Game is already over.");
         return;
     }
+    // A guest's result shows the host's figures, which follow the host's
+    // end of the battle by a frame: it waits for them while the host is there.
+    if (!m_CountersSettled && Net::IsMultiplayer() && !Net::IsHost() && Engine::Network::InRoom()) {
+        if (!m_WaitingForHostCounters) {
+            m_WaitingForHostCounters = true;
+            StartRoutine(CoGameOverWithHostCounters());
+        }
+        return;
+    }
+    SettleCountersNow();
     m_GameOver = true;
     Guarded("the game-over listeners", [this] { m_OnGameOver.Invoke(); });
     const bool online = Net::IsMultiplayer();
@@ -95,6 +107,19 @@ void InGameManager::GameOver() {
         if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlayMusic(audio->GameResultMusic());
     });
     SceneLoader::LoadScene(ResultSceneName);
+}
+
+Engine::Routine InGameManager::CoGameOverWithHostCounters() {
+    // Bounded, so that a lost word never keeps a player in a finished battle.
+    const double until = Engine::Time::UnscaledTime() + HostCountersWait;
+    while (!m_CountersSettled && Net::IsMultiplayer() && !Net::IsHost() && Engine::Network::InRoom() &&
+           Engine::Time::UnscaledTime() < until)
+        co_await Engine::NextFrame{};
+    if (!m_CountersSettled) {
+        Engine::Log::Warning("GameOver: the host's figures did not come; the result shows this device's count.");
+        m_CountersSettled = true;
+    }
+    GameOver();
 }
 
 void InGameManager::GiveRewards() {

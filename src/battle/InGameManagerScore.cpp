@@ -11,6 +11,7 @@
 #include "characters/PlayerController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Runtime.h"
 #include "profile/PlayerData.h"
 #include "profile/PlayerDataManager.h"
@@ -46,7 +47,8 @@ void InGameManager::ShowScore(std::uint8_t type, int score) {
 void InGameManager::HandleKilledEnemy(int attackerViewID, int weaponViewID, WeaponType weaponType,
                                       const std::vector<int>& victims) {
     const int n = static_cast<int>(victims.size());
-    if (n <= 0) return;
+    // A kill after the battle is decided is not the battle's.
+    if (n <= 0 || m_CountersSettled) return;
     SetBodycount(SafeAdd(m_Bodycount, n));
     int gain = 10 * n;
     ShowScore(static_cast<std::uint8_t>(GotScoreType::Killed), 10 * n);
@@ -90,6 +92,7 @@ void InGameManager::HandleEnemyBodyAmputated(const std::string&) {
 }
 
 void InGameManager::IncreaseCarnageCount() {
+    if (m_CountersSettled) return;
     m_CarnageCount = SafeAdd(m_CarnageCount, 1);
     ShowScore(static_cast<std::uint8_t>(GotScoreType::Carnage), 15);
     SetScore(SafeAdd(m_Score, 15));
@@ -213,6 +216,12 @@ void InGameManager::OnStreamRead(Engine::NetworkStreamReader& stream) {
         Engine::Log::Error("InGameManager: rejected a counter update that is not three counts.");
         return;
     }
+    // Once the battle is decided the host's figures came with its end.
+    if (m_CountersSettled) return;
+    TakeHostCounters(bodycount, carnage, score);
+}
+
+void InGameManager::TakeHostCounters(int bodycount, int carnage, int score) {
     // The room's kills are the host's to count, but never more than the
     // enemies that came onto this field.
     if (Net::IsMultiplayer() && !Net::IsHost()) {
@@ -225,6 +234,35 @@ void InGameManager::OnStreamRead(Engine::NetworkStreamReader& stream) {
     SetBodycount(bodycount);
     m_CarnageCount = carnage;
     SetScore(score);
+}
+
+void InGameManager::SettleCounters() {
+    if (m_CountersSettled || m_SettlePending || !Net::IsHost()) return;
+    m_SettlePending = true;
+    StartRoutine(CoSettleCounters());
+}
+
+Engine::Routine InGameManager::CoSettleCounters() {
+    co_await Engine::WaitForEndOfFrame{};
+    SettleCountersNow();
+}
+
+void InGameManager::SettleCountersNow() {
+    if (m_CountersSettled || !Net::IsHost()) return;
+    m_CountersSettled = true;
+    if (Net::IsMultiplayer())
+        Net::Call(*this, "SyncSettledCounters", Net::Target::Others,
+                  {std::int32_t{m_Bodycount}, std::int32_t{m_CarnageCount}, std::int32_t{m_Score}});
+}
+
+void InGameManager::SyncSettledCounters(int bodycount, int carnage, int score) {
+    if (Net::IsHost() || m_CountersSettled) return;
+    if (bodycount < 0 || carnage < 0 || score < 0) {
+        Engine::Log::Error("InGameManager: rejected settled counters that are not three counts.");
+        return;
+    }
+    m_CountersSettled = true;
+    TakeHostCounters(bodycount, carnage, score);
 }
 
 }  // namespace Tarvex

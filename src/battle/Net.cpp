@@ -1,5 +1,7 @@
 #include "battle/Net.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/net/Network.h"
 #include "engine/net/NetworkPool.h"
@@ -30,6 +32,13 @@ Engine::CallTarget ToCallTarget(Target target) {
         case Target::Owner: return Engine::CallTarget::Owner;
     }
     return Engine::CallTarget::All;
+}
+
+// Whether the object is a part (not the root) of a networked spawn.
+bool InsideSpawn(const Engine::GameObject& object) {
+    for (const Engine::Transform* t = object.GetTransform().Parent(); t; t = t->Parent())
+        if (const Engine::NetworkView* v = ExistingView(t->GetGameObject()); v && v->IsInstantiated()) return true;
+    return false;
 }
 
 }  // namespace
@@ -68,6 +77,17 @@ bool IsMine(const Engine::GameObject& object) {
 Engine::NetworkView* ViewOf(const Engine::GameObject& object) {
     Engine::NetworkView* view = ExistingView(object);
     if (view && view->HasViewId()) return view;
+    // A part of a networked spawn has no view of its own on the other
+    // devices: a view added here would be unknown there, and the spawn,
+    // taken from the pool again, would carry one view more than theirs,
+    // so they would drop it.
+    if (!view && InsideSpawn(object)) {
+        static bool logged = false;
+        if (!std::exchange(logged, true))
+            Engine::Log::Warning(Engine::Str(object.Name(), ": a part of a networked spawn without a view of its own gets none "
+                                             "(further ones are refused silently)"));
+        return nullptr;
+    }
     EnsureSession();
     if (!view) view = const_cast<Engine::GameObject&>(object).AddComponent<Engine::NetworkView>();
     if (!view->AllocateViewId()) return nullptr;

@@ -44,11 +44,12 @@ int LocalActor();
 int OwnerActor(const Engine::GameObject& object);
 
 // The object's network view id; an object without a view gets one, owned
-// by the host. 0 when no id could be given.
+// by the host (as ViewOf). 0 when no id could be given.
 int ViewId(const Engine::GameObject& object);
 Engine::GameObject* FindObject(int viewId);
 // The object's network view, added and given an id when it has none; null
-// when no id could be given.
+// when no id could be given, and for a part of a networked spawn that has no
+// view of its own (the other devices would not know one added to it).
 Engine::NetworkView* ViewOf(const Engine::GameObject& object);
 
 // Runs a method registered with c.Remote on the same object on the target

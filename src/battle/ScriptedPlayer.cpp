@@ -186,7 +186,10 @@ void ScriptedPlayer::Update() {
     }
     float spot = 0;
     const bool covered = enemy && m_TakeCover && m_Goal == Goal::Win && CoverSpot(me, enemy->GetTransform().Position().x, spot);
-    if (hurt && m_Leaps && m_Clock >= m_NextLeap) {
+    // A horde of biters is fought its own way (ScriptedPlayerBiters.cpp).
+    BiterMoves biters;
+    const bool againstBiters = enemy && m_Goal == Goal::Win && !covered && FightsBiters(*soldier, hurt, biters);
+    if (hurt && m_Leaps && m_Clock >= m_NextLeap && !againstBiters) {
         if (!m_TakeCover) Tap("Space");
         else if (covered && std::fabs(spot - me.x) > 1.5f) leapSide = spot > me.x ? 1 : -1;
         m_NextLeap = m_Clock + 2.5f;
@@ -256,19 +259,31 @@ void ScriptedPlayer::Update() {
         if (!(covered && duck) && d > fireDistance && PickupInReach(me, m_PickupSearch, pickup) &&
             std::fabs(pickup - me.x) < d - 2)
             move = std::fabs(pickup - me.x) > 0.2f ? (pickup > me.x ? 1.0f : -1.0f) : 0.0f;
+<<<<<<< HEAD
         float grab = 0;
         if (!covered && m_Goal == Goal::Win && GrabsInFight(*soldier, e.x, fireDistance, grab)) {
             move = std::fabs(grab - me.x) > 0.2f ? (grab > me.x ? 1.0f : -1.0f) : 0.0f;
             duck = false;
         }
+=======
+        if (float lying = 0; !covered && BossWeaponToFetch(*soldier, fireDistance, lying))
+            move = std::fabs(lying - me.x) > 0.2f ? (lying > me.x ? 1.0f : -1.0f) : 0.0f;
+>>>>>>> main
         aim = e + Engine::Vector3{0, 1.1f, 0};
         fire = d <= fireDistance && !(covered && duck);
+        if (againstBiters) {
+            move = biters.move;
+            fire = biters.fire;
+            sprint = duck = false;
+            if (biters.leap != 0) leapSide = biters.leap;
+            aim = biters.target + Engine::Vector3{0, 1.1f, 0};
+        }
         WatchTarget(*enemy, fire && !reloading, dt);
         if (d <= 11 && m_Clock >= m_NextGrenade && !soldier->Grenades().empty() && GrenadeWorthIt(e)) {
             Engine::Input::InjectPointerMove(Engine::Input::MousePointerId, ScreenOf(aim));
             Tap("G");
             ++m_GrenadesThrown;
-            m_NextGrenade = m_Clock + m_GrenadeInterval;
+            m_NextGrenade = m_Clock + GrenadeInterval();
         }
     } else {
         // Nobody left: picks up what lies near, else goes back to where it
@@ -290,7 +305,11 @@ void ScriptedPlayer::Update() {
     Key("Left Shift", missile != 0 || sprint);
     const float nearest = enemy ? std::fabs(enemy->GetTransform().Position().x - me.x) : 1e9f;
     const bool sheltered = covered && std::fabs(spot - me.x) <= 0.2f;
+<<<<<<< HEAD
     if (weapon && !JustSwapped() && ReloadsNow(*weapon, nearest, sheltered)) Tap("R");
+=======
+    if (weapon && (ReloadsNow(*weapon, nearest, sheltered) || (againstBiters && biters.reload))) Tap("R");
+>>>>>>> main
     // Behind cover while reloading.
     Key("S", duck || (!m_TakeCover && reloading && move == 0));
     if (leapSide != 0 && !leapTapped) {

@@ -26,7 +26,8 @@ class WeaponBase;
 // sprints out of a falling missile's blast, throws grenades at groups,
 // waits where it began while no enemy is left,
 // heals, picks up weapons and boxes in reach, uses what it can interact
-// with and closes panels that open. With cover on, it fights from behind
+// with and closes panels that open. Against a horde of biters it gives way
+// while it fires (ScriptedPlayerBiters.cpp). With cover on, it fights from behind
 // the nearest obstacle that stands between it and the enemy and ducks
 // there while it reloads or is under fire.
 //
@@ -143,12 +144,45 @@ private:
     static constexpr float kGrabReach = 7.0f;
     static constexpr float kDoorReach = 3.0f, kLitDoorReach = 4.5f;
     float m_SwappedForClipAt = -10;
+    // Against biters (enemies that hurt only from arm's length): the
+    // frame's moves, when every enemy near is one (false leaves the frame
+    // to the ordinary fighting).
+    struct BiterMoves {
+        float move = 0;     // -1, 0, +1
+        bool fire = false;
+        float aimSide = 0;  // which side it fires to
+        Engine::Vector3 target{};  // the nearest biter on that side
+        int leap = 0;       // a side leap this frame toward -1 or +1
+        bool reload = false;  // tops the magazine up now
+    };
+    bool FightsBiters(const PlayerController& soldier, bool hurt, BiterMoves& out);
+    // Open ground from the soldier to the next wall or solid cover that way.
+    float RoomToWall(Engine::Vector3 me, float side) const;
+    // Against a boss (ScriptedPlayerBoss.cpp): the toughest enemy alive, if
+    // one is a boss; how often a gun staggers a unit of that resistance; and
+    // which of two guns it fights the boss with (none without a boss).
+    const BaseCharacterController* Boss() const;
+    static float StaggersPerSecond(const WeaponBase& weapon, int resistance);
+    std::optional<bool> BossWeaponChoice(const WeaponBase& current, const WeaponBase& next) const;
+    // A grenade thrown at this point would land on the boss.
+    bool GrenadeAtBoss(Engine::Vector3 target) const;
+    // A better gun to walk to in a boss fight (its x), false when none.
+    bool BossWeaponToFetch(const PlayerController& soldier, float fireDistance, float& x) const;
+    // In the mutation mode (ScriptedPlayerRounds.cpp): whether a rule of the
+    // wave's draw holds (a TRMMutation value; false in other modes), and the
+    // draw as the slot machine shows it, for the debug line.
+    bool RuleHolds(int rule) const;
+    std::string RoundReading() const;
+    // Seconds between grenades (sooner while they are not used up).
+    float GrenadeInterval() const;
     // A debug line (with --verbose) on how the fight stands.
     void Report(PlayerController& soldier, const BaseCharacterController* enemy) const;
 
     std::set<std::string> m_Held;
     // Where it began the fight (it waits there between waves).
     std::optional<float> m_Home;
+    // Against biters: the side it fires to (-1, +1; 0 none yet).
+    int m_BiterSide = 0;
     // The target it fires at, its health when it was last hurt, and how long
     // it has been fired at since; targets left for a while, with until when.
     Engine::Handle<BaseCharacterController> m_Target;

@@ -95,7 +95,7 @@ bool ScriptedPlayer::GrenadeWorthIt(Engine::Vector3 target) const {
     // A group of two or more, or a machine, within a blast's width.
     bool machine = false;
     const int n = EnemiesNear(target, 3.0f, machine);
-    return n >= 2 || machine;
+    return n >= 2 || machine || GrenadeAtBoss(target);
 }
 
 bool ScriptedPlayer::FallsBack(float health, float maxHealth, bool hasHealItems, float enemyDistance) const {
@@ -115,8 +115,9 @@ bool ScriptedPlayer::TakesLyingWeapon(const PlayerController& soldier) const {
     for (const Engine::Handle<WeaponBase>& h : m_Dropped)
         if (h.Get() == next) return false;
     const auto handgun = [](const WeaponBase& w) { return static_cast<int>(w.WeaponType()) <= 2; };
+    if (next->IsAmmoOut() || next->WeaponType() == WeaponType::HeavyWeapon) return current->IsAmmoOut();
+    if (const std::optional<bool> boss = BossWeaponChoice(*current, *next)) return *boss;
     if (current->IsAmmoOut()) return true;
-    if (next->IsAmmoOut() || next->WeaponType() == WeaponType::HeavyWeapon) return false;
     // Reach first: a gun that fires from beyond where riflemen stop to fire
     // is worth more than one that must come inside their reach (a shotgun
     // for a machine pistol is no gain).
@@ -192,7 +193,8 @@ void ScriptedPlayer::Report(PlayerController& soldier, const BaseCharacterContro
                                    soldier.HealItems().size(), " grenades ", soldier.Grenades().size(), " nearest ",
                                    enemy ? enemy->GetGameObject().Name() : "-", " at ", e.x, ",", e.y, " health ",
                                    enemy && enemy->GetGameObject().GetComponent<Health>() ? enemy->GetGameObject().GetComponent<Health>()->Value() : 0, " within 12: ", near, " in reach ", inReach, " its reach ", targetReach, " shots ", m_Shots, " kills ",
-                                   InGameManager::Instance() ? InGameManager::Instance()->Bodycount() : 0));
+                                   InGameManager::Instance() ? InGameManager::Instance()->Bodycount() : 0,
+                                   RoundReading()));
 }
 
 }  // namespace Tarvex

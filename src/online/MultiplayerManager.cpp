@@ -242,8 +242,13 @@ void MultiplayerManager::HandleSyncGame(const ValueList& content, int sender) {
     if (!IsOnlineMode(mode)) return DropEvent("SyncGame", sender, "not a mode of online play");
     GlobalData::GameMode = mode;
     GlobalData::Difficulty = difficulty;
-    // The match runs as the host set it up, whatever this device's menus last chose.
-    GlobalData::GameLength = GameLength::Standard;
+    // The match runs as the host set it up, whatever this device's menus last
+    // chose; only a wave defence keeps this device's endless choice, which
+    // stands its own upgrade and construction-level stalls (a length that pays
+    // as the standard one does).
+    const bool ownEndless = (mode == GameMode::WaveDefense || mode == GameMode::WaveDefenseZ) &&
+                            GlobalData::GameLength == GameLength::Infinite;
+    GlobalData::GameLength = ownEndless ? GameLength::Infinite : GameLength::Standard;
     GlobalData::GameSpawnSpeed = GameSpawnSpeed::Normal;
     S().m_SyncedGameMode = mode;
     CreateMultiplayerGameHistory();

@@ -10,8 +10,12 @@
 #include <thread>
 
 #include "battle/Net.h"
+#include "battle/InGameManager.h"
+#include "battle/CharacterUI.h"
+#include "characters/BaseCharacterController.h"
 #include "characters/PlayerController.h"
 #include "engine/net/Network.h"
+#include "engine/net/NetworkView.h"
 #include "modes/ArenaBattleTest.h"
 #include "modes/arena/Bodycount.h"
 #include "modes/arena/GunGame.h"
@@ -21,6 +25,7 @@
 #include "profile/PlayerDataManager.h"
 #include "support/RoomConnect.h"
 #include "support/ForkedDevice.h"
+#include "support/PacedTwoDevices.h"
 #include "support/PumpUntil.h"
 
 namespace {
@@ -38,6 +43,9 @@ struct DeviceRecord {
     std::int32_t shots = 0;        // trigger pulls of its scripted player
     std::int32_t phasesStarted = 0;
     std::int32_t soldiers = 0;     // the most soldiers that device had on its field at once
+    std::int32_t carnages = 0;     // the result's carnages, as that device saw them
+    std::int32_t muted = 0;        // the host's counters stopped streaming before the last kill
+    std::int32_t bodycountAtMute = -1;  // the host's room count then
 };
 
 // Every kill credited to the local player, by its weapon kind.
@@ -52,39 +60,16 @@ std::string DescribeRecord(const DeviceRecord& r) {
     return "result " + std::to_string(r.result) + " clear " + std::to_string(r.clear) + " kills " +
            std::to_string(r.modeKills) + "/" + std::to_string(r.totalToClear) + " room " + std::to_string(r.roomKills) +
            " own " + std::to_string(r.ownKills) + " shots " + std::to_string(r.shots) + " phases " +
-           std::to_string(r.phasesStarted) + " soldiers " + std::to_string(r.soldiers);
+           std::to_string(r.phasesStarted) + " soldiers " + std::to_string(r.soldiers) + " carnages " +
+           std::to_string(r.carnages) + " muted " + std::to_string(r.muted);
 }
 
 enum class End { Clear, Loss };
 
-class ArenaTwoDevices : public ArenaTest::ArenaBattle {
+class ArenaTwoDevices : public TestSupport::PacedTwoDevices<ArenaTest::ArenaBattle> {
 protected:
-    // The battles run in simulated time, at most kSpeedUp times faster than
-    // a device would play them; the room server's per-second allowances are
-    // raised to match (with room to spare), since it counts wall time.
-    static constexpr int kSpeedUp = 10;
-    static Tarvex::Rooms::ServerLimits FastLimits() {
-        Tarvex::Rooms::ServerLimits limits;
-        for (double* rate : {&limits.reliableBurst, &limits.reliablePerSecond, &limits.streamBurst,
-                             &limits.streamPerSecond})
-            *rate *= 2 * kSpeedUp;
-        return limits;
-    }
-    static void Frame() {
-        using Clock = std::chrono::steady_clock;
-        static Clock::time_point next = Clock::now();
-        Step(1, 1.0f / 30.0f);
-        next = std::max(next + std::chrono::microseconds(33333 / kSpeedUp), Clock::now() - std::chrono::milliseconds(50));
-        std::this_thread::sleep_until(next);
-    }
-    // Frames (with the network serviced) until done holds; on a loaded
-    // machine the wait also lasts a wall-clock grace period.
-    static bool Pump(const std::function<bool()>& done, int minFrames = 300) {
-        return Testing::PumpUntil(done, Frame, minFrames, std::chrono::microseconds(300), std::chrono::seconds(30));
-    }
-    static bool Connect(std::uint16_t port, const std::string& nick) {
-        return Testing::ConnectToLocalRooms(port, nick, [](const std::function<bool()>& done) { return Pump(done); });
-    }
+    // Set before the guest is forked, so both copies know it.
+    bool m_MuteCountersBeforeLastKill = false;
     // Plays the loaded battle to the result with the scripted player and
     // the network serviced between frames.
     // For the loss, the scripted player stops fighting once the device has
@@ -103,13 +88,25 @@ protected:
                 out.clear = m->Clear();
                 if (end == End::Loss && (m->Kills() >= 1 || !Tarvex::Net::IsHost()))
                     if (Tarvex::ScriptedPlayer* p = player.Get()) p->m_Enabled = false;
+                // The battle's counters stop streaming with one enemy left.
+                if (m_MuteCountersBeforeLastKill && Tarvex::Net::IsHost() && !out.muted &&
+                    m->Kills() == m->TotalKillToClear() - 1)
+                    if (Tarvex::InGameManager* manager = Tarvex::InGameManager::Instance())
+                        if (auto* view = manager->GetGameObject().GetComponent<Engine::NetworkView>()) {
+                            view->SetObserved({view});
+                            out.muted = 1;
+                            out.bodycountAtMute = manager->Bodycount();
+                        }
             }
             if (Tarvex::ScriptedPlayer* p = player.Get()) out.shots = p->Shots();
             out.soldiers = std::max(out.soldiers, static_cast<std::int32_t>(Tarvex::PlayerController::All().size()));
             Frame();
         }
         out.result = Engine::SceneManager::ActiveSceneName() == "GameResult";
-        if (out.result && Tarvex::GlobalData::GameResultData) out.roomKills = Tarvex::GlobalData::GameResultData->kills;
+        if (out.result && Tarvex::GlobalData::GameResultData) {
+            out.roomKills = Tarvex::GlobalData::GameResultData->kills;
+            out.carnages = Tarvex::GlobalData::GameResultData->carnages;
+        }
         out.ownKills = OwnKills() - killsBefore;
         return out;
     }
@@ -119,13 +116,7 @@ protected:
     // the end of its battle).
     template <class Mode>
     int Guest(Tarvex::GameMode gameMode, End end, TestSupport::ForkedDevice& host) {
-        const std::uint16_t port = host.ReadPort();
-        if (port == 0) return 9;
-        if (!Connect(port, "Bravo")) return 10;
-        if (!Pump([&] { return host.Receive() == 'R'; })) return 11;
-        Network::JoinRoom("Arena");
-        if (!Pump([] { return Network::InRoom(); })) return 12;
-        Tarvex::MultiplayerManager::SetPlayerID(1);
+        if (const int step = JoinHostsRoom(host, "Arena")) return step;
         Engine::Handle<Tarvex::ArenaModeBase> mode = Load<Mode>(gameMode);
         if (!mode) return 13;
         host.Send('L');
@@ -145,29 +136,12 @@ protected:
         ASSERT_TRUE(guest.Start([&](TestSupport::ForkedDevice& h) { return Guest<Mode>(gameMode, end, h); }));
         OnlineTest::RoomServerThread server(FastLimits());
         ASSERT_NE(server.Port(), 0);
-        guest.SendPort(server.Port());
-        ASSERT_TRUE(Connect(server.Port(), "Alpha"));
-        Network::CreateRoom("Arena", {});
-        ASSERT_TRUE(Pump([] { return Network::InRoom(); }));
-        Tarvex::MultiplayerManager::SetPlayerID(0);
-        guest.Send('R');
-        ASSERT_TRUE(Pump([] { return Network::PlayerList().size() == 2; }, 3000)) << "the guest did not join";
-        // As the loading screen does: what the guest's battle sends waits
-        // for this device's battle scene.
-        Network::SetMessageQueueRunning(false);
-        // The guest's scene is up before the host hands out the battle's ids.
-        ASSERT_TRUE(Pump([&] { return guest.Receive() == 'L'; }));
+        ASSERT_TRUE(OpenRoomForGuest(guest, server.Port(), "Arena"));
         Engine::Handle<Tarvex::ArenaModeBase> mode = Load<Mode>(gameMode);
         ASSERT_TRUE(mode);
         host = PlayOnline(mode, 600, end);
         // The guest goes on to its result while the server still runs.
-        ASSERT_TRUE(Testing::PumpUntil([&] { return guest.Exited(); }, Frame, 600, std::chrono::milliseconds(1),
-                                       std::chrono::seconds(120)))
-            << "the guest's battle did not end";
-        EXPECT_EQ(guest.ExitCode(), 0) << "the guest's battle";
-        EXPECT_TRUE(guest.ReadRecord(guestRecord)) << "the guest sent no record";
-        Network::Reset();
-        Tarvex::MultiplayerManager::ResetState();
+        EXPECT_TRUE(CollectGuest(guest, guestRecord));
     }
 
     // The battle reached the result on both devices, cleared or lost on both.
@@ -192,6 +166,7 @@ protected:
         ExpectBothEnded(host, guest, End::Clear);
         EXPECT_EQ(host.modeKills, host.totalToClear) << DescribeRecord(host);
         EXPECT_EQ(guest.roomKills, host.roomKills) << "host: " << DescribeRecord(host) << " guest: " << DescribeRecord(guest);
+        EXPECT_EQ(guest.carnages, host.carnages) << "host: " << DescribeRecord(host) << " guest: " << DescribeRecord(guest);
         EXPECT_GE(host.roomKills, 1);
         EXPECT_LE(host.roomKills, host.modeKills);
         EXPECT_GE(host.ownKills, 1) << DescribeRecord(host);
@@ -201,6 +176,28 @@ protected:
             << "host: " << DescribeRecord(host) << " guest: " << DescribeRecord(guest);
     }
 };
+
+// A unit's reload bar is a part of its spawn without a view of its own:
+// showing it adds none, so the unit taken from the pool again carries the
+// template's views alone, as every other device's copy does (one view more
+// and they would drop the spawn: an enemy they never see nor count).
+TEST_F(ArenaTwoDevices, AUnitShowingItsReloadKeepsTheViewsOfItsTemplate) {
+    ASSERT_TRUE(Load<Tarvex::Bodycount>(Tarvex::GameMode::Bodycount));
+    const auto views = [](Engine::GameObject* o) { return o->GetComponentsInChildren<Engine::NetworkView>(true).size(); };
+    Engine::GameObject* unit = Tarvex::Net::Instantiate("Enemy", {3, 1, 0}, Engine::Quaternion::Identity());
+    ASSERT_TRUE(unit);
+    const std::size_t template_views = views(unit);
+    auto* character = unit->GetComponent<Tarvex::BaseCharacterController>();
+    ASSERT_TRUE(character && character->CharacterUI());
+    character->CharacterUI()->DisplayReloadUI(1.5f);
+    EXPECT_EQ(views(unit), template_views);
+    EXPECT_EQ(Tarvex::Net::ViewId(character->CharacterUI()->GetGameObject()), 0);
+    Tarvex::Net::Destroy(unit);
+    Step(2);
+    Engine::GameObject* again = Tarvex::Net::Instantiate("Enemy", {3, 1, 0}, Engine::Quaternion::Identity());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(views(again), template_views);
+}
 
 // The co-op loss: both soldiers fall (the host's after a kill), the host
 // fails the battle for the room and both devices reach the result.
@@ -223,6 +220,19 @@ TEST_F(ArenaTwoDevices, BodycountIsClearedTogether) {
     PlayTogether<Tarvex::Bodycount>(Tarvex::GameMode::Bodycount, End::Clear, host, guest);
     ExpectClearedTogether(host, guest);
     EXPECT_EQ(host.totalToClear, 38);
+}
+
+// The host's battle counters stop streaming with one enemy left: the last
+// kill reaches the guest's result only with the battle's end, and both
+// results still show the same figures.
+TEST_F(ArenaTwoDevices, TheGuestsResultCountsTheLastKillThatNoStreamCarried) {
+    m_MuteCountersBeforeLastKill = true;
+    DeviceRecord host, guest;
+    PlayTogether<Tarvex::Bodycount>(Tarvex::GameMode::Bodycount, End::Clear, host, guest);
+    EXPECT_EQ(host.muted, 1) << DescribeRecord(host);
+    ExpectClearedTogether(host, guest);
+    // Kills came after the counters' last stream.
+    EXPECT_GT(host.roomKills, host.bodycountAtMute) << DescribeRecord(host);
 }
 
 TEST_F(ArenaTwoDevices, GunGameIsClearedTogetherThroughEveryPhase) {

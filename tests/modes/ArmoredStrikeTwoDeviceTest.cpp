@@ -29,6 +29,7 @@
 #include "online/MultiplayerManager.h"
 #include "online/TwoDevices.h"
 #include "support/ForkedDevice.h"
+#include "support/PacedTwoDevices.h"
 #include "support/PumpUntil.h"
 #include "support/RoomConnect.h"
 
@@ -102,29 +103,8 @@ int ActiveBoxes() {
     return n;
 }
 
-class ArmoredStrikeTwoDevices : public ArenaTest::ArenaBattle {
+class ArmoredStrikeTwoDevices : public TestSupport::PacedTwoDevices<ArenaTest::ArenaBattle> {
 protected:
-    static constexpr int kSpeedUp = 10;
-    static Tarvex::Rooms::ServerLimits FastLimits() {
-        Tarvex::Rooms::ServerLimits limits;
-        for (double* rate : {&limits.reliableBurst, &limits.reliablePerSecond, &limits.streamBurst,
-                             &limits.streamPerSecond})
-            *rate *= 2 * kSpeedUp;
-        return limits;
-    }
-    static void Frame() {
-        using Clock = std::chrono::steady_clock;
-        static Clock::time_point next = Clock::now();
-        Step(1, 1.0f / 30.0f);
-        next = std::max(next + std::chrono::microseconds(33333 / kSpeedUp), Clock::now() - std::chrono::milliseconds(50));
-        std::this_thread::sleep_until(next);
-    }
-    static bool Pump(const std::function<bool()>& done, int minFrames = 300) {
-        return Testing::PumpUntil(done, Frame, minFrames, std::chrono::microseconds(300), std::chrono::seconds(30));
-    }
-    static bool Connect(std::uint16_t port, const std::string& nick) {
-        return Testing::ConnectToLocalRooms(port, nick, [](const std::function<bool()>& done) { return Pump(done); });
-    }
     // Plays the loaded battle to the result; both soldiers take no damage
     // but the guest's one fall.
     DeviceRecord PlayOnline(Engine::Handle<ArmoredStrike> handle, End end) {
@@ -219,13 +199,7 @@ protected:
         return out;
     }
     int Guest(End end, TestSupport::ForkedDevice& host) {
-        const std::uint16_t port = host.ReadPort();
-        if (port == 0) return 9;
-        if (!Connect(port, "Bravo")) return 10;
-        if (!Pump([&] { return host.Receive() == 'R'; })) return 11;
-        Network::JoinRoom("Tickets");
-        if (!Pump([] { return Network::InRoom(); })) return 12;
-        Tarvex::MultiplayerManager::SetPlayerID(1);
+        if (const int step = JoinHostsRoom(host, "Tickets")) return step;
         Engine::Handle<ArmoredStrike> mode(Load<ArmoredStrike>(Tarvex::GameMode::ArmoredStrike));
         if (!mode) return 13;
         host.Send('L');
@@ -238,25 +212,11 @@ protected:
         ASSERT_TRUE(guest.Start([&](TestSupport::ForkedDevice& h) { return Guest(end, h); }));
         OnlineTest::RoomServerThread server(FastLimits());
         ASSERT_NE(server.Port(), 0);
-        guest.SendPort(server.Port());
-        ASSERT_TRUE(Connect(server.Port(), "Alpha"));
-        Network::CreateRoom("Tickets", {});
-        ASSERT_TRUE(Pump([] { return Network::InRoom(); }));
-        Tarvex::MultiplayerManager::SetPlayerID(0);
-        guest.Send('R');
-        ASSERT_TRUE(Pump([] { return Network::PlayerList().size() == 2; }, 3000)) << "the guest did not join";
-        Network::SetMessageQueueRunning(false);
-        ASSERT_TRUE(Pump([&] { return guest.Receive() == 'L'; }));
+        ASSERT_TRUE(OpenRoomForGuest(guest, server.Port(), "Tickets"));
         Engine::Handle<ArmoredStrike> mode(Load<ArmoredStrike>(Tarvex::GameMode::ArmoredStrike));
         ASSERT_TRUE(mode);
         host = PlayOnline(mode, end);
-        ASSERT_TRUE(Testing::PumpUntil([&] { return guest.Exited(); }, Frame, 600, std::chrono::milliseconds(1),
-                                       std::chrono::seconds(120)))
-            << "the guest's battle did not end";
-        EXPECT_EQ(guest.ExitCode(), 0) << "the guest's battle";
-        EXPECT_TRUE(guest.ReadRecord(guestRecord)) << "the guest sent no record";
-        Network::Reset();
-        Tarvex::MultiplayerManager::ResetState();
+        EXPECT_TRUE(CollectGuest(guest, guestRecord));
     }
 };
 

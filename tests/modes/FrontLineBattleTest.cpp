@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -52,7 +53,10 @@ protected:
                     m_Purchases = course->Purchases();
                     m_Tabs = course->TabsClicked();
                 }
-                if (Tarvex::WarShopManager* shop = Tarvex::WarShopManager::Instance()) m_Sold = shop->Sold();
+                if (Tarvex::WarShopManager* shop = Tarvex::WarShopManager::Instance()) {
+                    m_Sold = shop->Sold();
+                    m_Vehicles = std::max(m_Vehicles, shop->CurrentHMGV() + shop->CurrentLightGunShip());
+                }
                 m_Clear = m->Clear();
                 m_LostByDeath = m->LostByPlayerDeath();
             }
@@ -66,6 +70,8 @@ protected:
     Engine::Handle<Tarvex::ScriptedPlayer> m_Player;
     std::vector<int> m_Order;
     int m_Purchases = 0, m_Tabs = 0, m_Sold = 0;
+    // The most allied machines of the shop out at once.
+    int m_Vehicles = 0;
     bool m_Clear = false, m_LostByDeath = false;
 };
 
@@ -86,14 +92,24 @@ TEST_F(FrontLineBattle, TheScriptedPlayerTakesEveryPointInOrderUsingTheShopAndCl
     EXPECT_EQ(m_Purchases, m_Sold);
 }
 
-// Not yet decided for the scripted player: the horde holds it at the fifth point.
-TEST_F(FrontLineBattle, DISABLED_FrontLineZIsTakenTheSameWay) {
+// Against the horde the course sends machines first: a gun truck down the
+// row and a gunship over it.
+TEST_F(FrontLineBattle, FrontLineZIsTakenTheSameWay) {
     Tarvex::FrontLineZ* mode = Start<Tarvex::FrontLineZ>("FrontLineZ", Tarvex::GameMode::FrontLineZ);
     ASSERT_TRUE(mode);
-    EXPECT_FLOAT_EQ(mode->m_MiniBossSetup.HP, 6000);
-    PlayThrough(mode, 1500);
+    // The authored giant: above the strongest zombie's 2,400.
+    EXPECT_FLOAT_EQ(mode->m_MiniBossSetup.HP, 3000);
+    const int points = static_cast<int>(mode->Points().size());
+    ASSERT_GE(points, 6);
+    PlayThrough(mode, 900);
+    EXPECT_FALSE(m_LostByDeath);
     EXPECT_TRUE(m_Clear);
-    EXPECT_EQ(static_cast<int>(m_Order.size()), static_cast<int>(mode->Points().size()));
+    EXPECT_TRUE(AtResultOrMenu());
+    ASSERT_EQ(static_cast<int>(m_Order.size()), points);
+    for (int i = 0; i < points; ++i) EXPECT_EQ(m_Order[i], i);
+    EXPECT_GE(m_Purchases, 2);
+    EXPECT_EQ(m_Purchases, m_Sold);
+    EXPECT_GE(m_Vehicles, 1);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "online/MultiplayerManager.h"
 #include "online/TwoDevices.h"
 #include "support/ForkedDevice.h"
+#include "support/PacedTwoDevices.h"
 #include "support/PumpUntil.h"
 #include "support/RoomConnect.h"
 
@@ -62,29 +63,8 @@ std::string DescribeFront(const FrontRecord& r) {
            std::to_string(r.walkerPeak);
 }
 
-class FrontLineTwoDevices : public ArenaTest::ArenaBattle {
+class FrontLineTwoDevices : public TestSupport::PacedTwoDevices<ArenaTest::ArenaBattle> {
 protected:
-    static constexpr int kSpeedUp = 10;
-    static Tarvex::Rooms::ServerLimits FastLimits() {
-        Tarvex::Rooms::ServerLimits limits;
-        for (double* rate : {&limits.reliableBurst, &limits.reliablePerSecond, &limits.streamBurst,
-                             &limits.streamPerSecond})
-            *rate *= 2 * kSpeedUp;
-        return limits;
-    }
-    static void Frame() {
-        using Clock = std::chrono::steady_clock;
-        static Clock::time_point next = Clock::now();
-        Step(1, 1.0f / 30.0f);
-        next = std::max(next + std::chrono::microseconds(33333 / kSpeedUp), Clock::now() - std::chrono::milliseconds(50));
-        std::this_thread::sleep_until(next);
-    }
-    static bool Pump(const std::function<bool()>& done, int minFrames = 300) {
-        return Testing::PumpUntil(done, Frame, minFrames, std::chrono::microseconds(300), std::chrono::seconds(30));
-    }
-    static bool Connect(std::uint16_t port, const std::string& nick) {
-        return Testing::ConnectToLocalRooms(port, nick, [](const std::function<bool()>& done) { return Pump(done); });
-    }
     static int GrenadeBoxesShown(std::map<const Tarvex::ItemBox*, bool>& wasActive) {
         int fresh = 0;
         for (const Tarvex::ItemBox* box : Engine::Runtime::Get().FindObjectsOfType<Tarvex::ItemBox>()) {
@@ -185,13 +165,7 @@ protected:
         return out;
     }
     int Guest(TestSupport::ForkedDevice& host) {
-        const std::uint16_t port = host.ReadPort();
-        if (port == 0) return 9;
-        if (!Connect(port, "Bravo")) return 10;
-        if (!Pump([&] { return host.Receive() == 'R'; })) return 11;
-        Network::JoinRoom("Front");
-        if (!Pump([] { return Network::InRoom(); })) return 12;
-        Tarvex::MultiplayerManager::SetPlayerID(1);
+        if (const int step = JoinHostsRoom(host, "Front")) return step;
         Engine::Handle<Tarvex::WarfareModeBase> mode(Load<Tarvex::FrontLine>(Tarvex::GameMode::FrontLine));
         if (!mode) return 13;
         host.Send('L');
@@ -206,26 +180,12 @@ TEST_F(FrontLineTwoDevices, TheHostsPurchasesReachTheGuestsSoldierAndBothFallTog
     ASSERT_TRUE(guest.Start([&](TestSupport::ForkedDevice& h) { return Guest(h); }));
     OnlineTest::RoomServerThread server(FastLimits());
     ASSERT_NE(server.Port(), 0);
-    guest.SendPort(server.Port());
-    ASSERT_TRUE(Connect(server.Port(), "Alpha"));
-    Network::CreateRoom("Front", {});
-    ASSERT_TRUE(Pump([] { return Network::InRoom(); }));
-    Tarvex::MultiplayerManager::SetPlayerID(0);
-    guest.Send('R');
-    ASSERT_TRUE(Pump([] { return Network::PlayerList().size() == 2; }, 3000)) << "the guest did not join";
-    Network::SetMessageQueueRunning(false);
-    ASSERT_TRUE(Pump([&] { return guest.Receive() == 'L'; }));
+    ASSERT_TRUE(OpenRoomForGuest(guest, server.Port(), "Front"));
     Engine::Handle<Tarvex::WarfareModeBase> mode(Load<Tarvex::FrontLine>(Tarvex::GameMode::FrontLine));
     ASSERT_TRUE(mode);
     const FrontRecord host = PlayOnline(mode, guest);
     FrontRecord g;
-    ASSERT_TRUE(Testing::PumpUntil([&] { return guest.Exited(); }, Frame, 600, std::chrono::milliseconds(1),
-                                   std::chrono::seconds(120)))
-        << "the guest's battle did not end";
-    EXPECT_EQ(guest.ExitCode(), 0) << "the guest's battle";
-    ASSERT_TRUE(guest.ReadRecord(g)) << "the guest sent no record";
-    Network::Reset();
-    Tarvex::MultiplayerManager::ResetState();
+    ASSERT_TRUE(CollectGuest(guest, g));
     std::printf("walking enemy on the guest: at most %d updates in a battle second (host: %s)\n", g.walkerPeak,
                 DescribeFront(host).c_str());
     RecordProperty("guestWalkerUpdatesPerBattleSecondPeak", std::to_string(g.walkerPeak));

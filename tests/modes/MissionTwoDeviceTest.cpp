@@ -10,9 +10,13 @@
 #include <string>
 #include <thread>
 
+#include "app/GlobalData.h"
+#include "app/WeaponType.h"
+#include "battle/InGameManager.h"
 #include "battle/Net.h"
 #include "characters/Health.h"
 #include "characters/PlayerController.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/net/Network.h"
 #include "modes/ArenaBattleTest.h"
@@ -24,6 +28,7 @@
 #include "profile/PlayerDataManager.h"
 #include "support/RoomConnect.h"
 #include "support/ForkedDevice.h"
+#include "support/PacedTwoDevices.h"
 #include "support/PumpUntil.h"
 
 namespace {
@@ -50,10 +55,13 @@ struct DeviceRecord {
     std::int32_t bossesBeforeBomb = -1;  // the host's mini bosses just before the bomb point is reached
     std::int32_t atBomb = 0;          // that device's soldier stood at the bomb point
     std::int32_t following = 0;       // the host's pilot follows a soldier
-    std::int32_t reinforcementsEarly = -1;  // the host's reinforcement flights before any was due
+    std::int32_t forgedFlight = 0;    // the host's reinforcement flight landed where the guest's forged one named
     std::int32_t forgedBoxes = 0;     // the host dropped the guest's forged count of boxes
     std::int32_t earlyEscape = 0;     // the host's aircraft landed before anyone called it
     std::int32_t boarded = 0;         // the guest's soldier boarded
+    std::int32_t bombAt = -1;         // battle frame (from the drop) that device's soldier went to the bomb point
+    std::int32_t killed = 0;          // the host's soldier killed an enemy before the falls
+    std::int32_t roomKills = -1;      // the result's kills, as that device saw them
 };
 
 std::string DescribeRecord(const DeviceRecord& r) {
@@ -61,7 +69,9 @@ std::string DescribeRecord(const DeviceRecord& r) {
            std::to_string(r.failure) + " kills " + std::to_string(r.kills) + " bosses " + std::to_string(r.bosses) +
            " charges " + std::to_string(r.charges) + " pilots " + std::to_string(r.pilots) + " escaped " +
            std::to_string(r.escaped) + " soldiers " + std::to_string(r.soldiers) + " respawn " +
-           std::to_string(r.respawnTenths) + " partnerStood " + std::to_string(r.partnerStood);
+           std::to_string(r.respawnTenths) + " partnerStood " + std::to_string(r.partnerStood) + " room " +
+           std::to_string(r.roomKills) + " killed " + std::to_string(r.killed) + " boarded " +
+           std::to_string(r.boarded);
 }
 
 // GuestLeaves: the host's soldier stands in the open until it falls; the
@@ -72,28 +82,23 @@ std::string DescribeRecord(const DeviceRecord& r) {
 // trigger to trigger (the guest alone to the mission's finds).
 enum class End { Clear, Loss, GuestLeaves, Respawn, Triggers };
 
-class MissionTwoDevices : public ArenaTest::ArenaBattle {
+class MissionTwoDevices : public TestSupport::PacedTwoDevices<ArenaTest::ArenaBattle> {
 protected:
-    static constexpr int kSpeedUp = 10;
-    static Tarvex::Rooms::ServerLimits FastLimits() {
-        Tarvex::Rooms::ServerLimits limits;
-        for (double* rate : {&limits.reliableBurst, &limits.reliablePerSecond, &limits.streamBurst,
-                             &limits.streamPerSecond})
-            *rate *= 2 * kSpeedUp;
-        return limits;
+    // The other device's end of the pipe, while a battle is played: in the
+    // trigger runs the host tells the guest what its own battle has reached
+    // (one byte each, once), and the guest's steps wait for that word.
+    TestSupport::ForkedDevice* m_Link = nullptr;
+    std::string m_Told, m_Heard;
+    int m_Step = 0;
+    int m_PilotSeenAt = -1;
+    void Tell(char notice) {
+        if (!m_Link || m_Told.find(notice) != std::string::npos) return;
+        m_Link->Send(static_cast<unsigned char>(notice));
+        m_Told += notice;
     }
-    static void Frame() {
-        using Clock = std::chrono::steady_clock;
-        static Clock::time_point next = Clock::now();
-        Step(1, 1.0f / 30.0f);
-        next = std::max(next + std::chrono::microseconds(33333 / kSpeedUp), Clock::now() - std::chrono::milliseconds(50));
-        std::this_thread::sleep_until(next);
-    }
-    static bool Pump(const std::function<bool()>& done, int minFrames = 300) {
-        return Testing::PumpUntil(done, Frame, minFrames, std::chrono::microseconds(300), std::chrono::seconds(30));
-    }
-    static bool Connect(std::uint16_t port, const std::string& nick) {
-        return Testing::ConnectToLocalRooms(port, nick, [](const std::function<bool()>& done) { return Pump(done); });
+    bool Heard(char notice) {
+        for (int c; m_Link && (c = m_Link->Receive()) >= 0;) m_Heard += static_cast<char>(c);
+        return m_Heard.find(notice) != std::string::npos;
     }
     // Plays the loaded battle to the result with the scripted player (for
     // the loss, one that stands in the open after a kill).
@@ -104,6 +109,7 @@ protected:
         if (end == End::Loss || end == End::Respawn || (end == End::GuestLeaves && Tarvex::Net::IsHost()))
             if (Tarvex::ScriptedPlayer* p = player.Get()) p->m_Goal = Tarvex::ScriptedPlayer::Goal::Lose;
         DeviceRecord out;
+        m_Told.clear(), m_Heard.clear(), m_Step = 0, m_PilotSeenAt = -1;
         int respawnStage = 0;
         double stageAt = 0;
         int startFrame = -1;
@@ -167,6 +173,7 @@ protected:
             Frame();
         }
         out.result = Engine::SceneManager::ActiveSceneName() == "GameResult";
+        if (out.result && Tarvex::GlobalData::GameResultData) out.roomKills = Tarvex::GlobalData::GameResultData->kills;
         return out;
     }
     static void Fall(Tarvex::PlayerController& soldier) {
@@ -182,26 +189,62 @@ protected:
         return own;
     }
     // The train, one frame: a few seconds after the drop the guest steps
-    // into the first mini-boss trigger; later both step into the bomb point
-    // on the same battle second; then both fall.
-    static void TrainTriggerStep(Tarvex::TrainAssault& train, int frame, int& startFrame, DeviceRecord& out) {
+    // into the first mini-boss trigger; once the host has the guest's boss,
+    // both step into the bomb point at once (the host tells the guest when);
+    // once the charge is planted the host's soldier kills an enemy, so that
+    // the battle has a kill to reward, and then both fall.
+    void TrainTriggerStep(Tarvex::TrainAssault& train, int frame, int& startFrame, DeviceRecord& out) {
         if (startFrame < 0 && train.Dropped() && Tarvex::PlayerController::All().size() == 2) startFrame = frame;
         Tarvex::PlayerController* own = Whole();
         if (startFrame < 0 || !own) return;
         const int t = frame - startFrame;
-        if (t == 30 * 3 && !Tarvex::Net::IsHost() && !train.MiniBossAreas().empty())
+        const bool host = Tarvex::Net::IsHost();
+        if (t == 30 * 3 && !host && !train.MiniBossAreas().empty())
             own->Teleport(Middle(train.MiniBossAreas()[0]));
-        if (t == 30 * 12 - 1) out.bossesBeforeBomb = train.MiniBossesSpawned();
-        if (t == 30 * 12) own->Teleport(Middle(train.BombArea()));
-        if (t > 30 * 12 && t < 30 * 13 && train.BombArea().Near(own->GetTransform().Position(), 1)) out.atBomb = 1;
-        if (t >= 30 * 20 && !own->Dead()) Fall(*own);
+        if (out.bombAt < 0 && (host ? t >= 30 * 6 && train.MiniBossesSpawned() >= 1 : Heard('B'))) {
+            if (host) {
+                out.bossesBeforeBomb = train.MiniBossesSpawned();
+                Tell('B');
+            }
+            own->Teleport(Middle(train.BombArea()));
+            out.bombAt = t;
+        }
+        if (out.bombAt >= 0 && t > out.bombAt && t < out.bombAt + 30 && train.BombArea().Near(own->GetTransform().Position(), 1))
+            out.atBomb = 1;
+        if (out.bombAt < 0 || train.ChargesPlanted() < 1) return;
+        if (host) {
+            if (!out.killed && t >= out.bombAt + 30 * 2 && KillAnEnemy(*own)) out.killed = t;
+            if (out.killed && t >= out.killed + 30 && !own->Dead()) {
+                Tell('F');
+                Fall(*own);
+            }
+        } else if (Heard('F') && !own->Dead()) {
+            Fall(*own);
+        }
     }
+    // The host's soldier kills a living enemy, reported as its rifle's kill.
+    static bool KillAnEnemy(Tarvex::PlayerController& soldier) {
+        for (Tarvex::BaseCharacterController* unit : Engine::Runtime::Get().FindObjectsOfType<Tarvex::BaseCharacterController>()) {
+            if (unit->UnitTeam() != Tarvex::UnitTeam::Enemy || !unit->Health() || unit->Health()->Dead()) continue;
+            unit->Health()->TakeDamage(0, 0, 1e7f, 0, 0, 0);
+            if (!unit->Health()->Dead()) continue;
+            if (Tarvex::InGameManager* manager = Tarvex::InGameManager::Instance())
+                manager->OnKilledEnemy().Invoke(Tarvex::Net::ViewId(soldier.GetGameObject()), 0,
+                                                Tarvex::WeaponType::AssaultRifle, {Tarvex::Net::ViewId(unit->GetGameObject())});
+            return true;
+        }
+        return false;
+    }
+    // Where the guest's forged reinforcement flight would land: far from
+    // the host's soldier, under whom the due flights land.
+    static Engine::Vector3 ForgedFlightSpot(const Tarvex::PilotRescue& rescue) { return Middle(rescue.PilotSpawnArea()); }
     // The pilot rescue, one frame: the guest first sends the host's calls
     // (an extraction, a reinforcement flight, a drop of 17 boxes), then finds
-    // the pilot, takes him along, calls the aircraft once the forged
-    // extraction would have brought it, and boards it; the host's soldier
-    // stays at the start.
-    static void RescueTriggerStep(Tarvex::PilotRescue& rescue, int frame, int& startFrame, DeviceRecord& out) {
+    // the pilot, takes him along once he stands on its field, calls the
+    // aircraft once the host tells it that the forged extraction would have
+    // brought it by then, and boards it once the aircraft stands on both
+    // devices; the host's soldier stays at the start.
+    void RescueTriggerStep(Tarvex::PilotRescue& rescue, int frame, int& startFrame, DeviceRecord& out) {
         if (startFrame < 0 && rescue.Started() && Tarvex::PlayerController::All().size() == 2) startFrame = frame;
         Tarvex::PlayerController* own = Whole();
         if (startFrame < 0 || !own) return;
@@ -209,28 +252,57 @@ protected:
         if (Tarvex::Net::IsHost()) {
             if (Tarvex::BaseCharacterController* pilot = rescue.Pilot(); pilot && pilot->Health())
                 pilot->Health()->SetDamageFactor(0);
-            if (t == 30 * 8) out.reinforcementsEarly = rescue.Reinforcements();
+            if (Engine::GameObject* helo = rescue.m_ReinforcementHelo; helo && helo->ActiveInHierarchy() &&
+                std::fabs(helo->GetTransform().Position().x - ForgedFlightSpot(rescue).x) < 2)
+                out.forgedFlight = 1;
             if (rescue.LastAmmoBoxCount() == 17) out.forgedBoxes = 1;
             if (rescue.EscapeAvailable() && !rescue.EscapeHeloComing()) out.earlyEscape = 1;
             if (rescue.FinalAssault() && rescue.Pilot()) out.following = 1;
+            // The guest's calls come in the order sent: by its pilot call
+            // the forged ones were here; the forged extraction would have
+            // landed the aircraft within its hold and a few seconds.
+            if (m_PilotSeenAt < 0 && rescue.PilotsSpawned() >= 1) m_PilotSeenAt = t;
+            const int forgedLanding = 30 * (Tarvex::PilotRescue::GetHoldTime(Tarvex::GlobalData::Difficulty) + 12);
+            if (m_PilotSeenAt >= 0 && t - m_PilotSeenAt > forgedLanding) Tell('T');
+            if (rescue.EscapeAvailable()) Tell('X');
             return;
         }
         using Tarvex::Net::Target;
-        if (t == 30 * 3) {
-            const Engine::Vector3 at = own->GetTransform().Position();
-            Tarvex::Net::Call(rescue, "StartExtractionPhase", Target::Others);
-            Tarvex::Net::Call(rescue, "SpawnReinforcementHelo", Target::Others, {at});
-            Tarvex::Net::Call(rescue, "CreateSupplies", Target::Others, {at, std::int32_t{17}});
-            out.forged = 1;
+        switch (m_Step) {
+            case 0:
+                if (t < 30 * 3) return;
+                Tarvex::Net::Call(rescue, "StartExtractionPhase", Target::Others);
+                Tarvex::Net::Call(rescue, "SpawnReinforcementHelo", Target::Others, {ForgedFlightSpot(rescue)});
+                Tarvex::Net::Call(rescue, "CreateSupplies", Target::Others, {own->GetTransform().Position(), std::int32_t{17}});
+                out.forged = 1;
+                break;
+            case 1: own->Teleport(Middle(rescue.PilotSpawnArea())); break;
+            case 2:
+                if (!PilotOnField(rescue)) return;
+                own->Teleport(Middle(rescue.PilotFollowArea()));
+                break;
+            case 3:
+                if (!Heard('T')) return;
+                own->Teleport(Middle(rescue.CallExtractionArea()));
+                break;
+            case 4:
+                if (!rescue.EscapeAvailable() || !Heard('X')) return;
+                own->Teleport(Middle(rescue.EscapeArea()));
+                out.boarded = 1;
+                break;
+            default: return;
         }
-        if (t == 30 * 5) own->Teleport(Middle(rescue.PilotSpawnArea()));
-        if (t == 30 * 9) own->Teleport(Middle(rescue.PilotFollowArea()));
-        // The forged extraction would have landed the aircraft by then.
-        if (t == 30 * 70) own->Teleport(Middle(rescue.CallExtractionArea()));
-        if (t > 30 * 70 && !out.boarded && rescue.EscapeAvailable()) {
-            own->Teleport(Middle(rescue.EscapeArea()));
-            out.boarded = 1;
-        }
+        ++m_Step;
+    }
+    // The host's pilot stands on this device's field: a living ally at his
+    // trigger (the squad follows the host's soldier at the start).
+    static bool PilotOnField(const Tarvex::PilotRescue& rescue) {
+        for (Tarvex::BaseCharacterController* unit : Engine::Runtime::Get().FindObjectsOfType<Tarvex::BaseCharacterController>())
+            if (unit->UnitTeam() == Tarvex::UnitTeam::Ally && !dynamic_cast<Tarvex::PlayerController*>(unit) &&
+                unit->Health() && !unit->Health()->Dead() &&
+                rescue.PilotFollowArea().Near(unit->GetTransform().Position(), Tarvex::MissionModeBase::TriggerReach))
+                return true;
+        return false;
     }
     // The respawn run, one frame: no enemy ever hurts either soldier; the
     // falls are the test's own.
@@ -279,17 +351,14 @@ protected:
     }
     template <class Mode>
     int Guest(Tarvex::GameMode gameMode, End end, TestSupport::ForkedDevice& host) {
-        const std::uint16_t port = host.ReadPort();
-        if (port == 0) return 9;
-        if (!Connect(port, "Bravo")) return 10;
-        if (!Pump([&] { return host.Receive() == 'R'; })) return 11;
-        Network::JoinRoom("Mission");
-        if (!Pump([] { return Network::InRoom(); })) return 12;
-        Tarvex::MultiplayerManager::SetPlayerID(1);
+        if (const int step = JoinHostsRoom(host, "Mission")) return step;
         Engine::Handle<Tarvex::GameModeBase> mode(Load<Mode>(gameMode));
         if (!mode) return 13;
         host.Send('L');
-        host.SendRecord(PlayOnline(mode, 900, end));
+        m_Link = &host;
+        const DeviceRecord record = PlayOnline(mode, 900, end);
+        m_Link = nullptr;
+        host.SendRecord(record);
         return 0;
     }
     template <class Mode>
@@ -300,25 +369,13 @@ protected:
         ASSERT_TRUE(guest.Start([&](TestSupport::ForkedDevice& h) { return Guest<Mode>(gameMode, end, h); }));
         OnlineTest::RoomServerThread server(FastLimits());
         ASSERT_NE(server.Port(), 0);
-        guest.SendPort(server.Port());
-        ASSERT_TRUE(Connect(server.Port(), "Alpha"));
-        Network::CreateRoom("Mission", {});
-        ASSERT_TRUE(Pump([] { return Network::InRoom(); }));
-        Tarvex::MultiplayerManager::SetPlayerID(0);
-        guest.Send('R');
-        ASSERT_TRUE(Pump([] { return Network::PlayerList().size() == 2; }, 3000)) << "the guest did not join";
-        Network::SetMessageQueueRunning(false);
-        ASSERT_TRUE(Pump([&] { return guest.Receive() == 'L'; }));
+        ASSERT_TRUE(OpenRoomForGuest(guest, server.Port(), "Mission"));
         Engine::Handle<Tarvex::GameModeBase> mode(Load<Mode>(gameMode));
         ASSERT_TRUE(mode);
+        m_Link = &guest;
         host = PlayOnline(mode, 900, end);
-        ASSERT_TRUE(Testing::PumpUntil([&] { return guest.Exited(); }, Frame, 600, std::chrono::milliseconds(1),
-                                       std::chrono::seconds(120)))
-            << "the guest's battle did not end";
-        EXPECT_EQ(guest.ExitCode(), 0) << "the guest's battle";
-        EXPECT_TRUE(guest.ReadRecord(guestRecord)) << "the guest sent no record";
-        Network::Reset();
-        Tarvex::MultiplayerManager::ResetState();
+        m_Link = nullptr;
+        EXPECT_TRUE(CollectGuest(guest, guestRecord));
     }
     static void ExpectBothEnded(const DeviceRecord& host, const DeviceRecord& guest, End end) {
         EXPECT_TRUE(host.result) << "host: " << DescribeRecord(host);
@@ -399,8 +456,9 @@ TEST_F(MissionTwoDevices, AFallenSoldierStandsUpAgainWhileThePartnerLives) {
 }
 
 // The guest alone steps into the first mini-boss trigger: one boss. Both
-// soldiers step into the bomb point on the same second: one charge on both
-// devices.
+// soldiers step into the bomb point at once: one charge on both devices.
+// The room, with a kill, then falls with the charge planted: both devices
+// reach the result with the host's count.
 TEST_F(MissionTwoDevices, TheGuestsMiniBossAndTheBombPointTakenByBothAtOnce) {
     DeviceRecord host, guest;
     PlayTogether<Tarvex::TrainAssault>(Tarvex::GameMode::TrainAssault, End::Triggers, host, guest);
@@ -412,6 +470,10 @@ TEST_F(MissionTwoDevices, TheGuestsMiniBossAndTheBombPointTakenByBothAtOnce) {
     EXPECT_EQ(guest.atBomb, 1) << DescribeRecord(guest);
     EXPECT_EQ(host.charges, 1) << DescribeRecord(host);
     EXPECT_EQ(guest.charges, 1) << DescribeRecord(guest);
+    EXPECT_GT(host.killed, 0) << DescribeRecord(host);
+    ExpectBothEnded(host, guest, End::Loss);
+    EXPECT_EQ(host.roomKills, 1) << DescribeRecord(host);
+    EXPECT_EQ(guest.roomKills, host.roomKills) << DescribeRecord(guest);
     EXPECT_EQ(host.failure, static_cast<int>(Tarvex::MissionFailureType::AllPlayersDead)) << DescribeRecord(host);
     EXPECT_EQ(guest.failure, static_cast<int>(Tarvex::MissionFailureType::AllPlayersDead)) << DescribeRecord(guest);
 }
@@ -419,17 +481,12 @@ TEST_F(MissionTwoDevices, TheGuestsMiniBossAndTheBombPointTakenByBothAtOnce) {
 // The guest finds the pilot (one pilot, who follows), calls the aircraft and
 // boards it, which clears the battle for both; the host's calls it sent
 // first (extraction, reinforcement flight, 17 boxes) changed nothing there.
-// Disabled: the guest's steps follow its own clock, and on a heavily loaded
-// machine its run falls far enough behind the host's that the rescue does not
-// end on both; it passes alone (build/tests/test_battle
-// --gtest_also_run_disabled_tests --gtest_filter='*FindsThePilot*') until its
-// steps wait for the host's.
-TEST_F(MissionTwoDevices, DISABLED_TheGuestFindsThePilotAndBoardsAndItsForgedCallsAreRefused) {
+TEST_F(MissionTwoDevices, TheGuestFindsThePilotAndBoardsAndItsForgedCallsAreRefused) {
     DeviceRecord host, guest;
     PlayTogether<Tarvex::PilotRescue>(Tarvex::GameMode::PilotRescue, End::Triggers, host, guest);
     ExpectBothEnded(host, guest, End::Clear);
     EXPECT_EQ(guest.forged, 1) << DescribeRecord(guest);
-    EXPECT_EQ(host.reinforcementsEarly, 0) << DescribeRecord(host);
+    EXPECT_EQ(host.forgedFlight, 0) << DescribeRecord(host);
     EXPECT_EQ(host.forgedBoxes, 0) << DescribeRecord(host);
     EXPECT_EQ(host.earlyEscape, 0) << DescribeRecord(host);
     EXPECT_EQ(host.pilots, 1) << DescribeRecord(host);

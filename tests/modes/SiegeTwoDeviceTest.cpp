@@ -23,6 +23,7 @@
 #include "online/MultiplayerManager.h"
 #include "online/TwoDevices.h"
 #include "support/ForkedDevice.h"
+#include "support/PacedTwoDevices.h"
 #include "support/PumpUntil.h"
 #include "support/RoomConnect.h"
 
@@ -57,29 +58,8 @@ std::string DescribeRaid(const DeviceRecord& r) {
            std::to_string(r.early);
 }
 
-class SiegeTwoDevices : public ArenaTest::ArenaBattle {
+class SiegeTwoDevices : public TestSupport::PacedTwoDevices<ArenaTest::ArenaBattle> {
 protected:
-    static constexpr int kSpeedUp = 10;
-    static Tarvex::Rooms::ServerLimits FastLimits() {
-        Tarvex::Rooms::ServerLimits limits;
-        for (double* rate : {&limits.reliableBurst, &limits.reliablePerSecond, &limits.streamBurst,
-                             &limits.streamPerSecond})
-            *rate *= 2 * kSpeedUp;
-        return limits;
-    }
-    static void Frame() {
-        using Clock = std::chrono::steady_clock;
-        static Clock::time_point next = Clock::now();
-        Step(1, 1.0f / 30.0f);
-        next = std::max(next + std::chrono::microseconds(33333 / kSpeedUp), Clock::now() - std::chrono::milliseconds(50));
-        std::this_thread::sleep_until(next);
-    }
-    static bool Pump(const std::function<bool()>& done, int minFrames = 300) {
-        return Testing::PumpUntil(done, Frame, minFrames, std::chrono::microseconds(300), std::chrono::seconds(30));
-    }
-    static bool Connect(std::uint16_t port, const std::string& nick) {
-        return Testing::ConnectToLocalRooms(port, nick, [](const std::function<bool()>& done) { return Pump(done); });
-    }
     static int Popups() {
         int n = 0;
         if (Tarvex::InGameUIManager* ui = Tarvex::InGameUIManager::Instance())
@@ -163,13 +143,7 @@ protected:
         return out;
     }
     int Guest(Tarvex::GameMode gameMode, bool lose, TestSupport::ForkedDevice& host) {
-        const std::uint16_t port = host.ReadPort();
-        if (port == 0) return 9;
-        if (!Connect(port, "Bravo")) return 10;
-        if (!Pump([&] { return host.Receive() == 'R'; })) return 11;
-        Network::JoinRoom("Raid");
-        if (!Pump([] { return Network::InRoom(); })) return 12;
-        Tarvex::MultiplayerManager::SetPlayerID(1);
+        if (const int step = JoinHostsRoom(host, "Raid")) return step;
         Engine::Handle<Siege> mode(Load<Siege>(gameMode));
         if (!mode) return 13;
         host.Send('L');
@@ -183,25 +157,11 @@ protected:
         ASSERT_TRUE(guest.Start([&](TestSupport::ForkedDevice& h) { return Guest(gameMode, lose, h); }));
         OnlineTest::RoomServerThread server(FastLimits());
         ASSERT_NE(server.Port(), 0);
-        guest.SendPort(server.Port());
-        ASSERT_TRUE(Connect(server.Port(), "Alpha"));
-        Network::CreateRoom("Raid", {});
-        ASSERT_TRUE(Pump([] { return Network::InRoom(); }));
-        Tarvex::MultiplayerManager::SetPlayerID(0);
-        guest.Send('R');
-        ASSERT_TRUE(Pump([] { return Network::PlayerList().size() == 2; }, 3000)) << "the guest did not join";
-        Network::SetMessageQueueRunning(false);
-        ASSERT_TRUE(Pump([&] { return guest.Receive() == 'L'; }));
+        ASSERT_TRUE(OpenRoomForGuest(guest, server.Port(), "Raid"));
         Engine::Handle<Siege> mode(Load<Siege>(gameMode));
         ASSERT_TRUE(mode);
         host = PlayOnline(mode, 900, lose);
-        ASSERT_TRUE(Testing::PumpUntil([&] { return guest.Exited(); }, Frame, 600, std::chrono::milliseconds(1),
-                                       std::chrono::seconds(120)))
-            << "the guest's battle did not end";
-        EXPECT_EQ(guest.ExitCode(), 0) << "the guest's battle";
-        EXPECT_TRUE(guest.ReadRecord(guestRecord)) << "the guest sent no record";
-        Network::Reset();
-        Tarvex::MultiplayerManager::ResetState();
+        EXPECT_TRUE(CollectGuest(guest, guestRecord));
     }
 };
 

@@ -22,6 +22,7 @@
 #include "online/TwoDevices.h"
 #include "profile/PlayerDataManager.h"
 #include "support/ForkedDevice.h"
+#include "support/PacedTwoDevices.h"
 #include "support/PumpUntil.h"
 #include "support/RoomConnect.h"
 
@@ -51,28 +52,10 @@ Shop* Nearest(float x) {
     return best;
 }
 
-class StrongholdTwoDevices : public ArenaTest::ArenaBattle {
+class StrongholdTwoDevices : public TestSupport::PacedTwoDevices<ArenaTest::ArenaBattle> {
 protected:
-    static constexpr int kSpeedUp = 10;
-    static Tarvex::Rooms::ServerLimits FastLimits() {
-        Tarvex::Rooms::ServerLimits limits;
-        for (double* rate : {&limits.reliableBurst, &limits.reliablePerSecond, &limits.streamBurst,
-                             &limits.streamPerSecond})
-            *rate *= 2 * kSpeedUp;
-        return limits;
-    }
-    static void Frame() {
-        using Clock = std::chrono::steady_clock;
-        static Clock::time_point next = Clock::now();
-        Step(1, 1.0f / 30.0f);
-        next = std::max(next + std::chrono::microseconds(33333 / kSpeedUp), Clock::now() - std::chrono::milliseconds(50));
-        std::this_thread::sleep_until(next);
-    }
     static bool Pump(const std::function<bool()>& done, int minFrames = 1) {
-        return Testing::PumpUntil(done, Frame, minFrames, std::chrono::microseconds(300), std::chrono::seconds(60));
-    }
-    static bool Connect(std::uint16_t port, const std::string& nick) {
-        return Testing::ConnectToLocalRooms(port, nick, [](const std::function<bool()>& done) { return Pump(done); });
+        return PumpFrames(done, Frame, minFrames, std::chrono::seconds(60));
     }
     static Tarvex::PlayerController* Soldier() { return Tarvex::PlayerController::Instance(); }
     std::string HostLog() const {
@@ -96,13 +79,7 @@ protected:
     }
 
     int Guest(TestSupport::ForkedDevice& host) {
-        const std::uint16_t port = host.ReadPort();
-        if (port == 0) return 9;
-        if (!Connect(port, "Bravo")) return 10;
-        if (!Pump([&] { return host.Receive() == 'R'; })) return 11;
-        Network::JoinRoom("Stronghold");
-        if (!Pump([] { return Network::InRoom(); })) return 12;
-        Tarvex::MultiplayerManager::SetPlayerID(1);
+        if (const int step = JoinHostsRoom(host, "Stronghold")) return step;
         Engine::Handle<Stronghold> mode(Load<Stronghold>(Tarvex::GameMode::Stronghold));
         if (!mode) return 13;
         host.Send('L');
@@ -174,15 +151,7 @@ TEST_F(StrongholdTwoDevices, TheGuestBuysTheHostPaysOnceAndTheHostsWordStaysTheH
     ASSERT_TRUE(guest.Start([&](TestSupport::ForkedDevice& h) { return Guest(h); }));
     OnlineTest::RoomServerThread server(FastLimits());
     ASSERT_NE(server.Port(), 0);
-    guest.SendPort(server.Port());
-    ASSERT_TRUE(Connect(server.Port(), "Alpha"));
-    Network::CreateRoom("Stronghold", {});
-    ASSERT_TRUE(Pump([] { return Network::InRoom(); }));
-    Tarvex::MultiplayerManager::SetPlayerID(0);
-    guest.Send('R');
-    ASSERT_TRUE(Pump([] { return Network::PlayerList().size() == 2; }, 30)) << "the guest did not join";
-    Network::SetMessageQueueRunning(false);
-    ASSERT_TRUE(Pump([&] { return guest.Receive() == 'L'; }));
+    ASSERT_TRUE(OpenRoomForGuest(guest, server.Port(), "Stronghold"));
     Engine::Handle<Stronghold> mode(Load<Stronghold>(Tarvex::GameMode::Stronghold));
     ASSERT_TRUE(mode);
     ASSERT_TRUE(Pump([&] { return mode && mode->BattleBegun(); }));

@@ -284,8 +284,10 @@ TEST_F(TotallyRandomMessBattle, TheSoldiersDeathAfterAKillEndsTheBattleInTheResu
     ASSERT_GE(mode.Get()->Kills(), 1);
     player->m_Enabled = false;
     Tarvex::Health* health = Tarvex::PlayerController::Instance()->Health();
-    // A blow that kills (a leap may dodge the first).
-    for (int frame = 0; frame < 30 * 5 && !health->Dead(); ++frame) {
+    // A blow that kills (a leap may dodge the first, and the first deadly
+    // one is turned by the backup device, which keeps the soldier unhurt
+    // for five seconds).
+    for (int frame = 0; frame < 30 * 8 && !health->Dead(); ++frame) {
         health->TakeDamage(0, 0, 1e6f, 0, 0, 0);
         Step(1, 1.0f / 30.0f);
     }

@@ -1,19 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "app/GlobalData.h"
 #include "battle/InGameUnitManager.h"
+#include "characters/BaseCharacterController.h"
+#include "battle/InGameManager.h"
 #include "characters/Health.h"
 #include "characters/PlayerController.h"
 #include "engine/core/Log.h"
 #include "engine/net/NetworkCore.h"
 #include "engine/net/NetworkView.h"
 #include "battle/Net.h"
+#include "battle/ScriptedCourse.h"
+#include "engine/core/Templates.h"
 #include <cmath>
 #include "modes/ModeSceneTest.h"
 #include "modes/missions/TrainAssault.h"
 #include "modes/missions/TrainAssaultZ.h"
+#include "profile/PlayerDataManager.h"
+#include "weapons/WeaponBase.h"
 
 namespace {
 
@@ -25,10 +32,12 @@ struct Course {
     std::string scene;
     bool clear = false, planted = false, escapeOpened = false, escaped = false;
     int kills = 0, phase = 0, miniBosses = 0, charges = 0, frames = 0;
+    // The weapons the soldier had in hand.
+    std::set<std::string> held;
     std::string Describe() const {
         return scene + " kills " + std::to_string(kills) + " phase " + std::to_string(phase) + " bosses " +
                std::to_string(miniBosses) + " planted " + std::to_string(planted) + " open " +
-               std::to_string(escapeOpened) + " escaped " + std::to_string(escaped) + " frames " + std::to_string(frames);
+               std::to_string(escapeOpened) + " escaped " + std::to_string(escaped) + " frames " + std::to_string(frames) + " weapons " + std::to_string(held.size());
     }
 };
 
@@ -37,6 +46,15 @@ protected:
     template <class Mode>
     Mode* LoadMode(const std::string& scene, Tarvex::GameMode value) {
         return ModeSceneTest::Load<Mode>(scene, value);
+    }
+    // The arena tests' armoured rifleman: its own machine pistol and
+    // handgun, body armour, a first-aid kit and frag grenades.
+    static void UseArmouredRifleman() {
+        Tarvex::PerkEquipment& kit =
+            Tarvex::PlayerDataManager::SavedData().GetPerkEquipment(Tarvex::PerkType::Rifleman);
+        kit.Armor = Tarvex::Equipment::Armor_BodyArmor;
+        kit.Med = Tarvex::Equipment::Med_FirstAidKit;
+        kit.Grenade = Tarvex::Equipment::Grenade_Frag;
     }
     // Steps until the result (or the cap), watching the mode each frame.
     Course Play(Engine::Handle<TrainAssault> mode, int maxSeconds) {
@@ -52,6 +70,8 @@ protected:
                 run.escapeOpened |= m->EscapeAvailable();
                 run.escaped |= m->PlayerEscaped();
             }
+            if (const Tarvex::PlayerController* s = Tarvex::PlayerController::Instance())
+                if (s->CurrentWeapon()) run.held.insert(s->CurrentWeapon()->m_WeaponName);
             Step(1, 1.0f / 30.0f);
             run.frames = frame + 1;
         }
@@ -78,6 +98,42 @@ TEST_F(TrainAssaultBattle, TheScriptedPlayerPlantsTheChargeHoldsAndEscapes) {
     EXPECT_GE(run.phase, 2) << run.Describe();
     ASSERT_NE(Tarvex::GlobalData::GameResultData, nullptr);
     EXPECT_EQ(Tarvex::GlobalData::GameResultData->gameMode, Tarvex::GameMode::TrainAssault);
+    EXPECT_GE(Tarvex::GlobalData::GameResultData->kills, 1);
+}
+
+// The infested train with the arena tests' armoured rifleman (its
+// machine pistol, body armour, a first-aid kit, frag grenades): the
+// scripted player takes a flamethrower from the cache by the drop with the
+// pick-up key, burns its way through the horde to the engine, holds out and
+// boards. With the machine pistol alone the horde (30 living at a time)
+// outlasts it on every seed.
+TEST_F(TrainAssaultBattle, TheInfestedTrainIsClearedWithAFlamethrowerFromItsCache) {
+    UseArmouredRifleman();
+    Engine::Handle<TrainAssault> mode(LoadMode<TrainAssaultZ>("TrainAssaultZ", Tarvex::GameMode::TrainAssaultZ));
+    ASSERT_TRUE(mode);
+    Tarvex::PlayerController* soldier = Tarvex::PlayerController::Instance();
+    ASSERT_NE(soldier, nullptr);
+    ASSERT_NE(soldier->CurrentWeapon(), nullptr);
+    const std::string own = soldier->CurrentWeapon()->m_WeaponName;
+    EXPECT_NE(own, "WeaponXM3Flamethrower");
+    AddScriptedPlayer();
+    // Until the first kill: what the soldier has in hand by then.
+    std::string held;
+    for (int frame = 0; frame < 30 * 60 && mode && mode->Kills() == 0; ++frame) {
+        Step(1, 1.0f / 30.0f);
+        if (Tarvex::PlayerController* s = Tarvex::PlayerController::Instance())
+            if (s->CurrentWeapon()) held = s->CurrentWeapon()->m_WeaponName;
+    }
+    EXPECT_EQ(held, "WeaponXM3Flamethrower");
+    const Course run = Play(mode, 600);
+    EXPECT_EQ(run.scene, "GameResult") << run.Describe();
+    EXPECT_TRUE(run.clear) << run.Describe();
+    EXPECT_TRUE(run.planted && run.escapeOpened && run.escaped) << run.Describe();
+    EXPECT_EQ(run.charges, 1);
+    EXPECT_EQ(run.miniBosses, 2) << run.Describe();
+    EXPECT_GE(run.phase, 2) << run.Describe();
+    ASSERT_NE(Tarvex::GlobalData::GameResultData, nullptr);
+    EXPECT_EQ(Tarvex::GlobalData::GameResultData->gameMode, Tarvex::GameMode::TrainAssaultZ);
     EXPECT_GE(Tarvex::GlobalData::GameResultData->kills, 1);
 }
 
@@ -234,6 +290,87 @@ TEST_F(TrainAssaultRules, TheChargeIsPlantedOnceAndTheHoldOpensTheEscape) {
     EXPECT_FALSE(mode->EscapeTriggerOpen());
     Step(100, 1.0f / 30.0f);
     EXPECT_TRUE(mode->EscapeTriggerOpen());
+}
+
+// The course against soldiers close by (the real mode's loops bring them):
+// fit, it stands and fires instead of leaving them to the player's own
+// fight, which falls back out of their reach, wagon after wagon; hurt, the
+// player's own fight (cover, heals) takes over. A long gun lying in reach is
+// taken up for the machine pistol with the pick-up key; against a horde only
+// a weapon whose rounds go through more bodies is.
+TEST_F(TrainAssaultRules, AgainstSoldiersCloseByTheCourseStandsWhileFitAndTakesUpALongGun) {
+    TrainAssault* mode = Start();
+    ASSERT_NE(mode, nullptr);
+    Tarvex::PlayerController* soldier = Tarvex::PlayerController::Instance();
+    ASSERT_NE(soldier, nullptr);
+    const auto x = [soldier] { return soldier->GetTransform().Position().x; };
+    for (int i = 0; i < 30 * 60 && !Tarvex::EnemyWithin(x(), 6); ++i) Step(1, 1.0f / 30.0f);
+    ASSERT_TRUE(Tarvex::EnemyWithin(x(), 6));
+    Tarvex::IScriptedCourse* course = mode->ScriptedCourse();
+    ASSERT_NE(course, nullptr);
+    Tarvex::CourseStep step = course->NextStep(*soldier, 0);
+    EXPECT_FALSE(step.fight);
+    EXPECT_TRUE(step.fire);
+    EXPECT_TRUE(step.aimAt.has_value());
+    EXPECT_FALSE(step.walkTo.has_value());
+    EXPECT_TRUE(step.press.empty());
+
+    // A rifle at its feet: taken up for the machine pistol; not against a horde.
+    ASSERT_NE(soldier->CurrentWeapon(), nullptr);
+    EXPECT_EQ(soldier->CurrentWeapon()->m_WeaponName, "WeaponVZ61");
+    Engine::Templates::Instantiate("weapons/WeaponG36", {soldier->GetTransform().Position() + Engine::Vector3{0.2f, 0.3f, 0},
+                                                         Engine::Quaternion::Identity()});
+    for (int i = 0; i < 10 && soldier->WeaponsInRange().empty(); ++i) Step(1, 1.0f / 30.0f);
+    ASSERT_FALSE(soldier->WeaponsInRange().empty());
+    EXPECT_TRUE(Tarvex::TakesLyingWeapon(*soldier, false));
+    EXPECT_FALSE(Tarvex::TakesLyingWeapon(*soldier, true));
+    EXPECT_EQ(course->NextStep(*soldier, 0).press, "F");
+
+    // Hurt below seven tenths: the player's own fight.
+    Tarvex::Health* health = soldier->Health();
+    health->SetDamageFactor(1);
+    for (int i = 0; i < 100 && health->Value() >= 0.6f * health->MaxValue(); ++i) health->TakeDamage(0, 0, 10, 0, 0, 0);
+    health->SetDamageFactor(0);
+    ASSERT_FALSE(health->Dead());
+    ASSERT_TRUE(Tarvex::EnemyWithin(x(), 6));
+    EXPECT_TRUE(course->NextStep(*soldier, 0).fight);
+}
+
+// A single soldier lost during the hold: with a kill to its name the result
+// follows (the charge and the countdown still running change nothing);
+// without one the battle goes back to the hub, which says why no result
+// follows, as for any battle lost without a kill.
+TEST_F(TrainAssaultRules, TheHoldLostWithAKillShowsTheResultAndWithoutOneTheHub) {
+    for (const bool kill : {true, false}) {
+        SCOPED_TRACE(kill ? "with a kill" : "without a kill");
+        TrainAssault* mode = Start();
+        ASSERT_NE(mode, nullptr);
+        Tarvex::PlayerController* soldier = Tarvex::PlayerController::Instance();
+        ASSERT_NE(soldier, nullptr);
+        StandAt(Centre(mode->BombArea()));
+        ASSERT_TRUE(mode->BombPlanted());
+        // The rear loop brings the first enemies of the hold.
+        for (int i = 0; i < 30 * 20 && Tarvex::InGameUnitManager::Instance()->SpawnedEnemies().empty(); ++i)
+            Step(1, 1.0f / 30.0f);
+        ASSERT_FALSE(Tarvex::InGameUnitManager::Instance()->SpawnedEnemies().empty());
+        if (kill) {
+            Tarvex::BaseCharacterController* enemy = Tarvex::InGameUnitManager::Instance()->SpawnedEnemies().front();
+            const int weapon = soldier->CurrentWeapon() ? Tarvex::Net::ViewId(soldier->CurrentWeapon()->GetGameObject()) : 0;
+            // Struck down by the soldier's weapon, and told as a round tells it.
+            enemy->GetGameObject().GetComponent<Tarvex::Health>()->TakeDamage(
+                Tarvex::Net::ViewId(soldier->GetGameObject()), weapon, 1e7f, 0, 1, 0);
+            Tarvex::InGameManager::Instance()->OnKilledEnemy().Invoke(Tarvex::Net::ViewId(soldier->GetGameObject()), weapon,
+                                                                      soldier->CurrentWeapon()->WeaponType(),
+                                                                      {Tarvex::Net::ViewId(enemy->GetGameObject())});
+            Step(2, 1.0f / 30.0f);
+            ASSERT_EQ(Tarvex::InGameManager::Instance()->Bodycount(), 1);
+        }
+        soldier->Health()->SetDamageFactor(1);
+        soldier->Health()->TakeDamage(0, 0, 1e7f, 0, 0, 0);
+        for (int i = 0; i < 30 * 30 && !AtResultOrMenu(); ++i) Step(1, 1.0f / 30.0f);
+        EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), kill ? "GameResult" : "Start");
+        EXPECT_FALSE(mode->PlayerEscaped());
+    }
 }
 
 TEST(TrainAssaultTables, DifficultyTablesAndTheirErrors) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -230,9 +231,9 @@ TEST_F(WarfareRules, SixZombieKillsOnEasyBringTheAuthoredGiant) {
     ASSERT_EQ(mode->EnemyUnitKilled(), 6);
     Tarvex::BaseCharacterController* giant = nullptr;
     for (auto* u : Living(UnitTeam::Enemy))
-        if (u->GetGameObject().GetComponent<Tarvex::Health>()->MaxValue() >= 2999) giant = u;
+        if (u->GetGameObject().GetComponent<Tarvex::Health>()->MaxValue() >= 1499) giant = u;
     ASSERT_TRUE(giant);
-    EXPECT_FLOAT_EQ(giant->GetGameObject().GetComponent<Tarvex::Health>()->MaxValue(), 3000);  // 6,000 at Easy's half
+    EXPECT_FLOAT_EQ(giant->GetGameObject().GetComponent<Tarvex::Health>()->MaxValue(), 1500);  // 3,000 at Easy's half
     const int sp = Shop()->StrategyPoint();
     Kill(*giant);
     EXPECT_EQ(mode->EnemyGiantZombieKilled(), 1);
@@ -331,6 +332,47 @@ TEST_F(WarfareRules, EveryItemSellsItsEffectOrIsRefusedWithTheFirstFailedCheck) 
     EXPECT_EQ(hook.blast, 1);
     EXPECT_EQ(hook.penetrate, 1);
     EXPECT_EQ(hook.resistance, 1);
+}
+
+// A soldier under a bunker's roof (the Farm's, 3.7 to 7.9 right of its flag,
+// 2.6 up) buys boxes: they come down on the ground within its reach, never on
+// the roof. On open ground they come down about the soldier.
+TEST_F(WarfareRules, TheShopsBoxesComeDownOnGroundTheSoldierReaches) {
+    Tarvex::FrontLine* mode = Start();
+    ASSERT_TRUE(mode);
+    WarShopManager* shop = Shop();
+    const float flag = mode->Points()[1]->GetTransform().Position().x;
+    struct Case {
+        float x;      // where the soldier stands when it buys
+        bool moved;   // whether the drop has to move off it
+    };
+    for (const Case c : {Case{flag + 5.8f, true}, Case{-4, false}}) {
+        SCOPED_TRACE(c.x);
+        PutSoldierAt(c.x);
+        Seconds(0.5f);
+        const Engine::Vector3 feet = Soldier()->GetTransform().Position();
+        const Engine::Vector3 drop = mode->GetWarShopDropPosition();
+        EXPECT_EQ(std::fabs(drop.x - feet.x) > 0.01f, c.moved);
+        EXPECT_LT(std::fabs(drop.x - feet.x), 12.01f);
+        for (WarShopItem item : {WarShopItem::FragGrenades, WarShopItem::BodyArmor, WarShopItem::PortableMedikits}) {
+            shop->SetStrategyPoint(shop->GetItemCost(item));
+            EXPECT_TRUE(Buy(item));
+        }
+        // Out of their way while they fall, so that none is opened.
+        PutSoldierAt(-14);
+        Seconds(6);
+        int landed = 0;
+        for (auto* box : Engine::Runtime::Get().FindObjectsOfType<Tarvex::ItemBox>()) {
+            if (!box->GetGameObject().ActiveInHierarchy() || box->ItemGenerated()) continue;
+            const Engine::Vector3 at = box->GetTransform().Position();
+            if (std::fabs(at.x - drop.x) > Tarvex::WarfareModeBase::SupplyDropSpread + 0.5f) continue;
+            ++landed;
+            EXPECT_LT(at.y, feet.y + 1.0f) << "a box at x " << at.x;
+            EXPECT_LT(std::fabs(at.x - feet.x), 16.0f);
+        }
+        EXPECT_EQ(landed, 4);
+        for (auto* box : Engine::Runtime::Get().FindObjectsOfType<Tarvex::ItemBox>()) box->GetGameObject().SetActive(false);
+    }
 }
 
 TEST_F(WarfareRules, AGunshipLowersItsCountOnceWhetherItDiesOrLeaves) {

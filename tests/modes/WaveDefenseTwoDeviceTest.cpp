@@ -26,6 +26,7 @@
 #include "online/MultiplayerManager.h"
 #include "online/TwoDevices.h"
 #include "support/ForkedDevice.h"
+#include "modes/WaveDefenseTwoDeviceRoom.h"
 #include "weapons/WeaponBase.h"
 #include "support/PumpUntil.h"
 #include "support/RoomConnect.h"
@@ -50,51 +51,25 @@ struct GuestRecord {
     std::int32_t failure = -1;
 };
 
-class WaveDefenseTwoDevices : public ArenaTest::ArenaBattle {
+class WaveDefenseTwoDevices : public WaveDefenseRoom::Fixture {
 protected:
-    static constexpr int kSpeedUp = 10;
-    static Tarvex::Rooms::ServerLimits FastLimits() {
-        Tarvex::Rooms::ServerLimits limits;
-        for (double* rate : {&limits.reliableBurst, &limits.reliablePerSecond, &limits.streamBurst,
-                             &limits.streamPerSecond})
-            *rate *= 2 * kSpeedUp;
-        return limits;
+    void SetUp() override {
+        Fixture::SetUp();
+        s_ShiftFeet = true;
     }
-    static void Frame() {
-        using Clock = std::chrono::steady_clock;
-        static Clock::time_point next = Clock::now();
-        Step(1, 1.0f / 30.0f);
-        // A soldier standing still for minutes is taken for a ghost: it shifts its feet.
-        static int frames = 0;
-        if (++frames % 300 == 0)
-            if (Tarvex::PlayerController* s = Tarvex::PlayerController::Instance(); s && !s->Dead()) {
-                const Engine::Vector3 p = s->GetTransform().Position();
-                s->Teleport({p.x + ((frames / 300) % 2 ? 0.05f : -0.05f), p.y, 0});
-            }
-        next = std::max(next + std::chrono::microseconds(33333 / kSpeedUp), Clock::now() - std::chrono::milliseconds(50));
-        std::this_thread::sleep_until(next);
-    }
-    static bool Pump(const std::function<bool()>& done, int minFrames = 1) {
-        return Testing::PumpUntil(done, Frame, minFrames, std::chrono::microseconds(300), std::chrono::seconds(30));
-    }
-    static bool Connect(std::uint16_t port, const std::string& nick) {
-        return Testing::ConnectToLocalRooms(port, nick, [](const std::function<bool()>& done) { return Pump(done); });
-    }
-    static bool Wait(TestSupport::ForkedDevice& other, int letter) {
-        return Pump([&] { return other.Receive() == letter; });
+    void TearDown() override {
+        s_ShiftFeet = false;
+        Fixture::TearDown();
     }
     // The guest's next word; when it does not come, what the guest says of itself.
     static bool Heard(TestSupport::ForkedDevice& guest, int letter) {
-        if (Wait(guest, letter)) return true;
-        Testing::PumpUntil([&] { return guest.Exited(); }, Frame, 1, std::chrono::milliseconds(1), std::chrono::seconds(20));
-        GuestRecord r;
-        const bool read = guest.Exited() && guest.ReadRecord(r);
-        ADD_FAILURE() << "no '" << static_cast<char>(letter) << "' from the guest: exit " << guest.ExitCode() << " step "
-                      << (read ? r.step : -1) << " dp " << r.dpAfterWave << "/" << r.dpGranted << "/" << r.dpAfterSentry
-                      << " level " << r.sentryLevel;
-        return false;
+        return Fixture::Heard(guest, letter, [](TestSupport::ForkedDevice& g) {
+            GuestRecord r;
+            const bool read = g.ReadRecord(r);
+            return Engine::Str("step ", read ? r.step : -1, " dp ", r.dpAfterWave, "/", r.dpGranted, "/", r.dpAfterSentry,
+                               " level ", r.sentryLevel);
+        });
     }
-    static Tarvex::PlayerController* Soldier() { return Tarvex::PlayerController::Instance(); }
     template <class T>
     static T* Find(float sign) {
         for (T* t : Engine::Runtime::Get().FindObjectsOfType<T>())
@@ -106,9 +81,6 @@ protected:
         const Engine::Vector3 at = shop.GetTransform().Position();
         Soldier()->Teleport({at.x, at.y + 0.1f, 0});
         return Pump([&] { return static_cast<const Engine::Component*>(mode.CurrentShop()) == &shop; }, 3);
-    }
-    static void Untouchable() {
-        if (Tarvex::PlayerController* s = Soldier(); s && s->Health()) s->Health()->SetDamageFactor(0);
     }
     static void Fall() {
         Tarvex::PlayerController* s = Soldier();
@@ -124,13 +96,7 @@ protected:
 
     int Guest(TestSupport::ForkedDevice& host) {
         GuestRecord r;
-        const std::uint16_t port = host.ReadPort();
-        if (port == 0) return 9;
-        if (!Connect(port, "Bravo")) return 10;
-        if (!Wait(host, 'R')) return 11;
-        Network::JoinRoom("Waves");
-        if (!Pump([] { return Network::InRoom(); })) return 12;
-        Tarvex::MultiplayerManager::SetPlayerID(1);
+        if (const int failed = JoinRoom(host)) return failed;
         Engine::Handle<WaveDefense> mode(Load<WaveDefense>(Tarvex::GameMode::WaveDefense));
         if (!mode) return 13;
         mode->m_StepTime = 0.05f;
@@ -189,10 +155,10 @@ protected:
         Tarvex::Net::Call(*mode, "SyncMaxConstructionLevel", Tarvex::Net::Target::Host, {std::int32_t{4}});
         Tarvex::Net::Call(*mode, "RaiseConstructionLevelFromBuyer", Tarvex::Net::Target::Host, {std::int32_t{500}});
         Tarvex::Net::Call(*sentry, "SyncDestroyed", Tarvex::Net::Target::Host);
-        // No upgrade shop outside endless play: the host's copy of the pistol keeps its damage.
+        // A level never bought (the first skipped): the host's copy of the pistol keeps its damage.
         if (Tarvex::WeaponBase* pistol = Soldier()->CurrentWeapon())
             Tarvex::Net::Call(*mode, "SyncWeaponUpgrade", Tarvex::Net::Target::Host,
-                              {std::int32_t{Tarvex::Net::ViewId(pistol->GetGameObject())}, std::int32_t{1}, std::int32_t{20}});
+                              {std::int32_t{Tarvex::Net::ViewId(pistol->GetGameObject())}, std::int32_t{2}, std::int32_t{40}});
         Tarvex::Net::Call(*sentry, "ConstructFromMaster", Tarvex::Net::Target::Host, {std::int32_t{0}});
         if (auto* other = Find<Tarvex::WaveDefenseMapExpandShop>(1)) {
             Tarvex::Net::Call(*other, "RemoveExpandShop", Tarvex::Net::Target::Host);
@@ -229,22 +195,13 @@ TEST_F(WaveDefenseTwoDevices, TwoPlayersHoldTheLineAndTheHostSettlesEverySharedP
     TestSupport::ForkedDevice guest;
     ASSERT_TRUE(guest.Start([&](TestSupport::ForkedDevice& h) { return Guest(h); }));
     OnlineTest::RoomServerThread server(FastLimits());
-    ASSERT_NE(server.Port(), 0);
-    guest.SendPort(server.Port());
-    ASSERT_TRUE(Connect(server.Port(), "Alpha"));
-    Network::CreateRoom("Waves", {});
-    ASSERT_TRUE(Pump([] { return Network::InRoom(); }));
-    Tarvex::MultiplayerManager::SetPlayerID(0);
-    guest.Send('R');
-    ASSERT_TRUE(Pump([] { return Network::PlayerList().size() == 2; })) << "the guest did not join";
+    ASSERT_NO_FATAL_FAILURE(OpenRoom(guest, server.Port()));
     Network::SetMessageQueueRunning(false);
     ASSERT_TRUE(Pump([&] { return guest.Receive() == 'L'; }));
     Engine::Handle<WaveDefense> mode(Load<WaveDefense>(Tarvex::GameMode::WaveDefense));
     ASSERT_TRUE(mode);
     mode->m_StepTime = 0.05f;
-    int guestActor = 0;
-    for (const Engine::NetPlayer* p : Network::PlayerList())
-        if (p && !p->IsLocal) guestActor = p->ActorNumber;
+    const int guestActor = OtherActor();
     ASSERT_NE(guestActor, 0);
 
     // 1. The first wave: the host kills each soldier as it comes (20 kills,
@@ -334,8 +291,7 @@ TEST_F(WaveDefenseTwoDevices, TwoPlayersHoldTheLineAndTheHostSettlesEverySharedP
     EXPECT_EQ(r.dpAfterForgeries, r.dpAfterUpgrade);
     EXPECT_EQ(r.result, 1);
     EXPECT_EQ(r.failure, static_cast<int>(Tarvex::MissionFailureType::AllPlayersDead));
-    Network::Reset();
-    Tarvex::MultiplayerManager::ResetState();
+    LeaveRoom();
 }
 
 }  // namespace

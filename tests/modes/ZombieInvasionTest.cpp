@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "modes/ArenaBattleTest.h"
 #include "modes/arena/ZombieInvasion.h"
+#include "profile/PlayerDataManager.h"
 #include "weapons/WeaponBase.h"
 
 namespace {
@@ -103,6 +104,29 @@ TEST_F(ZombieInvasionBattle, TheHordeIsClearedAtTheKillTotalWithZombieWeaponsAnd
     EXPECT_EQ(o.kills, 51);
     EXPECT_EQ(o.phase, 3);
     EXPECT_EQ(wrong, 0);
+}
+
+// On Normal with the fresh profile's own kit, the scripted player holds out
+// against the horde from both doors: it walks backwards away from the
+// nearest biter while it fires, keeps firing to one side until that side is
+// clear, keeps off the doors and takes the supplies near it. After 100 s it
+// still stands, with the first phase cleared (standing its ground until the
+// biters were at arm's length, it fell after about 70 s with 20 kills).
+TEST_F(ZombieInvasionBattle, TheScriptedPlayerHoldsOutAgainstTheHordeOnNormal) {
+    Engine::Random::Seed(3);
+    Tarvex::PlayerDataManager::SetSavedData(Tarvex::PlayerDataManager::CreateNewPlayerData());
+    Tarvex::GlobalData::Difficulty = Tarvex::Difficulty::Normal;
+    Tarvex::GlobalData::GameLength = Tarvex::GameLength::Standard;
+    Tarvex::GlobalData::GameSpawnSpeed = Tarvex::GameSpawnSpeed::Normal;
+    Engine::Handle<Tarvex::ArenaModeBase> mode = Load<ZombieInvasion>(Tarvex::GameMode::ZombieInvasion);
+    ASSERT_TRUE(mode);
+    AddScriptedPlayer();
+    const ArenaTest::Outcome o = Play(mode, 100);
+    const Tarvex::PlayerController* soldier = Tarvex::PlayerController::Instance();
+    ASSERT_NE(soldier, nullptr) << Describe(o);
+    EXPECT_FALSE(soldier->Dead()) << Describe(o);
+    EXPECT_GE(o.kills, 35) << Describe(o);
+    EXPECT_GE(o.phase, 1) << Describe(o);
 }
 
 TEST_F(ZombieInvasionBattle, TheScriptedPlayerDiesAfterAKillAndTheBattleEndsInTheResult) {

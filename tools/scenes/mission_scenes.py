@@ -156,6 +156,21 @@ def camera_points():
     return [marker("ScenaryCreate", scenery.HALF_WIDTH + 6, y), marker("ScenaryDestroy", -scenery.HALF_WIDTH - 6, y)]
 
 
+# Where the infested train's fire cache stands: a few steps on from the drop.
+FIRE_CACHE_X = 9.0
+
+
+def fire_cache(x):
+    """The infested train's armoury: an open crate with two flamethrowers
+    on it, one for each soldier of a room. Bullets stop in the first body
+    of a horde; a flame goes through the front rank into the ones behind."""
+    crate = [A.sprite_part("Crate", (0.0, 0.0), "Prop/Crate", 0),
+             A.shape("Lid", (0.75, 0.05), (1.0, 0.1), "#5A4128", 0, 4)]
+    weapons = [{"name": "Flamethrower%d" % k, "template": "weapons/WeaponXM3Flamethrower",
+                "position": [x - 0.9 + 1.9 * k, 0.3, 0]} for k in range(2)]
+    return {"name": "FireCache", "children": [{"name": "Box", "position": [x, 0.0, 0], "children": crate}] + weapons}
+
+
 def train_assault(zombies):
     night = zombies
     setting = "RailPrairieNight" if night else "RailPrairie"
@@ -184,6 +199,8 @@ def train_assault(zombies):
     }
     enemy = ("EnemyZombie", "battle/EnemyZombie", 20, 8) if zombies else ("Enemy", "battle/Enemy", 16, 8)
     units = [enemy] + [(n, "battle/field/" + n, 8, 4) for n in ("TrainHouse", "TrainPole", "TrainTree")]
+    if zombies:
+        units.append(("FlameHit", "battle/FlameHit", 8, 4))
     s = A.scene("TrainAssaultZ" if zombies else "TrainAssault", fields, units, [[TRAIN_LEFT, 0.0], [TRAIN_RIGHT, 0.0]],
                 [], covers, doors, (TRAIN_LEFT, TRAIN_RIGHT), setting, camera_bounds=(TRAIN_LEFT, TRAIN_RIGHT))
     s = with_combat_pools(s)
@@ -211,6 +228,8 @@ def train_assault(zombies):
         aircraft("SpawnHelicopter", 6.0, 0.0, "Vehicle/Ally/Helicopter", "DropHelicopter"),
         aircraft("EscapeHelicopter", escape_x, 0.0, "Vehicle/Ally/Helicopter", "MissionAircraft", lift=3.0),
     ]
+    if zombies:
+        s["objects"].append(fire_cache(FIRE_CACHE_X))
     return s
 
 

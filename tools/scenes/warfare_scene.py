@@ -94,6 +94,9 @@ FRONT_GROUND = [[-24, 1.2], [-18, 1.2], [-15, 0.0], [12, 0.0], [15, 0.7], [21, 0
                 [47, 0.9], [53, 0.9], [56, 0.0], [76, 0.0], [79, 0.6], [86, 0.6], [89, 0.0], [110, 0.0],
                 [113, 1.0], [120, 1.0], [123, 0.0], [144, 0.0], [147, 0.7], [154, 0.7], [157, 0.0], [178, 0.0],
                 [181, 0.8], [188, 0.8], [191, 0.0], [239, 0.0], [242, 1.2], [245, 1.2]]
+# FrontLineZ's: flat from the headquarters to the far end, so the gun trucks
+# that meet the horde drive the whole row (they stall on the rises).
+FRONT_Z_GROUND = [[-24, 1.2], [-18, 1.2], [-15, 0.0], [239, 0.0], [242, 1.2], [245, 1.2]]
 # Low cover to fight from between the points (walk-through: it stops shots, not walkers or armour).
 FRONT_COVER = [("CoverHQ", 7, 0.0, "sandbags"), ("CoverFarmWest", 26, 0.0, "barrier"),
                ("CoverFarmEast", 40, 0.0, "crates"), ("CoverCrossWest", 59, 0.0, "sandbags"),
@@ -186,9 +189,9 @@ def units_of(zombies):
 def front(mode_type, setting, points, extra_fields=None, zombies=False, ground=None, cover=None, world=None,
           ally_target_x=ALLY_TARGET_X, ally_spawn_x=-12, enemy_spawn_x=None, units=None, shop=True, strikes=True,
           player_spawns=((-4, 0.1), (-5.5, 0.1)), gunner_x=(5.7, 6.7), bag_x=(4.4, 6.6), nest_x=NEST_X,
-          nest_width=NEST_WIDTH, extra_objects=()):
+          nest_width=NEST_WIDTH, extra_objects=(), flag_cover=True):
     """A front of `points` on `ground` (FrontLine's row unless told
-    otherwise). `shop`: the war shop's HUD and manager; `strikes`: the
+    otherwise). `flag_cover`: low cover beside every enemy flag. `shop`: the war shop's HUD and manager; `strikes`: the
     point the strafing planes come from; `enemy_spawn_x`: the enemy's own
     spawn point (26 past the second point unless told); `units`: the pools
     (the front-line modes' unless told)."""
@@ -205,7 +208,8 @@ def front(mode_type, setting, points, extra_fields=None, zombies=False, ground=N
                                       bag_x=bag_x))
     # Low cover on the attackers' side of every flag: a soldier taking the
     # point crouches behind it, out of the defenders' fire.
-    flag_cover = [("Cover" + name, x + 1.6, 0.0, "sandbags") for name, x, state, kind, _ in points if state == ENEMY]
+    flag_cover = [("Cover" + name, x + 1.6, 0.0, "sandbags") for name, x, state, kind, _ in points
+                  if state == ENEMY and flag_cover]
     covers = [A.walk_through_cover(*c) for c in (FRONT_COVER if cover is None else cover) + flag_cover]
     fields = {"m_AllySpawnPoint": M.ref("SpawnPoints/AllySpawn"), "m_EnemySpawnPoint": M.ref("SpawnPoints/EnemySpawn")}
     if strikes:
@@ -239,9 +243,20 @@ def front_line():
 
 
 def front_line_z():
-    # Open ground for the hordes: the same row, the giant authored here.
-    giant = {"HP": 6000, "MoveSpeed": 0.35, "UnitColor": "#7A1010", "UnitScale": 1.6}
-    return front("FrontLineZ", "BurningFrontNight", FRONT_LINE_POINTS, {"m_MiniBossSetup": giant}, zombies=True)
+    # Open, flat ground for the hordes: the same row without the low cover. The
+    # undead never shoot, so cover only ever stopped our fire: a biter
+    # standing in a pile of crates was out of every gun's reach while it bit
+    # the soldiers beside it. The giant is authored here.
+    # No bunkers either: the enemy points hold no garrison here, and the
+    # sandbags on a bunker's roof caught the low-flying gunship for minutes.
+    points = [(name, x, state, kind, [u for u in garrison if u == RIFLEMAN])
+              for name, x, state, kind, garrison in FRONT_LINE_POINTS]
+    # The giant: 3,000 HP, above the strongest zombie's 2,400. (At 6,000 one
+    # came after every six kills faster than a new soldier's guns and the
+    # allies' pistols could bring one down, and the front never moved.)
+    giant = {"HP": 3000, "MoveSpeed": 0.35, "UnitColor": "#7A1010", "UnitScale": 1.6}
+    return front("FrontLineZ", "BurningFrontNight", points, {"m_MiniBossSetup": giant}, zombies=True,
+                 ground=FRONT_Z_GROUND, cover=[], flag_cover=False)
 
 
 SCENES = {"FrontLine": front_line, "FrontLineZ": front_line_z}

@@ -140,10 +140,10 @@ def networked():
     mine("AntiTankMine", "ProximityMine", "Grenade/AntiTankMine",
          {"m_Damage": 3000, "m_ExplosionRadius": 10, "m_DetonateDistance": 1.5, "m_DetectTypes": [2]})
 
-    def missile(name, behaviour, fields, near):
+    def missile(name, behaviour, fields, near, hit_mask):
         write(name, {"name": name, "layer": "AllyProjectile", "components": [
             {"type": "NetworkView"}, body(4.0, 0.0), {"type": "CapsuleCollider2D", "fields": {"m_Size": [0.9, 0.25]}},
-            {"type": behaviour, "fields": dict(fields, m_HitMask=PLAYERS_TARGETS | ALLIES)},
+            {"type": behaviour, "fields": dict(fields, m_HitMask=hit_mask)},
             {"type": "GuidedMissile", "fields": {"m_MoveSpeed": 20, "m_DetonateNearByDestination": near}}],
             "children": [{"name": "Sprite", "components": [{"type": "SpriteRenderer", "fields": {
                 "m_Sprite": "Combat/Missile", "m_SortingOrder": 7}}]},
@@ -151,9 +151,14 @@ def networked():
                           m_Speed=[0.2, 0.5], m_Size=[0.2, 0.35], m_EndSize=3.0,
                           m_StartColor=[0.9, 0.88, 0.85, 0.75], m_EndColor=[0.45, 0.45, 0.45, 0], m_MaxParticles=80)]})
 
-    missile("CruiseMissile", "ExplosionBehaviour", {"m_Damage": 1000, "m_ExplosionRadius": 10}, True)
+    # The cruise missile is the players' own strike and lands on or right
+    # beside the soldier who called it (the random rules' volley falls at 0
+    # and 10 units from it), so like the strafing run's shells it spares the
+    # players' side; the cluster bomb's scattered bomblets, bought to fall
+    # farther off, do not.
+    missile("CruiseMissile", "ExplosionBehaviour", {"m_Damage": 1000, "m_ExplosionRadius": 10}, True, PLAYERS_TARGETS)
     missile("ClusterBomb", "ClusterExplosionBehaviour",
-            {"m_ClusterNumbers": 10, "m_Damage": 250, "m_ExplosionRadius": 6}, True)
+            {"m_ClusterNumbers": 10, "m_Damage": 250, "m_ExplosionRadius": 6}, True, PLAYERS_TARGETS | ALLIES)
     write("A10", {"name": "A10", "components": [
         {"type": "NetworkView"}, {"type": "CloseAirSupport", "fields": {
             "m_FireSound": "HeavyGunShotSound2", "m_ShootPoint": {"$ref": "Muzzle"}}}],

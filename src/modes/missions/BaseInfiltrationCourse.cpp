@@ -99,8 +99,6 @@ CourseStep BaseInfiltrationCourse::NextStep(const PlayerController& soldier, flo
         return step;
     }
     const bool hiding = m_Mode.Hiding();
-    if (hiding && !m_WasHiding) ++m_Hides;
-    m_WasHiding = hiding;
     const Engine::Vector3 me = soldier.GetTransform().Position();
     const ScriptedPlayer* pilot = Engine::Runtime::Get().FindObjectOfType<ScriptedPlayer>();
     if (hiding) {

@@ -36,12 +36,9 @@ public:
     // within `margin` more than its reach; `approaching` widens it for a
     // patrol walking toward x.
     static bool Watched(float x, float y, float margin, float approaching);
-    int Hides() const { return m_Hides; }
 
 private:
     const BaseInfiltration& m_Mode;
-    int m_Hides = 0;
-    bool m_WasHiding = false;
 };
 
 }  // namespace Tarvex

@@ -60,8 +60,6 @@ public:
     bool EscapeAvailable() const { return m_EscapeAvailable; }
     bool Escaped() const { return m_Escaped; }
     int CurrentPhase() const { return m_CurrentPhase; }
-    int SpawnedEnemyCount() const { return m_SpawnedEnemyCount; }
-    int MaxEnemySpawnCount() const { return m_MaxEnemySpawnCount; }
     int ReinforcementTime() const { return m_ReinforcementTime; }
     int CurrentReinforcementTimer() const { return m_CurrentReinforcementTimer; }
     int Reinforcements() const { return m_Reinforcements; }
@@ -71,7 +69,6 @@ public:
     // gunner, 3 sniper, 4 rear machine gunner); null while absent or dead.
     BaseCharacterController* SquadMember(int member) const;
     int LastAmmoBoxCount() const { return m_LastAmmoBoxCount; }
-    int KilledSpecial(int kind) const { return m_KilledSpecial[kind]; }
     void AddSpecialKill(int kind) { ++m_KilledSpecial[kind]; }
     const Area& PilotSpawnArea() const { return m_PilotSpawnArea; }
     const Area& PilotFollowArea() const { return m_PilotFollowArea; }
@@ -79,7 +76,6 @@ public:
     const Area& EscapeArea() const { return m_EscapeArea; }
     const std::vector<Area>& PhaseAreas() const { return m_PhaseAreas; }
     bool TriggerOpen(const UI::ColliderTrigger* trigger) const;
-    UI::ColliderTrigger* CallExtractionTrigger() const { return m_CallExtractionHandle.Get(); }
     UI::ColliderTrigger* EscapeTrigger() const { return m_EscapeHandle.Get(); }
     // Kinds of special kills.
     enum SpecialKind { MGGunner = 0, ATGunner = 1, Technical = 2, Giant = 3 };
@@ -176,7 +172,6 @@ private:
     Engine::Handle<HumanoidFollowingCharacterController> m_Squad[5];
     Engine::Handle<HumanoidFollowingCharacterController> m_AllyPilot;
     bool m_PilotSpawned = false;
-    bool m_HoldIntervalPending = false;
     int m_PilotsSpawned = 0;
     int m_Reinforcements = 0;
     int m_LastAmmoBoxCount = 0;

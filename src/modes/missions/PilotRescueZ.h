@@ -25,6 +25,8 @@ public:
 protected:
     std::vector<GameDifficultyPhase> CreatePhases() const override { return ZombiePhases(); }
     bool ForwardObjectives() const override { return false; }
+    // The final assault's giants come every this many passes.
+    int SpecialSpawnCount() const override { return GetGiantZombieSpawnCount(GlobalData_Difficulty()); }
     UnitPlan PlanEnemy(const GameDifficultyPhase& phase) const override;
     void SpawnStationaryUnits() override;
     void SpawnFrontSpecial() override;

@@ -71,10 +71,8 @@ public:
     const std::vector<MapFloor*>& Floors() const { return m_Floors; }
     const std::vector<MapRoom*>& Rooms() const { return m_Rooms; }
     MapFloor* Rooftop() const { return m_Rooftop; }
-    const std::vector<MapTransition*>& Transitions() const { return m_Transitions; }
     int TransitionIndex(const Transition* t) const;
     MapFloor* CurrentFloor() const { return m_CurrentFloor; }
-    MapFloor* NextFloor() const { return m_NextFloor; }
     const std::vector<MapRoom*>& DrawnRooms() const { return m_DrawnRooms; }
     bool FloorCleared() const { return m_FloorCleared; }
     bool Entered() const { return m_Entered; }
@@ -82,7 +80,6 @@ public:
     bool ApproachDone() const { return m_ApproachDone; }
     int CurrentFloorLevel() const { return m_CurrentFloorLevel; }
     int RemainEnemies() const { return m_RemainEnemies; }
-    int CollectedWeapons() const { return m_CollectedWeapons; }
     int CollectedDrugs() const { return m_CollectedDrugs; }
     virtual int Contraband() const { return m_CollectedWeapons + m_CollectedDrugs; }
     int AllyRespawnTime(SiegeAllyType type) const;

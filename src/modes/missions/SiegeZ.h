@@ -16,7 +16,6 @@ public:
     float KillCashReward() const override { return 0.5f; }
     float KillEXPReward() const override { return 0.5f; }
     int Contraband() const override { return m_CollectedSamples; }
-    int CollectedSamples() const { return m_CollectedSamples; }
     float GetZombieHealth() const;
     void UpdateCollectedText() override;
 

@@ -61,10 +61,6 @@ constexpr int kObjectiveTrainAssault1 = 11;
 constexpr int kObjectiveTrainAssault2 = 12;
 constexpr float kMinSpawnDistance = 20;
 
-void Hide(Engine::GameObject* o) {
-    if (o) o->SetActive(false);
-}
-
 }  // namespace
 
 std::vector<GameDifficultyPhase> TrainAssault::TrainAssaultPhases() {

@@ -55,8 +55,6 @@ public:
 
     // What the course and the tests read.
     int CurrentPhase() const { return m_CurrentPhase; }
-    int CurrentNextPhaseToKill() const { return m_CurrentNextPhaseToKill; }
-    int KilledInPhase() const { return m_KilledInPhase; }
     int KilledForSupply() const { return m_killedForSupply; }
     int SupplyKillCount() const { return m_SupplyKillCount; }
     int SpecialUnitKilled() const { return m_SpecialUnitKilled; }
@@ -76,7 +74,6 @@ public:
     const Area& BombArea() const { return m_BombArea; }
     const Area& EscapeArea() const { return m_EscapeArea; }
     const std::vector<Area>& MiniBossAreas() const { return m_MiniBossAreas; }
-    int EscapeEnemyEnhanceFactor() const { return m_EscapeEnemyEnhanceFactor; }
     const std::vector<GameDifficultyPhase>& Phases() const { return m_Phases; }
     // The enemy is a melee horde (the twin's zombies).
     virtual bool IsHorde() const { return false; }

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "modes/missions/TrainAssault.h"
+#include "weapons/WeaponBase.h"
 
 namespace Tarvex {
 
@@ -27,7 +28,16 @@ const BaseCharacterController* NearestEnemyWithin(float x, float range) {
 
 bool EnemyWithin(float x, float range) { return NearestEnemyWithin(x, range) != nullptr; }
 
-bool WalkFighting(const PlayerController& soldier, float to, CourseStep& step, bool rush) {
+namespace {
+
+// Above this share of its health the soldier stands its ground against
+// soldiers close by; below it the player's own fight (cover, heals, falling
+// back) takes over.
+constexpr float kHoldGroundShare = 0.7f;
+
+}  // namespace
+
+bool WalkFighting(const PlayerController& soldier, float to, CourseStep& step, bool rush, bool holdGround) {
     const Engine::Vector3 me = soldier.GetTransform().Position();
     const Health* health = soldier.GetGameObject().GetComponent<Health>();
     // Hurt: the player's own fight (cover, heals, falling back) takes over.
@@ -35,7 +45,8 @@ bool WalkFighting(const PlayerController& soldier, float to, CourseStep& step, b
     // as in any fight.
     const float share = health && health->MaxValue() > 0 ? health->Value() / health->MaxValue() : 1.0f;
     // Against a slow horde it never gives ground while it can stand.
-    if ((share < (rush ? 0.25f : 0.4f) && EnemyWithin(me.x, 12)) || (!rush && EnemyWithin(me.x, 6))) {
+    const bool close = EnemyWithin(me.x, 6);
+    if ((share < (rush ? 0.25f : 0.4f) && EnemyWithin(me.x, 12)) || (!rush && close && (!holdGround || share < kHoldGroundShare))) {
         step.fight = true;
         return true;
     }
@@ -43,10 +54,23 @@ bool WalkFighting(const PlayerController& soldier, float to, CourseStep& step, b
     if (const BaseCharacterController* enemy = NearestEnemyWithin(me.x, WalkFightRange)) {
         step.aimAt = enemy->GetTransform().Position() + Engine::Vector3{0, 1.1f, 0};
         step.fire = true;
-        // Close to the goal with an enemy at hand: it stands and fires.
-        if (std::fabs(to - me.x) < 1.0f) step.walkTo.reset();
+        // Close to the goal with an enemy at hand, or fit with one close by:
+        // it stands and fires (giving no ground it would have to win back).
+        if (std::fabs(to - me.x) < 1.0f || (holdGround && close)) step.walkTo.reset();
     }
     return true;
+}
+
+bool TakesLyingWeapon(const PlayerController& soldier, bool horde) {
+    if (soldier.WeaponsInRange().empty()) return false;
+    const WeaponBase* lying = soldier.WeaponsInRange().back().Get();
+    const WeaponBase* held = soldier.CurrentWeapon();
+    if (!lying || !held || lying->Owner() || lying->IsAmmoOut()) return false;
+    // Against a horde: one whose rounds go through more bodies.
+    if (horde) return lying->GetPenetrationCount() > held->GetPenetrationCount();
+    // Against soldiers: any loaded gun for an empty one, a long gun for a handgun.
+    const auto handgun = [](const WeaponBase& w) { return static_cast<int>(w.WeaponType()) <= 2; };
+    return held->IsAmmoOut() || (handgun(*held) && !handgun(*lying));
 }
 
 CourseStep TrainAssaultCourse::NextStep(const PlayerController& soldier, float) {
@@ -61,8 +85,9 @@ CourseStep TrainAssaultCourse::NextStep(const PlayerController& soldier, float) 
         step.walkTo = centre(m_Mode.EscapeArea());
         return step;
     }
+    if (TakesLyingWeapon(soldier, m_Mode.IsHorde())) step.press = "F";
     if (!m_Mode.BombPlanted()) {
-        if (m_Mode.BombArea().valid) WalkFighting(soldier, centre(m_Mode.BombArea()), step, m_Mode.IsHorde());
+        if (m_Mode.BombArea().valid) WalkFighting(soldier, centre(m_Mode.BombArea()), step, m_Mode.IsHorde(), !m_Mode.IsHorde());
         return step;
     }
     // The hold: behind its cover, firing to the rear.

@@ -25,9 +25,15 @@ inline constexpr float WalkFightRange = 13;
 // The nearest living enemy within `range` of x (null: none).
 const BaseCharacterController* NearestEnemyWithin(float x, float range);
 bool EnemyWithin(float x, float range);
+// Whether to take up the weapon lying in reach: against a horde one whose
+// rounds go through more bodies; against soldiers a loaded gun for an empty
+// one, or a long gun for a handgun.
+bool TakesLyingWeapon(const PlayerController& soldier, bool horde);
 // A step toward `to` firing at the nearest enemy in range on the way;
 // hurt with enemies near, the player's own fight instead.
 // `rush`: through a slow horde, firing, giving no ground until badly hurt.
-bool WalkFighting(const PlayerController& soldier, float to, CourseStep& step, bool rush = false);
+// `holdGround`: while fit it stands and fires at soldiers close by instead of
+// leaving them to the player's own fight (which falls back out of their reach).
+bool WalkFighting(const PlayerController& soldier, float to, CourseStep& step, bool rush = false, bool holdGround = false);
 
 }  // namespace Tarvex

@@ -150,7 +150,6 @@ public:
     int EnemyIFVKilled() const { return m_EnemyIFVKilled; }
     int EnemyMBTKilled() const { return m_EnemyMBTKilled; }
     int MissionFailsSent() const { return m_MissionFailsSent; }
-    const std::vector<Equipment>& UnitWeapons() const { return m_UnitWeapons; }
     const SinglePlayRespawn* Respawn() const { return m_Respawn.get(); }
     Production CurrentProduction() const { return m_Production; }
     // The seconds the bleeding waits now.

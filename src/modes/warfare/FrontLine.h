@@ -18,8 +18,6 @@ public:
     int ExtraCashReward() const override;
     int ExtraEXPReward() const override;
 
-    int SpawnEnemyHMGVKillCount() const { return m_SpawnEnemyHMGVKillCount; }
-    int SpawnEnemyIFVKillCount() const { return m_SpawnEnemyIFVKillCount; }
     // The level weapon table both front-line modes install.
     static const std::vector<std::vector<Equipment>>& LevelWeapons();
 

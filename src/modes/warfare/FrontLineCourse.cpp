@@ -18,6 +18,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "modes/warfare/WarShopManager.h"
 #include "modes/warfare/WarfareModeBase.h"
 #include "weapons/ExplosionBehaviours.h"
@@ -41,6 +42,20 @@ bool BoxNear(Engine::Vector3 me, float reach, float& x) {
         if (d < best) best = d, x = at.x, found = true;
     }
     return found;
+}
+
+// A supply box still falling or lying unopened within `reach` across.
+bool BoxOnItsWay(Engine::Vector3 me, float reach) {
+    for (const ItemBox* box : Engine::Runtime::Get().FindObjectsOfType<ItemBox>()) {
+        if (!box->GetGameObject().ActiveInHierarchy() || box->ItemGenerated()) continue;
+        if (std::fabs(box->GetTransform().Position().x - me.x) < reach) return true;
+    }
+    return false;
+}
+
+bool IsSupply(WarShopItem item) {
+    return item == WarShopItem::FragGrenades || item == WarShopItem::BodyArmor || item == WarShopItem::PortableMedikits ||
+           item == WarShopItem::GrenadeLauncher || item == WarShopItem::RocketLauncher;
 }
 
 // A missile of ours on its way.
@@ -119,8 +134,31 @@ WarShopItem FrontLineCourse::Wanted(const PlayerController& soldier) const {
             return WarShopItem::CruiseMissile;
         break;
     }
+    // Against the horde: machines of ours first, a gun truck on the ground
+    // (dropped at the soldier once the front is far from where the trucks
+    // set out) and a gunship over it (the biters never reach it); the points
+    // are kept for whichever is missing.
+    int machines = 0;
+    if (m_Horde) {
+        const float base = m_Mode.m_AllySpawnPoint ? m_Mode.m_AllySpawnPoint->Position().x : 0;
+        const WarShopItem truck = me.x - base > 80 && sp >= shop->GetItemCost(WarShopItem::HMGVAirDrop)
+                                      ? WarShopItem::HMGVAirDrop
+                                      : WarShopItem::HMGV;
+        if (shop->CurrentHMGV() < shop->m_MaxAllyHMGV) {
+            if (sp >= shop->GetItemCost(truck)) return truck;
+            machines = shop->GetItemCost(truck);
+        } else if (shop->CurrentLightGunShip() < shop->m_MaxAllyLightGunShip) {
+            if (sp >= shop->GetItemCost(WarShopItem::LightGunShip)) return WarShopItem::LightGunShip;
+            machines = shop->GetItemCost(WarShopItem::LightGunShip);
+        }
+    }
+    // A box bought a moment ago is still on its way down, or lies unopened
+    // near: no second one meanwhile.
+    const bool boxPending = m_Clock - m_SupplyBoughtAt < 10 || BoxOnItsWay(me, 12);
     // Points kept for the armour that comes after every few dozen kills.
-    const int reserve = armour || m_Mode.EnemyUnitKilled() % 40 >= 25 ? shop->GetItemCost(WarShopItem::IFVAirDrop) : 0;
+    const int reserve = m_Horde ? machines
+                        : armour || m_Mode.EnemyUnitKilled() % 40 >= 25 ? shop->GetItemCost(WarShopItem::IFVAirDrop)
+                                                                         : 0;
     // A crowd ahead: a missile among them (it lands ten units ahead).
     int crowd = 0;
     for (const BaseCharacterController* u : Engine::Runtime::Get().FindObjectsOfType<BaseCharacterController>()) {
@@ -129,45 +167,54 @@ WarShopItem FrontLineCourse::Wanted(const PlayerController& soldier) const {
         const float dx = u->GetTransform().Position().x - me.x;
         if (dx > 6 && dx < 15) ++crowd;
     }
-    if (crowd >= 3 && sp >= shop->GetItemCost(WarShopItem::CruiseMissile) && !IncomingStrike() &&
+    if (crowd >= 3 && sp >= shop->GetItemCost(WarShopItem::CruiseMissile) + machines && !IncomingStrike() &&
         3 * AlliesAround(me.x + 10, 10) <= crowd)
         return WarShopItem::CruiseMissile;
     // Med kits come first when it is hurt: the armour can wait for the next points.
     const Health* health = soldier.GetGameObject().GetComponent<Health>();
     const bool hurt = health && health->Value() < 0.8f * health->MaxValue();
-    if (soldier.HealItems().empty() &&
+    if (soldier.HealItems().empty() && !boxPending &&
         sp >= shop->GetItemCost(WarShopItem::PortableMedikits) + (hurt ? 0 : reserve / 4))
         return WarShopItem::PortableMedikits;
-    if (soldier.Grenades().empty() &&
+    if (soldier.Grenades().empty() && !boxPending &&
         sp >= shop->GetItemCost(WarShopItem::FragGrenades) + (hurt ? 0 : reserve / 4))
         return WarShopItem::FragGrenades;
     if (const Armor* armor = soldier.GetGameObject().GetComponent<Armor>();
-        armor && armor->MaxValue() > 0 && armor->Value() < 0.2f * armor->MaxValue() &&
+        armor && armor->MaxValue() > 0 && armor->Value() < 0.2f * armor->MaxValue() && !boxPending &&
         sp >= shop->GetItemCost(WarShopItem::BodyArmor))
         return WarShopItem::BodyArmor;
     // The next level that is not at its cap.
-    for (std::size_t k = 0; k < m_ShoppingList.size(); ++k) {
-        const WarShopItem item = m_ShoppingList[(m_NextLevel + k) % m_ShoppingList.size()];
+    const std::vector<WarShopItem>& list = m_Horde ? m_HordeShoppingList : m_ShoppingList;
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        const WarShopItem item = list[(m_NextLevel + k) % list.size()];
         if (shop->GetItemLevel(item) >= WarfareModeUnitSpawnData::MaxLevel()) continue;
         return sp >= shop->GetItemCost(item) + reserve ? item : WarShopItem::None;
     }
     return WarShopItem::None;
 }
 
-bool FrontLineCourse::ShopStep(CourseStep& step, const PlayerController& soldier, float clock) {
-    WarShopManager* shop = WarShopManager::Instance();
-    if (!shop || !shop->OpenButton() || !shop->OpenButton()->ActiveInHierarchy()) return false;
-    // A purchase went through: on to the next level, and the panel closed if it stayed open.
+void FrontLineCourse::NoteSales(float clock) {
+    const WarShopManager* shop = WarShopManager::Instance();
+    if (!shop) return;
+    // A purchase went through: on to the next level. (Read every step, so
+    // that one made in the battle's last moments is counted too.)
     if (m_SpentBefore >= 0 && shop->Sold() > m_SpentBefore) {
         // (A second click can land before the first one's sale shows.)
         m_Purchases += shop->Sold() - m_SpentBefore;
         m_SpentBefore = -1;
         m_ShopSince = -1;
-        if (!m_ShoppingList.empty() && shop->LastSold() == m_ShoppingList[m_NextLevel % m_ShoppingList.size()])
+        if (const auto& list = m_Horde ? m_HordeShoppingList : m_ShoppingList;
+            !list.empty() && shop->LastSold() == list[m_NextLevel % list.size()])
             ++m_NextLevel;
         m_Buying = WarShopItem::None;
+        if (IsSupply(shop->LastSold())) m_SupplyBoughtAt = clock;
         Engine::Log::Info(Engine::Str("Autopilot: bought ", Engine::EnumName(shop->LastSold()), " in the war shop"));
     }
+}
+
+bool FrontLineCourse::ShopStep(CourseStep& step, const PlayerController& soldier, float clock) {
+    WarShopManager* shop = WarShopManager::Instance();
+    if (!shop || !shop->OpenButton() || !shop->OpenButton()->ActiveInHierarchy()) return false;
     if (shop->ErrorPanel() && shop->ErrorPanel()->ActiveInHierarchy()) {
         step.button = shop->CloseErrorButton();
         step.closesPanel = true;
@@ -186,7 +233,9 @@ bool FrontLineCourse::ShopStep(CourseStep& step, const PlayerController& soldier
     if (clock - m_ShopSince > 8) {
         m_ShopSince = -1;
         m_SpentBefore = -1;
-        if (!m_ShoppingList.empty() && m_Buying == m_ShoppingList[m_NextLevel % m_ShoppingList.size()]) ++m_NextLevel;
+        if (const auto& list = m_Horde ? m_HordeShoppingList : m_ShoppingList;
+            !list.empty() && m_Buying == list[m_NextLevel % list.size()])
+            ++m_NextLevel;
         m_Buying = WarShopItem::None;
         return false;
     }
@@ -205,6 +254,8 @@ bool FrontLineCourse::ShopStep(CourseStep& step, const PlayerController& soldier
 
 CourseStep FrontLineCourse::NextStep(const PlayerController& soldier, float clock) {
     CourseStep step;
+    m_Clock = clock;
+    NoteSales(clock);
     const Engine::Vector3 me = soldier.GetTransform().Position();
     float enemyDistance = 0;
     const BaseCharacterController* enemy = NearestEnemyAcross(me, enemyDistance);
@@ -258,8 +309,15 @@ CourseStep FrontLineCourse::NextStep(const PlayerController& soldier, float cloc
     // kits and hurt, or with armour or a crowd ahead, whatever is near.
     const WarShopItem urgent = Wanted(soldier);
     const bool pressing = urgent == WarShopItem::PortableMedikits || urgent == WarShopItem::FragGrenades || urgent == WarShopItem::IFV ||
-                          urgent == WarShopItem::IFVAirDrop || urgent == WarShopItem::CruiseMissile;
+                          urgent == WarShopItem::IFVAirDrop || urgent == WarShopItem::CruiseMissile ||
+                          urgent == WarShopItem::HMGV || urgent == WarShopItem::HMGVAirDrop ||
+                          urgent == WarShopItem::LightGunShip;
     if ((!threat || (pressing && enemyDistance > m_ShopDistance)) && ShopStep(step, soldier, clock)) return step;
+    // Not shopping now: a panel left open would take its shots.
+    if (WarShopManager* shop = WarShopManager::Instance(); shop && shop->Opened() && shop->CloseButton()) {
+        step.button = shop->CloseButton();
+        step.closesPanel = true;
+    }
     // A cabinet of ours nearby while hurt or short of ammunition.
     const CapturePoint* target = points[next];
     const float targetX = target->GetTransform().Position().x;
@@ -275,10 +333,8 @@ CourseStep FrontLineCourse::NextStep(const PlayerController& soldier, float cloc
             if (x - me.x > 2 && threat) continue;
             if (std::fabs(x - me.x) > 40) continue;
             step.walkTo = x;
-            if (!m_AtCabinet && std::fabs(x - me.x) < 1) ++m_CabinetVisits, m_AtCabinet = true;
             return step;
         }
-    m_AtCabinet = false;
     // A box that fell for it.
     // (Under fire only one that lies behind it or beside it.)
     float boxX = 0;
@@ -334,7 +390,9 @@ CourseStep FrontLineCourse::NextStep(const PlayerController& soldier, float cloc
         if (dx > -0.5f && dx < reach + m_BiterMargin) walkTo = std::min(walkTo, me.x - 2);
     }
     // (Never into the corner behind its own line: there it stands and fights.)
-    if (next > 0) walkTo = std::max(walkTo, points[next - 1]->GetTransform().Position().x - m_FallBack);
+    // (The horde is slow: it gives more ground to it.)
+    if (next > 0)
+        walkTo = std::max(walkTo, points[next - 1]->GetTransform().Position().x - (m_Horde ? 2 * m_FallBack : m_FallBack));
     // Clear of the blast of a strike of ours on its way.
     walkTo = std::min(walkTo, StrikeSafeX(me));
     step.walkTo = walkTo;

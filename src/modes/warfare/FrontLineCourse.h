@@ -16,14 +16,14 @@ class WarfareModeBase;
 // fall for it and refills at a resupply cabinet that is ours.
 class FrontLineCourse : public IScriptedCourse {
 public:
-    explicit FrontLineCourse(const WarfareModeBase& mode) : m_Mode(mode) {}
+    // `horde`: the enemy are biters (the undead front), met with machines first.
+    explicit FrontLineCourse(const WarfareModeBase& mode, bool horde = false) : m_Mode(mode), m_Horde(horde) {}
     CourseStep NextStep(const PlayerController& soldier, float clock) override;
 
     // What it did (tests and logs).
     int PointsReached() const { return m_PointsReached; }
     int Purchases() const { return m_Purchases; }
     int TabsClicked() const { return m_TabsClicked; }
-    int CabinetVisits() const { return m_CabinetVisits; }
     // The levels it raises, in turn, each once it has the points; between
     // them it answers the moment: a strike or an IFV against armour close
     // ahead, med kits when it has none, body armour when its own is spent.
@@ -32,10 +32,14 @@ public:
         WarShopItem::GlobalDamageResistance, WarShopItem::AllyHealth, WarShopItem::BlastProtection,
         WarShopItem::AllyArmor,         WarShopItem::AllyDeployment, WarShopItem::PenetrateProtection,
         WarShopItem::QuickReplenish};
+    // Against the horde: what makes the allies' guns and the machines
+    // count (a soldier dies of one bite whatever its health), then its own.
+    std::vector<WarShopItem> m_HordeShoppingList{
+        WarShopItem::AllyWeapon,       WarShopItem::VehicleFirePower, WarShopItem::AllyDeployment,
+        WarShopItem::VehicleEndurance, WarShopItem::MoreHealth,       WarShopItem::GlobalDamageResistance,
+        WarShopItem::MoreArmor,        WarShopItem::QuickReplenish};
     // Fires at enemies this close.
     float m_FireDistance = 13;
-    // Holds its ground with an enemy this close ahead.
-    float m_HoldDistance = 8;
     // Seconds it holds (or waits for the allies) before it pushes on regardless.
     float m_MaxHold = 40;
     // Shops with no enemy this close.
@@ -55,10 +59,15 @@ public:
 private:
     // The shop's step, when it has business there now; false otherwise.
     bool ShopStep(CourseStep& step, const PlayerController& soldier, float clock);
+    // Counts the sales its clicks made.
+    void NoteSales(float clock);
     // What it would buy now (None: nothing).
     WarShopItem Wanted(const PlayerController& soldier) const;
 
     const WarfareModeBase& m_Mode;
+    bool m_Horde = false;
+    float m_Clock = 0;
+    float m_SupplyBoughtAt = -100;
     int m_PointsReached = 0;
     int m_LastPoint = -1;
     std::size_t m_NextLevel = 0;
@@ -66,10 +75,7 @@ private:
     int m_SpentBefore = -1;
     int m_Purchases = 0;
     int m_TabsClicked = 0;
-    int m_CabinetVisits = 0;
-    bool m_AtCabinet = false;
     float m_ShopSince = -1;
-    float m_HoldingSince = -1;
     float m_WaitingSince = -1;
     int m_WaitTarget = -1;
     float m_NextLeap = 0;

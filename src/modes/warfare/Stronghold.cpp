@@ -26,7 +26,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/ui/Graphic.h"
 #include "modes/warfare/StrongholdCommandIconArt.h"
 #include "modes/warfare/StrongholdCourse.h"
 #include "modes/warfare/SinglePlayRespawn.h"
@@ -84,11 +83,6 @@ ENGINE_REGISTER(Stronghold, GameModeBase) {
 namespace {
 
 const I18N::LanguageSchemeGame& GameTexts() { return I18N::LanguageManager::Data().game; }
-
-void SetColor(Engine::GameObject* widget, Engine::Color color) {
-    if (!widget) return;
-    if (auto* g = widget->GetComponent<Engine::UI::Graphic>()) g->SetColor(color);
-}
 
 void Show(Engine::GameObject* o, bool shown) {
     if (o && o->ActiveSelf() != shown) o->SetActive(shown);
@@ -157,7 +151,7 @@ void Stronghold::OnAwake() {
     m_EscapeId = View::EscapeManager::AddPanel(
         View::EscapeStage::CommandPanel, *this,
         [this] {
-            if (!PanelOpen()) return false;
+            if (!CommandPanelOpened()) return false;
             HideCommandPanel();
             return true;
         },
@@ -438,7 +432,6 @@ void Stronghold::ShowErrorMessage(const std::string& message, float time) {
 }
 
 Engine::Routine Stronghold::CoShowErrorMessage(std::string message, float time) {
-    m_ErrorShown = message;
     UI::Widgets::SetText(m_ErrorMessage, message);
     Show(m_ErrorMessage, true);
     co_await Engine::WaitForSeconds(time);
@@ -452,14 +445,12 @@ void Stronghold::ShowErrorPanel(const std::string& message) {
 
 void Stronghold::HideErrorPanel() { Show(m_ErrorPanel, false); }
 void Stronghold::HideErrorMessage() {
-    m_ErrorShown.clear();
     Show(m_ErrorMessage, false);
 }
 void Stronghold::HideWarningMessage() {
     m_WarningShown.clear();
     Show(m_WarningMessage, false);
 }
-std::string Stronghold::ErrorMessageShown() const { return m_ErrorShown; }
 std::string Stronghold::WarningMessageShown() const { return m_WarningShown; }
 
 void Stronghold::InitUI() {

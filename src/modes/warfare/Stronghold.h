@@ -81,7 +81,6 @@ public:
     int KilledHMGV() const { return m_KilledHMGV; }
     int KilledIFV() const { return m_KilledIFV; }
     int KilledMBT() const { return m_KilledMBT; }
-    int AliveEnemyInfantry() const { return m_AliveEnemyInfantry; }
 
     // ---- remote calls (host only) ----
     void SyncHQ(int hqViewID);
@@ -100,7 +99,6 @@ public:
     void HideErrorMessage();
     void HideWarningMessage();
     std::string GetWarningMessageText(StrongholdWarningMessageType type) const;
-    std::string ErrorMessageShown() const;
     std::string WarningMessageShown() const;
 
     // ---- the HQ and the bases ----
@@ -285,6 +283,22 @@ private:
     Engine::Routine CoProduceUnits(StrongholdCommand command, float interval);
     BaseCharacterController* ProduceOne(StrongholdCommand command, Engine::Vector3 at);
     Engine::Routine CoAutoRepair();
+    // A defence's figures at its current upgrade level, as built and as upgraded.
+    struct DefenceRow {
+        float health = 0, healthUpgrade = 0;
+        bool armored = false;
+        float armor = 0, armorUpgrade = 0;
+        float repairHP = 0, repairDistance = 0;
+        bool repairNearPlayer = true;
+        bool armed = false;
+        float damage = 0, damageUpgrade = 0;  // the weapon's damage and its upgrade factor
+    };
+    DefenceRow DefenceRowOf(StrongholdCommand upgrade) const;
+    StationaryVehicleCharacterController* CreateTurret(const char* templateName, Engine::Vector3 position,
+                                                       float attackDistance, const DefenceRow& row,
+                                                       std::vector<BaseCharacterController*>& list);
+    void UpgradeAll(const std::vector<BaseCharacterController*>& units, const DefenceRow& row);
+    VehicleCharacterController* SpawnVehicle(UnitTeam team, Engine::Vector3 position, int kind);
     // Deaths.
     void HandleEnemyDead();
     void HandleVehicleDead(UnitTeam team, int kind);
@@ -322,7 +336,7 @@ private:
     int m_CommandsBought = 0;
     int m_EscapeId = 0;
     int m_HQHitListener = 0, m_HQDeadListener = 0;
-    std::string m_ErrorShown, m_WarningShown;
+    std::string m_WarningShown;
     std::unique_ptr<StrongholdCourse> m_Course;
     std::unique_ptr<SinglePlayRespawn> m_Respawn;
     static Engine::Handle<Stronghold> m_Current;

@@ -39,7 +39,6 @@ public:
     bool Locked() const { return m_Locked; }
     bool MachineGunnerDeployed() const { return m_MachineGunnerDeployed; }
     HumanoidStationaryCharacterController* MachineGunner() const { return m_MachineGunner.Get(); }
-    Engine::GameObject* ReinforcementHelo() const { return m_ReinforcementHelo; }
 
     void Unlock() { m_Locked = false; }
     void Reset() { m_Status = StrongholdBaseStatus::Idle; }

@@ -98,7 +98,6 @@ bool StrongholdCourse::PanelStep(CourseStep& step, StrongholdCommand command) {
             }
         }
     }
-    if (step.button) ++m_PanelClicks;
     return step.button != nullptr;
 }
 
@@ -212,7 +211,6 @@ bool StrongholdCourse::RunErrand(CourseStep& step, const PlayerController& soldi
         const float dx = wall->GetTransform().Position().x - me;
         if ((x > me && dx > 0 && dx < 1.8f) || (x < me && dx < 0 && dx > -1.8f)) step.press = "Space";
     }
-    if (std::fabs(soldier.GetTransform().Position().x - x) < 1.0f) ++m_ShopPresses;
     return true;
 }
 

@@ -58,8 +58,6 @@ public:
     float m_HQLead = 44;
 
     int Done() const { return static_cast<int>(m_Next); }
-    int ShopPresses() const { return m_ShopPresses; }
-    int PanelClicks() const { return m_PanelClicks; }
 
 private:
     bool RunErrand(CourseStep& step, const PlayerController& soldier, float clock);
@@ -74,8 +72,6 @@ private:
     float m_ErrandSince = -1;
     float m_ErrandTime = 0;
     float m_LastErrandClock = -1;
-    int m_ShopPresses = 0;
-    int m_PanelClicks = 0;
     // The shop of the errand now run, kept until it closes or goes.
     Engine::Handle<Interactable> m_Shop;
     bool m_HadShop = false;

@@ -39,8 +39,6 @@ public:
     bool Purchased() const { return m_Purchased; }
     bool Open() const { return !m_Character.Get() && m_Enabled; }
     BaseCharacterController* Character() const { return m_Character.Get(); }
-    Engine::GameObject* RepairIndicator() const { return m_RepairIndicator; }
-    Engine::GameObject* BuyIndicator() const { return m_BuyIndicator; }
     // How near a buyer's soldier must stand.
     static constexpr float PurchaseReach = 4;
     // Seconds a buyer waits for the host's answer.
@@ -112,7 +110,6 @@ public:
     void SetTurretPosition(Engine::Transform* t) { m_TurretPosition = t; }
     void HandleSentryGrounded(BaseCharacterController& sentry);
     // The turret's landed listener while it falls (0: none).
-    int GroundedListener() const { return m_GroundedListener; }
 
     Engine::Transform* m_TurretPosition = nullptr;
 
@@ -140,7 +137,6 @@ public:
     int Cost() const { return m_Cost; }
     void SetCost(int cost);
     bool Purchased() const { return m_Purchased; }
-    int GroupIndex() const { return m_GroupIndex; }
     void SetGroupIndex(int index) { m_GroupIndex = index; }
     Engine::Transform* NextEnemySpawnPoint() const { return m_NextEnemySpawnPoint; }
     Engine::Transform* NextAllyDefaultTarget() const { return m_NextAllyDefaultTarget; }

@@ -140,8 +140,8 @@ const VehicleRecipe kVehicles[] = {
 
 }  // namespace
 
-VehicleCharacterController* Stronghold::SpawnHMGV(UnitTeam team, Engine::Vector3 position) {
-    const VehicleRecipe& r = kVehicles[kHMGV];
+VehicleCharacterController* Stronghold::SpawnVehicle(UnitTeam team, Engine::Vector3 position, int kind) {
+    const VehicleRecipe& r = kVehicles[kind];
     UnitPlan plan;
     plan.team = team;
     plan.templateName = team == UnitTeam::Enemy ? r.enemy : r.ally;
@@ -154,50 +154,22 @@ VehicleCharacterController* Stronghold::SpawnHMGV(UnitTeam team, Engine::Vector3
     Engine::GameObject* unit = SpawnFromPlan(plan, position, false);
     auto* vehicle = unit ? unit->GetComponent<VehicleCharacterController>() : nullptr;
     if (!vehicle) return nullptr;
-    WatchDeath(*vehicle, [this, team](Health&) { HandleVehicleDead(team, kHMGV); });
+    WatchDeath(*vehicle, [this, team, kind](Health&) { HandleVehicleDead(team, kind); });
     vehicle->SetAttackDistance(GetAttackDistanceWithDifficultyFactor(r.attackDistance));
     if (!vehicle->CurrentWeapon()) vehicle->GenerateEmbeddedWeapon();
     return vehicle;
+}
+
+VehicleCharacterController* Stronghold::SpawnHMGV(UnitTeam team, Engine::Vector3 position) {
+    return SpawnVehicle(team, position, kHMGV);
 }
 
 VehicleCharacterController* Stronghold::SpawnIFV(UnitTeam team, Engine::Vector3 position) {
-    const VehicleRecipe& r = kVehicles[kIFV];
-    UnitPlan plan;
-    plan.team = team;
-    plan.templateName = team == UnitTeam::Enemy ? r.enemy : r.ally;
-    plan.hp = GetHPWithDifficultyFactor(r.health);
-    plan.color = Engine::Color{1, 1, 1, 1};
-    plan.speed = GetVehicleSpeedWithDifficultyFactor(0.2f);
-    plan.setAttackDistance = false;
-    plan.predelayToAttack = GetPredelayTimeToAttackWithDifficultyFactor(0.5f);
-    plan.setCosmetics = false;
-    Engine::GameObject* unit = SpawnFromPlan(plan, position, false);
-    auto* vehicle = unit ? unit->GetComponent<VehicleCharacterController>() : nullptr;
-    if (!vehicle) return nullptr;
-    WatchDeath(*vehicle, [this, team](Health&) { HandleVehicleDead(team, kIFV); });
-    vehicle->SetAttackDistance(GetAttackDistanceWithDifficultyFactor(r.attackDistance));
-    if (!vehicle->CurrentWeapon()) vehicle->GenerateEmbeddedWeapon();
-    return vehicle;
+    return SpawnVehicle(team, position, kIFV);
 }
 
 VehicleCharacterController* Stronghold::SpawnMBT(UnitTeam team, Engine::Vector3 position) {
-    const VehicleRecipe& r = kVehicles[kMBT];
-    UnitPlan plan;
-    plan.team = team;
-    plan.templateName = team == UnitTeam::Enemy ? r.enemy : r.ally;
-    plan.hp = GetHPWithDifficultyFactor(r.health);
-    plan.color = Engine::Color{1, 1, 1, 1};
-    plan.speed = GetVehicleSpeedWithDifficultyFactor(0.2f);
-    plan.setAttackDistance = false;
-    plan.predelayToAttack = GetPredelayTimeToAttackWithDifficultyFactor(0.5f);
-    plan.setCosmetics = false;
-    Engine::GameObject* unit = SpawnFromPlan(plan, position, false);
-    auto* vehicle = unit ? unit->GetComponent<VehicleCharacterController>() : nullptr;
-    if (!vehicle) return nullptr;
-    WatchDeath(*vehicle, [this, team](Health&) { HandleVehicleDead(team, kMBT); });
-    vehicle->SetAttackDistance(GetAttackDistanceWithDifficultyFactor(r.attackDistance));
-    if (!vehicle->CurrentWeapon()) vehicle->GenerateEmbeddedWeapon();
-    return vehicle;
+    return SpawnVehicle(team, position, kMBT);
 }
 
 // ---- deaths ----
@@ -276,45 +248,65 @@ BaseCharacterController* Stronghold::CreateBarricade(Engine::Vector3 position) {
     return unit;
 }
 
-StationaryVehicleCharacterController* Stronghold::CreateSentryGun(Engine::Vector3 position) {
+Stronghold::DefenceRow Stronghold::DefenceRowOf(StrongholdCommand upgrade) const {
+    DefenceRow r;
+    switch (upgrade) {
+        case StrongholdCommand::UpgradeBarricade:
+            r.health = m_BarricadeHealth, r.healthUpgrade = BarricadeUpgradeHealth();
+            r.repairHP = m_BarricadeRepairHP + BarricadeUpgradeRepairHP(), r.repairDistance = m_BarricadeRepairDistance;
+            break;
+        case StrongholdCommand::UpgradeSentryGun:
+            r.health = m_SentryGunHealth, r.healthUpgrade = SentryGunUpgradeHealth();
+            r.repairHP = m_SentryGunRepairHP + SentryGunUpgradeRepairHP(), r.repairDistance = m_SentryGunRepairDistance;
+            r.armed = true, r.damage = m_SentryGunDamage, r.damageUpgrade = SentryGunUpgradeDamage();
+            break;
+        case StrongholdCommand::UpgradeRocketSentryGun:
+            r.health = m_RocketSentryGunHealth, r.healthUpgrade = RocketSentryGunUpgradeHealth();
+            r.repairHP = m_RocketSentryGunRepairHP + RocketSentryGunUpgradeRepairHP();
+            r.repairDistance = m_RocketSentryGunRepairDistance;
+            r.armed = true, r.damage = m_RocketSentryGunDamage, r.damageUpgrade = RocketSentryGunUpgradeDamage();
+            break;
+        case StrongholdCommand::UpgradeMachineGunner:
+            r.health = m_MachineGunnerHealth, r.healthUpgrade = MachineGunnerUpgradeHealth();
+            r.armored = true, r.armor = m_MachineGunnerArmor, r.armorUpgrade = MachineGunnerUpgradeArmor();
+            // The gunner heals itself wherever it stands.
+            r.repairHP = MachineGunnerUpgradeRegenerationHP(), r.repairDistance = 0, r.repairNearPlayer = false;
+            r.armed = true, r.damage = m_MachineGunnerDamage, r.damageUpgrade = MachineGunnerUpgradeDamage();
+            break;
+        default: break;
+    }
+    return r;
+}
+
+StationaryVehicleCharacterController* Stronghold::CreateTurret(const char* templateName, Engine::Vector3 position,
+                                                               float attackDistance, const DefenceRow& row,
+                                                               std::vector<BaseCharacterController*>& list) {
     InGameUnitManager* units = InGameUnitManager::Instance();
-    Engine::GameObject* o = units ? units->SpawnAlly("AllySentryGun", position) : nullptr;
+    Engine::GameObject* o = units ? units->SpawnAlly(templateName, position) : nullptr;
     auto* turret = o ? o->GetComponent<StationaryVehicleCharacterController>() : nullptr;
     if (!turret) return nullptr;
-    if (Health* h = turret->Health()) h->Initialize(m_SentryGunHealth + SentryGunUpgradeHealth());
-    WatchDeath(*turret, [this, turret](Health&) { std::erase(m_AllySentryGuns, turret); });
+    if (Health* h = turret->Health()) h->Initialize(row.health + row.healthUpgrade);
+    WatchDeath(*turret, [&list, turret](Health&) { std::erase(list, turret); });
     Whiten(*o);
-    turret->SetAttackDistance(GetAttackDistanceWithDifficultyFactor(18));
+    turret->SetAttackDistance(GetAttackDistanceWithDifficultyFactor(attackDistance));
     turret->SetPredelayTimeToAttack(GetPredelayTimeToAttackWithDifficultyFactor(0.5f));
     if (!turret->CurrentWeapon()) turret->GenerateEmbeddedWeapon();
     if (WeaponBase* gun = turret->CurrentWeapon()) {
-        gun->SetDamage(m_SentryGunDamage + m_SentryGunDamage * SentryGunUpgradeDamage());
+        gun->SetDamage(row.damage + row.damage * row.damageUpgrade);
         gun->ResetFireLock();
     }
-    SetAutoHeal(*turret, m_SentryGunRepairHP + SentryGunUpgradeRepairHP(), 1, m_SentryGunRepairDistance, true);
-    m_AllySentryGuns.push_back(turret);
+    SetAutoHeal(*turret, row.repairHP, 1, row.repairDistance, row.repairNearPlayer);
+    list.push_back(turret);
     return turret;
 }
 
+StationaryVehicleCharacterController* Stronghold::CreateSentryGun(Engine::Vector3 position) {
+    return CreateTurret("AllySentryGun", position, 18, DefenceRowOf(StrongholdCommand::UpgradeSentryGun), m_AllySentryGuns);
+}
+
 StationaryVehicleCharacterController* Stronghold::CreateRocketSentryGun(Engine::Vector3 position) {
-    InGameUnitManager* units = InGameUnitManager::Instance();
-    Engine::GameObject* o = units ? units->SpawnAlly("AllySAMTurret", position) : nullptr;
-    auto* turret = o ? o->GetComponent<StationaryVehicleCharacterController>() : nullptr;
-    if (!turret) return nullptr;
-    if (Health* h = turret->Health()) h->Initialize(m_RocketSentryGunHealth + RocketSentryGunUpgradeHealth());
-    WatchDeath(*turret, [this, turret](Health&) { std::erase(m_AllyRocketSentryGuns, turret); });
-    Whiten(*o);
-    turret->SetAttackDistance(GetAttackDistanceWithDifficultyFactor(20));
-    turret->SetPredelayTimeToAttack(GetPredelayTimeToAttackWithDifficultyFactor(0.5f));
-    if (!turret->CurrentWeapon()) turret->GenerateEmbeddedWeapon();
-    if (WeaponBase* gun = turret->CurrentWeapon()) {
-        gun->SetDamage(m_RocketSentryGunDamage + m_RocketSentryGunDamage * RocketSentryGunUpgradeDamage());
-        gun->ResetFireLock();
-    }
-    SetAutoHeal(*turret, m_RocketSentryGunRepairHP + RocketSentryGunUpgradeRepairHP(), 1, m_RocketSentryGunRepairDistance,
-                true);
-    m_AllyRocketSentryGuns.push_back(turret);
-    return turret;
+    return CreateTurret("AllySAMTurret", position, 20, DefenceRowOf(StrongholdCommand::UpgradeRocketSentryGun),
+                        m_AllyRocketSentryGuns);
 }
 
 // ---- upgrades on the living ----
@@ -336,40 +328,33 @@ void SetWeaponDamage(BaseCharacterController& unit, float damage) {
 
 }  // namespace
 
-void Stronghold::UpdateBarricadeUpgrade() {
-    for (BaseCharacterController* u : std::vector(m_AllyBarricades)) {
-        RaiseHealth(*u, m_BarricadeHealth + BarricadeUpgradeHealth(), BarricadeUpgradeHealth());
-        SetAutoHeal(*u, m_BarricadeRepairHP + BarricadeUpgradeRepairHP(), 1, m_BarricadeRepairDistance, true);
+void Stronghold::UpgradeAll(const std::vector<BaseCharacterController*>& units, const DefenceRow& row) {
+    for (BaseCharacterController* u : std::vector(units)) {
+        RaiseHealth(*u, row.health + row.healthUpgrade, row.healthUpgrade);
+        if (row.armored)
+            if (Armor* a = u->Armor()) {
+                a->SetMaxValue(row.armor + row.armorUpgrade);
+                a->Repair(HealerId(), row.armorUpgrade, kRegeneration);
+            }
+        SetAutoHeal(*u, row.repairHP, 1, row.repairDistance, row.repairNearPlayer);
+        if (row.armed) SetWeaponDamage(*u, row.damage + row.damage * row.damageUpgrade);
     }
+}
+
+void Stronghold::UpdateBarricadeUpgrade() {
+    UpgradeAll(m_AllyBarricades, DefenceRowOf(StrongholdCommand::UpgradeBarricade));
 }
 
 void Stronghold::UpdateSentryGunUpgrade() {
-    for (BaseCharacterController* u : std::vector(m_AllySentryGuns)) {
-        RaiseHealth(*u, m_SentryGunHealth + SentryGunUpgradeHealth(), SentryGunUpgradeHealth());
-        SetAutoHeal(*u, m_SentryGunRepairHP + SentryGunUpgradeRepairHP(), 1, m_SentryGunRepairDistance, true);
-        SetWeaponDamage(*u, m_SentryGunDamage + m_SentryGunDamage * SentryGunUpgradeDamage());
-    }
+    UpgradeAll(m_AllySentryGuns, DefenceRowOf(StrongholdCommand::UpgradeSentryGun));
 }
 
 void Stronghold::UpdateRocketSentryGunUpgrade() {
-    for (BaseCharacterController* u : std::vector(m_AllyRocketSentryGuns)) {
-        RaiseHealth(*u, m_RocketSentryGunHealth + RocketSentryGunUpgradeHealth(), RocketSentryGunUpgradeHealth());
-        SetAutoHeal(*u, m_RocketSentryGunRepairHP + RocketSentryGunUpgradeRepairHP(), 1, m_RocketSentryGunRepairDistance,
-                    true);
-        SetWeaponDamage(*u, m_RocketSentryGunDamage + m_RocketSentryGunDamage * RocketSentryGunUpgradeDamage());
-    }
+    UpgradeAll(m_AllyRocketSentryGuns, DefenceRowOf(StrongholdCommand::UpgradeRocketSentryGun));
 }
 
 void Stronghold::UpdateMachineGunnerUpgrade() {
-    for (BaseCharacterController* u : std::vector(m_AllyMachineGunners)) {
-        RaiseHealth(*u, m_MachineGunnerHealth + MachineGunnerUpgradeHealth(), MachineGunnerUpgradeHealth());
-        if (Armor* a = u->Armor()) {
-            a->SetMaxValue(m_MachineGunnerArmor + MachineGunnerUpgradeArmor());
-            a->Repair(HealerId(), MachineGunnerUpgradeArmor(), kRegeneration);
-        }
-        SetAutoHeal(*u, MachineGunnerUpgradeRegenerationHP(), 1, 0, false);
-        SetWeaponDamage(*u, m_MachineGunnerDamage + m_MachineGunnerDamage * MachineGunnerUpgradeDamage());
-    }
+    UpgradeAll(m_AllyMachineGunners, DefenceRowOf(StrongholdCommand::UpgradeMachineGunner));
 }
 
 void Stronghold::UpdateHQHealthUpgrade() {

@@ -86,10 +86,6 @@ public:
 
     WarShopCategory ActiveCategory() const { return m_ActiveCategory; }
     void SelectCategory(WarShopCategory category);
-    const std::vector<Engine::GameObject*>& CategoryButtons() const { return m_GeneratedCategoryButtons; }
-    // The rows built last, in item order, and the item of each.
-    const std::vector<Engine::GameObject*>& ItemRows() const { return m_ItemRows; }
-    const std::vector<WarShopItem>& RowItems() const { return m_RowItems; }
     // The row's buy button for an item of the active tab, or null.
     Engine::GameObject* BuyButtonOf(WarShopItem item) const;
     Engine::GameObject* OpenButton() const { return m_OpenWarShopButton; }

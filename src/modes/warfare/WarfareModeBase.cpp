@@ -46,7 +46,7 @@ WarfareModeBase::~WarfareModeBase() = default;
 WarShopManager* WarfareModeBase::Shop() { return WarShopManager::Instance(); }
 
 IScriptedCourse* WarfareModeBase::ScriptedCourse() {
-    if (!m_Course) m_Course = std::make_unique<FrontLineCourse>(*this);
+    if (!m_Course) m_Course = std::make_unique<FrontLineCourse>(*this, GameMode() == Tarvex::GameMode::FrontLineZ);
     return m_Course.get();
 }
 

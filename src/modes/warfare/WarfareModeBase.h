@@ -69,7 +69,6 @@ public:
     int EnemyATKilled() const { return m_EnemyATKilled; }
     int EnemyHMGVKilled() const { return m_EnemyHMGVKilled; }
     int EnemyIFVKilled() const { return m_EnemyIFVKilled; }
-    int EnemyUpgradeCounter() const { return m_EnemyUpgradeCounter; }
     float OriginalCabinetReuseTime() const { return m_OriginalCabinetReuseTime; }
     int GetNumberOfRemainCapturePoints() const;
     int GetNumberOfCapturedPoints() const;
@@ -83,7 +82,6 @@ public:
     Equipment GetWeapon(int level) const;
     // The furthest living ground unit of our side (players and sentries
     // included, aircraft not); none when there is none.
-    std::optional<Engine::Vector3> GetFurthestAllyPosition() const;
     Engine::Vector3 GetEnemySpawnPosition();
     BaseCharacterController* SpawnUnit(UnitTeam team, Engine::Vector3 position);
     virtual void SpawnStartingUnit(UnitTeam team, UnitType type, Engine::Vector3 position);
@@ -111,6 +109,11 @@ public:
     Engine::GameObject* SpawnCruiseMissile();
     Engine::GameObject* SpawnClusterBomb();
     Engine::GameObject* SpawnCloseAirSupport();
+    // Where the shop's boxes fall: 20 above the host's soldier, moved along
+    // to the nearest place where no box of the drop's spread can come down
+    // on a roof, a ledge or cover above the soldier's reach.
+    Engine::Vector3 GetWarShopDropPosition() const;
+    static constexpr float SupplyDropSpread = 3;
     // Each false when a box could not be made.
     bool SupplyFragGrenades(Engine::Vector3 spawnPosition);
     bool SupplyBodyArmor(Engine::Vector3 spawnPosition);

@@ -2,6 +2,7 @@
 // on the host; the soldiers' own upgrades and boxes on every device.
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "app/InvalidEnum.h"
 #include "app/audio/AudioManager.h"
@@ -18,9 +19,12 @@
 #include "characters/PlayerController.h"
 #include "characters/VehicleCharacterController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "modes/warfare/WarShopManager.h"
 #include "modes/warfare/WarfareModeBase.h"
 #include "weapons/GuidedMissile.h"
@@ -50,7 +54,40 @@ bool OnBattlefield(Engine::Vector3 p) {
     return true;
 }
 
+// The height of the first surface a falling box would land on at x, from
+// `from` high; none when nothing is below.
+std::optional<float> LandingHeight(float x, float from) {
+    static const std::uint32_t surfaces =
+        Engine::Layers::GetMask({"Ground", "Platform", "Obstacle", "AllyObstacle", "EnemyObstacle"});
+    // (A box falls through walk-through cover.)
+    for (const Engine::RaycastHit2D& hit : Engine::Physics2D::RaycastAll({x, from}, {0, -1}, 60, surfaces))
+        if (hit.collider && !hit.collider->IsTrigger()) return hit.point.y;
+    return std::nullopt;
+}
+
 }  // namespace
+
+Engine::Vector3 WarfareModeBase::GetWarShopDropPosition() const {
+    const PlayerController* soldier = PlayerController::Instance();
+    Engine::Vector3 p = GetSupplyAirDropPosition();
+    if (!soldier) return p;
+    const Engine::Vector3 feet = soldier->GetTransform().Position();
+    // Every x the spread can take lands at the soldier's level, not on a
+    // roof, a ledge or cover it cannot climb; the nearest such place, behind
+    // it first.
+    auto reachable = [&](float x) {
+        for (float dx = -SupplyDropSpread; dx <= SupplyDropSpread + 0.01f; dx += 0.75f) {
+            const std::optional<float> y = LandingHeight(x + dx, p.y);
+            if (!y || *y > feet.y + 1.0f || *y < feet.y - 2.5f) return false;
+        }
+        return true;
+    };
+    for (int step = 0; step <= 48; ++step) {
+        const float dx = 0.5f * static_cast<float>((step + 1) / 2) * (step % 2 ? -1.0f : 1.0f);
+        if (reachable(feet.x + dx)) return {feet.x + dx, p.y, p.z};
+    }
+    return p;
+}
 
 bool WarfareModeBase::IsRepurchasable(WarShopItem item) {
     const auto v = static_cast<int>(item);
@@ -104,10 +141,10 @@ void WarfareModeBase::HandleWarShopPurchase(WarShopItem item) {
         case I::BodyArmor:
         case I::PortableMedikits:
             Net::Call(*this, "WarfareModeSupply", Net::Target::All,
-                      {GetSupplyAirDropPosition(), static_cast<std::uint8_t>(item)});
+                      {GetWarShopDropPosition(), static_cast<std::uint8_t>(item)});
             break;
-        case I::GrenadeLauncher: done = SupplyGrenadeLauncher(GetSupplyAirDropPosition()); break;
-        case I::RocketLauncher: done = SupplyRocketLauncher(GetSupplyAirDropPosition()); break;
+        case I::GrenadeLauncher: done = SupplyGrenadeLauncher(GetWarShopDropPosition()); break;
+        case I::RocketLauncher: done = SupplyRocketLauncher(GetWarShopDropPosition()); break;
         default: break;
     }
     // An effect that could not be carried out keeps the points.
@@ -276,20 +313,20 @@ bool WarfareModeBase::SupplyFragGrenades(Engine::Vector3 p) {
     if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlaySound(audio->HelicopterFlyBySound());
     bool any = false;
     for (int i = 0; i < 2; ++i)
-        if (ItemBox* box = CreateSupplyBox(p, 3)) box->SetItemDropInfoList({{"Grenade", {}, 100}}), any = true;
+        if (ItemBox* box = CreateSupplyBox(p, SupplyDropSpread)) box->SetItemDropInfoList({{"Grenade", {}, 100}}), any = true;
     return any;
 }
 
 bool WarfareModeBase::SupplyBodyArmor(Engine::Vector3 p) {
     if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlaySound(audio->HelicopterFlyBySound());
-    ItemBox* box = CreateSupplyBox(p, 3);
+    ItemBox* box = CreateSupplyBox(p, SupplyDropSpread);
     if (box) box->SetItemDropInfoList({{"FullArmor", {}, 100}});
     return box != nullptr;
 }
 
 bool WarfareModeBase::SupplyPortableMedikits(Engine::Vector3 p) {
     if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlaySound(audio->HelicopterFlyBySound());
-    ItemBox* box = CreateSupplyBox(p, 3);
+    ItemBox* box = CreateSupplyBox(p, SupplyDropSpread);
     if (box) box->SetItemDropInfoList({{"FullMedikit", {}, 100}});
     return box != nullptr;
 }
@@ -308,7 +345,7 @@ std::vector<ItemDropInfo> LauncherList(std::initializer_list<std::pair<Equipment
 
 bool WarfareModeBase::SupplyGrenadeLauncher(Engine::Vector3 p) {
     if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlaySound(audio->HelicopterFlyBySound());
-    MasterControlledItemBox* box = CreateMasterSupplyBox(p, 3);
+    MasterControlledItemBox* box = CreateMasterSupplyBox(p, SupplyDropSpread);
     using E = Equipment;
     if (box)
         box->SetItemDropInfoList(LauncherList({{E::Weapon_M79, 20}, {E::Weapon_M320, 15}, {E::Weapon_HK69, 10},
@@ -319,7 +356,7 @@ bool WarfareModeBase::SupplyGrenadeLauncher(Engine::Vector3 p) {
 
 bool WarfareModeBase::SupplyRocketLauncher(Engine::Vector3 p) {
     if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlaySound(audio->HelicopterFlyBySound());
-    MasterControlledItemBox* box = CreateMasterSupplyBox(p, 3);
+    MasterControlledItemBox* box = CreateMasterSupplyBox(p, SupplyDropSpread);
     using E = Equipment;
     if (box)
         box->SetItemDropInfoList(LauncherList({{E::Weapon_M72, 20}, {E::Weapon_RPG7, 10}, {E::Weapon_PZF3, 5},

@@ -199,10 +199,6 @@ VehicleCharacterController* WarfareModeBase::SpawnIFV(UnitTeam team, Engine::Vec
 
 // ---- streams ----
 
-std::optional<Engine::Vector3> WarfareModeBase::GetFurthestAllyPosition() const {
-    return WarfareField::FurthestAllyPosition();
-}
-
 Engine::Vector3 WarfareModeBase::GetEnemySpawnPosition() {
     return WarfareField::EnemySpawnPosition(m_EnemySpawnPoint, GetTransform().Position(), m_NoAllyLogged);
 }

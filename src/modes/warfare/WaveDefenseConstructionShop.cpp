@@ -109,7 +109,6 @@ void WaveDefenseConstructionShop::Repair() {
     if (m_RepairTimeCounter >= m_RepairTime) {
         health->Heal(Net::ViewId(repairer->GetGameObject()), m_RepairAmount * static_cast<float>(m_Level), 255);
         m_RepairTimeCounter = 0;
-        ++m_Repairs;
     }
     if (health->FullHealth()) {
         m_IsReparing = false;

@@ -54,9 +54,7 @@ public:
     int Level() const { return m_Level; }
     int PreviousLevel() const { return m_PreviousLevel; }
     bool Repairing() const { return m_IsReparing; }
-    float RepairAmount() const { return m_RepairAmount; }
     // Repair steps carried out (host).
-    int Repairs() const { return m_Repairs; }
 
 protected:
     virtual BaseCharacterController* Spawn(WaveDefenseModeBase& mode, Engine::Vector3 at) = 0;
@@ -80,7 +78,6 @@ protected:
     int m_Level = 1;
     int m_PreviousLevel = 0;
     bool m_IsReparing = false;
-    int m_Repairs = 0;
     int m_DeathListener = 0;
     Engine::Handle<Health> m_ListenedHealth;
     struct Streamed {

@@ -224,7 +224,6 @@ CourseStep WaveDefenseCourse::NextStep(const PlayerController& soldier, float cl
             const Health* h = c ? c->GetGameObject().GetComponent<Health>() : nullptr;
             if (std::fabs(x - me.x) < 1.0f && !m_AtRepair) {
                 m_AtRepair = true;
-                ++m_Repairs;
                 auto it = std::find_if(m_Bought.begin(), m_Bought.end(), [](const auto& p) { return p.first == "repair"; });
                 if (it == m_Bought.end()) m_Bought.emplace_back("repair", 1);
                 else ++it->second;

@@ -25,7 +25,6 @@ public:
     // What it did (tests and logs), by what it bought.
     int Bought(const std::string& what) const;
     int Purchases() const { return m_Purchases; }
-    int Repairs() const { return m_Repairs; }
     float m_FireDistance = 14;
     // Shops only with no enemy this close.
     float m_ShopDistance = 9;
@@ -50,7 +49,6 @@ private:
     float m_ErrandSince = -1;
     float m_NextPress = 0;
     int m_Purchases = 0;
-    int m_Repairs = 0;
     bool m_AtRepair = false;
     bool m_ExpandPaid = false;
     int m_PanelSoldBefore = -1;

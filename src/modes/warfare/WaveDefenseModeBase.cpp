@@ -22,6 +22,7 @@
 #include "characters/StationaryVehicleCharacterController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "modes/warfare/WaveDefenseCourse.h"
@@ -442,8 +443,11 @@ void WaveDefenseModeBase::RefundDP(int actor, int amount, int shopViewId) {
     }
     m_PendingPayment -= amount;
     SetDefensePoints(m_DefensePoints + amount);
-    if (Engine::GameObject* shop = shopViewId ? Net::FindObject(shopViewId) : nullptr)
-        if (auto* gate = shop->GetComponent<WaveDefenseMapExpandShop>()) gate->ShowAgain();
+    Engine::GameObject* shop = shopViewId ? Net::FindObject(shopViewId) : nullptr;
+    if (!shop) return;
+    if (auto* gate = shop->GetComponent<WaveDefenseMapExpandShop>()) gate->ShowAgain();
+    if (auto* weapon = shop->GetComponent<WeaponBase>())
+        for (auto* stall : Engine::Runtime::Get().FindObjectsOfType<WaveDefenseWeaponUpgradeShop>()) stall->TakeBack(*weapon);
 }
 
 void WaveDefenseModeBase::SettleDP(int actor, int amount) {
@@ -479,9 +483,16 @@ void WaveDefenseModeBase::SyncMaxConstructionLevel(int level) {
     m_MaxConstructionLevel = level;
 }
 
+bool WaveDefenseModeBase::StallsStandFor(int actor) const {
+    // This device knows its own length; another's endless stalls stand on
+    // that device alone, and what the host checks there is the payment.
+    return actor != std::max(Net::LocalActor(), 1) || m_InfiniteMode;
+}
+
 void WaveDefenseModeBase::RaiseConstructionLevelFromBuyer(int paid) {
     if (!Net::IsHost()) return;
-    if (!ChargeAtHost(RequestActor(), paid, ConstructionLevelCost(), m_InfiniteMode, 0)) return;
+    const int actor = RequestActor();
+    if (!ChargeAtHost(actor, paid, ConstructionLevelCost(), StallsStandFor(actor), 0)) return;
     Net::Call(*this, "SyncMaxConstructionLevel", Net::Target::All, {std::int32_t{m_MaxConstructionLevel + 1}});
 }
 
@@ -500,8 +511,9 @@ void WaveDefenseModeBase::SyncWeaponUpgrade(int weaponViewId, int level, int pai
     HostUpgrade known = m_HostWeaponUpgrades.count(weaponViewId) ? m_HostWeaponUpgrades[weaponViewId]
                                                                  : HostUpgrade{0, weapon ? weapon->Damage() : 0};
     const int price = upgradable ? WaveDefenseWeaponUpgradeShop::WeaponUpgradeCosts().at(weapon->EquipmentType()) * level : 0;
-    const bool possible = upgradable && m_InfiniteMode && level == known.level + 1;
-    if (!ChargeAtHost(actor, paid, price, possible, 0)) return;
+    const bool possible = upgradable && StallsStandFor(actor) && level == known.level + 1;
+    // A refusal names the weapon, so the buyer takes back the level it gave it.
+    if (!ChargeAtHost(actor, paid, price, possible, weaponViewId)) return;
     known.level = level;
     m_HostWeaponUpgrades[weaponViewId] = known;
     weapon->SetDamage(known.baseDamage + known.baseDamage * static_cast<float>(level) * 0.1f);

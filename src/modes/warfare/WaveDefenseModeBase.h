@@ -60,7 +60,6 @@ public:
     void SetDefensePoints(int points);
     int RemainKillForClear() const { return m_RemainKillForClear; }
     int CurrentSpawned() const { return m_CurrentSpawned; }
-    int TotalWavesToClear() const { return m_TotalWavesToClear; }
     bool InfiniteMode() const { return m_InfiniteMode; }
     const std::vector<GameDifficultyPhase>& Phases() const { return m_Phases; }
     WaveDefenseShopBase* CurrentShop() const { return m_CurrentShop.Get(); }
@@ -94,7 +93,6 @@ public:
     StationaryVehicleCharacterController* SpawnAllySentryGun(Engine::Vector3 spawnPoint);
     BaseCharacterController* SpawnAllyBarricade(Engine::Vector3 spawnPoint);
     WeaponBase* CreateAndReplaceWeapon(Equipment equipment);
-    Engine::GameObject* ShopButton() const { return m_InteractShopButton; }
 
     // The host's account of a player's DP (an actor number; the host's own
     // purchases count under its own actor).
@@ -129,6 +127,9 @@ public:
     void SyncWeaponUpgrade(int weaponViewId, int level, int paid);
     // The level the host knows for a weapon (0: none).
     int HostWeaponLevel(int weaponViewId) const;
+    // Whether the endless stalls may stand on the actor's device: this
+    // device's own length, or another device's (which the host cannot see).
+    bool StallsStandFor(int actor) const;
     // The construction-level price at the current maximum.
     static int ConstructionLevelCost();
 

@@ -138,11 +138,6 @@ void WaveDefenseConstructionLevelIncreaseShop::Update() {
     UpdateLabel();
 }
 
-bool WaveDefenseConstructionLevelIncreaseShop::CanInteract(std::string& reason) {
-    reason.clear();
-    return true;
-}
-
 void WaveDefenseConstructionLevelIncreaseShop::Interact() {
     WaveDefenseModeBase* mode = Mode();
     if (!mode) return;
@@ -165,11 +160,6 @@ void WaveDefenseWeaponShop::Start() {
     m_Cost = 0;
     std::sort(m_AvailableWeapons.begin(), m_AvailableWeapons.end(),
               [](const WeaponShopItem& a, const WeaponShopItem& b) { return a.Cost < b.Cost; });
-}
-
-bool WaveDefenseWeaponShop::CanInteract(std::string& reason) {
-    reason.clear();
-    return true;
 }
 
 void WaveDefenseWeaponShop::Interact() {
@@ -219,6 +209,14 @@ WaveDefenseWeaponUpgradeShop::Entry* WaveDefenseWeaponUpgradeShop::Track(WeaponB
 int WaveDefenseWeaponUpgradeShop::LevelOf(const WeaponBase& weapon) const {
     const auto it = m_Levels.find(Net::ViewId(weapon.GetGameObject()));
     return it == m_Levels.end() ? 0 : it->second.level;
+}
+
+void WaveDefenseWeaponUpgradeShop::TakeBack(WeaponBase& weapon) {
+    const auto it = m_Levels.find(Net::ViewId(weapon.GetGameObject()));
+    if (it == m_Levels.end() || it->second.level < 1) return;
+    Entry& entry = it->second;
+    --entry.level;
+    weapon.SetDamage(entry.baseDamage + entry.baseDamage * static_cast<float>(entry.level) * 0.1f);
 }
 
 int WaveDefenseWeaponUpgradeShop::CalculateCost() {

@@ -16,7 +16,6 @@ class WaveDefenseAmmoShop : public WaveDefenseShopBase {
     ENGINE_COMPONENT(WaveDefenseAmmoShop)
 public:
     void Start() override;
-    void Update() override { UpdateLabel(); }
     void Interact() override;
     bool CanInteract(std::string& reason) override;
     std::string GetShopText() override;
@@ -27,7 +26,6 @@ class WaveDefenseHealShop : public WaveDefenseShopBase {
     ENGINE_COMPONENT(WaveDefenseHealShop)
 public:
     void Start() override;
-    void Update() override { UpdateLabel(); }
     void Interact() override;
     bool CanInteract(std::string& reason) override;
     std::string GetShopText() override;
@@ -42,7 +40,6 @@ public:
     void Start() override;
     void Update() override;
     void Interact() override;
-    bool CanInteract(std::string& reason) override;
     std::string GetShopText() override;
     static constexpr int m_BasicCost = 500;
     static int CalculateCost();
@@ -59,9 +56,7 @@ class WaveDefenseWeaponShop : public WaveDefenseShopBase {
     ENGINE_COMPONENT(WaveDefenseWeaponShop)
 public:
     void Start() override;
-    void Update() override { UpdateLabel(); }
     void Interact() override;
-    bool CanInteract(std::string& reason) override;
     std::string GetShopText() override;
     // Scene data: {"Weapon": name, "Cost": DP}.
     std::vector<WeaponShopItem> m_AvailableWeapons;
@@ -74,7 +69,6 @@ class WaveDefenseWeaponUpgradeShop : public WaveDefenseShopBase {
     ENGINE_COMPONENT(WaveDefenseWeaponUpgradeShop)
 public:
     void Start() override;
-    void Update() override { UpdateLabel(); }
     void Interact() override;
     bool CanInteract(std::string& reason) override;
     std::string GetShopText() override;
@@ -84,6 +78,8 @@ public:
     // The level of a weapon (0 when never upgraded).
     int LevelOf(const WeaponBase& weapon) const;
     std::size_t TrackedWeapons() const { return m_Levels.size(); }
+    // The host refused (and refunded) the weapon's last level: it goes again.
+    void TakeBack(WeaponBase& weapon);
 
 private:
     struct Entry {

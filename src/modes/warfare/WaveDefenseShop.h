@@ -28,8 +28,14 @@ class WaveDefenseShopBase : public Engine::Component {
     ENGINE_COMPONENT(WaveDefenseShopBase)
 public:
     virtual void Interact() = 0;
-    virtual bool CanInteract(std::string& reason) = 0;
+    // Sells, unless a shop says why not (the reason).
+    virtual bool CanInteract(std::string& reason) {
+        reason.clear();
+        return true;
+    }
     virtual std::string GetShopText() = 0;
+    // The sign over the stall follows its offer.
+    void Update() override { UpdateLabel(); }
 
     int Cost() const { return m_Cost; }
     void SetCost(int cost) { m_Cost = cost; }

@@ -21,7 +21,6 @@ public:
     float BarricadeUpgradeHealth() const override { return 400; }
     static std::vector<GameDifficultyPhase> WaveDefenseZPhases();
     static PhaseSpecialZombieDesign CreateMiniBossDesign();
-    const PhaseSpecialZombieDesign& MiniBossDesign() const { return m_MiniBossDesign; }
 
 protected:
     void OnStart() override;

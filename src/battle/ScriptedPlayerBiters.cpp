@@ -1,0 +1,165 @@
+// The scripted player against a horde of biters (enemies that hurt only
+// from arm's length). It walks backwards away from the nearest biter while it
+// fires at it (a biter walks slower than a soldier), as long as there is room
+// behind: it does not back into a wall, a door they come out of, or the
+// biters coming the other way. It keeps firing to one side until that side
+// is clear (held from both sides, through the thinner one first), tops its
+// magazine up while nobody is close, goes to meet a straggler when nobody
+// is behind it, and takes the supplies near it when it can get there first.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "battle/InGameUnitManager.h"
+#include "battle/ScriptedPlayer.h"
+#include "characters/BaseCharacterController.h"
+#include "characters/Health.h"
+#include "characters/HumanoidAIController.h"
+#include "characters/PlayerController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "weapons/WeaponBase.h"
+
+namespace Tarvex {
+
+namespace {
+
+// Reach at or under which an enemy counts as a biter.
+constexpr float kBiterReach = 3.0f;
+// Enemies this far across are the ones that shape the fight.
+constexpr float kHordeWatch = 16.0f;
+// How far a biter may come before the soldier gives way (beyond its reach).
+constexpr float kBiteMargin = 2.2f;
+// A door biters come out of is kept this far off: the next one may step out beside the soldier.
+constexpr float kDoorBerth = 3.0f;
+// It turns to the other side once a biter there is this much nearer.
+constexpr float kSwitchMargin = 1.5f;
+// Biters this near count toward a side's weight.
+constexpr float kCloseBy = 5.0f;
+// A biter nearer than this stands round the muzzle: rounds pass it by.
+constexpr float kPointBlank = 1.1f;
+
+}  // namespace
+
+float ScriptedPlayer::RoomToWall(Engine::Vector3 me, float side) const {
+    // Walls and solid cover at chest height; banks and mounds lie lower and
+    // are walked over.
+    const Engine::Vector2 from{me.x, me.y + 1.6f};
+    const std::uint32_t mask = Engine::Layers::GetMask({"Ground", "Obstacle"});
+    for (const Engine::RaycastHit2D& hit : Engine::Physics2D::RaycastAll(from, {side, 0}, 60.0f, mask))
+        if (hit.collider && !hit.collider->IsTrigger()) return hit.distance;
+    return 60.0f;
+}
+
+bool ScriptedPlayer::FightsBiters(const PlayerController& soldier, bool hurt, BiterMoves& out) {
+    const Engine::Vector3 me = soldier.GetTransform().Position();
+    // The nearest biter and how many stand near on each side (index 0 left, 1 right).
+    float nearest[2] = {1e9f, 1e9f};
+    Engine::Vector3 at[2] = {me, me};
+    int close[2] = {0, 0};
+    bool any = false;
+    for (BaseCharacterController* u : Engine::Runtime::Get().FindObjectsOfType<BaseCharacterController>()) {
+        if (u->UnitTeam() != UnitTeam::Enemy) continue;
+        const Health* h = u->GetGameObject().GetComponent<Health>();
+        if (!h || h->Dead()) continue;
+        const Engine::Vector3 p = u->GetTransform().Position();
+        const float dx = p.x - me.x;
+        if (std::fabs(p.y - me.y) > 3.0f) continue;
+        const auto* ai = dynamic_cast<const HumanoidAIController*>(u);
+        // A gunman or a machine near: the ordinary fighting holds.
+        if (!ai || ai->ActualAttackDistance() > kBiterReach) {
+            if (std::fabs(dx) <= kHordeWatch) return false;
+            continue;
+        }
+        any = true;
+        const int s = dx < 0 ? 0 : 1;
+        if (std::fabs(dx) < nearest[s]) nearest[s] = std::fabs(dx), at[s] = p;
+        if (std::fabs(dx) < kCloseBy) ++close[s];
+    }
+    if (!any) return false;
+
+    const WeaponBase* weapon = soldier.CurrentWeapon();
+    const bool reloading = weapon && weapon->Reloading();
+    const float reach = weapon ? weapon->GetRange() : m_FireDistance;
+    const float fireDistance = std::min(m_FireDistance, reach - 0.3f);
+    // It starts to give way at about two thirds of its reach, earlier while it reloads.
+    const float giveWay = reloading ? fireDistance : std::clamp(fireDistance - 3.0f, 4.5f, 7.5f);
+    const int front = nearest[0] <= nearest[1] ? 0 : 1;
+    const int back = 1 - front;
+    const float frontSide = front == 0 ? -1.0f : 1.0f;  // where the nearest biter is
+    const float n = nearest[front];
+    // Room to back away: up to the wall behind, or to where the biters behind would reach it.
+    float room = std::min(RoomToWall(me, -frontSide) - 0.6f, nearest[back] - kBiterReach - kBiteMargin);
+    // The doors they come out of count as biters about to appear.
+    float door[2] = {1e9f, 1e9f};
+    if (const InGameUnitManager* units = InGameUnitManager::Instance())
+        for (const Engine::Transform* point : units->SpawnPoints()) {
+            if (!point || std::fabs(point->Position().y - me.y) > 3.0f) continue;
+            const float dx = point->Position().x - me.x;
+            float& d = door[dx < 0 ? 0 : 1];
+            d = std::min(d, std::fabs(dx));
+        }
+    room = std::min(room, door[back] - kDoorBerth);
+
+    // It keeps firing to one side until that side is clear or the other
+    // comes clearly nearer: rounds split between two sides kill nobody.
+    int side = m_BiterSide;
+    const auto index = [](int s) { return s < 0 ? 0 : 1; };
+    const bool squeezed = nearest[back] < giveWay && !(room > 0.8f && nearest[back] > n + 1.0f);
+    const auto hittable = [&](int s) { return nearest[index(s)] >= kPointBlank && nearest[index(s)] <= fireDistance; };
+    // A new side when the old one is clear, when its nearest stands round
+    // the muzzle while the other side can be hit, or when the other side's
+    // nearest has come clearly nearer and close.
+    const bool keep = side != 0 && hittable(side) &&
+                      !(nearest[index(-side)] + kSwitchMargin < nearest[index(side)] && nearest[index(-side)] < giveWay);
+    if (!keep) {
+        side = front == 0 ? -1 : 1;
+        // Held from both sides: it breaks out through the thinner side,
+        // the one with fewer biters close.
+        if (squeezed && close[0] != close[1]) side = close[0] < close[1] ? -1 : 1;
+        if (!hittable(side) && hittable(-side)) side = -side;
+    }
+    m_BiterSide = side;
+    out = {};
+    out.aimSide = static_cast<float>(side);
+    out.target = at[index(side)];
+    out.fire = nearest[index(side)] <= fireDistance;
+    if (n < giveWay && room > 0.8f && nearest[back] > n + 1.0f) {
+        out.move = -frontSide;
+        // One within reach and the way behind clear: a side leap away.
+        if (hurt && m_Leaps && n < kBiterReach + 0.5f && room > 5.0f && m_Clock >= m_NextLeap) {
+            out.leap = out.move > 0 ? 1 : -1;
+            m_NextLeap = m_Clock + 2.5f;
+        }
+    } else if (n >= giveWay) {
+        const int nearDoor = door[0] <= door[1] ? 0 : 1;
+        if (door[nearDoor] < kDoorBerth + 0.5f && nearest[1 - nearDoor] > giveWay) {
+            // It steps off a door it stands by, the way with more room.
+            out.move = nearDoor == 0 ? 1.0f : -1.0f;
+        } else if (n > fireDistance - 1.0f && nearest[back] > fireDistance + 3.0f) {
+            // The nearest out of reach and nobody behind: it goes to meet
+            // it (one that lingers far off would hold the battle up).
+            out.move = frontSide;
+        }
+        // A magazine under half is topped up while nobody is close.
+        if (weapon && !reloading && weapon->CurrentAmmo() > 0 && 2 * weapon->CurrentAmmoInClip() < weapon->GetClipSize() &&
+            nearest[0] > giveWay + 1.5f && nearest[1] > giveWay + 1.5f)
+            out.reload = true;
+    }
+    // Supplies near (boxes, medikits, ammunition): taken when it gets there
+    // and back before the biters on that side come within reach.
+    float pickup = 0;
+    if (PickupInReach(me, m_PickupSearch, pickup)) {
+        const float dp = std::fabs(pickup - me.x);
+        const int ps = pickup < me.x ? 0 : 1;
+        if (dp > 0.2f && nearest[ps] - 1.8f * dp > kBiterReach + 1.5f && nearest[1 - ps] > kBiterReach + 1.0f)
+            out.move = ps == 0 ? -1.0f : 1.0f;
+    }
+    return true;
+}
+
+}  // namespace Tarvex
