@@ -259,16 +259,13 @@ void ScriptedPlayer::Update() {
         if (!(covered && duck) && d > fireDistance && PickupInReach(me, m_PickupSearch, pickup) &&
             std::fabs(pickup - me.x) < d - 2)
             move = std::fabs(pickup - me.x) > 0.2f ? (pickup > me.x ? 1.0f : -1.0f) : 0.0f;
-<<<<<<< HEAD
         float grab = 0;
         if (!covered && m_Goal == Goal::Win && GrabsInFight(*soldier, e.x, fireDistance, grab)) {
             move = std::fabs(grab - me.x) > 0.2f ? (grab > me.x ? 1.0f : -1.0f) : 0.0f;
             duck = false;
         }
-=======
         if (float lying = 0; !covered && BossWeaponToFetch(*soldier, fireDistance, lying))
             move = std::fabs(lying - me.x) > 0.2f ? (lying > me.x ? 1.0f : -1.0f) : 0.0f;
->>>>>>> main
         aim = e + Engine::Vector3{0, 1.1f, 0};
         fire = d <= fireDistance && !(covered && duck);
         if (againstBiters) {
@@ -293,7 +290,7 @@ void ScriptedPlayer::Update() {
         if (PickupInReach(me, m_PickupSearch, pickup)) move = pickup > me.x ? 1.0f : -1.0f;
         else if (std::fabs(*m_Home - me.x) > 2.0f) move = *m_Home > me.x ? 1.0f : -1.0f;
     }
-    if (m_Goal == Goal::Win) move = KeepsOffDoors(me, move);
+    if (m_Goal == Goal::Win && !againstBiters) move = KeepsOffDoors(me, move);
     // A missile seen coming: sprint out of its blast.
     const float missile = IncomingMissile(me);
     if (missile != 0) move = missile > 0 ? -1.0f : 1.0f;
@@ -305,11 +302,8 @@ void ScriptedPlayer::Update() {
     Key("Left Shift", missile != 0 || sprint);
     const float nearest = enemy ? std::fabs(enemy->GetTransform().Position().x - me.x) : 1e9f;
     const bool sheltered = covered && std::fabs(spot - me.x) <= 0.2f;
-<<<<<<< HEAD
-    if (weapon && !JustSwapped() && ReloadsNow(*weapon, nearest, sheltered)) Tap("R");
-=======
-    if (weapon && (ReloadsNow(*weapon, nearest, sheltered) || (againstBiters && biters.reload))) Tap("R");
->>>>>>> main
+    if (weapon && ((!JustSwapped() && ReloadsNow(*weapon, nearest, sheltered)) || (againstBiters && biters.reload)))
+        Tap("R");
     // Behind cover while reloading.
     Key("S", duck || (!m_TakeCover && reloading && move == 0));
     if (leapSide != 0 && !leapTapped) {
