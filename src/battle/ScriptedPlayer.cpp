@@ -23,7 +23,6 @@
 #include "weapons/WeaponBase.h"
 
 namespace Tarvex {
-void ScriptedPlayerDebugDamage(const PlayerController& soldier, float clock, bool report);
 
 ENGINE_REGISTER(ScriptedPlayer, Engine::Component) {
     c.Field("m_KeepDistance", &ScriptedPlayer::m_KeepDistance);
@@ -174,7 +173,7 @@ void ScriptedPlayer::Update() {
     m_LastHealth = health->Value();
     if (hurt) m_UnderFireUntil = m_Clock + 1.0f;
     if (health->Value() < 0.5f * health->MaxValue() && !soldier->HealItems().empty()) Tap("H");
-    const bool reloading = weapon && weapon->Reloading();
+    const bool reloading = weapon && ReloadHoldsFire(*weapon);
     float move = 0;
     bool fire = false, duck = false, sprint = false;
     int leapSide = 0;  // a side leap this frame: toward +1 or -1
@@ -326,7 +325,6 @@ void ScriptedPlayer::Update() {
     static const Engine::Vector3 spots[] = {{3.0f, 1.2f, 0}, {2.0f, 3.0f, 0}, {5.0f, 2.2f, 0}, {1.2f, 0.4f, 0}};
     const Engine::Vector3 cursor = spots[m_CursorSpot];
     FireAt(me + Engine::Vector3{side * cursor.x, cursor.y, 0}, fire && !reloading);
-    ScriptedPlayerDebugDamage(*soldier, m_Clock, m_Clock >= m_NextReport);
     if (m_Clock >= m_NextReport) {
         m_NextReport = m_Clock + 5;
         Report(*soldier, enemy);

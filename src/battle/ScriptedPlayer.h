@@ -141,6 +141,9 @@ private:
     // while its own is worn, a grenade) that lies clear of the enemies:
     // false when there is none.
     bool GrabsInFight(const PlayerController& soldier, float enemyX, float fireDistance, float& x) const;
+    // A reload that keeps the trigger from firing: a magazine's, or a gun fed
+    // shell by shell with none in it yet (the next shot ends that reload).
+    static bool ReloadHoldsFire(const WeaponBase& weapon);
     static constexpr float kGrabReach = 7.0f;
     static constexpr float kDoorReach = 3.0f, kLitDoorReach = 4.5f;
     float m_SwappedForClipAt = -10;

@@ -28,6 +28,11 @@ namespace {
 // a swap when the other gun is loaded.
 constexpr float kSwapBeatsReload = 0.8f;
 
+// Damage a gun puts out per second of fire.
+float DamagePerSecond(const WeaponBase& weapon) {
+    return weapon.GetDamage() / std::max(weapon.GetFireRate(), 0.03f);
+}
+
 }  // namespace
 
 float ScriptedPlayer::NearestEnemyDistance(Engine::Vector3 me) const {
@@ -43,9 +48,7 @@ float ScriptedPlayer::NearestEnemyDistance(Engine::Vector3 me) const {
     return best;
 }
 
-bool ApOff(const char* what);
 bool ScriptedPlayer::SwapsNow(const PlayerController& soldier) {
-    if (ApOff("swap")) return SwapsToHolstered(soldier);
     const WeaponBase* current = soldier.CurrentWeapon();
     const WeaponBase* alt = soldier.AltWeapon();
     if (!current || !alt) return false;
@@ -55,6 +58,13 @@ bool ScriptedPlayer::SwapsNow(const PlayerController& soldier) {
     // the other gun is loaded: drawing that one is quicker than reloading.
     if (fighting && current->CurrentAmmoInClip() == 0 && alt->CurrentAmmoInClip() > 0 &&
         current->GetReloadTime() > kSwapBeatsReload) {
+        m_SwappedForClipAt = m_Clock;
+        return true;
+    }
+    // Both dry in a fight: the better gun is the one reloaded (a swap costs
+    // a moment, a weak sidearm costs the fight).
+    if (fighting && current->CurrentAmmoInClip() == 0 && alt->CurrentAmmoInClip() == 0 && alt->CurrentAmmo() > 0 &&
+        !current->Reloading() && DamagePerSecond(*alt) > 1.3f * DamagePerSecond(*current)) {
         m_SwappedForClipAt = m_Clock;
         return true;
     }
@@ -72,7 +82,7 @@ bool ScriptedPlayer::SwapsNow(const PlayerController& soldier) {
 float ScriptedPlayer::ReachOf(const HumanoidAIController& enemy, Engine::Vector3 at) {
     const float reach = enemy.ActualAttackDistance() + HumanoidAIController::EngagedReachSlack;
     const WeaponBase* weapon = enemy.CurrentWeapon();
-    if (!weapon || ApOff("reach")) return reach;
+    if (!weapon) return reach;
     const Engine::Vector3 p = enemy.GetTransform().Position();
     const float toward = at.x < p.x ? -1.0f : 1.0f;
     for (BaseCharacterController* u : Engine::Runtime::Get().FindObjectsOfType<BaseCharacterController>()) {
@@ -88,6 +98,11 @@ float ScriptedPlayer::ReachOf(const HumanoidAIController& enemy, Engine::Vector3
     return reach;
 }
 
+bool ScriptedPlayer::ReloadHoldsFire(const WeaponBase& weapon) {
+    if (!weapon.Reloading()) return false;
+    return weapon.WeaponReloadType() != WeaponReloadType::Insert || weapon.CurrentAmmoInClip() < 1;
+}
+
 bool ScriptedPlayer::JustSwapped() const { return m_Clock - m_SwappedForClipAt < 0.6f; }
 
 float ScriptedPlayer::KeepsOffDoors(Engine::Vector3 me, float move) const {
@@ -98,7 +113,6 @@ float ScriptedPlayer::KeepsOffDoors(Engine::Vector3 me, float move) const {
         float x, reach;
     };
     std::vector<Door> doors;
-    if (ApOff("doors")) return move;
     float leftmost = std::numeric_limits<float>::max(), rightmost = -leftmost;
     for (EnemySpawnDoor* door : Engine::Runtime::Get().FindObjectsOfType<EnemySpawnDoor>()) {
         if (!door->GetGameObject().ActiveInHierarchy()) continue;
@@ -133,7 +147,6 @@ bool ScriptedPlayer::GrabsInFight(const PlayerController& soldier, float enemyX,
     // A medikit while hurt, body armour while its own is worn down, a grenade:
     // worth a few steps in a fight, where it lies behind the soldier or well
     // short of the enemy and outside the reach of those its gun outreaches.
-    if (ApOff("grab")) return false;
     const Engine::Vector3 me = soldier.GetTransform().Position();
     const Health* health = soldier.GetGameObject().GetComponent<Health>();
     const Armor* armor = soldier.GetGameObject().GetComponent<Armor>();
@@ -161,42 +174,4 @@ bool ScriptedPlayer::GrabsInFight(const PlayerController& soldier, float enemyX,
     return found;
 }
 
-}  // namespace Tarvex
-
-// TEMP instrumentation
-#include <cstdlib>
-#include <cstring>
-#include "characters/Armor.h"
-#include "engine/core/Log.h"
-namespace Tarvex {
-bool ApOff(const char* what) { const char* e = std::getenv("AP_OFF"); return e && std::strstr(e, what); }
-void ScriptedPlayerDebugDamage(const PlayerController& soldier, float clock, bool report) {
-    static float last = -1, lastClock = 1e9;
-    static float byCat[8] = {};
-    const Health* h = soldier.GetGameObject().GetComponent<Health>();
-    const Armor* a = soldier.GetGameObject().GetComponent<Armor>();
-    const float now = (h ? h->Value() : 0) + (a ? a->Value() : 0);
-    if (clock < lastClock) { last = now; for (float& f : byCat) f = 0; }
-    lastClock = clock;
-    const float lost = last - now;
-    last = now;
-    const Engine::Vector3 me = soldier.GetTransform().Position();
-    int left = 0, right = 0;
-    for (HumanoidAIController* u : Engine::Runtime::Get().FindObjectsOfType<HumanoidAIController>()) {
-        if (u->UnitTeam() != UnitTeam::Enemy) continue;
-        const Health* eh = u->GetGameObject().GetComponent<Health>();
-        if (!eh || eh->Dead()) continue;
-        const Engine::Vector3 p = u->GetTransform().Position();
-        if (std::fabs(p.y - me.y) > 2.5f) continue;
-        const float r = ScriptedPlayer::ReachOf(*u, me);
-        if (std::fabs(p.x - me.x) <= r) (p.x < me.x ? left : right)++;
-    }
-    const WeaponBase* w = soldier.CurrentWeapon();
-    const int cat = (left + right == 0) ? 0 : (left && right) ? 3 : (left + right == 1) ? 1 : 2;
-    if (lost > 0) byCat[cat + ((w && w->Reloading()) ? 4 : 0)] += lost;
-    if (report)
-        Engine::Log::Debug(Engine::Str("autopilot damage none ", byCat[0], " one ", byCat[1], " oneSideMany ", byCat[2],
-                                       " bothSides ", byCat[3], " | reloading: none ", byCat[4], " one ", byCat[5],
-                                       " many ", byCat[6], " both ", byCat[7]));
-}
 }  // namespace Tarvex

@@ -20,9 +20,12 @@
 
 namespace Tarvex {
 
-bool ApOff(const char* what);
 namespace {
 
+// How fast an enemy soldier closes in (m/s), and a reload too long to top
+// up a magazine that is still more than a third full.
+constexpr float kEnemyPace = 2.0f;
+constexpr float kLongReload = 3.0f;
 // A gun of this reach fires from beyond where riflemen stop to fire.
 constexpr float kOutreach = 10.0f;
 
@@ -32,14 +35,22 @@ bool ScriptedPlayer::ReloadsNow(const WeaponBase& weapon, float enemyDistance, b
     if (weapon.Reloading() || weapon.CurrentAmmo() <= 0) return false;
     const int clip = weapon.CurrentAmmoInClip();
     if (clip == 0) return true;
-    // While nobody is close, or from behind cover, a magazine under two
-    // thirds is topped up (a reload in the fight is where a soldier gets
-    // hurt most), and a gun fed shell by shell is filled.
     const int full = weapon.GetClipSize();
-    if (full <= 1 || !(sheltered || enemyDistance > m_FireDistance + 2)) return false;
-    if (ApOff("topup")) return clip * 3 <= full;
-    if (weapon.WeaponReloadType() == WeaponReloadType::Insert) return clip < full;
-    return clip * 3 < full * 2;
+    if (full <= 1) return false;
+    // A gun fed shell by shell is filled whenever nobody is in reach: its
+    // next shot ends the reload.
+    if (weapon.WeaponReloadType() == WeaponReloadType::Insert)
+        return clip < full && (sheltered || enemyDistance > m_FireDistance + 2);
+    // A magazine is topped up from behind cover, or when the nearest enemy
+    // (either way) is too far to come within reach before the new one is in:
+    // under two thirds for a quick change, under a third for a long one (a
+    // belt-fed gun's five seconds are not spent on a few rounds).
+    const PlayerController* soldier = PlayerController::Instance();
+    const float nearest = soldier ? std::min(enemyDistance, NearestEnemyDistance(soldier->GetTransform().Position()))
+                                  : enemyDistance;
+    const float time = weapon.GetReloadTime();
+    if (!sheltered && nearest <= m_FireDistance + 2 + time * kEnemyPace) return false;
+    return time >= kLongReload ? clip * 3 <= full : clip * 3 < full * 2;
 }
 
 int ScriptedPlayer::EnemiesNear(Engine::Vector3 at, float radius, bool& machine) const {
@@ -186,7 +197,7 @@ void ScriptedPlayer::Report(PlayerController& soldier, const BaseCharacterContro
         if (u == enemy) targetReach = r;
         if (std::fabs(u->GetTransform().Position().x - me.x) <= r) ++inReach;
     }
-    Engine::Log::Debug(Engine::Str("autopilot t ", m_Clock, " x ", soldier.GetTransform().Position().x, " health ",
+    Engine::Log::Debug(Engine::Str("autopilot t ", m_Clock, " x ", me.x, ",", me.y, " health ",
                                    health ? health->Value() : 0, " armour ", armor ? armor->Value() : 0, " weapon ",
                                    weapon ? weapon->m_WeaponName : "-", " ", weapon ? weapon->CurrentAmmoInClip() : 0, "/",
                                    weapon ? weapon->CurrentAmmo() : 0, " alt ", alt ? alt->CurrentAmmo() : 0, " heals ",
