@@ -189,7 +189,7 @@ void ScriptedPlayer::Update() {
     BiterMoves biters;
     const bool againstBiters = enemy && m_Goal == Goal::Win && !covered && FightsBiters(*soldier, hurt, biters);
     if (hurt && m_Leaps && m_Clock >= m_NextLeap && !againstBiters) {
-        if (!m_TakeCover) Tap("Space");
+        if (!m_TakeCover && !HoldsItsFeet()) Tap("Space");
         else if (covered && std::fabs(spot - me.x) > 1.5f) leapSide = spot > me.x ? 1 : -1;
         m_NextLeap = m_Clock + 2.5f;
     }
@@ -290,6 +290,8 @@ void ScriptedPlayer::Update() {
         else if (std::fabs(*m_Home - me.x) > 2.0f) move = *m_Home > me.x ? 1.0f : -1.0f;
     }
     if (m_Goal == Goal::Win && !againstBiters) move = KeepsOffDoors(me, move);
+    move = RoundMove(me, move);
+    if (HoldsItsFeet()) sprint = false, leapSide = 0;
     // A missile seen coming: sprint out of its blast.
     const float missile = IncomingMissile(me);
     if (missile != 0) move = missile > 0 ? -1.0f : 1.0f;

@@ -161,6 +161,13 @@ private:
     bool FightsBiters(const PlayerController& soldier, bool hurt, BiterMoves& out);
     // Open ground from the soldier to the next wall or solid cover that way.
     float RoomToWall(Engine::Vector3 me, float side) const;
+    // Keeps its move keys from reading as a side leap.
+    void SteadyBiterMove(BiterMoves& out);
+    // Where to hold against biters: inside the end door with the longest way
+    // from the next door in, so that the end door's biters come out in front
+    // and the rest come from the other side one after another (none in a
+    // scene without such a door).
+    std::optional<float> BiterPost(Engine::Vector3 me, const std::vector<float>& doors, float& endSide) const;
     // Against a boss (ScriptedPlayerBoss.cpp): the toughest enemy alive, if
     // one is a boss; how often a gun staggers a unit of that resistance; and
     // which of two guns it fights the boss with (none without a boss).
@@ -178,6 +185,13 @@ private:
     std::string RoundReading() const;
     // Seconds between grenades (sooner while they are not used up).
     float GrenadeInterval() const;
+    // The frame's move as the mutation mode's field and rules allow: held
+    // to the ground between the doors the enemies come out of, and still
+    // while the soldier runs ten times its pace (unchanged in other modes).
+    float RoundMove(Engine::Vector3 me, float move) const;
+    // No leaps and no sprints while the soldier runs ten times its pace:
+    // either throws it the length of the field.
+    bool HoldsItsFeet() const;
     // A debug line (with --verbose) on how the fight stands.
     void Report(PlayerController& soldier, const BaseCharacterController* enemy) const;
 
@@ -186,6 +200,14 @@ private:
     std::optional<float> m_Home;
     // Against biters: the side it fires to (-1, +1; 0 none yet).
     int m_BiterSide = 0;
+    // Its last move against biters, since when, and when each move key (left, right) was let go.
+    float m_BiterMove = 0;
+    float m_BiterMoveSince = 0;
+    float m_BiterKeyUp[2] = {-1, -1};
+    // Its post against biters, once looked for, and the side of its end door.
+    std::optional<float> m_BiterPost;
+    float m_BiterPostEnd = 0;
+    bool m_BiterPostLooked = false;
     // The target it fires at, its health when it was last hurt, and how long
     // it has been fired at since; targets left for a while, with until when.
     Engine::Handle<BaseCharacterController> m_Target;

@@ -42,6 +42,17 @@ constexpr float kSwitchMargin = 1.5f;
 constexpr float kCloseBy = 5.0f;
 // A biter nearer than this stands round the muzzle: rounds pass it by.
 constexpr float kPointBlank = 1.1f;
+// A move key is held at least this long, and not pressed again sooner after it is let go.
+constexpr float kKeyHold = 0.3f;
+// An end door stands at most this far from its wall; the post is this far in from it,
+// and at least this far from the next door in.
+constexpr float kEndDoor = 6.0f;
+constexpr float kPostInset = 9.0f;
+constexpr float kPostLead = 15.0f;
+// Off its post by more than this, it walks back while the way is clear.
+constexpr float kPostSlack = 1.0f;
+// It gives way at most this far behind its post.
+constexpr float kPostBack = 3.0f;
 
 }  // namespace
 
@@ -96,14 +107,26 @@ bool ScriptedPlayer::FightsBiters(const PlayerController& soldier, bool hurt, Bi
     float room = std::min(RoomToWall(me, -frontSide) - 0.6f, nearest[back] - kBiterReach - kBiteMargin);
     // The doors they come out of count as biters about to appear.
     float door[2] = {1e9f, 1e9f};
+    std::vector<float> doors;
     if (const InGameUnitManager* units = InGameUnitManager::Instance())
         for (const Engine::Transform* point : units->SpawnPoints()) {
             if (!point || std::fabs(point->Position().y - me.y) > 3.0f) continue;
             const float dx = point->Position().x - me.x;
             float& d = door[dx < 0 ? 0 : 1];
             d = std::min(d, std::fabs(dx));
+            doors.push_back(point->Position().x);
         }
     room = std::min(room, door[back] - kDoorBerth);
+    if (!m_BiterPostLooked) {
+        m_BiterPostLooked = true;
+        m_BiterPost = BiterPost(me, doors, m_BiterPostEnd);
+    }
+    // Between waves it waits at its post too; it gives way no farther than
+    // a little behind it, off the end door's biters.
+    if (m_BiterPost) {
+        m_Home = *m_BiterPost;
+        if (-frontSide == m_BiterPostEnd) room = std::min(room, kPostBack - (me.x - *m_BiterPost) * m_BiterPostEnd);
+    }
 
     // It keeps firing to one side until that side is clear or the other
     // comes clearly nearer: rounds split between two sides kill nobody.
@@ -140,9 +163,15 @@ bool ScriptedPlayer::FightsBiters(const PlayerController& soldier, bool hurt, Bi
         if (door[nearDoor] < kDoorBerth + 0.5f && nearest[1 - nearDoor] > giveWay) {
             // It steps off a door it stands by, the way with more room.
             out.move = nearDoor == 0 ? 1.0f : -1.0f;
-        } else if (n > fireDistance - 1.0f && nearest[back] > fireDistance + 3.0f) {
+        } else if (m_BiterPost && std::fabs(*m_BiterPost - me.x) > kPostSlack &&
+                   nearest[*m_BiterPost < me.x ? 0 : 1] > giveWay + 3.0f) {
+            // Back to its post while the way there is clear.
+            out.move = *m_BiterPost < me.x ? -1.0f : 1.0f;
+        } else if (n > fireDistance - 1.0f && nearest[back] > fireDistance + 3.0f &&
+                   (!m_BiterPost || std::fabs(me.x + frontSide - *m_BiterPost) < 6.0f)) {
             // The nearest out of reach and nobody behind: it goes to meet
-            // it (one that lingers far off would hold the battle up).
+            // it (one that lingers far off would hold the battle up), not
+            // far from its post.
             out.move = frontSide;
         }
         // A magazine under half is topped up while nobody is close.
@@ -159,7 +188,42 @@ bool ScriptedPlayer::FightsBiters(const PlayerController& soldier, bool hurt, Bi
         if (dp > 0.2f && nearest[ps] - 1.8f * dp > kBiterReach + 1.5f && nearest[1 - ps] > kBiterReach + 1.0f)
             out.move = ps == 0 ? -1.0f : 1.0f;
     }
+    SteadyBiterMove(out);
     return true;
+}
+
+std::optional<float> ScriptedPlayer::BiterPost(Engine::Vector3 me, const std::vector<float>& doors, float& endSide) const {
+    if (doors.size() < 3) return std::nullopt;
+    std::vector<float> xs = doors;
+    std::sort(xs.begin(), xs.end());
+    std::optional<float> post;
+    float bestLead = kPostLead;
+    for (const float side : {-1.0f, 1.0f}) {
+        const float end = side < 0 ? xs.front() : xs.back();
+        const float next = side < 0 ? xs[1] : xs[xs.size() - 2];
+        const float wall = me.x + side * RoomToWall(me, side);
+        if (std::fabs(wall - end) > kEndDoor) continue;
+        const float at = end - side * kPostInset;
+        const float lead = (at - next) * side;
+        if (lead >= bestLead) bestLead = lead, post = at, endSide = side;
+    }
+    return post;
+}
+
+void ScriptedPlayer::SteadyBiterMove(BiterMoves& out) {
+    // Two presses of a move key in quick succession are a side leap: a key
+    // let go is not pressed again at once, and one pressed is held a moment.
+    const auto key = [](float move) { return move < 0 ? 0 : 1; };
+    if (out.leap == 0) {
+        if (m_BiterMove != 0 && out.move == 0 && m_Clock - m_BiterMoveSince < kKeyHold) out.move = m_BiterMove;
+        if (out.move != 0 && out.move != m_BiterMove && m_Clock - m_BiterKeyUp[key(out.move)] < kKeyHold)
+            out.move = m_BiterMove == -out.move ? 0.0f : m_BiterMove;
+    }
+    if (out.move != m_BiterMove) {
+        if (m_BiterMove != 0) m_BiterKeyUp[key(m_BiterMove)] = m_Clock;
+        m_BiterMoveSince = m_Clock;
+        m_BiterMove = out.move;
+    }
 }
 
 }  // namespace Tarvex

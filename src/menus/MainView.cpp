@@ -6,6 +6,7 @@
 
 #include "app/ColorUtil.h"
 #include "app/GameSettings.h"
+#include "app/settings/GameSettingManager.h"
 #include "app/GlobalData.h"
 #include "app/PrefsData.h"
 #include "app/i18n/LanguageManager.h"
@@ -193,7 +194,12 @@ void MainView::OnInitialized() {
     resolve(m_ServerListView, "ServerListView");
 
     Widgets::OnClick(m_PlayButton, *this, [this] { SwitchToGameModeView(); });
-    Widgets::OnClick(m_MultiplayerButton, *this, [this] { CheckMultiplayerAvailability(); });
+    if (PlatformSettings::MultiplayerEnabled) {
+        Widgets::OnClick(m_MultiplayerButton, *this, [this] { CheckMultiplayerAvailability(); });
+    } else {
+        SetActive(m_MultiplayerButton, false);
+        SetActive(m_MPClientVersionText, false);
+    }
     Widgets::OnClick(m_SkillsButton, *this, [this] { SwitchToSkillsView(); });
     Widgets::OnClick(m_EquipmentsButton, *this, [this] { SwitchToEquipmentsView(); });
     Widgets::OnClick(m_CharacterUpgradeButton, *this, [this] { SwitchToCharacterUpgradeView(); });
@@ -413,7 +419,7 @@ void MainView::CheckMultiplayerAvailability() {
     Engine::Network::SetOfflineMode(false);
     PlayClickSound();
     const auto& l = I18N::LanguageManager::Data().mainView;
-    if (!SocialManager::Authenticated()) {
+    if (PlatformSettings::MultiplayerAuthenticationRequired && !SocialManager::Authenticated()) {
         PlayErrorSound();
         Engine::Handle<MainView> self(this);
         Dialog::Alert({l.MultiplayerAuthenticationRequired, "", [self] {

@@ -190,7 +190,8 @@ void OptionsView::Build() {
     tabs["components"][0]["fields"]["m_SizeDelta"] = Json::array({560, 62});
     Engine::GameObject* tabRow = AddToView(tabs);
     m_TypeSelector = tabRow->GetComponent<HorizontalSelector>();
-    const int tabCount = m_InBattle ? 4 : 5;
+    // The game-data tab is the last one: left out in a battle and on builds without cloud data.
+    const int tabCount = (m_InBattle || !PlatformSettings::GameDataEnabled) ? 4 : 5;
     const char* tabKeys[] = {"gamesettings", "graphics", "volumecontrol", "inputcontrol", "gamedata"};
     for (int i = 0; i < tabCount; ++i) m_TypeSelector->m_Data.push_back({tabKeys[i], tabKeys[i]});
 
@@ -230,6 +231,7 @@ void OptionsView::Build() {
             &data->GetTransform());
         m_SocialAuthenticationLabel = Find(row, "Label");
         m_SocialAuthenticationButton = Find(row, "SignIn");
+        if (!PlatformSettings::ManualSocialAuthenticateEnabled) row->SetActive(false);
         m_Loading = AddToView(Panel("Loading", Fill(), "#000000A0", 0,
                                     Json::array({Label("Text", At(0.5f, 0.5f, 0, 0, 600, 60), "...", 40, Color::Text)})));
         m_Loading->SetActive(false);

@@ -342,3 +342,38 @@ TEST_F(TotallyRandomMessBattle, EnemiesKeepTheRulesTheySpawnedUnder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The machine men of a skynet wave are taller than a soldier: from either
+// door they walk in under the ledges to where they fire at the soldier,
+// instead of catching on a ledge at the far end and holding the wave open.
+TEST_F(TotallyRandomMessBattle, TheMachineMenWalkInUnderTheLedgesFromBothEnds) {
+    Tarvex::GlobalData::Difficulty = Tarvex::Difficulty::Normal;
+    Tarvex::GlobalData::GameLength = Tarvex::GameLength::Standard;
+    TotallyRandomMess* mode = Load();
+    ASSERT_NE(mode, nullptr);
+    mode->StopAllRoutines();
+    Tarvex::PlayerController* soldier = Tarvex::PlayerController::Instance();
+    ASSERT_NE(soldier, nullptr);
+    soldier->Health()->SetDamageFactor(0);
+    auto* units = Tarvex::InGameUnitManager::Instance();
+    mode->StartWave(0, M::Enemy_Skynet, M::Rule_InfinitePower, M::Rule_ZeroingFire);
+    for (int i = 0; i < 30 * 20 && units->SpawnedEnemies().size() < 2; ++i) Step(1, 1.0f / 30.0f);
+    ASSERT_GE(units->SpawnedEnemies().size(), 2u);
+    // Over half a minute of walking, one from each end comes within its
+    // gun's reach of the soldier in the middle.
+    bool left = false, right = false;
+    for (int i = 0; i < 30 * 30 && !(left && right); ++i) {
+        Step(1, 1.0f / 30.0f);
+        const float me = soldier->GetTransform().Position().x;
+        for (Tarvex::BaseCharacterController* unit : units->SpawnedEnemies()) {
+            const float dx = unit->GetTransform().Position().x - me;
+            if (std::fabs(dx) < 12) (dx < 0 ? left : right) = true;
+        }
+    }
+    EXPECT_TRUE(left);
+    EXPECT_TRUE(right);
+}
+
+}  // namespace

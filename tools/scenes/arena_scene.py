@@ -345,9 +345,9 @@ def termination():
     # from outside its reach, and the field must outlast a clip-by-clip fight
     # with the guns its escorts drop (the kit's own gun wears it down far too
     # slowly for a shorter one).
-    profile = [[-100, 0.8], [-95, 0.8], [-92, 0.0], [-20, 0.0], [-17, 1.0], [-12, 1.0], [-9, 0.0], [16, 0.0],
-               [19, 1.2], [25, 1.2], [28, 0.0], [82, 0.0], [85, 0.5], [100, 0.5]]
-    doors = [("Enemy0", 96.5, 0.5, -1), ("Enemy1", -97.0, 0.8, 1), ("Enemy2", 10.5, 0.0, -1),
+    profile = [[-120, 0.8], [-115, 0.8], [-112, 0.0], [-20, 0.0], [-17, 1.0], [-12, 1.0], [-9, 0.0], [16, 0.0],
+               [19, 1.2], [25, 1.2], [28, 0.0], [102, 0.0], [105, 0.5], [120, 0.5]]
+    doors = [("Enemy0", 116.5, 0.5, -1), ("Enemy1", -117.0, 0.8, 1), ("Enemy2", 10.5, 0.0, -1),
              ("Enemy3", -7.0, 0.0, 1)]
     units = [("Enemy", "battle/Enemy", 10, 5), ("EnemyTerminator", "battle/EnemyTerminator", 1, 1)]
     fields = {"m_TerminatorSpawnPoint": {"$ref": "SpawnPoints/Terminator"},
@@ -357,10 +357,10 @@ def termination():
               "m_TargetLeftText": {"$ref": "TargetPanel/LeftArrow/Text"},
               "m_TargetRightIndicator": {"$ref": "TargetPanel/RightArrow"},
               "m_TargetRightText": {"$ref": "TargetPanel/RightArrow/Text"}}
-    boss_point = {"name": "Terminator", "position": [92.0, 0.6, 0]}
-    return scene("Termination", fields, units, profile, [], end_cover(-100, 100, 0.8, 0.5), doors, (-100, 100),
+    boss_point = {"name": "Terminator", "position": [112.0, 0.6, 0]}
+    return scene("Termination", fields, units, profile, [], end_cover(-120, 120, 0.8, 0.5), doors, (-120, 120),
                  "FortressCourtyard", extra_points=[boss_point], extra_objects=[target_panel()],
-                 camera_bounds=(-100, 100))
+                 camera_bounds=(-120, 120))
 
 
 SCENES = {"Bodycount": bodycount, "OnSlaught": onslaught, "ZombieInvasion": zombie_invasion, "GunGame": gun_game,

@@ -81,17 +81,22 @@ def slot_machine():
 
 def totally_random_mess():
     # Flat and open from wall to wall: room for strafing runs, missiles
-    # falling from high up and long moon jumps; a few low ledges to land on.
+    # falling from high up and long moon jumps; a few ledges to land on,
+    # each high enough for the tallest walker (the 1.35-scale machine man,
+    # 2.4 tall) to pass below instead of catching on it.
     profile = [[-48, 0.8], [-42, 0.8], [-40, 0.0], [40, 0.0], [42, 0.8], [48, 0.8]]
-    platforms = [("LedgeLeft", -22, 1.8, 5), ("LedgeMid", 0, 3.2, 6), ("LedgeRight", 22, 1.8, 5),
+    platforms = [("LedgeLeft", -22, 2.7, 5), ("LedgeMid", 0, 3.2, 6), ("LedgeRight", 22, 2.7, 5),
                  ("HighLeft", -12, 5.0, 3), ("HighRight", 12, 5.0, 3)]
     # Cover stands on the ledges, never on the open floor or by a wall,
     # so nothing blocks a run from one end to the other or traps anyone.
-    covers = [A.sandbags("SandbagsLedgeLeft", -23, 1.8), A.sandbags("SandbagsLedgeRight", 23, 1.8),
+    covers = [A.sandbags("SandbagsLedgeLeft", -23, 2.7), A.sandbags("SandbagsLedgeRight", 23, 2.7),
               A.sandbags("SandbagsLedgeMid", -1.6, 3.2), A.crate("CrateLedgeMid", 2.2, 3.2),
               A.crate("CrateHighLeft", -12.6, 5.0), A.crate("CrateHighRight", 12.6, 5.0)]
-    doors = [("Enemy0", 44.5, 0.8, -1), ("Enemy1", -44.5, 0.8, 1), ("Enemy2", 36, 0.0, -1),
-             ("Enemy3", -36, 0.0, 1), ("Enemy4", 10.5, 0.0, -1), ("Enemy5", -10.5, 0.0, 1)]
+    # One door at each end: a sweep brings one unit per door, and the kit a
+    # fresh profile starts with kills a zombie of the first waves in over two
+    # seconds of fire with its reloads; more doors (or doors near the middle,
+    # behind a soldier who holds it) bring them faster than that.
+    doors = [("Enemy0", 44.5, 0.8, -1), ("Enemy1", -44.5, 0.8, 1)]
     units = [("Enemy", "battle/Enemy", 10, 5), ("EnemyZombie", "battle/EnemyZombie", 30, 10),
              ("EnemyTerminator", "battle/EnemyTerminator", 4, 2), ("AllyLightGunship", "battle/AllyLightGunship", 1, 1)]
     m = "UI/SlotMachine/"
