@@ -74,6 +74,8 @@ public:
     // its attack distance, or farther while one of its side stands just in
     // front of it (it fires over the other's shoulder).
     static float ReachOf(const HumanoidAIController& enemy, Engine::Vector3 at);
+    // Plays with the arena reading of Onslaught and GunGame in any battle.
+    bool m_ArenaTactics = false;
 
 private:
     void Key(const std::string& key, bool down);
@@ -125,9 +127,11 @@ private:
     bool SwapsToHolstered(const PlayerController& soldier) const;
     // Notes a target its rounds leave untouched (see NearestEnemy).
     void WatchTarget(BaseCharacterController& enemy, bool firing, float dt);
-    // The field and the two guns (ScriptedPlayerField.cpp). The nearest
+    // The field and the two guns (ScriptedPlayerField.cpp), read so in the
+    // arena modes of doors and waves (Onslaught, GunGame). The nearest
     // living enemy's distance across on about its level.
     float NearestEnemyDistance(Engine::Vector3 me) const;
+    bool ReadsTheArena() const;
     // Whether to press the swap key now: the loaded holstered gun for a dry
     // one in a fight, the dry holstered one drawn to reload while nobody is
     // near, else as SwapsToHolstered.

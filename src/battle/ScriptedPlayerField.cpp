@@ -18,6 +18,8 @@
 #include "characters/UnitInterfaces.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "modes/arena/GunGame.h"
+#include "modes/arena/Onslaught.h"
 #include "weapons/WeaponBase.h"
 
 namespace Tarvex {
@@ -34,6 +36,12 @@ float DamagePerSecond(const WeaponBase& weapon) {
 }
 
 }  // namespace
+
+bool ScriptedPlayer::ReadsTheArena() const {
+    if (m_ArenaTactics) return true;
+    const GameModeBase* mode = GameModeBase::Instance();
+    return dynamic_cast<const Onslaught*>(mode) || dynamic_cast<const GunGame*>(mode);
+}
 
 float ScriptedPlayer::NearestEnemyDistance(Engine::Vector3 me) const {
     float best = std::numeric_limits<float>::max();
@@ -52,12 +60,13 @@ bool ScriptedPlayer::SwapsNow(const PlayerController& soldier) {
     const WeaponBase* current = soldier.CurrentWeapon();
     const WeaponBase* alt = soldier.AltWeapon();
     if (!current || !alt) return false;
+    if (!ReadsTheArena()) return SwapsToHolstered(soldier);
     const float nearest = NearestEnemyDistance(soldier.GetTransform().Position());
     const bool fighting = nearest <= m_FireDistance + 2;
     // Its magazine is dry (or it has begun the long reload) in a fight and
     // the other gun is loaded: drawing that one is quicker than reloading.
     if (fighting && current->CurrentAmmoInClip() == 0 && alt->CurrentAmmoInClip() > 0 &&
-        current->GetReloadTime() > kSwapBeatsReload) {
+        current->ReloadTime() > kSwapBeatsReload) {
         m_SwappedForClipAt = m_Clock;
         return true;
     }
@@ -113,6 +122,7 @@ float ScriptedPlayer::KeepsOffDoors(Engine::Vector3 me, float move) const {
         float x, reach;
     };
     std::vector<Door> doors;
+    if (!ReadsTheArena()) return move;
     float leftmost = std::numeric_limits<float>::max(), rightmost = -leftmost;
     for (EnemySpawnDoor* door : Engine::Runtime::Get().FindObjectsOfType<EnemySpawnDoor>()) {
         if (!door->GetGameObject().ActiveInHierarchy()) continue;
@@ -147,6 +157,7 @@ bool ScriptedPlayer::GrabsInFight(const PlayerController& soldier, float enemyX,
     // A medikit while hurt, body armour while its own is worn down, a grenade:
     // worth a few steps in a fight, where it lies behind the soldier or well
     // short of the enemy and outside the reach of those its gun outreaches.
+    if (!ReadsTheArena()) return false;
     const Engine::Vector3 me = soldier.GetTransform().Position();
     const Health* health = soldier.GetGameObject().GetComponent<Health>();
     const Armor* armor = soldier.GetGameObject().GetComponent<Armor>();

@@ -37,6 +37,8 @@ bool ScriptedPlayer::ReloadsNow(const WeaponBase& weapon, float enemyDistance, b
     if (clip == 0) return true;
     const int full = weapon.GetClipSize();
     if (full <= 1) return false;
+    // Elsewhere: a magazine under a third while nobody is close, or from cover.
+    if (!ReadsTheArena()) return clip * 3 <= full && (sheltered || enemyDistance > m_FireDistance + 2);
     // A gun fed shell by shell is filled whenever nobody is in reach: its
     // next shot ends the reload.
     if (weapon.WeaponReloadType() == WeaponReloadType::Insert)
@@ -48,7 +50,7 @@ bool ScriptedPlayer::ReloadsNow(const WeaponBase& weapon, float enemyDistance, b
     const PlayerController* soldier = PlayerController::Instance();
     const float nearest = soldier ? std::min(enemyDistance, NearestEnemyDistance(soldier->GetTransform().Position()))
                                   : enemyDistance;
-    const float time = weapon.GetReloadTime();
+    const float time = weapon.ReloadTime();  // the gun's own, before skills
     if (!sheltered && nearest <= m_FireDistance + 2 + time * kEnemyPace) return false;
     return time >= kLongReload ? clip * 3 <= full : clip * 3 < full * 2;
 }
