@@ -76,6 +76,8 @@ void ProgramOptions::Define() {
                          CommandLine::OneOf(lengths)});
     CommandLine::Define({"--spawn-speed", "S", "spawn speed of the --battle (" + Listed(speeds) + ")",
                          CommandLine::OneOf(speeds)});
+    CommandLine::Define({"--hold-result", "S", "with --battle: stay S seconds on the result screen before stopping",
+                         CommandLine::IsInteger});
     CommandLine::Define({"--autopilot", "", "a scripted player plays every battle through the input (testing aid)", {}});
     CommandLine::Define({"--autopilot-goal", "win|lose", "what the --autopilot plays for (win by default)",
                          CommandLine::OneOf({"win", "lose"})});

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/GlobalData.h"
 #include "app/SceneLoader.h"
@@ -238,6 +239,9 @@ void CommandLineBattle::Update() {
     if (m_Ended && !m_Reported) Report();
     if (m_Reported && m_Status == 0) {
         const std::string& scene = Engine::SceneManager::ActiveSceneName();
+        // With --hold-result the result screen stays up that long first.
+        const double hold = std::atof(Engine::CommandLine::Value("--hold-result").value_or("0").c_str());
+        if (scene == "GameResult" && (m_ResultSeconds += Engine::Time::UnscaledDeltaTime()) < hold) return;
         if (scene == "GameResult" || scene == "Start") Engine::Runtime::Get().RequestQuit();
     }
 }

@@ -96,6 +96,7 @@ private:
     bool m_Ended = false;
     bool m_Reported = false;
     double m_PlaySeconds = 0;
+    double m_ResultSeconds = 0;  // on the result screen so far
     int m_Status = 0;
     BattleReport m_Final;
 };

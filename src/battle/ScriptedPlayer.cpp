@@ -173,7 +173,7 @@ void ScriptedPlayer::Update() {
     m_LastHealth = health->Value();
     if (hurt) m_UnderFireUntil = m_Clock + 1.0f;
     if (health->Value() < 0.5f * health->MaxValue() && !soldier->HealItems().empty()) Tap("H");
-    const bool reloading = weapon && weapon->Reloading();
+    const bool reloading = weapon && ReloadHoldsFire(*weapon);
     float move = 0;
     bool fire = false, duck = false, sprint = false;
     int leapSide = 0;  // a side leap this frame: toward +1 or -1
@@ -198,7 +198,7 @@ void ScriptedPlayer::Update() {
         if (WeaponBase* current = soldier->CurrentWeapon()) m_Dropped.emplace_back(current);
         Tap("F");
     }
-    if (SwapsToHolstered(*soldier) || (againstBiters && biters.swap)) Press("Q");
+    if (SwapsNow(*soldier) || (againstBiters && biters.swap)) Press("Q");
 
     Engine::Vector3 aim = me + Engine::Vector3{soldier->Flipped() ? -8.0f : 8.0f, 1.2f, 0};
     if (enemy) {
@@ -258,6 +258,11 @@ void ScriptedPlayer::Update() {
         if (!(covered && duck) && d > fireDistance && PickupInReach(me, m_PickupSearch, pickup) &&
             std::fabs(pickup - me.x) < d - 2)
             move = std::fabs(pickup - me.x) > 0.2f ? (pickup > me.x ? 1.0f : -1.0f) : 0.0f;
+        float grab = 0;
+        if (!covered && m_Goal == Goal::Win && GrabsInFight(*soldier, e.x, fireDistance, grab)) {
+            move = std::fabs(grab - me.x) > 0.2f ? (grab > me.x ? 1.0f : -1.0f) : 0.0f;
+            duck = false;
+        }
         if (float lying = 0; !covered && BossWeaponToFetch(*soldier, fireDistance, lying))
             move = std::fabs(lying - me.x) > 0.2f ? (lying > me.x ? 1.0f : -1.0f) : 0.0f;
         aim = e + Engine::Vector3{0, 1.1f, 0};
@@ -284,6 +289,7 @@ void ScriptedPlayer::Update() {
         if (PickupInReach(me, m_PickupSearch, pickup)) move = pickup > me.x ? 1.0f : -1.0f;
         else if (std::fabs(*m_Home - me.x) > 2.0f) move = *m_Home > me.x ? 1.0f : -1.0f;
     }
+    if (m_Goal == Goal::Win && !againstBiters) move = KeepsOffDoors(me, move);
     move = RoundMove(me, move);
     if (HoldsItsFeet()) sprint = false, leapSide = 0;
     // A missile seen coming: sprint out of its blast.
@@ -297,7 +303,8 @@ void ScriptedPlayer::Update() {
     Key("Left Shift", missile != 0 || sprint);
     const float nearest = enemy ? std::fabs(enemy->GetTransform().Position().x - me.x) : 1e9f;
     const bool sheltered = covered && std::fabs(spot - me.x) <= 0.2f;
-    if (weapon && (ReloadsNow(*weapon, nearest, sheltered) || (againstBiters && biters.reload))) Tap("R");
+    if (weapon && ((!JustSwapped() && ReloadsNow(*weapon, nearest, sheltered)) || (againstBiters && biters.reload)))
+        Tap("R");
     // Behind cover while reloading.
     Key("S", duck || (!m_TakeCover && reloading && move == 0));
     if (leapSide != 0 && !leapTapped) {

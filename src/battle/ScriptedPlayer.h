@@ -12,6 +12,7 @@
 namespace Tarvex {
 
 class BaseCharacterController;
+class HumanoidAIController;
 class PlayerController;
 class WeaponBase;
 
@@ -69,6 +70,12 @@ public:
     int Shots() const { return m_Shots; }
     int Grenades() const { return m_GrenadesThrown; }
     int PanelsClosed() const { return m_PanelsClosed; }
+    // How far an enemy soldier fires from at the soldier standing at `at`:
+    // its attack distance, or farther while one of its side stands just in
+    // front of it (it fires over the other's shoulder).
+    static float ReachOf(const HumanoidAIController& enemy, Engine::Vector3 at);
+    // Plays with the arena reading of Onslaught and GunGame in any battle.
+    bool m_ArenaTactics = false;
 
 private:
     void Key(const std::string& key, bool down);
@@ -120,6 +127,30 @@ private:
     bool SwapsToHolstered(const PlayerController& soldier) const;
     // Notes a target its rounds leave untouched (see NearestEnemy).
     void WatchTarget(BaseCharacterController& enemy, bool firing, float dt);
+    // The field and the two guns (ScriptedPlayerField.cpp), read so in the
+    // arena modes of doors and waves (Onslaught, GunGame). The nearest
+    // living enemy's distance across on about its level.
+    float NearestEnemyDistance(Engine::Vector3 me) const;
+    bool ReadsTheArena() const;
+    // Whether to press the swap key now: the loaded holstered gun for a dry
+    // one in a fight, the dry holstered one drawn to reload while nobody is
+    // near, else as SwapsToHolstered.
+    bool SwapsNow(const PlayerController& soldier);
+    // A swap for a magazine was just pressed: no reload key meanwhile.
+    bool JustSwapped() const;
+    // The move with the spawn doors kept at a distance (and out of the dead
+    // ends behind the end doors): away when it stands at one, no step into one.
+    float KeepsOffDoors(Engine::Vector3 me, float move) const;
+    // A pickup worth a few steps in a fight (a medikit while hurt, armour
+    // while its own is worn, a grenade) that lies clear of the enemies:
+    // false when there is none.
+    bool GrabsInFight(const PlayerController& soldier, float enemyX, float fireDistance, float& x) const;
+    // A reload that keeps the trigger from firing: a magazine's, or a gun fed
+    // shell by shell with none in it yet (the next shot ends that reload).
+    static bool ReloadHoldsFire(const WeaponBase& weapon);
+    static constexpr float kGrabReach = 7.0f;
+    static constexpr float kDoorReach = 3.0f, kLitDoorReach = 4.5f;
+    float m_SwappedForClipAt = -10;
     // Against biters (enemies that hurt only from arm's length): the
     // frame's moves, when every enemy near is one (false leaves the frame
     // to the ordinary fighting).

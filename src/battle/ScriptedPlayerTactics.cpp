@@ -22,6 +22,10 @@ namespace Tarvex {
 
 namespace {
 
+// How fast an enemy soldier closes in (m/s), and a reload too long to top
+// up a magazine that is still more than a third full.
+constexpr float kEnemyPace = 2.0f;
+constexpr float kLongReload = 3.0f;
 // A gun of this reach fires from beyond where riflemen stop to fire.
 constexpr float kOutreach = 10.0f;
 
@@ -31,11 +35,24 @@ bool ScriptedPlayer::ReloadsNow(const WeaponBase& weapon, float enemyDistance, b
     if (weapon.Reloading() || weapon.CurrentAmmo() <= 0) return false;
     const int clip = weapon.CurrentAmmoInClip();
     if (clip == 0) return true;
-    // A magazine under a third is topped up while nobody is close, or from
-    // behind cover.
     const int full = weapon.GetClipSize();
-    if (full <= 1 || clip * 3 > full) return false;
-    return sheltered || enemyDistance > m_FireDistance + 2;
+    if (full <= 1) return false;
+    // Elsewhere: a magazine under a third while nobody is close, or from cover.
+    if (!ReadsTheArena()) return clip * 3 <= full && (sheltered || enemyDistance > m_FireDistance + 2);
+    // A gun fed shell by shell is filled whenever nobody is in reach: its
+    // next shot ends the reload.
+    if (weapon.WeaponReloadType() == WeaponReloadType::Insert)
+        return clip < full && (sheltered || enemyDistance > m_FireDistance + 2);
+    // A magazine is topped up from behind cover, or when the nearest enemy
+    // (either way) is too far to come within reach before the new one is in:
+    // under two thirds for a quick change, under a third for a long one (a
+    // belt-fed gun's five seconds are not spent on a few rounds).
+    const PlayerController* soldier = PlayerController::Instance();
+    const float nearest = soldier ? std::min(enemyDistance, NearestEnemyDistance(soldier->GetTransform().Position()))
+                                  : enemyDistance;
+    const float time = weapon.ReloadTime();  // the gun's own, before skills
+    if (!sheltered && nearest <= m_FireDistance + 2 + time * kEnemyPace) return false;
+    return time >= kLongReload ? clip * 3 <= full : clip * 3 < full * 2;
 }
 
 int ScriptedPlayer::EnemiesNear(Engine::Vector3 at, float radius, bool& machine) const {
@@ -72,7 +89,7 @@ float ScriptedPlayer::ThreatPush(Engine::Vector3 at, float fireDistance, float m
         else roomRight = std::min(roomRight, dx);
         const auto* ai = dynamic_cast<const HumanoidAIController*>(u);
         if (!ai) continue;
-        const float reach = ai->ActualAttackDistance() + HumanoidAIController::EngagedReachSlack;
+        const float reach = ReachOf(*ai, at);
         if (reach + 1.0f >= fireDistance) continue;  // it outreaches the soldier: nothing to keep out of
         const float depth = reach + margin - std::fabs(dx);
         if (depth <= 0) continue;
@@ -182,7 +199,7 @@ void ScriptedPlayer::Report(PlayerController& soldier, const BaseCharacterContro
         if (u == enemy) targetReach = r;
         if (std::fabs(u->GetTransform().Position().x - me.x) <= r) ++inReach;
     }
-    Engine::Log::Debug(Engine::Str("autopilot t ", m_Clock, " x ", soldier.GetTransform().Position().x, " health ",
+    Engine::Log::Debug(Engine::Str("autopilot t ", m_Clock, " x ", me.x, ",", me.y, " health ",
                                    health ? health->Value() : 0, " armour ", armor ? armor->Value() : 0, " weapon ",
                                    weapon ? weapon->m_WeaponName : "-", " ", weapon ? weapon->CurrentAmmoInClip() : 0, "/",
                                    weapon ? weapon->CurrentAmmo() : 0, " alt ", alt ? alt->CurrentAmmo() : 0, " heals ",

@@ -1,0 +1,93 @@
+#include <string>
+
+#include "battle/ScriptedPlayer.h"
+#include "characters/Health.h"
+#include "characters/SoldierSupport.h"
+#include "engine/gfx/Camera.h"
+
+using namespace Tarvex;
+
+namespace {
+
+// The scripted player with one enemy at `enemyX` on its level.
+class ScriptedPlayerFieldTest : public SoldierSupport::SoldierTest {
+protected:
+    void Field(float enemyX) {
+        camera = Engine::CreateObject("Camera")->AddComponent<Engine::Gfx::Camera>();
+        camera->GetTransform().SetPosition({0, 2, -10});
+        Engine::GameObject* enemy = Engine::CreateObject("Enemy");
+        enemy->GetTransform().SetPosition({enemyX, 0, 0});
+        enemy->AddComponent<Health>();
+        enemy->AddComponent<BaseCharacterController>()->SetUnitTeam(UnitTeam::Enemy);
+        pilot = Engine::CreateObject("Pilot")->AddComponent<ScriptedPlayer>();
+        pilot->m_GrenadeInterval = 1000;
+        pilot->m_ArenaTactics = true;
+    }
+    // A gun of the template in the soldier's hands (the rifle goes to its back).
+    WeaponBase* Draw(const std::string& name) {
+        Engine::GameObject* o = Engine::Templates::Instantiate("weapons/" + name);
+        WeaponBase* w = o ? o->GetComponent<WeaponBase>() : nullptr;
+        if (!w) return nullptr;
+        w->ForceInitialize();
+        soldier->PickupWeapon(w);
+        Step(2);
+        return soldier->CurrentWeapon() == w ? w : nullptr;
+    }
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            camera->GetTransform().SetPosition({X(), 2, -10});
+            Step(1, 1.0f / 60);
+        }
+    }
+    Engine::Gfx::Camera* camera = nullptr;
+    ScriptedPlayer* pilot = nullptr;
+};
+
+// A shotgun fed shell by shell fires as soon as an enemy is in reach: the
+// shot ends the reload, where waiting for the last shell leaves the enemy
+// free to fire for seconds.
+TEST_F(ScriptedPlayerFieldTest, FiresThroughAShellByShellReloadAtAnEnemyInReach) {
+    WeaponBase* shotgun = Draw("WeaponSPAS12");
+    ASSERT_NE(shotgun, nullptr);
+    ASSERT_EQ(shotgun->WeaponReloadType(), WeaponReloadType::Insert);
+    shotgun->ForceSetAmmo(2, 40);
+    shotgun->Reload();
+    ASSERT_TRUE(shotgun->Reloading());
+    Field(4);
+    Run(20);
+    EXPECT_GT(pilot->Shots(), 0);
+    EXPECT_LT(shotgun->CurrentAmmoInClip(), shotgun->GetClipSize());  // it did not wait for a full tube
+}
+
+// A magazine is topped up only when the nearest enemy is too far to come
+// within reach before the reload ends, and only when enough of it is spent
+// (a third for a gun whose change takes five seconds, two thirds for a rifle's).
+struct TopUpCase {
+    const char* gun;
+    int clip;
+    float enemyX;
+    bool reloads;
+};
+
+class ScriptedPlayerTopUpTest : public ScriptedPlayerFieldTest, public ::testing::WithParamInterface<TopUpCase> {};
+
+TEST_P(ScriptedPlayerTopUpTest, TopsUpAMagazineOnlyWhenTheChangeEndsBeforeAnEnemyCanCloseIn) {
+    const TopUpCase& c = GetParam();
+    WeaponBase* gun = std::string(c.gun) == "WeaponAK47" ? weapon : Draw(c.gun);
+    ASSERT_NE(gun, nullptr);
+    ASSERT_EQ(soldier->CurrentWeapon(), gun);
+    gun->ForceSetAmmo(c.clip, 200);
+    Field(c.enemyX);
+    Run(3);
+    EXPECT_EQ(gun->Reloading(), c.reloads) << c.gun << " with " << c.clip << " rounds, the enemy at " << c.enemyX;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScriptedPlayerTopUpTest,
+                         ::testing::Values(TopUpCase{"WeaponAK47", 12, 40, true},   // far off: topped up
+                                           TopUpCase{"WeaponAK47", 12, 17, false},  // out of reach, but not for long
+                                           TopUpCase{"WeaponAK47", 20, 40, false},  // hardly spent
+                                           TopUpCase{"WeaponHK21", 60, 60, false},  // a belt more than a third full
+                                           TopUpCase{"WeaponHK21", 30, 60, true},   // under a third, far off
+                                           TopUpCase{"WeaponHK21", 30, 22, false}));  // a belt's change lets it close in
+
+}  // namespace
