@@ -24,6 +24,7 @@ class Health;
 class PlayerController;
 class WeaponBase;
 class IScriptedCourse;
+class IRoundRules;
 
 class BaseCharacterController;
 class ItemBox;
@@ -136,6 +137,8 @@ public:
     // The mode's own course for the scripted player; null where the battle
     // is a fight to the end.
     virtual IScriptedCourse* ScriptedCourse() { return nullptr; }
+    // The rules a mode draws for each wave, for a mode that draws them.
+    virtual const IRoundRules* RoundRules() const { return nullptr; }
 
     // Scene data.
     bool m_AutoStart = true;

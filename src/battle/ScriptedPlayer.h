@@ -2,6 +2,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -187,9 +188,9 @@ private:
     // A better gun to walk to in a boss fight (its x), false when none.
     bool BossWeaponToFetch(const PlayerController& soldier, float fireDistance, float& x) const;
     // In the mutation mode (ScriptedPlayerRounds.cpp): whether a rule of the
-    // wave's draw holds (a TRMMutation value; false in other modes), and the
+    // wave's draw holds (the rule's key; false in other modes), and the
     // draw as the slot machine shows it, for the debug line.
-    bool RuleHolds(int rule) const;
+    bool RuleHolds(std::string_view key) const;
     std::string RoundReading() const;
     // Seconds between grenades (sooner while they are not used up).
     float GrenadeInterval() const;

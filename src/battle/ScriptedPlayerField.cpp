@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/GameModeBase.h"
 #include "battle/ItemBase.h"
 #include "battle/ScriptedPlayer.h"
 #include "characters/Armor.h"
@@ -18,8 +19,6 @@
 #include "characters/UnitInterfaces.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "modes/arena/GunGame.h"
-#include "modes/arena/Onslaught.h"
 #include "weapons/WeaponBase.h"
 
 namespace Tarvex {
@@ -39,8 +38,10 @@ float DamagePerSecond(const WeaponBase& weapon) {
 
 bool ScriptedPlayer::ReadsTheArena() const {
     if (m_ArenaTactics) return true;
+    // The arena's soldier modes (not the zombies' gun game, whose play
+    // against biters is its own).
     const GameModeBase* mode = GameModeBase::Instance();
-    return dynamic_cast<const Onslaught*>(mode) || dynamic_cast<const GunGame*>(mode);
+    return mode && (mode->GameMode() == GameMode::Onslaught || mode->GameMode() == GameMode::GunGame);
 }
 
 float ScriptedPlayer::NearestEnemyDistance(Engine::Vector3 me) const {

@@ -5,37 +5,37 @@
 
 #include "battle/GameModeBase.h"
 #include "battle/InGameUnitManager.h"
-#include "engine/core/Transform.h"
+#include "battle/RoundRules.h"
 #include "battle/ScriptedPlayer.h"
-#include "modes/arena/TRMMutation.h"
-#include "modes/arena/TotallyRandomMess.h"
+#include "engine/core/Transform.h"
 
 namespace Tarvex {
 
 namespace {
 
-const TotallyRandomMess* MutationMode() { return dynamic_cast<const TotallyRandomMess*>(GameModeBase::Instance()); }
+const IRoundRules* MutationMode() {
+    const GameModeBase* mode = GameModeBase::Instance();
+    return mode ? mode->RoundRules() : nullptr;
+}
 
 }  // namespace
 
-bool ScriptedPlayer::RuleHolds(int rule) const {
-    const TotallyRandomMess* mode = MutationMode();
-    return mode && mode->RuleSteps() > 0 && mode->HasRule(static_cast<TRMMutation>(rule));
+bool ScriptedPlayer::RuleHolds(std::string_view key) const {
+    const IRoundRules* rules = MutationMode();
+    return rules && rules->RuleHolds(key);
 }
 
 std::string ScriptedPlayer::RoundReading() const {
-    const TotallyRandomMess* mode = MutationMode();
-    if (!mode || mode->EnemyMutation() == TRMMutation::Unknown) return "";
-    return " wave " + std::to_string(mode->Wave()) + " " + TRM::Key(mode->EnemyMutation()) + " " +
-           TRM::Key(mode->RuleMutation1()) + " " + TRM::Key(mode->RuleMutation2());
+    const IRoundRules* rules = MutationMode();
+    return rules ? rules->DrawnRules() : "";
 }
 
 float ScriptedPlayer::GrenadeInterval() const {
     // Grenades that are not used up go every few seconds, at every group.
-    return RuleHolds(static_cast<int>(TRMMutation::Rule_Bomberman)) ? 3.0f : m_GrenadeInterval;
+    return RuleHolds("RuleBomberman") ? 3.0f : m_GrenadeInterval;
 }
 
-bool ScriptedPlayer::HoldsItsFeet() const { return RuleHolds(static_cast<int>(TRMMutation::Rule_GottaGoFast)); }
+bool ScriptedPlayer::HoldsItsFeet() const { return RuleHolds("RuleGottaGoFast"); }
 
 float ScriptedPlayer::RoundMove(Engine::Vector3 me, float move) const {
     // The waves come out of doors at both ends of the field, and the next

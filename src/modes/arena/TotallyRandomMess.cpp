@@ -419,4 +419,17 @@ Engine::Routine TotallyRandomMess::CoRunSlotMachine() {
     if (m_SlotMachine) m_SlotMachine->SetActive(false);
 }
 
+bool TotallyRandomMess::RuleHolds(std::string_view key) const {
+    if (m_RuleSteps <= 0) return false;
+    for (TRMMutation rule : {m_RuleMutation1, m_RuleMutation2})
+        if (rule != TRMMutation::Unknown && TRM::Key(rule) == key) return true;
+    return false;
+}
+
+std::string TotallyRandomMess::DrawnRules() const {
+    if (m_EnemyMutation == TRMMutation::Unknown) return "";
+    return " wave " + std::to_string(m_Wave) + " " + TRM::Key(m_EnemyMutation) + " " + TRM::Key(m_RuleMutation1) + " " +
+           TRM::Key(m_RuleMutation2);
+}
+
 }  // namespace Tarvex

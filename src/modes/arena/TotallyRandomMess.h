@@ -2,8 +2,10 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "battle/RoundRules.h"
 #include "battle/SpawnRecords.h"
 #include "engine/core/Math.h"
 #include "modes/arena/ArenaModeBase.h"
@@ -28,7 +30,7 @@ struct TRMUnitSpawnData : UnitSpawnData {
 // support); every device shows the draw on a slot machine and applies the
 // player-side rules to its own soldier when the reels stop. Cleared when
 // all ten waves are out and every unit they brought is dead.
-class TotallyRandomMess : public ArenaModeBase {
+class TotallyRandomMess : public ArenaModeBase, public IRoundRules {
     ENGINE_COMPONENT(TotallyRandomMess)
 public:
     static constexpr int m_TotalWaves = 10;
@@ -37,6 +39,9 @@ public:
     void OnDisable() override;
 
     Tarvex::GameMode GameMode() const override { return Tarvex::GameMode::TotallyRandomMess; }
+    const IRoundRules* RoundRules() const override { return this; }
+    bool RuleHolds(std::string_view key) const override;
+    std::string DrawnRules() const override;
     int ClearCashReward() const override { return 50; }
     int ClearEXPReward() const override { return 150; }
     float KillCashReward() const override { return 1.25f; }
