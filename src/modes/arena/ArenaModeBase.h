@@ -47,13 +47,11 @@ public:
     void SyncNextPhase();
 
     const std::vector<GameDifficultyPhase>& Phases() const { return m_Phases; }
-    const std::vector<PhaseSpecialUnitDesign>& SpecialUnits() const { return m_SpecialUnits; }
     int TotalKillToClear() const { return m_TotalKillToClear; }
     int SpecialUnitKilled() const { return m_SpecialUnitKilled; }
     int CurrentPhase() const { return m_CurrentPhase; }
     // Phases begun so far, the first included (host).
     int PhasesStarted() const { return m_PhasesStarted; }
-    float UnitSpawnPredelay() const { return m_UnitSpawnPredelay; }
     // The kill total of a phase table at a difficulty and length.
     static int SumKillTotal(const std::vector<GameDifficultyPhase>& phases, Difficulty difficulty, GameLength length);
     // Seconds between a door's glow and its unit, by the spawn speed.

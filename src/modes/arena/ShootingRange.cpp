@@ -257,11 +257,6 @@ void ShootingRange::HideSetupUI() {
     if (m_SetupUI) m_SetupUI->SetActive(false);
 }
 
-void ShootingRange::SetTargetType(TargetType type) {
-    m_CurrentTargetType = type;
-    SpawnTargets();
-}
-
 void ShootingRange::SpawnTargets() {
     const float gap = GetSpaceBetweenTargets(m_CurrentTargetType);
     const std::string name = GetTargetName(m_CurrentTargetType);

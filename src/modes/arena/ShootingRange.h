@@ -58,7 +58,6 @@ public:
     static bool SetupUIOpened();
     void OpenSetupUI();
     void HideSetupUI();
-    void SetTargetType(TargetType type);
     void ResetMeasurements();
 
     static std::string GetTargetName(TargetType type);

@@ -85,12 +85,9 @@ public:
     int Spawned() const { return m_Spawned; }
     int ClearedWaves() const { return m_ClearedWaves; }
     int Wave() const { return m_Wave; }
-    int WaveSpawnCount() const { return m_SpawnCount; }
     bool SlotMachineShown() const;
     // Rule steps run so far on this device (each after a slot machine).
     int RuleSteps() const { return m_RuleSteps; }
-    AutoHeal* PlayerMegaHeal() const { return m_PlayerMegaHeal.Get(); }
-    Engine::Vector2 SceneGravity() const { return m_SceneGravity; }
     bool CloseAirSupportRunning() const { return static_cast<bool>(m_CloseAirSupportCoroutine); }
     bool RainingRocketsRunning() const { return static_cast<bool>(m_RainingRocketsCoroutine); }
     Engine::GameObject* AllyGunship() const { return m_AllyGunship.Get(); }

@@ -121,7 +121,7 @@ void TotallyRandomMess::ApplyEnemyRules(Engine::GameObject& unit, float speed) {
     Health* health = unit.GetComponent<Health>();
     if (HasRule(M::Rule_Bombardment) && health) {
         auto id = std::make_shared<int>(0);
-        *id = health->OnDead().AddListener(*this, [this, id](Health& h, int attacker, Weapon::DamageType, float) {
+        *id = health->OnDead().AddListener(*this, [id](Health& h, int attacker, Weapon::DamageType, float) {
             h.OnDead().RemoveListener(*id);
             // A burst at the body, credited to whoever killed it.
             const Engine::Transform& at = h.GetTransform();

@@ -101,10 +101,6 @@ public:
     void CallGameClear() { GameModeBase::GameClear(); }
 
     // What a test or the pause screen may ask.
-    bool ShouldReward() const { return m_ShouldReward; }
-    bool LeapingAvailable() const { return m_LeapingAvailable; }
-    int EnemyKilled() const { return m_EnemyKilled; }
-    bool PlayerPickupGrenade() const { return m_PlayerPickupGrenade; }
     int Respawns() const { return m_Respawns; }
     // The name of the step running now ("movement", "fire", ... "done").
     const std::string& Step() const { return m_Step; }
