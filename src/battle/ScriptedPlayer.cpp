@@ -193,12 +193,12 @@ void ScriptedPlayer::Update() {
         else if (covered && std::fabs(spot - me.x) > 1.5f) leapSide = spot > me.x ? 1 : -1;
         m_NextLeap = m_Clock + 2.5f;
     }
-    if (ui && ui->Visible(ui->SwitchWeaponButton()) && TakesLyingWeapon(*soldier)) {
+    if (ui && ui->Visible(ui->SwitchWeaponButton()) && (againstBiters ? BiterTakesWeapon(*soldier) : TakesLyingWeapon(*soldier))) {
         std::erase_if(m_Dropped, [](const Engine::Handle<WeaponBase>& h) { return !h.Get(); });
         if (WeaponBase* current = soldier->CurrentWeapon()) m_Dropped.emplace_back(current);
         Tap("F");
     }
-    if (SwapsNow(*soldier)) Press("Q");
+    if (SwapsNow(*soldier) || (againstBiters && biters.swap)) Press("Q");
 
     Engine::Vector3 aim = me + Engine::Vector3{soldier->Flipped() ? -8.0f : 8.0f, 1.2f, 0};
     if (enemy) {

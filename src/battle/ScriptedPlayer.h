@@ -161,10 +161,14 @@ private:
         Engine::Vector3 target{};  // the nearest biter on that side
         int leap = 0;       // a side leap this frame toward -1 or +1
         bool reload = false;  // tops the magazine up now
+        bool swap = false;    // draws the other gun now
     };
     bool FightsBiters(const PlayerController& soldier, bool hurt, BiterMoves& out);
     // Open ground from the soldier to the next wall or solid cover that way.
     float RoomToWall(Engine::Vector3 me, float side) const;
+    // Against biters: takes a lying weapon that deals more harm per second,
+    // reloads counted, or any in place of one with no rounds left.
+    bool BiterTakesWeapon(const PlayerController& soldier) const;
     // Keeps its move keys from reading as a side leap.
     void SteadyBiterMove(BiterMoves& out);
     // Where to hold against biters: inside the end door with the longest way

@@ -6,6 +6,9 @@
 // is clear (held from both sides, through the thinner one first), tops its
 // magazine up while nobody is close, goes to meet a straggler when nobody
 // is behind it, and takes the supplies near it when it can get there first.
+// It holds a post inside an end door, draws its other gun when the magazine
+// runs dry with a biter near (if that gun is about as strong), and takes a
+// lying gun that deals clearly more harm per second.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -42,6 +45,15 @@ constexpr float kSwitchMargin = 1.5f;
 constexpr float kCloseBy = 5.0f;
 // A biter nearer than this stands round the muzzle: rounds pass it by.
 constexpr float kPointBlank = 1.1f;
+// A lying gun is taken for one whose harm per second it outdoes this many times.
+constexpr float kBetterGun = 1.2f;
+// How far off it fights biters, and how far a round may pass above or below
+// the line of fire and still meet a body.
+constexpr float kFightDistance = 5.0f;
+constexpr float kHeadRoom = 0.5f;
+constexpr float kLegRoom = 1.3f;
+// A gun of shorter reach is left lying.
+constexpr float kSureMin = 4.5f;
 // A move key is held at least this long, and not pressed again sooner after it is let go.
 constexpr float kKeyHold = 0.3f;
 // An end door stands at most this far from its wall; the post is this far in from it,
@@ -53,6 +65,10 @@ constexpr float kPostLead = 15.0f;
 constexpr float kPostSlack = 1.0f;
 // It gives way at most this far behind its post.
 constexpr float kPostBack = 3.0f;
+// A biter this near while the magazine is empty: it draws the other gun if that one is loaded.
+constexpr float kDrawNear = 3.5f;
+// ... as long as that one does at least this share of the harm per second.
+constexpr float kAsStrong = 0.8f;
 
 }  // namespace
 
@@ -125,7 +141,9 @@ bool ScriptedPlayer::FightsBiters(const PlayerController& soldier, bool hurt, Bi
     // a little behind it, off the end door's biters.
     if (m_BiterPost) {
         m_Home = *m_BiterPost;
-        if (-frontSide == m_BiterPostEnd) room = std::min(room, kPostBack - (me.x - *m_BiterPost) * m_BiterPostEnd);
+        // How far inward of its post it stands (the end door is outward).
+        const float depth = (*m_BiterPost - me.x) * m_BiterPostEnd;
+        if (-frontSide == m_BiterPostEnd) room = std::min(room, kPostBack + depth);
     }
 
     // It keeps firing to one side until that side is clear or the other
@@ -188,6 +206,14 @@ bool ScriptedPlayer::FightsBiters(const PlayerController& soldier, bool hurt, Bi
         if (dp > 0.2f && nearest[ps] - 1.8f * dp > kBiterReach + 1.5f && nearest[1 - ps] > kBiterReach + 1.0f)
             out.move = ps == 0 ? -1.0f : 1.0f;
     }
+    // An empty magazine with a biter near: the other gun, when it is loaded
+    // and about as strong, fires sooner than a reload ends (a weaker one
+    // drawn would leave the stronger one empty in the holster).
+    if (const WeaponBase* alt = soldier.AltWeapon(); weapon && alt && !reloading && weapon->CurrentAmmoInClip() == 0 &&
+                                                     alt->CurrentAmmoInClip() > 0 && std::min(nearest[0], nearest[1]) < kDrawNear) {
+        const auto power = [](const WeaponBase& w) { return w.m_Damage * static_cast<float>(std::max(w.Pellets(), 1)) / std::max(w.m_FireRate, 0.01f); };
+        out.swap = power(*alt) >= kAsStrong * power(*weapon);
+    }
     SteadyBiterMove(out);
     return true;
 }
@@ -208,6 +234,31 @@ std::optional<float> ScriptedPlayer::BiterPost(Engine::Vector3 me, const std::ve
         if (lead >= bestLead) bestLead = lead, post = at, endSide = side;
     }
     return post;
+}
+
+bool ScriptedPlayer::BiterTakesWeapon(const PlayerController& soldier) const {
+    const WeaponBase* current = soldier.CurrentWeapon();
+    if (!current) return true;
+    const auto& lying = soldier.WeaponsInRange();
+    const WeaponBase* next = lying.empty() ? nullptr : lying.back().Get();
+    if (!next) return false;
+    // Never one it threw away itself.
+    for (const Engine::Handle<WeaponBase>& h : m_Dropped)
+        if (h.Get() == next) return false;
+    if (next->IsAmmoOut()) return false;
+    if (current->IsAmmoOut()) return true;
+    // Harm per second over a magazine and its reload, for the share of
+    // rounds that meet a body a few steps off (a wide gun's fly over the
+    // head); from the guns' own figures, as their descriptions give them
+    // (a gun on the ground reads as nobody's).
+    const auto sustained = [](const WeaponBase& w) {
+        const float clip = static_cast<float>(std::max(w.m_ClipSize, 1));
+        const float rise = std::max(w.m_Accuracy, 0.01f) * kFightDistance;
+        const float share = (std::min(kHeadRoom, rise) + std::min(kLegRoom, rise)) / (2 * rise);
+        return share * w.m_Damage * static_cast<float>(std::max(w.Pellets(), 1)) * clip /
+               (clip * std::max(w.m_FireRate, 0.01f) + w.m_ReloadTime);
+    };
+    return next->GetRange() >= kSureMin && sustained(*next) > kBetterGun * sustained(*current);
 }
 
 void ScriptedPlayer::SteadyBiterMove(BiterMoves& out) {

@@ -55,7 +55,7 @@ float ScriptedPlayer::RoundMove(Engine::Vector3 me, float move) const {
         if (x < middle) left = std::max(left, x);
         else right = std::min(right, x);
     }
-    constexpr float kClear = 9.0f;  // how far short of those doors its ground ends
+    constexpr float kClear = 15.0f;  // how far short of those doors its ground ends
     if (right - left < 4 * kClear) return move;
     if ((move > 0 && me.x >= right - kClear) || (move < 0 && me.x <= left + kClear)) return 0;
     // Ten times its pace: a step carries it across the field in a moment

@@ -47,7 +47,9 @@ TEST(ProgramOptions, RefusesValuesOutOfRangeAndNotChosen) {
         ProgramOptions::Define();
         std::string error;
         EXPECT_EQ(ProgramOptions::ParseAndApply(c.args, error), c.accepted) << error;
-        if (!c.accepted) EXPECT_NE(error.find(c.args[0]), std::string::npos) << error;
+        if (!c.accepted) {
+            EXPECT_NE(error.find(c.args[0]), std::string::npos) << error;
+        }
     }
     ProgramOptions::Define();
     // The usage lists what may be chosen, and never "None".

@@ -486,10 +486,18 @@ TEST_F(StartSceneTest, NoCopysProgressIsLostWhateverTheTwoCopiesHold) {
                     if (bytes == raw) return true;
                 return false;
             };
-            if (localHasProfile) EXPECT_TRUE(keeps(LocalKills, mine.totalPlayTime)) << AllLog();
-            if (cloudHasProfile) EXPECT_TRUE(keeps(theirs.totalHumanKills, theirs.totalPlayTime)) << AllLog();
-            if (local == Local::Damaged) EXPECT_TRUE(holdsBytes(damagedBytes));
-            if (cloud == Cloud::Damaged) EXPECT_TRUE(holdsBytes(damagedCloud));
+            if (localHasProfile) {
+                EXPECT_TRUE(keeps(LocalKills, mine.totalPlayTime)) << AllLog();
+            }
+            if (cloudHasProfile) {
+                EXPECT_TRUE(keeps(theirs.totalHumanKills, theirs.totalPlayTime)) << AllLog();
+            }
+            if (local == Local::Damaged) {
+                EXPECT_TRUE(holdsBytes(damagedBytes));
+            }
+            if (cloud == Cloud::Damaged) {
+                EXPECT_TRUE(holdsBytes(damagedCloud));
+            }
             // The copy played on now is the one with the most play.
             const PlayerData now = StartSceneTest::Local();
             if (cloud == Cloud::Newer || cloud == Cloud::UnreadableOnce) {

@@ -167,7 +167,9 @@ TEST_F(PlayerWeaponSetupTest, TheBattleAmmunitionBonusCountsTheShellCarrierOnSho
         const int before = primary->CurrentAmmo();
         mode->ApplyAmmoBonus(primary);
         EXPECT_EQ(primary->CurrentAmmo(), before + c.bonus) << c.what;
-        if (c.bonus) EXPECT_EQ(primary->CurrentAmmo(), 30) << c.what;
+        if (c.bonus) {
+            EXPECT_EQ(primary->CurrentAmmo(), 30) << c.what;
+        }
     }
 }
 

@@ -163,7 +163,9 @@ TEST_F(ScriptedPlayerTest, PressesTheInteractKeyOnlyAtTheObjectItsCourseNames) {
         Step(2, 1.0f / 60);
         EXPECT_EQ(counterUses, c.wantCounter);
         EXPECT_GE(targetUses, c.wantTarget);
-        if (c.wantTarget == 0) EXPECT_EQ(targetUses, 0);
+        if (c.wantTarget == 0) {
+            EXPECT_EQ(targetUses, 0);
+        }
     }
 }
 

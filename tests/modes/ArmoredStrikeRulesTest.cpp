@@ -200,7 +200,9 @@ TEST_F(ArmoredStrikeRules, EachLossCostsItsSideAndEnemyGunnersAndArmourPay) {
         EXPECT_EQ(own - after, c.tickets) << c.name;
         // The mode's bonus on top of the kill's own score.
         EXPECT_GE(manager->Score() - score, c.score) << c.name;
-        if (c.counter) EXPECT_EQ(c.counter(), counted + 1) << c.name;
+        if (c.counter) {
+            EXPECT_EQ(c.counter(), counted + 1) << c.name;
+        }
         EXPECT_EQ(mode->Kills(), killed + (c.team == UnitTeam::Enemy ? 1 : 0)) << c.name;
     }
     // The extra rewards add each kind's product, each cut on its own.
@@ -373,7 +375,9 @@ TEST_F(ArmoredStrikeRules, TheLoneSoldierRisesAtOurPointNearestToWhereHeFellArme
         // The fresh weapons go when he drops them at his next death.
         ASSERT_TRUE(Soldier()->CurrentWeapon());
         EXPECT_TRUE(Soldier()->CurrentWeapon()->DestroyOnThrow());
-        if (Tarvex::WeaponBase* alt = Soldier()->AltWeapon()) EXPECT_TRUE(alt->DestroyOnThrow());
+        if (Tarvex::WeaponBase* alt = Soldier()->AltWeapon()) {
+            EXPECT_TRUE(alt->DestroyOnThrow());
+        }
         Soldier()->Health()->Initialize(1e6f);
     }
     EXPECT_FALSE(mode->IsGameOver());

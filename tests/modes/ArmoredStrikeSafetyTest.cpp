@@ -128,7 +128,9 @@ TEST_F(ArmoredStrikeSafety, EachGunshipFlightCostsFiveTicketsOnceWhetherItFliesO
         for (int i = 0; i < 30 * 8 && !(gunship = Gunship()); ++i) frame();
         ASSERT_TRUE(gunship) << "flight " << flight;
         if (flight == 0) first = &gunship->GetGameObject();
-        if (flight == 1) EXPECT_EQ(&gunship->GetGameObject(), first);
+        if (flight == 1) {
+            EXPECT_EQ(&gunship->GetGameObject(), first);
+        }
         for (int i = 0; i < 30; ++i) frame();
         ASSERT_TRUE(mode->LightGunshipDeployed());
         const int before = mode->AllyTickets();

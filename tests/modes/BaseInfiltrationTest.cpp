@@ -238,7 +238,9 @@ TEST_F(BaseInfiltrationTest, TheStartPlacesGuardsDocumentsCamerasAndClampsTheWea
     EXPECT_EQ(sign(mode->m_CommandRoomSign), g.baseCommandRoomSign);
     EXPECT_EQ(sign(mode->m_ExitSign), g.baseExitSign);
     for (Tarvex::WeaponBase* w : {Soldier()->CurrentWeapon(), Soldier()->AltWeapon()})
-        if (w) EXPECT_LE(w->Range(), BaseInfiltration::MaxWeaponRange);
+        if (w) {
+            EXPECT_LE(w->Range(), BaseInfiltration::MaxWeaponRange);
+        }
     // A weapon taken up later (here: its reach raised in the hand) is held
     // to the same reach by the next frame.
     Soldier()->CurrentWeapon()->SetRange(60);
@@ -552,7 +554,9 @@ TEST_F(BaseInfiltrationTest, GuardsAreScaledByTheDifficultyAndSpecialOnesFollowT
             const float base = special ? 150 : 100;
             EXPECT_FLOAT_EQ(g->Health()->MaxValue(), Tarvex::GameModeBase::GetHPWithDifficultyFactor(base));
             EXPECT_FLOAT_EQ(g->MoveSpeed(), Tarvex::GameModeBase::GetSpeedWithDifficultyFactor(0.3f));
-            if (c.difficulty == Difficulty::Easy) EXPECT_FALSE(special);
+            if (c.difficulty == Difficulty::Easy) {
+                EXPECT_FALSE(special);
+            }
         }
     }
 }

@@ -101,13 +101,13 @@ TEST(BodycountTable, TheBattleReportIsOneJsonLine) {
         const char* line;
     };
     const Case cases[] = {
-        {{Tarvex::GameMode::Bodycount, "clear", "", 42, 1234, 60, 30, 181.54, 5445, 11, true},
+        {{Tarvex::GameMode::Bodycount, "clear", "", 42, 1234, 60, 30, 181.54, 5445, 11, true, {}},
          R"({"mode":"Bodycount","outcome":"clear","kills":42,"score":1234,"extraCash":60,"extraEXP":30,)"
          R"("playSeconds":181.5,"frames":5445,"seed":11})"},
-        {{Tarvex::GameMode::GunGame, "fail", "PlayerDead", 1, 20, 0, 0, 12.0, 360, 7, true},
+        {{Tarvex::GameMode::GunGame, "fail", "PlayerDead", 1, 20, 0, 0, 12.0, 360, 7, true, {}},
          R"({"mode":"GunGame","outcome":"fail","failure":"PlayerDead","kills":1,"score":20,"extraCash":0,)"
          R"("extraEXP":0,"playSeconds":12.0,"frames":360,"seed":7})"},
-        {{Tarvex::GameMode::Onslaught, "unfinished", "", 3, 40, 0, 0, 5.0, 150, 1, false},
+        {{Tarvex::GameMode::Onslaught, "unfinished", "", 3, 40, 0, 0, 5.0, 150, 1, false, {}},
          R"({"mode":"Onslaught","outcome":"unfinished","kills":3,"score":40,"extraCash":0,"extraEXP":0,)"
          R"("playSeconds":5.0,"frames":150,"seed":1,"saved":false})"},
     };

@@ -208,8 +208,9 @@ TEST_F(SiegeBattle, FloorsClimbToTheRooftopAndTheRemainingFloorsCountDown) {
         EXPECT_EQ(view.y, floor->Bounds.y);
         // The team-mates stand beside the host's soldier.
         for (SiegeAllyType t : {SiegeAllyType::Breacher, SiegeAllyType::Pointman, SiegeAllyType::Rifleman})
-            if (Tarvex::BaseCharacterController* ally = mode->Ally(t))
+            if (Tarvex::BaseCharacterController* ally = mode->Ally(t)) {
                 EXPECT_LT(std::fabs(ally->GetTransform().Position().x - Soldier()->GetTransform().Position().x), 3.0f);
+            }
         // Put elsewhere without a door (a respawn beside the partner): the
         // view follows to that piece and back.
         if (level == 0 && !mode->DrawnRooms().empty()) {
@@ -442,7 +443,9 @@ TEST_F(SiegeBattle, ARefusedLootAndARefusedDoorLapseAndWorkOnceInReach) {
     loot->Interact();
     Step(2, 1.0f / 30.0f);
     EXPECT_TRUE(loot->Destroyed());
-    if (type == LootType::Weapon || type == LootType::Drug) EXPECT_EQ(mode->Contraband(), before + 1);
+    if (type == LootType::Weapon || type == LootType::Drug) {
+        EXPECT_EQ(mode->Contraband(), before + 1);
+    }
     // A door pressed from afar: the host refuses, the lock lapses.
     MapFloor* floor = mode->CurrentFloor();
     MapTransition* door = floor->RoomTransitions[0];
@@ -581,7 +584,9 @@ TEST_F(SiegeBattle, EveryWeaponTheSoldierHoldsIsHeldToTheBuildingsRange) {
     Tarvex::WeaponBase* weapon = Soldier()->CurrentWeapon();
     ASSERT_NE(weapon, nullptr);
     EXPECT_LE(weapon->Range(), Siege::MaxWeaponRange);
-    if (Tarvex::WeaponBase* alt = Soldier()->AltWeapon()) EXPECT_LE(alt->Range(), Siege::MaxWeaponRange);
+    if (Tarvex::WeaponBase* alt = Soldier()->AltWeapon()) {
+        EXPECT_LE(alt->Range(), Siege::MaxWeaponRange);
+    }
     weapon->SetRange(50);
     Step(1, 1.0f / 30.0f);
     EXPECT_LE(weapon->Range(), Siege::MaxWeaponRange);
@@ -612,7 +617,9 @@ TEST_F(SiegeBattle, TheNightmareBossesStandFifteenFloorsUp) {
         EXPECT_FLOAT_EQ(health->MaxValue(), zombies ? 46000 : 9200);
         EXPECT_FLOAT_EQ(armor->MaxValue(), zombies ? 0 : 9200);
         EXPECT_EQ(boss->StumbleResistance(), 95);
-        if (zombies) EXPECT_FLOAT_EQ(boss->CurrentWeapon()->Damage(), 200);
+        if (zombies) {
+            EXPECT_FLOAT_EQ(boss->CurrentWeapon()->Damage(), 200);
+        }
         TearDown();
         SetUp();
     }

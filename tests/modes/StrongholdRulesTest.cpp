@@ -193,7 +193,9 @@ TEST_F(StrongholdRules, TheSceneBindsTheHQBasesAndShopsAndOpensOnTheHost) {
     for (std::size_t i = 0; i < s->BaseGroups().size(); ++i) {
         EXPECT_NE(s->BaseGroups()[i].Base, nullptr) << i;
         EXPECT_EQ(s->BaseGroups()[i].Unlocked, i == 0) << i;
-        if (i > 0) EXPECT_NE(s->BaseGroups()[i].BaseShop, nullptr) << i;
+        if (i > 0) {
+            EXPECT_NE(s->BaseGroups()[i].BaseShop, nullptr) << i;
+        }
     }
     auto& allies = Tarvex::InGameUnitManager::Instance()->SpawnedAllies();
     EXPECT_NE(std::find(allies.begin(), allies.end(), s->HQ()), allies.end());

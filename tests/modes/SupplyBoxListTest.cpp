@@ -86,9 +86,12 @@ TEST_F(SupplyBoxList, EveryPhaseBoxCarriesThePerkClassWeaponsInListOrder) {
         if (c.sidearmsTwice) expected.insert(expected.end(), sidearms.begin(), sidearms.end());
         const std::vector<Equipment> list = mode->SupplyWeaponList(c.phase);
         EXPECT_EQ(list, expected) << at;
-        if (c.size) EXPECT_EQ(static_cast<int>(list.size()), c.size) << at;
-        if (!pool.empty())
+        if (c.size) {
+            EXPECT_EQ(static_cast<int>(list.size()), c.size) << at;
+        }
+        if (!pool.empty()) {
             EXPECT_TRUE(std::search(list.begin(), list.end(), pool.begin(), pool.end()) != list.end()) << at;
+        }
     }
 }
 

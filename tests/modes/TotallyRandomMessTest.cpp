@@ -377,3 +377,35 @@ TEST_F(TotallyRandomMessBattle, TheMachineMenWalkInUnderTheLedgesFromBothEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// The scripted player holds the ground between the two doors: it fights a
+// wave from there instead of giving way into the corner by a door, where
+// the next units step out beside it.
+TEST_F(TotallyRandomMessBattle, TheScriptedPlayerKeepsBetweenTheDoors) {
+    Tarvex::GlobalData::Difficulty = Tarvex::Difficulty::Normal;
+    Tarvex::GlobalData::GameLength = Tarvex::GameLength::Standard;
+    Tarvex::GlobalData::GameSpawnSpeed = Tarvex::GameSpawnSpeed::Normal;
+    TotallyRandomMess* mode = Load();
+    ASSERT_NE(mode, nullptr);
+    mode->StopAllRoutines();
+    Tarvex::PlayerController* soldier = Tarvex::PlayerController::Instance();
+    ASSERT_NE(soldier, nullptr);
+    soldier->Health()->SetDamageFactor(0);
+    AddScriptedPlayer();
+    float doors = 0;
+    for (const Engine::Transform* point : Tarvex::InGameUnitManager::Instance()->SpawnPoints())
+        doors = std::max(doors, std::fabs(point->Position().x));
+    ASSERT_GT(doors, 40);
+    mode->StartWave(0, M::Enemy_Gangsters, M::Rule_InfinitePower, M::Rule_ZeroingFire);
+    float farthest = 0;
+    for (int i = 0; i < 30 * 90; ++i) {
+        Step(1, 1.0f / 30.0f);
+        farthest = std::max(farthest, std::fabs(soldier->GetTransform().Position().x));
+    }
+    EXPECT_GT(mode->Kills(), 0);
+    EXPECT_LT(farthest, doors - 12);
+}
+
+}  // namespace

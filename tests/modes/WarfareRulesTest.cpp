@@ -197,7 +197,9 @@ TEST_F(WarfareRules, FortyKillsBringAnEnemyHMGVAndKillsPayStrategyPoints) {
             EXPECT_EQ(Shop()->StrategyPoint(), sp + 1);
         }
         hmgvs = static_cast<int>(Living(UnitTeam::Enemy, "EnemyHMGV").size());
-        if (mode->EnemyUnitKilled() < 40) EXPECT_EQ(hmgvs, 0);
+        if (mode->EnemyUnitKilled() < 40) {
+            EXPECT_EQ(hmgvs, 0);
+        }
         Step(1, 1.0f / 30.0f);
     }
     ASSERT_EQ(mode->EnemyUnitKilled(), 40);

@@ -121,8 +121,12 @@ TEST_F(LedgerSyncTest, TheDailyRewardIsBookedAndSurvivesAKillBetweenTheTwoWrites
         EXPECT_EQ(d.cash - CashSum(), cashGap) << AllLog();
         EXPECT_EQ(d.gold - GoldSum(), goldGap);
         const auto& book = AccountBookManager::AccountBook();
-        if (!book.c.empty()) EXPECT_EQ(book.c.back().b, d.cash);
-        if (!book.g.empty()) EXPECT_EQ(book.g.back().b, d.gold);
+        if (!book.c.empty()) {
+            EXPECT_EQ(book.c.back().b, d.cash);
+        }
+        if (!book.g.empty()) {
+            EXPECT_EQ(book.g.back().b, d.gold);
+        }
     };
     // Days 1 to 5 (50, 100, 150 cash, 5 gold, 200 cash), each followed by a restart.
     for (int day = 0; day < 5; ++day) {

@@ -226,7 +226,9 @@ TEST_F(RemoteCallSafety, EnemyAimLoosensShotByShotOnTheEasyDifficultiesAndStarts
             EXPECT_NEAR(enemyRifle->GetAccuracy(), want, 1e-5f) << "shot " << shot;
         }
         // The widest spread is reached on the easy difficulties and kept.
-        if (c.factor > 1) EXPECT_FLOAT_EQ(enemyRifle->WidenedAccuracy(), GameSettings::MaximumAccuracy);
+        if (c.factor > 1) {
+            EXPECT_FLOAT_EQ(enemyRifle->WidenedAccuracy(), GameSettings::MaximumAccuracy);
+        }
         EXPECT_FLOAT_EQ(enemyRifle->Accuracy(), 0.1f);  // the template's value stays
         // Taken again from its pool, the weapon aims as its template does.
         enemyRifle->OnPooledObjectReturn();

@@ -37,12 +37,6 @@ void Star(Canvas& g, Vector2 c, float r, float inner) {
     g.Fill(Shape::Polygon(pts), kGlyph);
 }
 
-void Bolt(Canvas& g, Vector2 c, float s) {
-    g.Fill(Poly({{c.x + 6 * s, c.y - 44 * s}, {c.x - 22 * s, c.y + 6 * s}, {c.x - 2 * s, c.y + 6 * s},
-                 {c.x - 8 * s, c.y + 44 * s}, {c.x + 22 * s, c.y - 8 * s}, {c.x + 2 * s, c.y - 8 * s}}),
-           kGlyph);
-}
-
 void Bomb(Canvas& g, Vector2 c, float r) {
     g.Fill(Shape::Circle(c, r), kGlyph);
     g.Fill(Box(c.x + r * 0.35f, c.y - r * 1.15f, r * 0.5f, r * 0.5f, 2), kGlyph);

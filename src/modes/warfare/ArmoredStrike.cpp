@@ -77,6 +77,7 @@ int ArmoredStrike::GetStartingTickets(Difficulty difficulty) {
         case Difficulty::Hard: return 1000;
         case Difficulty::Extreme:
         case Difficulty::Nightmare: return 1200;
+        case Difficulty::None: break;
     }
     throw InvalidEnum("Difficulty", difficulty);
 }
@@ -88,6 +89,7 @@ int ArmoredStrike::GetPlayerDeadTicketBleed(Difficulty difficulty) {
         case Difficulty::Hard:
         case Difficulty::Extreme:
         case Difficulty::Nightmare: return 50 + 25 * static_cast<int>(difficulty);
+        case Difficulty::None: break;
     }
     throw InvalidEnum("Difficulty", difficulty);
 }

@@ -64,6 +64,7 @@ Equipment ByDifficulty(Difficulty difficulty, const std::array<Equipment, 5>& li
         case Difficulty::Hard:
         case Difficulty::Extreme:
         case Difficulty::Nightmare: return list[static_cast<std::size_t>(difficulty)];
+        case Difficulty::None: break;
     }
     throw InvalidEnum("Difficulty", difficulty);
 }
@@ -93,6 +94,7 @@ const std::vector<Equipment>& ArmoredStrike::UnitWeaponsOf(Difficulty difficulty
         case Difficulty::Hard: return hard;
         case Difficulty::Extreme:
         case Difficulty::Nightmare: return heavy;
+        case Difficulty::None: break;
     }
     throw InvalidEnum("Difficulty", difficulty);
 }

@@ -94,6 +94,7 @@ StrongholdExtraVehicles StrongholdExtraVehiclesOf(int phaseIndex, Difficulty dif
                 case 2: return {1, 1, 1};
                 default: return {3, 2, 2};
             }
+        case Difficulty::None: break;
     }
     throw InvalidEnum("Difficulty", difficulty);
 }

@@ -51,6 +51,7 @@ int Stronghold::GetWavePerPhase(Difficulty difficulty) {
         case Difficulty::Hard: return 2;
         case Difficulty::Extreme: return 3;
         case Difficulty::Nightmare: return 4;
+        case Difficulty::None: break;
     }
     throw InvalidEnum("Difficulty", difficulty);
 }
@@ -62,6 +63,7 @@ int Stronghold::EliteSpawnChanceOf(Difficulty difficulty) {
         case Difficulty::Hard: return 10;
         case Difficulty::Extreme: return 25;
         case Difficulty::Nightmare: return 50;
+        case Difficulty::None: break;
     }
     throw InvalidEnum("Difficulty", difficulty);
 }

@@ -157,7 +157,9 @@ TEST_F(SpriteCacheTest, AStaleOrDamagedCacheIsDrawnAgainNeverTrusted) {
         // Every picture is read (the damaged one is drawn again).
         for (const char* name : {"Art/Ball", "Art/Post", "Art/Tile"}) EXPECT_FALSE(PixelsOf(name).empty()) << name;
         EXPECT_EQ(PixelsOf("Art/Ball"), ball);
-        if (c.opens) EXPECT_TRUE(Logged("damaged"));
+        if (c.opens) {
+            EXPECT_TRUE(Logged("damaged"));
+        }
         Sprites::FinishBuilding();
         // The file made again is whole and holds the art as drawn now.
         Start(c.version, c.extra);
