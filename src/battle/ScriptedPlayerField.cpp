@@ -20,6 +20,7 @@
 #include "engine/core/Runtime.h"
 #include "modes/arena/GunGame.h"
 #include "modes/arena/Onslaught.h"
+#include "modes/arena/ZombieGunGame.h"
 #include "weapons/WeaponBase.h"
 
 namespace Tarvex {
@@ -40,7 +41,9 @@ float DamagePerSecond(const WeaponBase& weapon) {
 bool ScriptedPlayer::ReadsTheArena() const {
     if (m_ArenaTactics) return true;
     const GameModeBase* mode = GameModeBase::Instance();
-    return dynamic_cast<const Onslaught*>(mode) || dynamic_cast<const GunGame*>(mode);
+    // (the zombie gun game is a gun game against biters, fought their way)
+    return dynamic_cast<const Onslaught*>(mode) ||
+           (dynamic_cast<const GunGame*>(mode) && !dynamic_cast<const ZombieGunGame*>(mode));
 }
 
 float ScriptedPlayer::NearestEnemyDistance(Engine::Vector3 me) const {
@@ -107,9 +110,9 @@ float ScriptedPlayer::ReachOf(const HumanoidAIController& enemy, Engine::Vector3
     return reach;
 }
 
-bool ScriptedPlayer::ReloadHoldsFire(const WeaponBase& weapon) {
+bool ScriptedPlayer::ReloadHoldsFire(const WeaponBase& weapon) const {
     if (!weapon.Reloading()) return false;
-    return weapon.WeaponReloadType() != WeaponReloadType::Insert || weapon.CurrentAmmoInClip() < 1;
+    return weapon.WeaponReloadType() != WeaponReloadType::Insert || weapon.CurrentAmmoInClip() < 1 || !ReadsTheArena();
 }
 
 bool ScriptedPlayer::JustSwapped() const { return m_Clock - m_SwappedForClipAt < 0.6f; }
