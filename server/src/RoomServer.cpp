@@ -192,13 +192,6 @@ void RoomServer::DropFailedSends() {
     }
 }
 
-std::size_t RoomServer::PeersInUse() const {
-    if (!m_Host) return 0;
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < m_Host->peerCount; ++i) n += m_Host->peers[i].state != ENET_PEER_STATE_DISCONNECTED;
-    return n;
-}
-
 std::size_t RoomServer::PeersInUseFrom(std::uint32_t address) const {
     if (!m_Host) return 0;
     std::size_t n = 0;

@@ -36,9 +36,8 @@ public:
     RoomService& Logic() { return m_Logic; }
     const StreamShedder& Shedder() const { return m_Shedder; }
     ServerLog& Log() { return m_Log; }
-    // ENet peers in use (handshakes under way included) and those of one
-    // IPv4 address (network byte order, as ENetAddress::host).
-    std::size_t PeersInUse() const;
+    // ENet peers in use (handshakes under way included) of one IPv4 address
+    // (network byte order, as ENetAddress::host).
     std::size_t PeersInUseFrom(std::uint32_t address) const;
 
 private:

@@ -71,7 +71,6 @@ void ServerLog::Write(const char* level, const std::string& line) {
     }
     if (++m_InWindow > m_MaxPerSecond) {
         ++m_SuppressedInWindow;
-        ++m_SuppressedTotal;
         return;
     }
     m_Sink(std::string("[rooms] ") + level + ": " + Escape(line));

@@ -15,11 +15,9 @@ public:
 
     ServerLog();
     void SetSink(Sink sink);
-    void SetMaxPerSecond(int max) { m_MaxPerSecond = max; }
 
     void Info(const std::string& line);
     void Warn(const std::string& line);
-    std::uint64_t Suppressed() const { return m_SuppressedTotal; }
     // Every line is written escaped: control characters, line separators
     // and direction marks become \xNN / \uNNNN and a backslash doubles, so a
     // peer's text (a room name, a nickname) cannot forge a line.
@@ -34,7 +32,6 @@ private:
     std::int64_t m_WindowSecond = -1;
     int m_InWindow = 0;
     std::uint64_t m_SuppressedInWindow = 0;
-    std::uint64_t m_SuppressedTotal = 0;
 };
 
 }  // namespace Tarvex::Rooms

@@ -70,8 +70,6 @@ public:
     static constexpr float PrivilegePyromaniacBurningDamageBonus = 1.0f;
     // percent chance that a kill with a flame weapon makes an inferno explosion at the victim
     static constexpr int PrivilegePyromaniacFlameExplosionChance = 15;
-    static constexpr float PrivilegePyromaniacFlameExplosionDamage = 200.0f;
-    static constexpr float PrivilegePyromaniacFlameExplosionRadius = 7.5f;
     // factor on the sentry gun's redeploy lock time (half the time)
     static constexpr float PrivilegeTechnicianSentryRedeployTimeBonus = 0.5f;
     // health given back when the own sentry gun is destroyed

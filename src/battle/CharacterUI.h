@@ -33,7 +33,6 @@ public:
     void HideReloadUIInternal();
 
     Engine::GameObject* Canvas() const { return m_Canvas.Get(); }
-    Engine::GameObject* ReloadProgressObject() const { return m_ReloadProgressObject.Get(); }
     float ReloadProgress() const { return m_ReloadProgress; }
     const std::string& AmmoText() const { return m_AmmoText; }
     bool ReloadBarRunning() const { return static_cast<bool>(m_CoAnimateReloadUI); }

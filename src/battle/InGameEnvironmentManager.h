@@ -18,12 +18,9 @@ public:
 
     EnvironmentEvent& OnGunShotResonated() { return m_OnGunShotResonated; }
     EnvironmentEvent& OnExplosionSoundResonated() { return m_OnExplosionSoundResonated; }
-    EnvironmentEvent& OnSecurityCamerasEnabled() { return m_OnSecurityCamerasEnabled; }
-    EnvironmentEvent& OnSecurityCamerasDisabled() { return m_OnSecurityCamerasDisabled; }
 
 private:
-    EnvironmentEvent m_OnGunShotResonated, m_OnExplosionSoundResonated, m_OnSecurityCamerasEnabled,
-        m_OnSecurityCamerasDisabled;
+    EnvironmentEvent m_OnGunShotResonated, m_OnExplosionSoundResonated;
     static Engine::Handle<InGameEnvironmentManager> m_Instance;
 };
 

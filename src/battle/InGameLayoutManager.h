@@ -18,7 +18,6 @@ public:
     void OnDestroy() override;
     static InGameLayoutManager* Instance() { return m_Instance.Get(); }
     void UpdateLayout(const std::string& key);
-    std::size_t ReceiverCount() const { return m_Receivers.size(); }
 
 private:
     Engine::Routine CoStart();

@@ -369,7 +369,6 @@ void InGameManager::InitializeGame() {
     in.EnhanceArmorLevel = UpgradeLevelIn(*profile, CharacterUpgradeType::EnhanceArmor);
 
     const LoadoutStatistics stats = LoadoutStatistics::Compute(in);
-    m_StartingStatistics = stats;
     CacheData(*profile);
 
     soldier->m_ReactiveArmor = soldier->m_ReactiveArmor || stats.ReactiveArmor;

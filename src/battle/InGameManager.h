@@ -107,7 +107,6 @@ public:
     std::vector<int> CreditableKills(const std::vector<int>& victims);
     int CreditableSentryKills(int kills);
     int CarnageCount() const { return m_CarnageCount; }
-    void SetCarnageCount(int value) { m_CarnageCount = value; }
     // The battle is decided: the figures its result shows (the bodycount
     // and the carnages) stand from the end of this frame on (the deciding
     // kill's report still counts), and the host then sends them to the
@@ -117,7 +116,6 @@ public:
     void SettleCountersNow();
     // How long (unscaled seconds) a guest's end waits for the host's figures.
     static constexpr double HostCountersWait = 15;
-    bool CountersSettled() const { return m_CountersSettled; }
     // Remote call "SyncSettledCounters" (host only): the host's figures at
     // the battle's end, bounded here as its streams are.
     void SyncSettledCounters(int bodycount, int carnage, int score);
@@ -193,8 +191,6 @@ public:
     PlayerEvent& OnPlayerDead() { return m_OnPlayerDead; }
     PlayerEvent& OnPlayerSpawned() { return m_OnPlayerSpawned; }
     PlayerEvent& OnPlayerLeft() { return m_OnPlayerLeft; }
-    // The statistics the local soldier started with (after InitializeGame).
-    const LoadoutStatistics& StartingStatistics() const { return m_StartingStatistics; }
 
     // Scene data: layer masks.
     std::uint32_t m_PlayerMask = 0;
@@ -265,7 +261,6 @@ private:
     int m_PerkBonusEXP = 0;
     float m_WorldTimeScale = 1;
     std::vector<AbilityType> m_Abilities;
-    LoadoutStatistics m_StartingStatistics;
 
     static Engine::Handle<InGameManager> m_Instance;
 };

@@ -462,8 +462,6 @@ Engine::Routine InGameUIManager::CoRespawnIndicator(float time) {
     m_CoRespawnIndicator = {};
 }
 
-void InGameUIManager::HideRespawnIndicator() { SetActive(m_RespawnIndicator, false); }
-
 void InGameUIManager::ShowETAText(const std::string& text) {
     // A new line cancels the pending hide of the old one.
     if (m_CoHideETATextAfterTime) StopRoutine(m_CoHideETATextAfterTime), m_CoHideETATextAfterTime = {};
@@ -563,7 +561,6 @@ Engine::Routine InGameUIManager::CoDisplayQueuedScores() {
 void InGameUIManager::ShowNotifier(const std::string& hexColor, const std::string& text, float seconds,
                                    bool ignoreTimeScale) {
     m_NotifierColor = hexColor;
-    m_NotifierTextValue = text;
     ++m_NotifierCount;
     SetActive(m_Notifier, true);
     if (auto* image = m_Notifier ? m_Notifier->GetComponent<Engine::UI::Image>() : nullptr) {

@@ -85,7 +85,6 @@ public:
     void HideRealityBackupDeviceImpact();
     void BlackscreenFadeOut();
     void ShowRespawnIndicator(float respawnTime);
-    void HideRespawnIndicator();
     void ShowETAText(const std::string& text);
     void ShowETAText(const std::string& text, float time);
     void HideETAText();
@@ -125,7 +124,6 @@ public:
     static std::string WeaponDisplayName(const WeaponBase& weapon);
 
     // Read back (tests and tools).
-    const std::string& NotifierText() const { return m_NotifierTextValue; }
     const std::string& NotifierColor() const { return m_NotifierColor; }
     int NotifierCount() const { return m_NotifierCount; }
     // The counters' numbers as last set.
@@ -134,8 +132,6 @@ public:
     std::string Text(Engine::GameObject* widget) const;
     std::string ObjectiveText() const { return Text(m_ObjectiveText); }
     std::string ETAText() const { return Text(m_ETAText); }
-    std::string GrenadeCountText() const { return Text(m_GrenadesText); }
-    std::string HealCountText() const { return Text(m_HealText); }
     std::string PerkText() const { return Text(m_PerkText); }
     std::string DifficultyLabel() const { return Text(m_DifficultyText); }
     std::string GotScoreText() const { return Text(m_GotScoreText); }
@@ -152,7 +148,6 @@ public:
     void SetUnreadMessageCount(int count);
     int UnreadMessageCount() const { return m_UnreadMessageCount; }
     bool ChatPanelVisible() const { return IsChatContainerVisible(); }
-    void SetChatPanelVisible(bool visible) { visible ? ShowChatContainer() : HideChatContainer(); }
     void AddChatMessage(const std::string& sender, const std::string& message) { CreateChatMessage(sender, message); }
     void AddSystemChatMessage(const std::string& message) { CreateSystemChatMessage(message); }
     void DisplayQuickMessage(const std::string& sender, QuickMessageType type);
@@ -160,7 +155,6 @@ public:
     const std::vector<std::pair<std::string, QuickMessageType>>& QuickMessages() const { return m_QuickMessages; }
     int HealImpacts() const { return m_HealImpacts; }
     bool Visible(Engine::GameObject* widget) const { return widget && widget->ActiveInHierarchy(); }
-    bool DamageImpactShown() const { return Visible(m_DamageImpact); }
     bool RespawnIndicatorShown() const { return Visible(m_RespawnIndicator); }
     bool ETATextShown() const { return Visible(m_ETAText); }
     float PerkCooltimeSpeed() const { return m_PerkCooltimeSpeed; }
@@ -253,7 +247,7 @@ private:
     std::vector<std::pair<std::string, QuickMessageType>> m_QuickMessages;
     int m_UnreadMessageCount = 0, m_HealImpacts = 0;
     std::string m_BodycountValue, m_ScoreValue;
-    std::string m_NotifierTextValue, m_NotifierColor;
+    std::string m_NotifierColor;
     int m_NotifierCount = 0;
     float m_PerkCooltimeSpeed = 0;
     float m_PerkCooltimeLeft = 0, m_PerkCooltimeTotal = 0;

@@ -46,7 +46,6 @@ public:
     Engine::Vector3 AllyDefaultTargetPoint() const;
     void SetAllyDefaultTargetPoint(Engine::Transform* point) { m_AllyDefaultTargetPoint = point; }
     Engine::Vector3 EnemyDefaultTargetPoint() const;
-    void SetEnemyDefaultTargetPoint(Engine::Transform* point) { m_EnemyDefaultTargetPoint = point; }
     UnitSpawnEvent& OnEnemySpawn() { return m_OnEnemySpawn; }
 
     // Null (and a logged error) when the template has no pool or the object no Health.

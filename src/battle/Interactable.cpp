@@ -31,7 +31,6 @@ void Interactable::Interact() {
         m_OnInteracted.Invoke(*this);
     } else {
         OnInteractFailure();
-        m_OnInteractFailed.Invoke(*this);
     }
 }
 

@@ -20,7 +20,6 @@ public:
     void SetLocked(bool locked) { m_Locked = locked; }
     InteractableEvent& OnInteracted() { return m_OnInteracted; }
     InteractableEvent& OnLockedInteracted() { return m_OnLockedInteracted; }
-    InteractableEvent& OnInteractFailed() { return m_OnInteractFailed; }
 
     virtual bool CanInteract() const { return true; }
     virtual std::string InteractMessage() const { return {}; }
@@ -38,7 +37,7 @@ protected:
     virtual void OnInteractFailure() {}
 
 private:
-    InteractableEvent m_OnInteracted, m_OnLockedInteracted, m_OnInteractFailed;
+    InteractableEvent m_OnInteracted, m_OnLockedInteracted;
 };
 
 }  // namespace Tarvex

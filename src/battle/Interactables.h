@@ -30,7 +30,6 @@ public:
     std::string InteractMessage() const override;
     void ShowHideIndicator();
     void ShowExitIndicator();
-    Engine::Vector3 CameraPosition() const { return m_CameraPosition ? m_CameraPosition->Position() : GetTransform().Position(); }
 
     Engine::GameObject* m_HideIndicator = nullptr;
     Engine::GameObject* m_ExitIndicator = nullptr;
@@ -155,13 +154,6 @@ class MapRoom : public MapBase {
     ENGINE_COMPONENT(MapRoom)
 public:
     MapTransition* FloorTransition = nullptr;
-};
-namespace UI {
-class ColliderTrigger;
-}
-struct MiniBossTriggerGroup {
-    UI::ColliderTrigger* Event = nullptr;
-    Engine::Vector3 spawnPosition{};
 };
 
 }  // namespace Tarvex

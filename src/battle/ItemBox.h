@@ -104,7 +104,6 @@ public:
     void OnPooledObjectBeforeActive() override;
     void EnableToPickup() { m_CanPickup = true; }
     bool CanPickup() const { return m_CanPickup; }
-    int DeployerViewID() const { return m_DeployerViewID; }
     void SetDeployerViewID(int id) { m_DeployerViewID = id; }
 
 protected:

@@ -30,7 +30,6 @@ public:
     // Host start-up: start bonuses and the death listener; once.
     void ForceInitialize();
     bool Initialized() const { return m_Initialized; }
-    float OriginalHealth() const { return m_OriginalHealth; }
     // Remote call "SetLayer" (from the host): one of the named layers.
     virtual void SetLayer(int newLayer);
     // Remote call "SyncDead" (from the host).

@@ -98,7 +98,6 @@ public:
     void OnDestroy() override;
     void Update() override;
     static MovingScenaryGenerator* Instance() { return m_Instance.Get(); }
-    Engine::Transform* ScenaryDestroyPoint() const { return m_ScenaryDestroyPoint; }
     bool Working() const { return m_Work; }
 
     Engine::Transform* m_ScenaryCreatePoint = nullptr;
@@ -117,9 +116,7 @@ class TrainScenaryObject : public Engine::Component, public IPooledObject {
     ENGINE_COMPONENT(TrainScenaryObject)
 public:
     void Update() override;
-    Engine::Transform* ScenaryDestroyPoint() const { return m_ScenaryDestroyPoint; }
     void SetScenaryDestroyPoint(Engine::Transform* t) { m_ScenaryDestroyPoint = t; }
-    bool Work() const { return m_Work; }
     void SetWork(bool work) { m_Work = work; }
 
     void OnPooledObjectInstantiated() override {}

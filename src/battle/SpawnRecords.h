@@ -28,7 +28,6 @@ struct UnitDesign {
 // A design that may appear from a phase on, with a chance in percent.
 struct PhaseSpecialUnitDesign : UnitDesign {
     int SpawnPhase = 0;
-    int SpawnChance = 0;
 };
 
 struct PhaseSpecialZombieDesign : PhaseSpecialUnitDesign {

@@ -38,7 +38,6 @@ ENGINE_REGISTER(StealthCCTV, Engine::Component) {
 }
 ENGINE_REGISTER(StealthCCTVCreator, Engine::Component) { c.Field("FacingLeft", &StealthCCTVCreator::FacingLeft); }
 ENGINE_REGISTER(StealthEnemySpawnPoint, Engine::Component) {
-    c.Field("m_InitialAIState", &StealthEnemySpawnPoint::m_InitialAIState);
     c.Field("m_LookingLeft", &StealthEnemySpawnPoint::m_LookingLeft);
     c.Field("m_Weapon", &StealthEnemySpawnPoint::m_Weapon);
 }

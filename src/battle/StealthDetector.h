@@ -30,7 +30,6 @@ public:
     virtual StealthEvent& OnTargetVisible() = 0;
     virtual StealthEvent& OnTargetLost() = 0;
     virtual StealthEvent& OnTargetDetected() = 0;
-    virtual Engine::GameObject& PositionObject() = 0;
     virtual Tarvex::AIState AIState() const = 0;
     virtual AIStateEvent& OnAIStateChanged() = 0;
     virtual void SetAIState(Tarvex::AIState newState) = 0;
@@ -53,7 +52,6 @@ public:
     StealthEvent& OnTargetVisible() override { return m_OnTargetVisible; }
     StealthEvent& OnTargetLost() override { return m_OnTargetLost; }
     StealthEvent& OnTargetDetected() override { return m_OnTargetDetected; }
-    Engine::GameObject& PositionObject() override { return GetGameObject(); }
     Tarvex::AIState AIState() const override { return m_AIState; }
     AIStateEvent& OnAIStateChanged() override { return m_OnAIStateChanged; }
     void SetAIState(Tarvex::AIState newState) override;
@@ -132,13 +130,11 @@ public:
 class StealthEnemySpawnPoint : public Engine::Component {
     ENGINE_COMPONENT(StealthEnemySpawnPoint)
 public:
-    Tarvex::AIState InitialAIState() const { return m_InitialAIState; }
     bool LookingLeft() const { return m_LookingLeft; }
     Equipment Weapon() const { return m_Weapon; }
     // The children of the child "PatrolPoints", found at the first read.
     const std::vector<Engine::Transform*>& PatrolPoints();
 
-    Tarvex::AIState m_InitialAIState = Tarvex::AIState::Idle;
     bool m_LookingLeft = true;
     Equipment m_Weapon = Equipment::Weapon_Glock17;
 

@@ -22,7 +22,6 @@ public:
     void SetMoveSpeed(float speed) override { m_MoveSpeed = speed; }
     Engine::Event<>& OnLeft() { return m_OnLeft; }
     bool Retreating() const { return m_Retreat; }
-    float RotateAngle() const { return m_RotateAngle; }
     Engine::Vector2 Movement() const { return m_Movement; }
 
     void Retreat();

@@ -37,7 +37,6 @@ public:
     void SetValue(float amount);
 
     float GetDamageWithFactors(float amount, Weapon::DamageType type) const;
-    float GetEstimatedDamage(float amount, Weapon::DamageType type) const { return GetDamageWithFactors(amount, type); }
 
     // Only Health calls this, on the device with authority.
     void TakeDamage(float amount, std::uint8_t damageType);
@@ -46,7 +45,6 @@ public:
 
     ArmorHitEvent& OnHit() { return m_OnHit; }
     ArmorRepairEvent& OnRepair() { return m_OnRepair; }
-    const ArmorParameterFunction& GetArmorParameterFunction() const { return m_ArmorParameterFunction; }
     void SetArmorParameterFunction(ArmorParameterFunction fn) { m_ArmorParameterFunction = std::move(fn); }
     float MaxValue() const { return m_MaxValue; }
     void SetMaxValue(float value);

@@ -20,14 +20,9 @@ public:
     void Update() override;
 
     Tarvex::Armor* Armor() const { return m_Armor.Get(); }
-    float RepairAmount() const { return m_RepairAmount; }
     void SetRepairAmount(float v) { m_RepairAmount = v; }
     float Duration() const { return m_Duration; }
     void SetDuration(float v) { m_Duration = v; }
-    bool OnlyRepairWhenNearByThePlayer() const { return m_OnlyRepairWhenNearByThePlayer; }
-    void SetOnlyRepairWhenNearByThePlayer(bool v) { m_OnlyRepairWhenNearByThePlayer = v; }
-    float RepairDistance() const { return m_RepairDistance; }
-    void SetRepairDistance(float v) { m_RepairDistance = v; }
     AutoRepairEvent& OnRepairStarted() { return m_OnRepairStarted; }
     AutoRepairEvent& OnRepaired() { return m_OnRepaired; }
     AutoRepairEvent& OnRepairFinished() { return m_OnRepairFinished; }

@@ -214,10 +214,6 @@ void BaseCharacterController::FireCurrentGadgetWeapon() {
         if (WeaponBase* sub = weapon->SubWeapon()) sub->Fire();
 }
 
-void BaseCharacterController::ReloadCurrentWeapon() {
-    if (WeaponBase* weapon = CurrentWeapon()) weapon->Reload();
-}
-
 void BaseCharacterController::SpawnItem(std::string itemName, Engine::Vector3 spawnPosition) {
     InGamePoolManager* pools = InGamePoolManager::Instance();
     if (!pools) {

@@ -88,7 +88,6 @@ public:
     virtual void FireCurrentWeapon();
     virtual void FireCurrentGadgetWeapon();
     virtual void DropCurrentWeapon();
-    virtual void ReloadCurrentWeapon();
 
     // Scene data.
     bool m_ControlByMaster = true;

@@ -33,7 +33,6 @@ public:
     int AttackerViewID() const override { return m_AttackerViewID; }
     void SetAttackerViewID(int id) override { m_AttackerViewID = id; }
     int SourceWeaponViewID() const override { return m_SourceWeaponViewID; }
-    void SetSourceWeaponViewID(int id) override { m_SourceWeaponViewID = id; }
     float Damage() const override { return 0; }
     void SetDamage(float) override {}
     Weapon::SpecialDamageType SpecialDamageType() const override { return Weapon::SpecialDamageType::Generic; }

@@ -24,11 +24,8 @@ public:
     void UpdateCosmeticsInternal();
 
     bool HasHeadGear() const { return m_CosmeticHat != Equipment::None; }
-    bool HasBackGear() const { return m_CosmeticBack != Equipment::None; }
-    bool HasChestGear() const { return m_CosmeticChest != Equipment::None; }
     Equipment CosmeticHat() const { return m_CosmeticHat; }
     Equipment CosmeticBack() const { return m_CosmeticBack; }
-    Equipment CosmeticChest() const { return m_CosmeticChest; }
     Engine::GameObject* CosmeticHatObject() const { return m_CosmeticHatObject.Get(); }
     Engine::GameObject* CosmeticBackObject() const { return m_CosmeticBackObject.Get(); }
     Engine::GameObject* CosmeticChestObject() const { return m_CosmeticChestObject.Get(); }

@@ -39,7 +39,6 @@ public:
     void RestoreTemplateFigures() { Initialize(m_TemplateValue, m_TemplateMaxValue); }
 
     float GetDamageWithFactors(float amount, Weapon::DamageType type) const;
-    float GetEstimatedDamage(float amount, Weapon::DamageType type) const { return GetDamageWithFactors(amount, type); }
 
     // Remote calls "TakeDamage", "Heal" and "OverHeal".
     void TakeDamage(int attackerViewID, int weaponViewID, float amount, std::uint8_t damageType,
@@ -67,7 +66,6 @@ public:
     void SetMaxValue(float value);
     float DamageFactor() const { return m_DamageFactor; }
     void SetDamageFactor(float factor);
-    const HealthParameterFunction& GetHealthParameterFunction() const { return m_HealthParameterFunction; }
     void SetHealthParameterFunction(HealthParameterFunction fn) { m_HealthParameterFunction = std::move(fn); }
     bool FullHealth() const { return m_Value >= m_MaxValue; }
     HealthDeadEvent& OnDead() { return m_OnDead; }

@@ -39,11 +39,9 @@ public:
     WeaponBase* GenerateWeapon(Equipment equipment);
 
     float ActualAttackDistance() const { return m_AttackDistance + m_CalculatedAttackDistanceOffset; }
-    float CalculatedAttackDistanceOffset() const { return m_CalculatedAttackDistanceOffset; }
     void SetCalculatedAttackDistanceOffset(float offset) { m_CalculatedAttackDistanceOffset = offset; }
     bool TrackTarget() const { return m_TrackTarget; }
     void SetTrackTarget(bool track) { m_TrackTarget = track; }
-    bool AIInitialized() const { return m_AIInitialized; }
     bool HasTarget() const { return m_HasTarget; }
     Engine::Vector3 TargetPosition() const { return m_TargetPosition; }
     BaseCharacterController* TargetUnit() const { return m_TargetUnit.Get(); }

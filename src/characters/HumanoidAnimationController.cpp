@@ -1,7 +1,6 @@
 #include "characters/HumanoidAnimationController.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "battle/Net.h"
 #include "engine/anim/Animator.h"
@@ -47,24 +46,25 @@ std::string Named(const char* prefix, const WeaponBase* weapon) {
 }
 }  // namespace
 
-std::string HumanoidAnimationController::StandName(const WeaponBase* w) { return Named("Idle", w); }
-std::string HumanoidAnimationController::FireName(const WeaponBase* w) { return Named("Fire", w); }
-std::string HumanoidAnimationController::StumbleName(const WeaponBase* w) { return Named("Stumble", w); }
-std::string HumanoidAnimationController::StealthStandName(const WeaponBase* w) { return Named("IdleStealth", w); }
-std::string HumanoidAnimationController::PatrolName(const WeaponBase* w) { return Named("Patrol", w); }
+// A held weapon names the states itself; empty hands take the rifle's.
+std::string HumanoidAnimationController::StandName(const WeaponBase* w) {
+    return w ? w->GetStandAnimationName() : Named("Idle", w);
+}
+std::string HumanoidAnimationController::FireName(const WeaponBase* w) {
+    return w ? w->GetFireAnimationName() : Named("Fire", w);
+}
+std::string HumanoidAnimationController::StumbleName(const WeaponBase* w) {
+    return w ? w->GetStumbleAnimationName() : Named("Stumble", w);
+}
+std::string HumanoidAnimationController::StealthStandName(const WeaponBase* w) {
+    return w ? w->GetStealthStandAnimationName() : Named("IdleStealth", w);
+}
+std::string HumanoidAnimationController::PatrolName(const WeaponBase* w) {
+    return w ? w->GetPatrolAnimationName() : Named("Patrol", w);
+}
 std::string HumanoidAnimationController::ReloadName(const WeaponBase* w) { return Named("Reload", w); }
-
 std::string HumanoidAnimationController::LeapingName(const WeaponBase* w) {
-    const WeaponAnimationType type = HoldOf(w);
-    switch (type) {
-        case WeaponAnimationType::Pistol:
-        case WeaponAnimationType::Rifle:
-        case WeaponAnimationType::Shotgun:
-        case WeaponAnimationType::RocketLauncher:
-        case WeaponAnimationType::Minigun: return Named("LeapFrom", w);
-        default: break;
-    }
-    throw std::runtime_error("Invalid Weapon Animation Type: " + std::string(Engine::EnumName(type)));
+    return w ? w->GetLeapingAnimationName() : Named("LeapFrom", w);
 }
 
 Engine::Anim::Animator* HumanoidAnimationController::Animator() {

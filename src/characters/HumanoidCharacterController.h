@@ -34,7 +34,6 @@ public:
     void SetStumbleResistance(int resistance) override { m_StumbleResistance = resistance; }
     void Stumble() override { StartStumble(); }
     void Scale(float size) override;
-    bool BoostMoveSpeedOnFarTarget() const { return m_BoostMoveSpeedOnFarTarget; }
     void SetBoostMoveSpeedOnFarTarget(bool boost) { m_BoostMoveSpeedOnFarTarget = boost; }
     bool SprintIfPossible() const { return m_SprintIfPossible; }
     void Teleport(Engine::Vector3 destination) override;

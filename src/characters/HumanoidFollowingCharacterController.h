@@ -20,7 +20,6 @@ public:
     // With a target: follow it (its Health when it has one); none stops the following.
     void SetFollowingTarget(Engine::Transform* target);
     Engine::Transform* FollowTarget() const { return m_FollowTarget.Get() ? &m_FollowTarget.Get()->GetTransform() : nullptr; }
-    Tarvex::Health* FollowTargetHealth() const { return m_FollowTargetHealth.Get(); }
     float PositionOffset() const { return m_PositionOffset; }
     void SetPositionOffset(float offset) { m_PositionOffset = offset; }
     float RandomPositionOffset() const { return m_RandomPositionOffset; }

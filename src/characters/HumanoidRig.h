@@ -44,8 +44,6 @@ public:
     Engine::Transform* BackGearParent() const { return m_BackGear; }
     Engine::Transform* ChestGearParent() const { return m_ChestGear; }
     Engine::Anim::Animator* Animator() const { return m_Animator; }
-    // The body sprites that take the unit's colour (uniform, not skin).
-    const std::vector<Engine::Gfx::SpriteRenderer*>& TintedSprites() const { return m_Tinted; }
 
     // Shows the weapon sprite of a class in the hands (for weapons that
     // bring no sprite of their own) and moves the grips to it; Uncategorized

@@ -24,7 +24,6 @@ public:
     void Stun(float time) override;
 
     void SetPatrolPoints(std::vector<Engine::Vector3> points);
-    bool IdleFacingLeft() const { return m_IdleFacingLeft; }
     void SetIdleFacingLeft(bool left) { m_IdleFacingLeft = left; }
     bool Reporting() const { return m_Reporting; }
     int CurrentPatrolPointIndex() const { return m_CurrentPatrolPointIndex; }

@@ -42,7 +42,6 @@ public:
     void SetPredelayTimeToAttack(float seconds) override { m_PredelayTimeToAttack = seconds; }
     bool TrackTarget() const { return m_TrackTarget; }
     void SetTrackTarget(bool track) { m_TrackTarget = track; }
-    bool MachineInitialized() const { return m_MachineInitialized; }
     bool HasTarget() const { return m_HasTarget; }
     Engine::Vector3 TargetPosition() const { return m_TargetPosition; }
     BaseCharacterController* TargetUnit() const { return m_TargetUnit.Get(); }

@@ -59,7 +59,6 @@ public:
     void UpdatePlayerColor();
     void UpdateLayerToAlly();
     void SetControllable();
-    void SetUncontrollable() { m_Control = false; }
     bool Controllable() const { return m_Control; }
     bool DependenciesLoaded() const { return m_DependenciesLoaded; }
     bool Dead() const;
@@ -86,7 +85,6 @@ public:
     bool Flipped() const { return m_Flipped; }
     float MoveSpeed() const { return m_MoveSpeed; }
     void SetMoveSpeed(float speed) { m_MoveSpeed = speed; }
-    float LeapingEndTime() const { return m_LeapingEndTime; }
     float CurrentLeapingSpeed() const { return m_CurrentLeapingSpeed; }
 
     // Weapons.
@@ -130,9 +128,7 @@ public:
     const std::vector<Equipment>& Grenades() const { return m_Grenades; }
     const std::vector<Equipment>& HealItems() const { return m_HealItems; }
     int MaxGrenades() const { return m_MaxGrenades; }
-    void SetMaxGrenades(int n) { m_MaxGrenades = n; }
     int MaxHealItems() const { return m_MaxHealItems; }
-    void SetMaxHealItems(int n) { m_MaxHealItems = n; }
     bool ConsumeGrenade() const { return m_ConsumeGrenade; }
     void SetConsumeGrenade(bool consume) { m_ConsumeGrenade = consume; }
     void SetAdrenalineHealTrigger();
@@ -152,9 +148,7 @@ public:
     void DeployAmmoBox(int deployerViewID);
     void AnswerDeviceRequest(int kind, bool accepted);
     bool SentryDeployed() const { return m_SentryDeployed; }
-    bool SentryDeployLock() const { return m_SentryDeployLock; }
     int SupportAmmoBoxHave() const { return m_SupportAmmoBoxHave; }
-    int MaxSupportAmmoBoxHave() const { return m_MaxSupportAmmoBoxHave; }
     float DeployCooltime() const { return m_DeployCooltime; }
     float AmmoBoxReplenishTime() const { return m_AmmoBoxReplenishTime; }
     BaseCharacterController* SentryGun() const { return m_SentryGun.Get(); }
@@ -166,7 +160,6 @@ public:
     void RemoveInvulnerability();
     bool Invulnerable() const { return m_Invulnerable; }
     bool ReactiveArmor() const { return m_ReactiveArmor; }
-    void SetReactiveArmor(bool armed) { m_ReactiveArmor = armed; }
     void CreateReactiveArmorExplosion(Engine::Vector3 position);
     void CreateInfernoExplosion(int attackerViewID, int killedViewID);
     void ActiveHealthRegeneration(PlayerAutoHealType type, float amount, float time);
@@ -183,8 +176,6 @@ public:
     void ProcessSentryGunKill(int kills);
     ItemEvent& OnItemPickup() { return m_OnItemPickup; }
     bool RealityBackupDeviceUsed() const { return m_RealityBackupDeviceUsed; }
-    bool AdrenalineShotAvailable() const { return m_IsAdrenalineShotAvailable; }
-    void SetAdrenalineShotAvailable(bool on) { m_IsAdrenalineShotAvailable = on; }
 
     // Template data and battle statistics.
     float m_MoveSpeed = 0.3f;

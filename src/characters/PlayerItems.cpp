@@ -238,10 +238,10 @@ void PlayerController::CreateGrenade(int /*attackerViewID*/, int serializedType,
     }
     const Engine::Vector3 at = m_ShootPoint ? m_ShootPoint->Position() : GetTransform().Position();
     const Engine::Quaternion rot = m_ShootPoint ? m_ShootPoint->Rotation() : Engine::Quaternion::Identity();
-    Engine::GameObject* grenade = Net::Instantiate(kind->pool, at, rot);
+    Engine::GameObject* grenade = Net::Instantiate(GetGrenadePoolName(k), at, rot);
     if (!grenade) return refuse("no grenade object");
     if (Net::CallFromGuest()) m_GuestLiveGrenades.emplace_back(grenade);
-    if (!kind->landMine)
+    if (!IsLandMine(k))
         if (auto* body = grenade->GetComponent<Engine::Rigidbody2D>()) body->AddForce(force, Engine::ForceMode2D::Impulse);
     if (auto* giver = FindInterface<Weapon::IExplosionDamageGiver>(*grenade)) {
         giver->SetDamage(data[0]);

@@ -15,6 +15,7 @@
 #include "characters/PlayerController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/text/WorldText.h"
 #include "engine/net/Network.h"
 #include "weapons/WeaponBase.h"
@@ -178,6 +179,10 @@ void PlayerController::SetAltWeapon(WeaponBase* weapon) {
     t.SetParent(holder, false);
     t.SetLocalPosition({});
     t.SetLocalRotation(Engine::Quaternion::Identity());
+    // A template may place its sprite elsewhere while the weapon is holstered.
+    if (weapon->m_SpriteHolderPosition != Engine::Vector3{})
+        if (Engine::Gfx::SpriteRenderer* sprite = weapon->SpriteRenderer())
+            sprite->GetTransform().SetLocalPosition(weapon->m_SpriteHolderPosition);
     weapon->SetRenderBackgroundOrder();
 }
 

@@ -21,7 +21,6 @@ public:
     bool AirDropping() const { return m_AirDropping; }
     bool Grounded() const { return m_Grounded; }
     bool HasAirDroppingTargetPosition() const { return m_HasAirDroppingTargetPosition; }
-    bool StationaryVehicleInitialized() const { return m_MachineInitialized; }
 
     void SetAirDrop();
     void SetAirDropTargetPosition(Engine::Vector3 position);

@@ -28,7 +28,6 @@ public:
     float CurrentWheelRotatingSpeed() const { return m_CurrentWheelRotatingSpeed; }
     float Movement() const { return m_Movement; }
     float ActualAttackDistance() const { return m_AttackDistance + m_CalculatedAttackDistanceOffset; }
-    float CalculatedAttackDistanceOffset() const { return m_CalculatedAttackDistanceOffset; }
     void SetCalculatedAttackDistanceOffset(float offset) { m_CalculatedAttackDistanceOffset = offset; }
     CharacterMovementController* CharacterController();
 

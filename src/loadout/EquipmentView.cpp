@@ -30,6 +30,7 @@
 #include "loadout/ShopView.h"
 #include "menus/SetupRoute.h"
 #include "menus/TopBarView.h"
+#include "online/screens/ServerLobbyView.h"
 #include "loadout/CharacterPreview.h"
 #include "profile/EquipmentCatalogue.h"
 #include "profile/WeaponGadgetFit.h"
@@ -123,17 +124,15 @@ constexpr M SlotModes[] = {M::PrimaryWeapon,        M::PrimaryWeaponGadget1,   M
                            M::Grenade,              M::CharacterGadget1,       M::CharacterGadget2,
                            M::Hat,                  M::Back};
 
-Engine::Event<>& BalanceEvent() {
-    static Engine::Event<> e;
-    return e;
+// The room lobby republishes the loadout the next time it shows.
+void TellLobbyTheLoadoutChanged() {
+    if (auto* lobby = dynamic_cast<ServerLobbyView*>(Menus::SetupRoute::FindView("ServerLobbyView")))
+        lobby->SetBroadcastEquipmentUpdate(true);
 }
 
 } // namespace
 
-Engine::Event<>& EquipmentView::OnBalanceChanged() { return BalanceEvent(); }
-
 void EquipmentView::NotifyBalanceChanged() {
-    BalanceEvent().Invoke();
     TopBarView::UpdateCashAndGoldText();
 }
 
@@ -408,6 +407,7 @@ void EquipmentView::SetPerk(PerkType perk) {
     UpdateSelectedPerk();
     GlobalData::ActivePerk = &Data().GetPerkData(perk);
     PrefsData::SetCachedPerk(perk);
+    TellLobbyTheLoadoutChanged();
     if (Data().HasPerkEquipment(perk)) {
         auto& loadout = Data().GetPerkEquipment(perk);
         auto& w = loadout.Equipment;
@@ -725,6 +725,7 @@ void EquipmentView::Equip(Equipment item) {
         return;
     }
     CloudDataManager::Save(Data());
+    TellLobbyTheLoadoutChanged();
     PlayEquipSound();
     UpdateSelectedEquipments();
     CloseEquipmentConfirmPanel();

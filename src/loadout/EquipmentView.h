@@ -25,8 +25,7 @@ public:
     static EquipmentView* Instance() { return m_Instance; }
     static void SetReturningView(ViewBase* view);
     // Raised after money changed on this screen (the top bar listens).
-    static Engine::Event<>& OnBalanceChanged();
-    // Raises OnBalanceChanged and rewrites the top bar's balances.
+    // Rewrites the top bar's balances.
     static void NotifyBalanceChanged();
 
     void OnInitialized() override;
@@ -71,7 +70,6 @@ public:
     void SwapWeapons();
 
     EquipmentSelectMode SelectMode() const { return m_EquipmentSelectMode; }
-    Equipment SelectedEquipment() const { return m_SelectedEquipment; }
     const std::string& LastStatsText() const { return m_LastStatsText; }
 
     // Scene references.

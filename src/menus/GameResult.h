@@ -49,8 +49,6 @@ public:
     void GotoStartScene();
 
     bool SequenceDone() const { return m_SequenceDone; }
-    bool AdsWatched() const { return m_AdsWatched; }
-    int CashRewardRate() const { return m_CashRewardRate; }
 
     // Scene references (built by the component when the scene leaves them empty).
     UI::MobileButton* m_FastButton = nullptr;

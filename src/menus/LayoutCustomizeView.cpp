@@ -63,7 +63,6 @@ void CustomLayoutButton::OnPointerUp(const Engine::UI::PointerEventData&) {
     m_Pressed = false;
     CustomLayout::StorePosition(m_SaveKey, CustomLayout::Position(GetGameObject()));
     Announce(m_SaveKey);
-    m_OnButtonRelease.Invoke(this);
 }
 
 void CustomLayoutButton::Scale(float step) {

@@ -36,7 +36,6 @@ public:
     const std::string& SaveKey() const { return m_SaveKey; }
     Engine::GameObject* ScaleUpButton() const { return m_ScaleUpButton; }
     CustomLayoutButtonEvent& OnButtonPress() { return m_OnButtonPress; }
-    CustomLayoutButtonEvent& OnButtonRelease() { return m_OnButtonRelease; }
 
     std::string m_SaveKey;
 
@@ -51,7 +50,7 @@ private:
     Engine::GameObject* m_ScaleUpButton = nullptr;
     Engine::GameObject* m_ScaleDownButton = nullptr;
     Engine::GameObject* m_PreviewSprite = nullptr;
-    CustomLayoutButtonEvent m_OnButtonPress, m_OnButtonRelease;
+    CustomLayoutButtonEvent m_OnButtonPress;
 };
 
 // The control layout editor popup: the battle controls the player will

@@ -55,7 +55,8 @@ ENGINE_REGISTER(MainView, ViewBase) {
 
 namespace {
 constexpr const char* kAppVersion = "1.0.0";
-bool g_UpdateAvailable = false;
+// The store's update service stand-in: this build never hears of an update.
+constexpr bool kUpdateAvailable = false;
 
 void SaveProfile() {
     PlayerDataManager::Save();
@@ -102,8 +103,6 @@ void FitButtonLabel(Engine::GameObject* button, float designSize) {
 }
 
 } // namespace
-
-void MainView::SetUpdateAvailableForTests(bool available) { g_UpdateAvailable = available; }
 
 Engine::GameObject* MainView::HubButton(const std::string& name) const { return Find(m_ViewObject, name); }
 
@@ -580,8 +579,8 @@ Engine::Routine MainView::CoCheckForUpdate() {
     Engine::Log::Info("Check for update...");
     // The store's answer arrives a frame later, as a real service's would.
     co_await Engine::NextFrame{};
-    Engine::Log::Info(std::string("Update available: ") + (g_UpdateAvailable ? "yes" : "no"));
-    if (g_UpdateAvailable) {
+    Engine::Log::Info(std::string("Update available: ") + (kUpdateAvailable ? "yes" : "no"));
+    if (kUpdateAvailable) {
         m_UpdateAvailable = true;
         HandleAppUpdateAvailable();
     }

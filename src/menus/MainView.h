@@ -107,9 +107,6 @@ public:
     // Seconds the lookup waits before it asks (tests shorten it).
     float m_LookupDelaySeconds = 5;
 
-    // The store's update service stand-in: tests make it report an update.
-    static void SetUpdateAvailableForTests(bool available);
-
 private:
     void Build();
     void AskForReview();

@@ -27,7 +27,6 @@ public:
     // Remote-call target of Teleport.
     void TeleportInternal(Engine::Vector3 destination);
 
-    bool SyncRotation() const { return m_SyncRotation; }
     void SetSyncRotation(bool value) { m_SyncRotation = value; }
     Engine::Vector3 SynchronizedPosition() const { return m_SynchronizedPosition; }
     float PositionLagCompensation() const { return m_PositionLagCompensation; }

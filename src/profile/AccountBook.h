@@ -14,8 +14,6 @@ struct AccountBook {
 
     std::vector<Transaction>& CashTransactions() { return c; }
     const std::vector<Transaction>& CashTransactions() const { return c; }
-    std::vector<Transaction>& GoldTransactions() { return g; }
-    const std::vector<Transaction>& GoldTransactions() const { return g; }
 
     // A new entry stamped with the current local time.
     static Transaction CreateTransaction(TransactionType type, int amount, int balance);

@@ -35,7 +35,6 @@ bool AccountBookManager::Save() {
 }
 bool AccountBookManager::Load() { return File().Load(); }
 bool AccountBookManager::IsFileExists() { return File().Exists(); }
-bool AccountBookManager::CreateNewSaveFile() { return File().CreateNew(); }
 void AccountBookManager::RemoveSaveFile() { File().Remove(); }
 
 void AccountBookManager::Awake() {

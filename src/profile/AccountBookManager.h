@@ -23,7 +23,6 @@ public:
     // kept aside); the book in memory is then unchanged.
     static bool Load();
     static bool IsFileExists();
-    static bool CreateNewSaveFile();
     static void RemoveSaveFile();
 
 private:

@@ -27,7 +27,6 @@ std::filesystem::path DeviceLogManager::FilePath() { return File().Path(); }
 bool DeviceLogManager::Save() { return File().Save(); }
 bool DeviceLogManager::Load() { return File().Load(); }
 bool DeviceLogManager::IsFileExists() { return File().Exists(); }
-bool DeviceLogManager::CreateNewSaveFile() { return File().CreateNew(); }
 void DeviceLogManager::RemoveSaveFile() { File().Remove(); }
 
 void DeviceLogManager::AddNewMultiplayerGameHistory(MultiplayerGameHistory history) {

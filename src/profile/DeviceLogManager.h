@@ -23,7 +23,6 @@ public:
     // kept aside); the log in memory is then unchanged.
     static bool Load();
     static bool IsFileExists();
-    static bool CreateNewSaveFile();
     static void RemoveSaveFile();
     // Appends, drops the oldest beyond MaxHistory, saves.
     static void AddNewMultiplayerGameHistory(MultiplayerGameHistory history);

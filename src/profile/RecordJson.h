@@ -63,8 +63,6 @@ struct Reader {
     int Mismatches = 0;
     std::string FirstMismatch;  // key of the first value of the wrong type
     int Saturated = 0;          // whole numbers beyond their field's range, set to its limit
-    // Whether any stored value was not kept as it stood.
-    bool ChangedAnything() const { return Mismatches > 0 || Saturated > 0; }
 
     template <class T>
     void ReadObject(const Engine::Json& json, T& record) {

@@ -16,14 +16,9 @@ struct Transaction {
     // counted). Checked against the profile at start-up.
     std::int64_t s = 0;
 
-    const std::string& Timestamp() const { return t; }
-    void SetTimestamp(std::string value) { t = std::move(value); }
     Tarvex::TransactionType TransactionType() const { return y; }
-    void SetTransactionType(Tarvex::TransactionType value) { y = value; }
     int Amount() const { return a; }
-    void SetAmount(int value) { a = value; }
     int Balance() const { return b; }
-    void SetBalance(int value) { b = value; }
 
     template <class V, class Self>
     static void Visit(V& v, Self& r) {

@@ -22,7 +22,6 @@ public:
     // The run's shake and sound; only the host sends it.
     void SyncCloseAirSupportVFX();
     int FireCount() const { return m_FireCount; }
-    bool Firing() const { return m_Firing; }
 
     float m_MoveSpeed = 60;
     float m_Damage = 200;

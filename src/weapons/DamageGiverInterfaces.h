@@ -10,7 +10,6 @@ public:
     virtual int AttackerViewID() const = 0;
     virtual void SetAttackerViewID(int id) = 0;
     virtual int SourceWeaponViewID() const = 0;
-    virtual void SetSourceWeaponViewID(int id) = 0;
     virtual float Damage() const = 0;
     virtual void SetDamage(float damage) = 0;
     virtual Weapon::SpecialDamageType SpecialDamageType() const = 0;
@@ -30,7 +29,6 @@ public:
 
 class IStunGiver : public virtual IExplosionDamageGiver {
 public:
-    virtual float StunTime() const = 0;
     virtual void SetStunTime(float time) = 0;
 };
 

@@ -18,7 +18,6 @@ public:
     // The effect; only the host sends it.
     void ExplodeVFX();
 
-    std::uint32_t HitMask() const { return m_HitMask; }
     bool Exploded() const { return m_Exploded; }
     KillEvent& OnKilled() { return m_OnKilled; }
     Engine::Event<>& OnExploded() { return m_OnExploded; }
@@ -43,7 +42,6 @@ public:
     int AttackerViewID() const override { return 0; }
     void SetAttackerViewID(int) override {}
     int SourceWeaponViewID() const override { return 0; }
-    void SetSourceWeaponViewID(int) override {}
     float Damage() const override { return m_Damage; }
     void SetDamage(float damage) override { m_Damage = damage; }
     Weapon::SpecialDamageType SpecialDamageType() const override { return Weapon::SpecialDamageType::Generic; }
@@ -64,7 +62,6 @@ public:
     int AttackerViewID() const override;
     void SetAttackerViewID(int) override {}
     int SourceWeaponViewID() const override { return 0; }
-    void SetSourceWeaponViewID(int) override {}
     float Damage() const override { return m_Damage; }
     void SetDamage(float damage) override { m_Damage = damage; }
     Weapon::SpecialDamageType SpecialDamageType() const override { return Weapon::SpecialDamageType::Generic; }

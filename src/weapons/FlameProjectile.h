@@ -15,8 +15,6 @@ public:
     void SetBurningDamage(float damage) override { m_BurningDamage = damage; }
     void Reset();
     void OnTriggerEnter2D(Engine::Collider2D* other) override;
-    int PenetratedCount() const { return m_PenetratedCount; }
-    float FlyDistance() const { return m_FlyDistance; }
 
     float m_BurningDamage = 0;
 

@@ -62,11 +62,6 @@ void HitVFX::OnDisable() {
     m_CoDisplayHitColor = {};
 }
 
-void HitVFX::ClearListeners() {
-    if (Tarvex::Health* h = Health(); h && m_HitListener) h->OnHit().RemoveListener(m_HitListener);
-    m_HitListener = 0;
-}
-
 void HitVFX::Update() {
     if (m_HPSlider) {
         UpdateHPSlider();

@@ -43,7 +43,6 @@ public:
     void UpdateHPSlider();
     void UpdateOverHPSlider();
     void UpdateArmorSlider();
-    void ClearListeners();
 
     Tarvex::Health* Health();
     Tarvex::Armor* Armor();

@@ -97,7 +97,6 @@ int Projectile::SourceWeaponViewID() const {
 }
 
 WeaponBase* Projectile::SourceWeapon() const { return m_SourceWeapon.Get(); }
-void Projectile::SetSourceWeapon(WeaponBase* weapon) { m_SourceWeapon = weapon; }
 
 Engine::Collider2D* Projectile::Collider() {
     if (!m_Collider) m_Collider = GetGameObject().GetComponent<Engine::Collider2D>();
@@ -139,7 +138,6 @@ void Projectile::RestoreTemplate() {
     m_HitMask = m_Template.mask;
     m_OwnerTeam = m_Template.team;
     m_OwnedByPlayer = m_Template.ownedByPlayer;
-    m_PerkWeapon = false;
     m_SourceWeapon = nullptr;
     m_AttackerViewID = 0;
     GetGameObject().SetLayer(m_Template.layer);

@@ -57,7 +57,6 @@ public:
     int AttackerViewID() const override { return m_AttackerViewID; }
     void SetAttackerViewID(int id) override { m_AttackerViewID = id; }
     int SourceWeaponViewID() const override;
-    void SetSourceWeaponViewID(int) override {}
     float Damage() const override { return m_Damage; }
     void SetDamage(float damage) override { m_Damage = damage; }
     Weapon::SpecialDamageType SpecialDamageType() const override { return m_SpecialDamageType; }
@@ -70,29 +69,22 @@ public:
     void SetStoppingPower(int value) { m_StoppingPower = value; }
     float Range() const { return m_Range; }
     void SetRange(float value) { m_Range = value; }
-    int PenetrationCount() const { return m_PenetrationCount; }
     void SetPenetrationCount(int value) { m_PenetrationCount = value; }
     float PenetrationDamageFallOff() const { return m_PenetrationDamageFallOff; }
     void SetPenetrationDamageFallOff(float value) { m_PenetrationDamageFallOff = value; }
-    float PenetrationDamageBonus() const { return m_PenetrationDamageBonus; }
     void SetPenetrationDamageBonus(float value) { m_PenetrationDamageBonus = value; }
-    std::uint32_t HitMask() const { return m_HitMask; }
     void SetHitMask(std::uint32_t mask) { m_HitMask = mask; }
     Weapon::DamageType DamageType() const { return m_DamageType; }
     void SetDamageType(Weapon::DamageType type) { m_DamageType = type; }
     WeaponBase* SourceWeapon() const;
-    void SetSourceWeapon(WeaponBase* weapon);
     UnitTeam OwnerTeam() const { return m_OwnerTeam; }
     void SetOwnerTeam(UnitTeam team) { m_OwnerTeam = team; }
     bool OwnedByPlayer() const { return m_OwnedByPlayer; }
     void SetOwnedByPlayer(bool value) { m_OwnedByPlayer = value; }
-    bool PerkWeapon() const { return m_PerkWeapon; }
-    void SetPerkWeapon(bool value) { m_PerkWeapon = value; }
     Engine::Collider2D* Collider();
     Engine::Gfx::SpriteRenderer* SpriteRenderer();
     Engine::Rigidbody2D* Rigidbody();
     bool Destroyed() const { return m_Destroyed; }
-    float MovementMagnitude() const { return m_MovementMagnitude; }
     // The shooter's colliders, which a healing projectile passes until it bursts.
     void IgnoreCollisionsWith(const std::vector<Engine::Collider2D*>& colliders);
 
@@ -114,7 +106,6 @@ public:
     UnitTeam m_OwnerTeam = UnitTeam::Ally;
     float m_OriginalGravityScale = 1;
     bool m_OwnedByPlayer = false;
-    bool m_PerkWeapon = false;
 
 protected:
     virtual void OnProjectileCreate() = 0;

@@ -29,7 +29,6 @@ public:
     int AttackerViewID() const override { return m_AttackerViewID; }
     void SetAttackerViewID(int id) override { m_AttackerViewID = id; }
     int SourceWeaponViewID() const override { return 0; }
-    void SetSourceWeaponViewID(int) override {}
     float Damage() const override { return m_Damage; }
     void SetDamage(float damage) override { m_Damage = damage; }
     float ExplosionRadius() const override { return m_ExplosionRadius; }

@@ -35,7 +35,6 @@ public:
     int AttackerViewID() const override { return m_AttackerViewID; }
     void SetAttackerViewID(int id) override { m_AttackerViewID = id; }
     int SourceWeaponViewID() const override { return 0; }
-    void SetSourceWeaponViewID(int) override {}
     float ExplosionRadius() const override { return m_ExplosionRadius; }
     void SetExplosionRadius(float radius) override { m_ExplosionRadius = radius; }
     Weapon::SpecialDamageType SpecialDamageType() const override { return Weapon::SpecialDamageType::Generic; }
@@ -106,9 +105,7 @@ public:
     void SetOwnedByPlayer(bool value) { m_OwnedByPlayer = value; }
     UnitTeam OwnerTeam() const { return m_OwnerTeam; }
     void SetOwnerTeam(UnitTeam team) { m_OwnerTeam = team; }
-    Equipment GrenadeType() const { return m_GrenadeType; }
     bool DetonateOnImpact() const { return m_DetonateOnImpact; }
-    bool GenerateGroundFire() const { return m_GenerateGroundFire; }
     void SetGrenadeType(Equipment grenadeType);
     void SetGrenadeTypeInternal(std::int16_t serializedType);
     void Explode() override;
@@ -136,7 +133,6 @@ class ThrowingStunGrenade : public ThrowingGrenade, public IStunGiver {
 public:
     float Damage() const override { return 0; }
     void SetDamage(float) override {}
-    float StunTime() const override { return m_StunTime; }
     void SetStunTime(float time) override { m_StunTime = time; }
     float GetStunTime() const { return m_StunTime; }
     void SetGrenadeType(Equipment grenadeType);

@@ -134,7 +134,6 @@ void WeaponBase::Awake() {
 void WeaponBase::ResolveReferences() {
     Engine::Transform* sprite = GetTransform().Find("Sprite");
     if (!sprite) throw std::runtime_error("Weapon Must have Sprite as Child.");
-    m_SpriteOriginalPosition = sprite->LocalPosition();
     m_SpriteRenderer = sprite->GetGameObject().GetComponent<Engine::Gfx::SpriteRenderer>();
     if (m_DisplayMuzzleflash) {
         Engine::Transform* flash = sprite->Find("Muzzleflash");
@@ -222,8 +221,6 @@ BaseCharacterController* WeaponBase::OwnerController() const {
     const_cast<WeaponBase&>(top).m_OwnerController = found;
     return found;
 }
-
-void WeaponBase::SetOwnerController(BaseCharacterController* controller) { m_OwnerController = controller; }
 
 Engine::Transform* WeaponBase::ShootPoint() const {
     const WeaponBase& top = Outermost();

@@ -67,7 +67,6 @@ public:
     Engine::GameObject* Owner() const;
     void SetOwner(Engine::GameObject* owner);
     BaseCharacterController* OwnerController() const;
-    void SetOwnerController(BaseCharacterController* controller);
     Engine::Transform* ShootPoint() const;
     void SetShootPoint(Engine::Transform* point) { m_ShootPoint = point; }
     std::uint32_t ShootingMask() const;
@@ -164,13 +163,6 @@ public:
     // The attachment a weapon gadget turns into; false for a value outside the table.
     static bool AttachmentOfGadget(Equipment gadget, WeaponAttachmentType& type);
     WeaponBase* CreateUnderBarrelWeapon(WeaponAttachmentType type);
-    WeaponBase* CreateUnderBarrelGrenadeLauncher() { return CreateUnderBarrelWeapon(WeaponAttachmentType::UnderBarrelGrenadeLauncher); }
-    WeaponBase* CreateUnderBarrelGrenadeLauncherHE() { return CreateUnderBarrelWeapon(WeaponAttachmentType::UnderBarrelGrenadeLauncherHE); }
-    WeaponBase* CreateUnderBarrelGrenadeLauncherAP() { return CreateUnderBarrelWeapon(WeaponAttachmentType::UnderBarrelGrenadeLauncherAP); }
-    WeaponBase* CreateUnderBarrelGrenadeLauncherFlame() { return CreateUnderBarrelWeapon(WeaponAttachmentType::UnderBarrelGrenadeLauncherFlame); }
-    WeaponBase* CreateUnderBarrelShotgun() { return CreateUnderBarrelWeapon(WeaponAttachmentType::UnderBarrelShotgun); }
-    WeaponBase* CreateUnderBarrelSix12() { return CreateUnderBarrelWeapon(WeaponAttachmentType::UnderBarrelSix12); }
-    WeaponBase* CreateUnderBarrelHealingGrenadeLauncher() { return CreateUnderBarrelWeapon(WeaponAttachmentType::UnderBarrelHealingGrenadeLauncher); }
     void CreateEmbeddedSubWeapon();
     // False (and nothing changed) for a weapon that would close a parent cycle.
     bool SetSubWeapon(WeaponBase* subWeapon);
@@ -207,7 +199,6 @@ public:
     void StopContinuousFireSound();
     void SetRenderForegroundOrder();
     void SetRenderBackgroundOrder();
-    bool ContinousFiring() const { return m_ContinousFiring; }
 
     // Animation names of the holder.
     std::string GetStandAnimationName() const;
@@ -252,30 +243,23 @@ public:
     float ExplosionRadius() const { return m_ExplosionRadius; }
     void SetExplosionRadius(float radius) { m_ExplosionRadius = radius; }
     int BurstFireCount() const { return m_BurstFireCount; }
-    void SetBurstFireCount(int count) { m_BurstFireCount = count; }
     float BurstFireRate() const { return m_BurstFireRate; }
-    void SetBurstFireRate(float rate) { m_BurstFireRate = rate; }
     int ClipSize() const { return m_ClipSize; }
     int CurrentAmmoInClip() const { return m_CurrentAmmoInClip; }
     void SetCurrentAmmoInClip(int rounds) { m_CurrentAmmoInClip = rounds; }
     int CurrentAmmo() const { return m_CurrentAmmo; }
     void SetCurrentAmmo(int rounds) { m_CurrentAmmo = rounds; }
     int MaxAmmo() const { return m_MaxAmmo; }
-    int PickupAmmo() const { return m_PickupAmmo; }
     float ReloadTime() const { return m_ReloadTime; }
     bool Reloading() const { return m_Reloading; }
-    float WeaponFireAnimationSpeed() const { return m_WeaponFireAnimationSpeed; }
     bool DestroyOnThrow() const { return m_DestroyOnThrow; }
     void SetDestroyOnThrow(bool value) { m_DestroyOnThrow = value; }
     bool CanPickup() const { return m_CanPickup; }
     void SetCanPickup(bool value) { m_CanPickup = value; }
-    Engine::Vector3 SpriteOriginalPostion() const { return m_SpriteOriginalPosition; }
-    Engine::Vector3 SpriteHolderPosition() const { return m_SpriteHolderPosition; }
     Engine::Rigidbody2D* Rigidbody();
     Engine::Collider2D* Collider();
     Tarvex::WeaponReloadType WeaponReloadType() const { return m_WeaponReloadType; }
     WeaponBase* ParentWeapon() const { return m_ParentWeapon.Get(); }
-    void SetParentWeapon(WeaponBase* parent) { m_ParentWeapon = parent; }
     WeaponBase* SubWeapon() const { return m_SubWeapon.Get(); }
     Weapon::ProjectileType ProjectileType() const { return m_ProjectileType; }
     void SetProjectileType(Weapon::ProjectileType type) { m_ProjectileType = type; }
@@ -283,21 +267,15 @@ public:
     void SetDamageType(Weapon::DamageType type) { m_DamageType = type; }
     bool ConsumeAmmo() const { return m_ConsumeAmmo; }
     void SetConsumeAmmo(bool value) { m_ConsumeAmmo = value; }
-    bool HasIntegratedSuppressor() const { return m_IntegratedSuppressor; }
     bool DestroyQueued() const { return m_DestroyQueued; }
     bool Embedded() const { return m_Embedded; }
     int OverheatCount() const { return m_OverheatCount; }
-    int BurstFired() const { return m_BurstFired; }
     bool FireLocked() const { return m_FireLock; }
     // Seconds left on the fire lock (0 when it is off).
     float FireLockRemaining() const { return m_FireLock ? std::max(m_ResetFireLockTime - m_FireLockTime, 0.0f) : 0.0f; }
     bool SwapFireLocked() const { return m_SwapFireLock; }
-    bool BurstFireLocked() const { return m_BurstFireLock; }
     const std::vector<WeaponAttachmentGroup>& Attachments() const { return m_Attachments; }
-    // The per-shot accumulators of the last shot.
-    const std::vector<std::pair<Health*, float>>& TotalDamages() const { return m_TotalDamages; }
     const std::vector<Engine::Vector2>& TotalHitPositions() const { return m_TotalHitPositions; }
-    Engine::Vector3 LastHitPosition() const { return m_LastHitPosition; }
 
     WeaponEvent& OnInitialized() { return m_OnInitialized; }
     WeaponEvent& OnFire() { return m_OnFire; }
@@ -346,7 +324,6 @@ public:
     bool m_CanPickup = true;
     float m_PickupDistance = 0.75f;
     Engine::Vector3 m_SpriteHolderPosition{};
-    Engine::Vector3 m_SpriteOriginalPosition{};
     std::uint32_t m_ShootingMask = 0;
     int m_EnemyLayer = 0;
     int m_ObstacleLayer = 0;

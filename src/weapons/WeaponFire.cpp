@@ -462,7 +462,6 @@ void WeaponBase::LaunchProjectileInternal(Engine::Vector2 shootPosition, Engine:
     projectile->SetPenetrationDamageBonus(penetrationDamageBonus);
     projectile->SetHitMask(ShootingMask());
     projectile->SetOwnedByPlayer(IsOwnedByLocalPlayer());
-    projectile->SetPerkWeapon(IsPerkWeapon());
     projectile->SetProjectileType(m_ProjectileType);
     if (m_WeaponType == WeaponType::FlameWeapon) {
         auto* flame = dynamic_cast<Weapon::FlameProjectile*>(projectile);

@@ -162,7 +162,6 @@ TEST(GameSettingsTest, SpotCheckedFloats) {
         {"Tier4ReloadBonus", GameSettings::Tier4ReloadBonus, 0.15f},
         {"PrivilegeJuggernautHealthBonus", GameSettings::PrivilegeJuggernautHealthBonus, 0.4f},
         {"PrivilegeMarksmanDamageBonus", GameSettings::PrivilegeMarksmanDamageBonus, 1.0f},
-        {"PrivilegePyromaniacFlameExplosionRadius", GameSettings::PrivilegePyromaniacFlameExplosionRadius, 7.5f},
         {"PrivilegeTechnicianSentryRedeployTimeBonus", GameSettings::PrivilegeTechnicianSentryRedeployTimeBonus, 0.5f},
         {"AIAttackDistance", GameSettings::AIAttackDistance, 7.5f},
         {"AIPredelayTimeToAttack", GameSettings::AIPredelayTimeToAttack, 0.5f},

@@ -6,6 +6,7 @@
 #include "battle/InGameManager.h"
 #include "characters/SoldierSupport.h"
 #include "engine/core/Templates.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "profile/PlayerDataManager.h"
 
 using namespace Tarvex;
@@ -93,6 +94,23 @@ TEST_F(PlayerWeaponSwapTest, ASwapCoolsTheDrawnWeaponDown) {
     Step(1);
     ASSERT_EQ(soldier->CurrentWeapon(), lmg);
     EXPECT_EQ(lmg->OverheatCount(), 0);
+}
+
+TEST_F(PlayerWeaponSwapTest, AHolsteredSpriteTakesThePlaceItsTemplateGives) {
+    // A zero place leaves the sprite where the template built it.
+    for (const Engine::Vector3 place : {Engine::Vector3{}, Engine::Vector3{0.12f, -0.3f, 0}}) {
+        Engine::GameObject* o = Engine::Templates::Instantiate("weapons/WeaponGlock17");
+        WeaponBase* pistol = o ? o->GetComponent<WeaponBase>() : nullptr;
+        ASSERT_NE(pistol, nullptr);
+        pistol->ForceInitialize();
+        ASSERT_NE(pistol->SpriteRenderer(), nullptr);
+        Engine::Transform& sprite = pistol->SpriteRenderer()->GetTransform();
+        sprite.SetLocalPosition({0.05f, 0.07f, 0});
+        pistol->m_SpriteHolderPosition = place;
+        soldier->SetAltWeapon(pistol);
+        const Engine::Vector3 expected = place == Engine::Vector3{} ? Engine::Vector3{0.05f, 0.07f, 0} : place;
+        EXPECT_EQ(sprite.LocalPosition(), expected) << place.x;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "characters/Health.h"
 #include "characters/PlayerController.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/net/NetworkCore.h"
 #include "engine/net/NetworkView.h"
 #include "battle/Net.h"
@@ -367,9 +368,15 @@ TEST_F(TrainAssaultRules, TheHoldLostWithAKillShowsTheResultAndWithoutOneTheHub)
         }
         soldier->Health()->SetDamageFactor(1);
         soldier->Health()->TakeDamage(0, 0, 1e7f, 0, 0, 0);
-        for (int i = 0; i < 30 * 30 && !AtResultOrMenu(); ++i) Step(1, 1.0f / 30.0f);
+        // The mode goes with its scene: it is read only while it lives.
+        const Engine::Handle<TrainAssault> live(mode);
+        bool escaped = false;
+        for (int i = 0; i < 30 * 30 && !AtResultOrMenu(); ++i) {
+            if (live) escaped = escaped || live->PlayerEscaped();
+            Step(1, 1.0f / 30.0f);
+        }
         EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), kill ? "GameResult" : "Start");
-        EXPECT_FALSE(mode->PlayerEscaped());
+        EXPECT_FALSE(escaped);
     }
 }
 

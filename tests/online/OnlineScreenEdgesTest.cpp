@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/net/WebClient.h"
 #include "engine/ui/InputField.h"
+#include "loadout/EquipmentView.h"
 #include "online/RoomPropertyKeys.h"
 #include "online/ScreenDevices.h"
 #include "profile/DeviceLogManager.h"
@@ -411,6 +412,36 @@ TEST_F(OnlineScreenEdges, TheLoadoutUnreadiesTheGuestAndTheColourGoesOutWhenTheP
     EXPECT_FALSE(lobby->ColorPickerShown());
     Settle(20);
     EXPECT_EQ(remoteSees(PK::PlayerColor), Value(chosen));
+}
+
+TEST_F(OnlineScreenEdges, AClassChosenInTheLoadoutIsRepublishedWhenTheLobbyShowsAgain) {
+    OpenServerList();
+    ASSERT_NO_FATAL_FAILURE(JoinReadyRemoteHost());
+    auto* lobby = Lobby();
+    Click(lobby->m_EquipmentButton);
+    ASSERT_EQ(CurrentName(), "EquipmentView");
+    auto* loadout = Screen<View::EquipmentView>();
+    ASSERT_NE(loadout, nullptr);
+    PerkType other = loadout->SelectedPerk();
+    for (PerkType p : Engine::AllEnumValues<PerkType>())
+        if (p != other && PlayerDataManager::SavedData().HasPerk(p)) {
+            other = p;
+            break;
+        }
+    ASSERT_NE(other, loadout->SelectedPerk());
+    lobby->SetBroadcastEquipmentUpdate(false);
+    Click(loadout->m_PerkButtons->Find(std::string(Engine::EnumName(other))));
+    ASSERT_EQ(loadout->SelectedPerk(), other);
+    EXPECT_TRUE(lobby->BroadcastEquipmentUpdate());
+    View::ViewManager::SwitchView(lobby);
+    EXPECT_FALSE(lobby->BroadcastEquipmentUpdate());
+    const int me = Network::LocalActor();
+    EXPECT_TRUE(Pump([&] {
+        return As(remote, [&] {
+            const auto* p = Network::Player(me);
+            return p && p->Property<std::int32_t>(PK::PerkType) == static_cast<std::int32_t>(other);
+        });
+    }));
 }
 
 TEST_F(OnlineScreenEdges, TheReportsRepliesAndASecondPressWhileSending) {

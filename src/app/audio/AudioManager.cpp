@@ -191,9 +191,6 @@ void AudioManager::PlayErrorSound() {
 void AudioManager::PlayPurchasedSound() {
     if (m_Instance) PlaySound(m_Instance->m_PurchasedSound);
 }
-void AudioManager::PlayExplosionSound() {
-    if (m_Instance) PlaySoundOneShot(PickOne(m_Instance->m_ExplosionSounds));
-}
 
 void AudioManager::SetDistanceSoundPool(DistanceSoundPool pool) { Pool() = std::move(pool); }
 

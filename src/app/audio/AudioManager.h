@@ -39,7 +39,6 @@ public:
     static void PlayCancelSound();
     static void PlayErrorSound();
     static void PlayPurchasedSound();
-    static void PlayExplosionSound();
     static void PlayDistanceSound(Engine::Vector3 position, const ClipPtr& clip);
     static void PlayDistanceExplosionSound(Engine::Vector3 position);
 

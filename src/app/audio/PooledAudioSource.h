@@ -17,10 +17,6 @@ public:
 
     void Add(Engine::Audio::AudioSource* source);
     void AddMultiple(const std::vector<Engine::Audio::AudioSource*>& sources);
-    float MinDistance() const { return m_MinDistance; }
-    void SetMinDistance(float d) { m_MinDistance = d; }
-    float MaxDistance() const { return m_MaxDistance; }
-    void SetMaxDistance(float d) { m_MaxDistance = d; }
     // 1 up to the near distance, 0 from the far one, linear between.
     static float Level(float distance, float minDistance, float maxDistance);
 

@@ -151,6 +151,4 @@ void EscapeManager::HandleViewEscape() {
     }
 }
 
-std::string EscapeManager::GetSceneName() { return Engine::SceneManager::ActiveSceneName(); }
-
 } // namespace Tarvex::View

@@ -53,7 +53,6 @@ public:
     static void HandleEscape();
     static void HandleInGameEscape();
     static void HandleViewEscape();
-    static std::string GetSceneName();
 
 private:
     static EscapeManager* m_Instance;

@@ -199,26 +199,9 @@ bool Animator::CrossFade(const std::string& state, float seconds, int layer) {
     return false;
 }
 
-bool Animator::HasState(const std::string& state, int layer) const {
-    if (!m_Def) return false;
-    for (std::size_t i = 0; i < m_Def->layers.size(); ++i) {
-        if (layer >= 0 && static_cast<int>(i) != layer) continue;
-        if (m_Def->layers[i].FindState(state) >= 0) return true;
-    }
-    return false;
-}
-
 std::string Animator::CurrentState(int layer) const {
     if (!m_Def || layer < 0 || layer >= LayerCount() || m_Layers[layer].state < 0) return {};
     return m_Def->layers[layer].states[m_Layers[layer].state].name;
-}
-
-float Animator::StateTime(int layer) const {
-    return layer >= 0 && layer < LayerCount() ? m_Layers[layer].time : 0.0f;
-}
-
-float Animator::GetLayerWeight(int layer) const {
-    return layer >= 0 && layer < LayerCount() ? m_Layers[layer].weight : 0.0f;
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {

@@ -43,11 +43,8 @@ public:
     // that has a state of that name. False (nothing changes) when no such
     // state exists there.
     bool CrossFade(const std::string& state, float seconds, int layer = -1);
-    bool HasState(const std::string& state, int layer = -1) const;
     std::string CurrentState(int layer) const;
-    float StateTime(int layer) const;
     int LayerCount() const { return static_cast<int>(m_Layers.size()); }
-    float GetLayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
 
     void SetBool(const std::string& name, bool value) { m_Bools[name] = value; }

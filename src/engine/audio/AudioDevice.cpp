@@ -139,8 +139,6 @@ void AudioDevice::Shutdown() {
     }
 }
 
-bool AudioDevice::IsNull() { return !S().open; }
-
 AudioDevice::VoiceId AudioDevice::Play(const ClipPtr& clip, bool loop, float volume, const AudioMixerGroup* group) {
     if (!clip || clip->Frames() == 0) return 0;
     EnsurePhase();

@@ -17,7 +17,6 @@ public:
 
     static bool Init(bool headless);
     static void Shutdown();
-    static bool IsNull();
 
     // Starts a voice; 0 when nothing can play (no clip).
     static VoiceId Play(const ClipPtr& clip, bool loop, float volume, const AudioMixerGroup* group);

@@ -11,7 +11,6 @@ class AudioMixer;
 class AudioMixerGroup {
 public:
     AudioMixerGroup(AudioMixer& mixer, std::string name) : m_Mixer(mixer), m_Name(std::move(name)) {}
-    AudioMixer& Mixer() const { return m_Mixer; }
     const std::string& Name() const { return m_Name; }
     // Linear gain of everything routed here (the mixer's volume).
     float Gain() const;

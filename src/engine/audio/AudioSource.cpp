@@ -43,8 +43,6 @@ void AudioSource::PlayOneShot(const ClipPtr& clip, float volumeScale) {
 
 bool AudioSource::IsPlaying() const { return m_Main && AudioDevice::IsPlaying(m_Main); }
 
-double AudioSource::PlaybackTime() const { return m_Main ? AudioDevice::Position(m_Main) : 0.0; }
-
 void AudioSource::SetVolume(float volume) {
     m_Volume = std::clamp(volume, 0.0f, 1.0f);
     if (m_Main) AudioDevice::SetVolume(m_Main, m_Volume);

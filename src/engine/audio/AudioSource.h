@@ -23,7 +23,6 @@ public:
     void Stop();
     void PlayOneShot(const ClipPtr& clip, float volumeScale = 1.0f);
     bool IsPlaying() const;
-    double PlaybackTime() const;
 
     float Volume() const { return m_Volume; }
     void SetVolume(float volume);

@@ -135,7 +135,6 @@ int DateTime::Day() const { return CivilOf(m_Ticks).day; }
 int DateTime::Hour() const { return static_cast<int>(m_Ticks / TicksPerHour % 24); }
 int DateTime::Minute() const { return static_cast<int>(m_Ticks / TicksPerMinute % 60); }
 int DateTime::Second() const { return static_cast<int>(m_Ticks / TicksPerSecond % 60); }
-int DateTime::Millisecond() const { return static_cast<int>(m_Ticks / TicksPerMillisecond % 1000); }
 
 Engine::DayOfWeek DateTime::DayOfWeek() const {
     // 0001-01-01 was a Monday.
@@ -194,10 +193,6 @@ DateTime DateTime::ToLocalTime() const {
     const std::int64_t local = m_Ticks + offset;
     if (!InRange(local)) return DateTime(Clamp(local), DateTimeKind::Local);
     return DateTime(local, DateTimeKind::Local, offset);
-}
-
-DateTime DateTime::SpecifyKind(DateTime value, DateTimeKind kind) {
-    return DateTime(value.m_Ticks, kind);
 }
 
 std::int64_t DateTime::ToBinary() const {

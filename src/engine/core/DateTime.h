@@ -53,11 +53,9 @@ public:
     int Hour() const;
     int Minute() const;
     int Second() const;
-    int Millisecond() const;
     Engine::DayOfWeek DayOfWeek() const;
     int DayOfYear() const;
     DateTime Date() const;  // midnight of the same day, same kind
-    Duration TimeOfDay() const { return Duration(m_Ticks % TicksPerDay); }
 
     // Arithmetic keeps the kind; a result outside the range throws
     // std::out_of_range. Fractions are rounded to the nearest tick.
@@ -77,7 +75,6 @@ public:
     // skipped hour uses the offset in force before the change.
     DateTime ToUniversalTime() const;
     DateTime ToLocalTime() const;
-    static DateTime SpecifyKind(DateTime value, DateTimeKind kind);
 
     // The 64-bit date stamp. Local: the instant in UTC ticks with bit 63 set
     // (a negative UTC tick count is stored as 2^62 plus it); Utc: the ticks

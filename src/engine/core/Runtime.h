@@ -84,7 +84,6 @@ public:
     // same. With keepLastFrame the main loop draws the last frame of a run
     // (the one a screenshot takes). Off by default: every frame draws.
     void SetDrawOnDemand(bool on, bool keepLastFrame = false);
-    bool DrawOnDemand() const { return m_DrawOnDemand; }
     bool KeepsLastFrame() const { return m_DrawOnDemand && m_KeepLastFrame; }
     // The next render phase draws (a test or tool that wants a picture).
     void RequestDrawnFrame() { m_DrawRequested = true; }

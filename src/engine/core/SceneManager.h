@@ -14,9 +14,7 @@ class AsyncSceneLoad {
 public:
     float Progress() const { return m_Progress; }
     bool IsDone() const { return m_Done; }
-    bool AllowSceneActivation() const { return m_Allow; }
     void SetAllowSceneActivation(bool allow) { m_Allow = allow; }
-    const std::string& SceneName() const { return m_Name; }
 
 private:
     friend class SceneManager;

@@ -29,7 +29,6 @@ void Time::SetTimeScale(float scale) { State().scale = std::max(0.0f, scale); }
 float Time::FixedDeltaTime() { return State().fixedDelta; }
 void Time::SetFixedDeltaTime(float seconds) { State().fixedDelta = std::max(0.0001f, seconds); }
 std::int64_t Time::FrameCount() { return State().frame; }
-bool Time::InFixedStep() { return State().inFixed; }
 
 double Time::RealtimeSinceStartup() {
     if (State().simulatedRealtime) return State().simulatedReal;

@@ -18,7 +18,6 @@ public:
     // Real seconds since the process started; never pauses.
     static double RealtimeSinceStartup();
     static std::int64_t FrameCount();
-    static bool InFixedStep();
 
     // Runtime side.
     struct Clock {

@@ -90,12 +90,6 @@ Transform* Transform::Root() {
     return t;
 }
 
-int Transform::GetSiblingIndex() const {
-    if (!m_Parent) return 0;
-    const auto& s = m_Parent->m_Children;
-    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
-}
-
 void Transform::SetSiblingIndex(int index) {
     if (!m_Parent) return;
     auto& s = m_Parent->m_Children;

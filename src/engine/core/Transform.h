@@ -65,7 +65,6 @@ public:
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
-    Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
     Vector3 Right() const { return Rotation() * Vector3{1, 0, 0}; }
     Vector3 Up() const { return Rotation() * Vector3{0, 1, 0}; }
     void Translate(Vector3 delta) { SetPosition(Position() + delta); }
@@ -78,9 +77,7 @@ public:
     std::size_t ChildCount() const { return m_Children.size(); }
     Transform* GetChild(std::size_t index) const { return index < m_Children.size() ? m_Children[index] : nullptr; }
     const std::vector<Transform*>& Children() const { return m_Children; }
-    int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
     bool IsChildOf(const Transform& ancestor) const;
     // Child by path of names separated by "/", e.g. "FlagPole/Flag".

@@ -38,10 +38,6 @@ void SpriteAt(const Sprite& sprite, Vector2 pivotOnScreen, Vector2 size, float d
     if (blend == Blend::Add) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
-void SpriteRect(const Sprite& sprite, float x, float y, float w, float h, Color tint) {
-    SpriteAt(sprite, {x + sprite.pivot.x * w, y + (1.0f - sprite.pivot.y) * h}, {w, h}, 0, false, false, tint);
-}
-
 void Triangles(const std::vector<Vector2>& points, Color color) {
     SDL_Renderer* renderer = Graphics::Renderer();
     if (!renderer || points.size() < 3 || color.a <= 0) return;

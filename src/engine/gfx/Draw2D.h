@@ -21,8 +21,6 @@ enum class Blend {
 // turned `degrees` counter-clockwise about the pivot, optionally mirrored.
 void SpriteAt(const Sprite& sprite, Vector2 pivotOnScreen, Vector2 size, float degrees, bool flipX, bool flipY,
               Color tint = {1, 1, 1, 1}, Blend blend = Blend::Alpha);
-// A sprite stretched over a rectangle (icons in menus and the HUD).
-void SpriteRect(const Sprite& sprite, float x, float y, float w, float h, Color tint = {1, 1, 1, 1});
 // Flat triangles: every three points make one.
 void Triangles(const std::vector<Vector2>& points, Color color);
 // A flat quad given by its corners in order.

@@ -504,7 +504,6 @@ std::vector<std::string> Sprites::Names() {
 }
 
 std::size_t Sprites::Count() { return S().sprites.size(); }
-int Sprites::PageCount() { return static_cast<int>(S().pages.size()); }
 
 void Sprites::Clear() {
     auto& s = S();

@@ -80,7 +80,6 @@ public:
     static bool IsReady(std::string_view name);
     static std::vector<std::string> Names();  // sorted
     static std::size_t Count();
-    static int PageCount();
     static void Clear();
     // Changes whenever Clear drops sprites (so cached pointers can be checked).
     static std::uint64_t Generation();

@@ -365,7 +365,6 @@ void Input::Update() {
 bool Input::GetKey(std::string_view name) { return S().held.count(CanonicalKeyName(name)) > 0; }
 bool Input::GetKeyDown(std::string_view name) { return S().down.count(CanonicalKeyName(name)) > 0; }
 bool Input::GetKeyUp(std::string_view name) { return S().up.count(CanonicalKeyName(name)) > 0; }
-bool Input::AnyKeyDown() { return !S().down.empty(); }
 const std::vector<std::string>& Input::KeyPresses() { return S().presses; }
 
 float Input::GetAxisRaw(std::string_view axis) {
@@ -397,11 +396,6 @@ std::optional<Vector2> Input::PointerPosition(int id) {
     auto& p = S().pointers;
     if (auto it = p.find(id); it != p.end()) return it->second;
     return std::nullopt;
-}
-std::vector<int> Input::HeldPointers() {
-    std::vector<int> ids;
-    for (auto& [id, p] : S().pointers) ids.push_back(id);
-    return ids;
 }
 Vector2 Input::MousePosition() { return S().mouse; }
 float Input::MouseWheel() { return S().wheel; }

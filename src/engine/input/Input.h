@@ -52,7 +52,6 @@ public:
     static bool GetKey(std::string_view name);      // held
     static bool GetKeyDown(std::string_view name);  // went down this frame
     static bool GetKeyUp(std::string_view name);    // went up this frame
-    static bool AnyKeyDown();
     // Key presses of this frame including auto-repeats, in order (for text
     // editing), as canonical names.
     static const std::vector<std::string>& KeyPresses();
@@ -70,7 +69,6 @@ public:
     // Pointers.
     static const std::vector<PointerEvent>& PointerEvents();  // this frame's, in order
     static std::optional<Vector2> PointerPosition(int pointerId);  // of a held pointer
-    static std::vector<int> HeldPointers();
     static Vector2 MousePosition();  // last known, held or not
     // Mouse buttons: 0 left (also the pointer above), 1 right, 2 middle.
     static bool GetMouseButton(int button);      // held

@@ -59,11 +59,10 @@ public:
     // INetworkObserved, in component order (collected once).
     const std::vector<Component*>& Observed();
     void SetObserved(std::vector<Component*> components);
-    // A view streamed in every send tick (a player's soldier, the battle's
-    // own state); the others share what the per-second allowance leaves.
-    bool StreamsEveryTick() const { return m_StreamEveryTick; }
     // The sequence number of the last stream update applied to this copy.
     std::uint32_t ReceivedSequence() const { return m_ReceivedSequence; }
+    // A view streamed in every send tick (a player's soldier, the battle's
+    // own state); the others share what the per-second allowance leaves.
     void SetStreamEveryTick(bool every) { m_StreamEveryTick = every; }
 
     void Awake() override;

@@ -17,11 +17,6 @@ void BoxCollider2D::SetSize(Vector2 size) {
     ShapeChanged();
 }
 
-void BoxCollider2D::SetEdgeRadius(float radius) {
-    m_EdgeRadius = std::max(0.0f, radius);
-    ShapeChanged();
-}
-
 void BoxCollider2D::BuildShapes(const Affine2D& toBody, std::vector<ShapePiece>& out) const {
     const float hx = std::fabs(m_Size.x) * 0.5f, hy = std::fabs(m_Size.y) * 0.5f;
     const Vector2 o = m_Offset;

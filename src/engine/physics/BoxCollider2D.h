@@ -12,8 +12,6 @@ public:
 
     Vector2 Size() const { return m_Size; }
     void SetSize(Vector2 size);
-    float EdgeRadius() const { return m_EdgeRadius; }
-    void SetEdgeRadius(float radius);
 
 protected:
     void BuildShapes(const Affine2D& toBody, std::vector<ShapePiece>& out) const override;

@@ -24,7 +24,6 @@ public:
 
     Vector2 Size() const { return m_Size; }
     void SetSize(Vector2 size);
-    CapsuleDirection2D Direction() const { return m_Direction; }
     void SetDirection(CapsuleDirection2D direction);
 
 protected:

@@ -10,7 +10,6 @@ public:
     // The fields scene data may set.
     static void DescribeFields(ClassBuilder<CircleCollider2D>& c);
 
-    float Radius() const { return m_Radius; }
     void SetRadius(float radius);
 
 protected:

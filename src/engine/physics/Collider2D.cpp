@@ -305,11 +305,6 @@ void Collider2D::SetFriction(float friction) {
     ApplyMaterial();
 }
 
-void Collider2D::SetBounciness(float bounciness) {
-    m_Bounciness = std::max(0.0f, bounciness);
-    ApplyMaterial();
-}
-
 void Collider2D::SetInBroadPhase(bool inBroadPhase) {
     if (inBroadPhase == m_InBroadPhase) return;
     Detach(false);

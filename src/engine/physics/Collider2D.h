@@ -43,12 +43,8 @@ public:
     // A trigger (sensor) reports overlaps and pushes nothing.
     bool IsTrigger() const { return m_IsTrigger; }
     void SetIsTrigger(bool trigger);
-    float Density() const { return m_Density; }
     void SetDensity(float density);
-    float Friction() const { return m_Friction; }
     void SetFriction(float friction);
-    float Bounciness() const { return m_Bounciness; }
-    void SetBounciness(float bounciness);
 
     // Out of the broad phase (see above). Changing it takes the collider
     // out of the world and puts it back in the other form at once.

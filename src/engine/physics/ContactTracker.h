@@ -44,7 +44,6 @@ public:
     void Flush();
     void DeliverStays();
     void Clear();
-    std::size_t PairCount() const { return m_Pairs.size(); }
 
 private:
     enum class Kind { Enter, Stay, Exit };

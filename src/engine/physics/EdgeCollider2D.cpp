@@ -14,11 +14,6 @@ void EdgeCollider2D::SetPoints(std::vector<Vector2> points) {
     ShapeChanged();
 }
 
-void EdgeCollider2D::SetEdgeRadius(float radius) {
-    m_EdgeRadius = std::max(0.0f, radius);
-    ShapeChanged();
-}
-
 void EdgeCollider2D::BuildShapes(const Affine2D& toBody, std::vector<ShapePiece>& out) const {
     for (std::size_t i = 1; i < m_Points.size(); ++i)
         Geometry2D::AddEdge(out, toBody, m_Points[i - 1] + m_Offset, m_Points[i] + m_Offset, m_EdgeRadius);

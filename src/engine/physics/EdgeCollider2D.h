@@ -17,8 +17,6 @@ public:
 
     const std::vector<Vector2>& Points() const { return m_Points; }
     void SetPoints(std::vector<Vector2> points);
-    float EdgeRadius() const { return m_EdgeRadius; }
-    void SetEdgeRadius(float radius);
 
 protected:
     void BuildShapes(const Affine2D& toBody, std::vector<ShapePiece>& out) const override;

@@ -16,7 +16,6 @@ struct Affine2D {
     Vector2 origin{};
 
     Vector2 Apply(Vector2 p) const { return origin + ex * p.x + ey * p.y; }
-    float Det() const { return ex.x * ey.y - ex.y * ey.x; }
     // The larger of the two axis lengths (how much a radius grows).
     float MaxScale() const { return std::max(ex.Magnitude(), ey.Magnitude()); }
     bool NearlyEqual(const Affine2D& o, float eps = 1e-6f) const;

@@ -73,7 +73,6 @@ public:
     }
     RaycastHit2D m_Best;
     bool m_Hit = false;  // any hit (when asked for any)
-    bool Any() const { return m_Any; }
 
 private:
     std::uint32_t m_Mask;

@@ -343,11 +343,6 @@ void Rigidbody2D::SetMass(float mass) {
     ApplyMass();
 }
 
-void Rigidbody2D::SetUseAutoMass(bool autoMass) {
-    m_UseAutoMass = autoMass;
-    ApplyMass();
-}
-
 void Rigidbody2D::SetDrag(float drag) {
     m_LinearDrag = std::max(0.0f, drag);
     if (m_Body) m_Body->SetLinearDamping(m_LinearDrag);
@@ -379,10 +374,6 @@ float Rigidbody2D::Rotation() const {
 }
 
 bool Rigidbody2D::IsAwake() const { return m_Body && m_Body->IsAwake(); }
-
-void Rigidbody2D::WakeUp() {
-    if (m_Body && m_BodyType != RigidbodyType2D::Static) m_Body->SetAwake(true);
-}
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     if (!m_Body || m_BodyType != RigidbodyType2D::Dynamic || !Finite(force)) return;

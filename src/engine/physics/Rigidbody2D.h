@@ -58,11 +58,8 @@ public:
     // UseAutoMass the colliders' density and area decide it.
     float Mass() const;
     void SetMass(float mass);
-    bool UseAutoMass() const { return m_UseAutoMass; }
-    void SetUseAutoMass(bool autoMass);
     float Drag() const { return m_LinearDrag; }
     void SetDrag(float drag);
-    float AngularDrag() const { return m_AngularDrag; }
     void SetAngularDrag(float drag);
     // Continuous collision against other moving bodies (fast projectiles).
     bool IsBullet() const { return m_IsBullet; }
@@ -85,7 +82,6 @@ public:
     void Teleport(Vector3 position);
 
     bool IsAwake() const;
-    void WakeUp();
     // True while the body is in the physics world.
     bool InWorld() const { return m_Body != nullptr; }
     const std::vector<Collider2D*>& AttachedColliders() const { return m_Colliders; }

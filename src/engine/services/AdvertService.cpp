@@ -57,8 +57,6 @@ void AdvertService::Initialize(const std::string& gameId) {
     S().initialized = !gameId.empty();
 }
 
-bool AdvertService::IsInitialized() { return S().initialized; }
-
 bool AdvertService::IsReady(const std::string& placementId) {
     const auto& s = S();
     return s.settings.Available && s.initialized && !placementId.empty() && !s.showing;

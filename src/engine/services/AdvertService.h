@@ -22,7 +22,6 @@ public:
     static void Configure(Settings settings);
     static const Settings& Config();
     static void Initialize(const std::string& gameId);
-    static bool IsInitialized();
 
     static bool IsReady(const std::string& placementId);
     // Answers Failed (next frame) when not ready or already showing.

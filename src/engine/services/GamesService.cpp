@@ -336,7 +336,6 @@ void GamesService::SetFailing(Operation operation, bool failing) {
         S().failing.erase(operation);
 }
 
-void GamesService::DispatchAnswers() { S().answers.DispatchNow(); }
 std::size_t GamesService::PendingAnswers() { return S().answers.Size(); }
 
 void GamesService::Reset() {

@@ -96,7 +96,6 @@ public:
 
     // Tests: make an operation fail until cleared; answer what is queued now.
     static void SetFailing(Operation operation, bool failing);
-    static void DispatchAnswers();
     static std::size_t PendingAnswers();
     // Forgets the session, failures and queued answers (not the files).
     static void Reset();

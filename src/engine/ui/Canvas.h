@@ -27,9 +27,6 @@ public:
     static constexpr float Width = 1280;
     static constexpr float Height = 720;
 
-    int SortOrder() const { return m_SortOrder; }
-    void SetSortOrder(int order) { m_SortOrder = order; }
-
     // Active root canvases in drawing order.
     static std::vector<Canvas*> RootCanvases();
     // Lays out every active canvas at once (sizes of fitted lists, scroll

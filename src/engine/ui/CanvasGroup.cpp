@@ -16,8 +16,6 @@ void CanvasGroup::Describe(ClassBuilder<CanvasGroup>& c) {
     c.Field("m_IgnoreParentGroups", &CanvasGroup::m_IgnoreParentGroups);
 }
 
-void CanvasGroup::SetAlpha(float alpha) { m_Alpha = std::clamp(alpha, 0.0f, 1.0f); }
-
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->Parent()) {
         if (auto* anim = o->GetComponent<UIAnimator>(); anim && anim->Enabled() && !anim->Interactable()) return false;

@@ -11,7 +11,6 @@ class CanvasGroup : public UIBehaviour {
     ENGINE_COMPONENT(CanvasGroup)
 public:
     float Alpha() const { return m_Alpha; }
-    void SetAlpha(float alpha);
     bool Interactable() const { return m_Interactable; }
     void SetInteractable(bool on) { m_Interactable = on; }
     bool BlocksRaycasts() const { return m_BlocksRaycasts; }

@@ -56,11 +56,6 @@ void Dropdown::SetOptions(std::vector<std::string> options) {
     Set(m_Value, false);
 }
 
-void Dropdown::AddOptions(const std::vector<std::string>& options) {
-    m_Options.insert(m_Options.end(), options.begin(), options.end());
-    RefreshShownValue();
-}
-
 void Dropdown::ClearOptions() {
     m_Options.clear();
     m_Value = 0;

@@ -27,7 +27,6 @@ public:
     void SetValueWithoutNotify(int index);
     const std::vector<std::string>& Options() const { return m_Options; }
     void SetOptions(std::vector<std::string> options);
-    void AddOptions(const std::vector<std::string>& options);
     void ClearOptions();
     void RefreshShownValue();
 

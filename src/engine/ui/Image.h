@@ -25,7 +25,6 @@ public:
     float FillAmount() const { return m_FillAmount; }
     void SetFillAmount(float amount);
     FillMethod GetFillMethod() const { return m_FillMethod; }
-    void SetFillMethod(FillMethod method) { m_FillMethod = method; }
 
     void Draw(DrawContext& ctx, const UINode& node) override;
 

@@ -75,11 +75,6 @@ void InputField::SetPlaceholder(std::string text) {
 }
 void InputField::SetTextWithoutNotify(const std::string& text) { Set(text, false); }
 
-void InputField::SetCharacterLimit(int limit) {
-    m_CharacterLimit = limit < 0 ? 0 : limit;
-    Set(m_Text, true);
-}
-
 void InputField::Type(const std::string& utf8) {
     if (!m_Focused || utf8.empty()) return;
     std::string next = m_Text;

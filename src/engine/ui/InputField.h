@@ -38,10 +38,6 @@ public:
     const std::string& Placeholder() const { return m_Placeholder; }
     // Asks the fonts for the placeholder's glyphs, as the text does.
     void SetPlaceholder(std::string text);
-    int CharacterLimit() const { return m_CharacterLimit; }
-    void SetCharacterLimit(int limit);
-    ContentType GetContentType() const { return m_ContentType; }
-    void SetContentType(ContentType type) { m_ContentType = type; }
 
     bool IsFocused() const { return m_Focused; }
     void ActivateInputField();

@@ -19,10 +19,6 @@ ENGINE_ENUM(LayoutAxis, std::int32_t, ENGINE_UI_LAYOUT_AXIS_VALUES)
 class LayoutGroup : public UIBehaviour {
     ENGINE_COMPONENT(LayoutGroup)
 public:
-    LayoutAxis Axis() const { return m_Axis; }
-    void SetAxis(LayoutAxis axis) { m_Axis = axis; }
-    void SetSpacing(float spacing) { m_Spacing = spacing; }
-    void SetFitContent(bool fit) { m_FitContent = fit; }
 
     // Sizes the group from its children (bottom-up part of a layout pass).
     void FitContent();

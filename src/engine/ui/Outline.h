@@ -12,7 +12,6 @@ public:
     Color EffectColor() const { return m_EffectColor; }
     Vector2 EffectDistance() const { return m_EffectDistance; }
     void SetEffectColor(Color c) { m_EffectColor = c; }
-    void SetEffectDistance(Vector2 d) { m_EffectDistance = d; }
 
     // The enabled outline of an object, if any.
     static const Outline* Of(const GameObject& object);

@@ -25,8 +25,6 @@ public:
     Vector2 Pivot() const { return m_Pivot; }
     Vector2 AnchoredPosition() const { return m_AnchoredPosition; }
     Vector2 SizeDelta() const { return m_SizeDelta; }
-    void SetAnchorMin(Vector2 v) { m_AnchorMin = v; }
-    void SetAnchorMax(Vector2 v) { m_AnchorMax = v; }
     void SetAnchors(Vector2 min, Vector2 max) { m_AnchorMin = min, m_AnchorMax = max; }
     void SetPivot(Vector2 v) { m_Pivot = v; }
     void SetAnchoredPosition(Vector2 v) { m_AnchoredPosition = v; }

@@ -82,7 +82,6 @@ void ScrollView::SetNormalizedPosition(Vector2 p) {
 }
 
 void ScrollView::SetVerticalNormalizedPosition(float v) { SetNormalizedPosition({NormalizedPosition().x, v}); }
-void ScrollView::SetHorizontalNormalizedPosition(float h) { SetNormalizedPosition({h, NormalizedPosition().y}); }
 
 void ScrollView::ScrollBy(Vector2 delta) {
     const auto* own = GetGameObject().GetComponent<RectTransform>();

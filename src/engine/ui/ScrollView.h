@@ -26,8 +26,6 @@ public:
     void SetNormalizedPosition(Vector2 position);
     float VerticalNormalizedPosition() { return NormalizedPosition().y; }
     void SetVerticalNormalizedPosition(float v);
-    float HorizontalNormalizedPosition() { return NormalizedPosition().x; }
-    void SetHorizontalNormalizedPosition(float h);
     // Moves the content by canvas units (positive y shows what lies below,
     // positive x what lies right), never beyond its ends.
     void ScrollBy(Vector2 canvasDelta);

@@ -59,12 +59,6 @@ void Slider::SetNormalizedValue(float t) {
     SetValue(m_MinValue + (m_MaxValue - m_MinValue) * std::clamp(t, 0.0f, 1.0f));
 }
 
-void Slider::SetMinValue(float v) {
-    if (!std::isfinite(v)) return;
-    m_MinValue = v;
-    Set(m_Value, true);
-}
-
 void Slider::SetMaxValue(float v) {
     if (!std::isfinite(v)) return;
     m_MaxValue = v;

@@ -31,10 +31,8 @@ public:
     void SetValueWithoutNotify(float value);
     float NormalizedValue() const;
     void SetNormalizedValue(float t);
-    float MinValue() const { return m_MinValue; }
     float MaxValue() const { return m_MaxValue; }
     // Changing the range keeps the value inside it (and notifies if it moved).
-    void SetMinValue(float v);
     void SetMaxValue(float v);
     bool WholeNumbers() const { return m_WholeNumbers; }
     void SetWholeNumbers(bool on);

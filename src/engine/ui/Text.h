@@ -17,10 +17,7 @@ public:
     void SetText(std::string text);
     float FontSize() const { return m_FontSize; }
     void SetFontSize(float size) { m_FontSize = size; }
-    TextAnchor Alignment() const { return m_Alignment; }
-    void SetAlignment(TextAnchor a) { m_Alignment = a; }
     bool RichText() const { return m_RichText; }
-    void SetRichText(bool on) { m_RichText = on; }
 
     TextSettings Settings() const;
     // The size the text needs at the given width (0: unwrapped).

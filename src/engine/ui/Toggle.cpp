@@ -53,15 +53,6 @@ void Toggle::OnDestroy() {
     if (ToggleGroup* g = m_Group.Get()) g->Unregister(*this);
 }
 
-void Toggle::SetGroup(ToggleGroup* group) {
-    if (ToggleGroup* old = m_Group.Get()) old->Unregister(*this);
-    m_Group = group;
-    if (group) {
-        group->Register(*this);
-        if (m_IsOn) group->NotifyOn(*this);
-    }
-}
-
 void Toggle::SetIsOn(bool on) { Set(on, true); }
 void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
 

@@ -39,7 +39,6 @@ public:
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
     ToggleGroup* Group() const { return m_Group.Get(); }
-    void SetGroup(ToggleGroup* group);
 
     void Awake() override;
     void OnDestroy() override;

@@ -83,8 +83,6 @@ const UIAnimState* UIAnimator::Find(const std::string& state) const {
     return nullptr;
 }
 
-bool UIAnimator::HasState(const std::string& state) const { return Find(state) != nullptr; }
-
 void UIAnimator::CrossFade(const std::string& state, float seconds) {
     const UIAnimState* s = Find(state);
     if (!s) {

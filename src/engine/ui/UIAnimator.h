@@ -45,7 +45,6 @@ public:
     void Play(const std::string& state);
     const std::string& CurrentState() const { return m_Current; }
     bool IsBlending() const { return m_Elapsed < m_Duration || m_ShakeElapsed < m_ShakeTime; }
-    bool HasState(const std::string& state) const;
     // Raised when a blend reaches its state.
     Event<const std::string&> StateReached;
 

@@ -24,8 +24,6 @@ struct State {
     ImGuiContext* context = nullptr;
     bool platformBackend = false;
     int eventListener = 0;
-    std::vector<std::pair<int, std::function<void()>>> windows;
-    int nextWindow = 0;
 };
 State& S() {
     static State state;
@@ -67,10 +65,7 @@ void UISystem::Shutdown() {
     s.platformBackend = false;
     ImGui::DestroyContext(s.context);
     s.context = nullptr;
-    s.windows.clear();
 }
-
-bool UISystem::IsInitialised() { return S().context != nullptr; }
 
 void UISystem::RenderFrame(SDL_Renderer* renderer) {
     auto& s = S();
@@ -88,19 +83,8 @@ void UISystem::RenderFrame(SDL_Renderer* renderer) {
     io.MousePos = ImVec2(mouse.x, mouse.y);
     ImGui::NewFrame();
     UIRenderer::Draw(*ImGui::GetBackgroundDrawList());
-    for (auto& [id, window] : std::vector(s.windows)) window();
     ImGui::Render();
     ImGuiRenderer::RenderDrawData(renderer, ImGui::GetDrawData());
-}
-
-int UISystem::AddImGuiWindow(std::function<void()> window) {
-    auto& s = S();
-    s.windows.emplace_back(++s.nextWindow, std::move(window));
-    return s.nextWindow;
-}
-
-void UISystem::RemoveImGuiWindow(int id) {
-    std::erase_if(S().windows, [id](auto& w) { return w.first == id; });
 }
 
 } // namespace Engine::UI

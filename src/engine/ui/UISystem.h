@@ -16,15 +16,11 @@ public:
     // (headless) ImGui still draws. Also hooks the event system to input.
     static bool Init(SDL_Window* window);
     static void Shutdown();
-    static bool IsInitialised();
 
     // Builds fonts if needed, lays out and draws every canvas with the
     // renderer (logical 1280x720 coordinates).
     static void RenderFrame(SDL_Renderer* renderer);
 
-    // Developer windows made with ImGui's own calls, inside the frame.
-    static int AddImGuiWindow(std::function<void()> window);
-    static void RemoveImGuiWindow(int id);
 };
 
 } // namespace Engine::UI

@@ -372,7 +372,6 @@ inline DecodeResult Decode(const std::vector<std::uint8_t>& bytes) { return Deco
 // Texts a client can print.
 const char* DisconnectCauseText(DisconnectCause cause);
 const char* JoinErrorText(JoinError error);
-const char* LeaveReasonText(LeaveReason reason);
 const char* RefuseCodeText(RefuseCode code);
 
 // Owner of a view id by range: the actor, or 0 for room ids (the host's).

@@ -85,16 +85,6 @@ const char* JoinErrorText(JoinError error) {
     return "unknown error";
 }
 
-const char* LeaveReasonText(LeaveReason reason) {
-    switch (reason) {
-        case LeaveReason::Left: return "left";
-        case LeaveReason::Disconnected: return "disconnected";
-        case LeaveReason::TimedOut: return "timed out";
-        case LeaveReason::Kicked: return "removed by the host";
-    }
-    return "unknown";
-}
-
 const char* RefuseCodeText(RefuseCode code) {
     switch (code) {
         case RefuseCode::None: return "ok";

@@ -68,7 +68,6 @@ public:
     void SetAllyRespawnTime(std::uint8_t serializedAllyType);
 
     // What the course, the panel and the tests read.
-    const std::vector<MapFloor*>& Floors() const { return m_Floors; }
     const std::vector<MapRoom*>& Rooms() const { return m_Rooms; }
     MapFloor* Rooftop() const { return m_Rooftop; }
     int TransitionIndex(const Transition* t) const;

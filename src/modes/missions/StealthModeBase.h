@@ -82,9 +82,6 @@ public:
     // The visibility text.
     virtual void ShowVisibilityText(Tarvex::DetectedStatus status);
     virtual void HideVisibilityText();
-    void ShowHiddenText() { ShowVisibilityText(DetectedStatus::Hidden); }
-    void ShowVisibleText() { ShowVisibilityText(DetectedStatus::Visible); }
-    void ShowDetectedText() { ShowVisibilityText(DetectedStatus::Detected); }
     bool VisibilityTextShown() const;
     Tarvex::DetectedStatus SyncDetectedStatus() const { return m_SyncDetectedStatus; }
     bool SyncDisplayVisibilityText() const { return m_SyncDisplayVisibilityText; }

@@ -104,7 +104,6 @@ public:
 
     // Room name -> row.
     const std::map<std::string, Engine::GameObject*>& ServerList() const { return m_ServerList; }
-    bool KeepConnect() const { return m_KeepConnect; }
 
 private:
     void Build();

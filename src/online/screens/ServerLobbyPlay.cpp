@@ -25,11 +25,6 @@ bool ServerLobbyView::IsAllPlayersReady() const {
     return ready >= static_cast<int>(Network::PlayerList().size()) - 1;
 }
 
-void ServerLobbyView::AssignPlayerIDs() {
-    int index = 0;
-    for (const Engine::NetPlayer* p : Network::PlayerList()) MultiplayerManager::SetPlayerID(*p, index++);
-}
-
 void ServerLobbyView::PlayGame() {
     const auto& s = I18N::LanguageManager::Data().ServerLobbyView;
     auto refuse = [this](const std::string& message) {

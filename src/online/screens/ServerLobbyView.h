@@ -33,7 +33,6 @@ public:
 
     bool BroadcastEquipmentUpdate() const { return m_BroadcastEquipmentUpdate; }
     void SetBroadcastEquipmentUpdate(bool value) { m_BroadcastEquipmentUpdate = value; }
-    bool KeepConnect() const { return m_KeepConnect; }
 
     void SwitchToServerListView();
     void SwitchToEquipmentView();
@@ -64,7 +63,6 @@ public:
     // Match start (host) and readiness (guest).
     void PlayGame();
     bool IsAllPlayersReady() const;
-    void AssignPlayerIDs();
 
     // Room control panel (host).
     void InitializeServerControlPanel();

@@ -33,7 +33,6 @@ public:
     void SetColor(Color c) { m_Color = c; }
     float FontSize() const { return m_FontSize; }
     void SetFontSize(float size) { m_FontSize = size; }
-    int SortingOrder() const { return m_SortingOrder; }
 
     void Awake() override;
     // Draws every active world text into the list.
