@@ -148,7 +148,7 @@ private:
     bool GrabsInFight(const PlayerController& soldier, float enemyX, float fireDistance, float& x) const;
     // A reload that keeps the trigger from firing: a magazine's, or a gun fed
     // shell by shell with none in it yet (the next shot ends that reload).
-    static bool ReloadHoldsFire(const WeaponBase& weapon);
+    bool ReloadHoldsFire(const WeaponBase& weapon) const;
     static constexpr float kGrabReach = 7.0f;
     static constexpr float kDoorReach = 3.0f, kLitDoorReach = 4.5f;
     float m_SwappedForClipAt = -10;

@@ -89,7 +89,8 @@ float ScriptedPlayer::ThreatPush(Engine::Vector3 at, float fireDistance, float m
         else roomRight = std::min(roomRight, dx);
         const auto* ai = dynamic_cast<const HumanoidAIController*>(u);
         if (!ai) continue;
-        const float reach = ReachOf(*ai, at);
+        const float reach =
+            ReadsTheArena() ? ReachOf(*ai, at) : ai->ActualAttackDistance() + HumanoidAIController::EngagedReachSlack;
         if (reach + 1.0f >= fireDistance) continue;  // it outreaches the soldier: nothing to keep out of
         const float depth = reach + margin - std::fabs(dx);
         if (depth <= 0) continue;
