@@ -108,9 +108,9 @@ float ScriptedPlayer::ReachOf(const HumanoidAIController& enemy, Engine::Vector3
     return reach;
 }
 
-bool ScriptedPlayer::ReloadHoldsFire(const WeaponBase& weapon) {
+bool ScriptedPlayer::ReloadHoldsFire(const WeaponBase& weapon) const {
     if (!weapon.Reloading()) return false;
-    return weapon.WeaponReloadType() != WeaponReloadType::Insert || weapon.CurrentAmmoInClip() < 1;
+    return weapon.WeaponReloadType() != WeaponReloadType::Insert || weapon.CurrentAmmoInClip() < 1 || !ReadsTheArena();
 }
 
 bool ScriptedPlayer::JustSwapped() const { return m_Clock - m_SwappedForClipAt < 0.6f; }
