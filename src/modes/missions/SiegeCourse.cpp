@@ -5,6 +5,7 @@
 
 #include "app/UnitTeam.h"
 #include "battle/Interactables.h"
+#include "battle/Net.h"
 #include "characters/BaseCharacterController.h"
 #include "characters/Health.h"
 #include "characters/PlayerController.h"
@@ -88,6 +89,13 @@ CourseStep SiegeCourse::NextStep(const PlayerController& soldier, float) {
         return step;
     }
     if (LootIn(soldier, piece, step)) return step;
+    // In a room of two the host's soldier picks the doors: every move takes
+    // both soldiers through, so two players each choosing would send each
+    // other back and forth. The guest fights and loots where it is taken.
+    if (!Net::IsHost()) {
+        step.fight = true;
+        return step;
+    }
     // In a room: its door is used; back to the floor once it is clear.
     if (auto* room = dynamic_cast<MapRoom*>(piece)) {
         m_UsedDoors.insert(room);
