@@ -120,6 +120,9 @@ private:
     // The nearest pickup or supply box within `reach` across, at about the
     // soldier's level: false when there is none.
     bool PickupInReach(Engine::Vector3 me, float reach, float& x) const;
+    // The weapon lying in the soldier's reach that it may take (none that
+    // it threw away itself).
+    const WeaponBase* LyingWeaponInReach(const PlayerController& soldier) const;
     // Takes a lying weapon for one that is running dry, or one that reaches
     // farther than where riflemen fire from.
     bool TakesLyingWeapon(const PlayerController& soldier) const;

@@ -239,12 +239,8 @@ std::optional<float> ScriptedPlayer::BiterPost(Engine::Vector3 me, const std::ve
 bool ScriptedPlayer::BiterTakesWeapon(const PlayerController& soldier) const {
     const WeaponBase* current = soldier.CurrentWeapon();
     if (!current) return true;
-    const auto& lying = soldier.WeaponsInRange();
-    const WeaponBase* next = lying.empty() ? nullptr : lying.back().Get();
+    const WeaponBase* next = LyingWeaponInReach(soldier);
     if (!next) return false;
-    // Never one it threw away itself.
-    for (const Engine::Handle<WeaponBase>& h : m_Dropped)
-        if (h.Get() == next) return false;
     if (next->IsAmmoOut()) return false;
     if (current->IsAmmoOut()) return true;
     // Harm per second over a magazine and its reload, for the share of

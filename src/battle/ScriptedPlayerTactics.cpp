@@ -117,17 +117,24 @@ bool ScriptedPlayer::FallsBack(float health, float maxHealth, bool hasHealItems,
     return !hasHealItems && health < 0.35f * maxHealth && enemyDistance < m_KeepDistance + 2;
 }
 
+const WeaponBase* ScriptedPlayer::LyingWeaponInReach(const PlayerController& soldier) const {
+    const auto& lying = soldier.WeaponsInRange();
+    const WeaponBase* next = lying.empty() ? nullptr : lying.back().Get();
+    if (!next) return nullptr;
+    // Never one it threw away itself.
+    for (const Engine::Handle<WeaponBase>& h : m_Dropped)
+        if (h.Get() == next) return nullptr;
+    return next;
+}
+
 bool ScriptedPlayer::TakesLyingWeapon(const PlayerController& soldier) const {
     // A lying weapon in place of one with no rounds left at all, or a long
     // gun in place of a handgun; never one it threw away itself (it would
     // trade the same empty guns back and forth instead of reloading).
     const WeaponBase* current = soldier.CurrentWeapon();
     if (!current) return true;
-    const auto& lying = soldier.WeaponsInRange();
-    const WeaponBase* next = lying.empty() ? nullptr : lying.back().Get();
+    const WeaponBase* next = LyingWeaponInReach(soldier);
     if (!next) return false;
-    for (const Engine::Handle<WeaponBase>& h : m_Dropped)
-        if (h.Get() == next) return false;
     const auto handgun = [](const WeaponBase& w) { return static_cast<int>(w.WeaponType()) <= 2; };
     if (next->IsAmmoOut() || next->WeaponType() == WeaponType::HeavyWeapon) return current->IsAmmoOut();
     if (const std::optional<bool> boss = BossWeaponChoice(*current, *next)) return *boss;
