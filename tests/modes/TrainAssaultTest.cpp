@@ -58,6 +58,19 @@ protected:
         kit.Grenade = Tarvex::Equipment::Grenade_Frag;
     }
     // Steps until the result (or the cap), watching the mode each frame.
+    // A run to the result: both mini bosses, one charge, the hold and the
+    // boarding, and the result of the mode with a kill.
+    static void ExpectClearedAndBoarded(const Course& run, Tarvex::GameMode mode) {
+        EXPECT_EQ(run.scene, "GameResult") << run.Describe();
+        EXPECT_TRUE(run.clear) << run.Describe();
+        EXPECT_TRUE(run.planted && run.escapeOpened && run.escaped) << run.Describe();
+        EXPECT_EQ(run.charges, 1);
+        EXPECT_EQ(run.miniBosses, 2) << run.Describe();
+        EXPECT_GE(run.phase, 2) << run.Describe();
+        ASSERT_NE(Tarvex::GlobalData::GameResultData, nullptr);
+        EXPECT_EQ(Tarvex::GlobalData::GameResultData->gameMode, mode);
+        EXPECT_GE(Tarvex::GlobalData::GameResultData->kills, 1);
+    }
     Course Play(Engine::Handle<TrainAssault> mode, int maxSeconds) {
         Course run;
         for (int frame = 0; frame < 30 * maxSeconds && !AtResultOrMenu(); ++frame) {
@@ -91,15 +104,7 @@ TEST_F(TrainAssaultBattle, TheScriptedPlayerPlantsTheChargeHoldsAndEscapes) {
     ASSERT_TRUE(mode);
     AddScriptedPlayer();
     const Course run = Play(mode, 900);
-    EXPECT_EQ(run.scene, "GameResult") << run.Describe();
-    EXPECT_TRUE(run.clear) << run.Describe();
-    EXPECT_TRUE(run.planted && run.escapeOpened && run.escaped) << run.Describe();
-    EXPECT_EQ(run.charges, 1);
-    EXPECT_EQ(run.miniBosses, 2) << run.Describe();
-    EXPECT_GE(run.phase, 2) << run.Describe();
-    ASSERT_NE(Tarvex::GlobalData::GameResultData, nullptr);
-    EXPECT_EQ(Tarvex::GlobalData::GameResultData->gameMode, Tarvex::GameMode::TrainAssault);
-    EXPECT_GE(Tarvex::GlobalData::GameResultData->kills, 1);
+    ExpectClearedAndBoarded(run, Tarvex::GameMode::TrainAssault);
 }
 
 // The infested train with the arena tests' armoured rifleman (its
@@ -127,15 +132,7 @@ TEST_F(TrainAssaultBattle, TheInfestedTrainIsClearedWithAFlamethrowerFromItsCach
     }
     EXPECT_EQ(held, "WeaponXM3Flamethrower");
     const Course run = Play(mode, 600);
-    EXPECT_EQ(run.scene, "GameResult") << run.Describe();
-    EXPECT_TRUE(run.clear) << run.Describe();
-    EXPECT_TRUE(run.planted && run.escapeOpened && run.escaped) << run.Describe();
-    EXPECT_EQ(run.charges, 1);
-    EXPECT_EQ(run.miniBosses, 2) << run.Describe();
-    EXPECT_GE(run.phase, 2) << run.Describe();
-    ASSERT_NE(Tarvex::GlobalData::GameResultData, nullptr);
-    EXPECT_EQ(Tarvex::GlobalData::GameResultData->gameMode, Tarvex::GameMode::TrainAssaultZ);
-    EXPECT_GE(Tarvex::GlobalData::GameResultData->kills, 1);
+    ExpectClearedAndBoarded(run, Tarvex::GameMode::TrainAssaultZ);
 }
 
 }  // namespace

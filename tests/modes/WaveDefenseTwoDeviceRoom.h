@@ -21,7 +21,6 @@
 #include "support/ForkedDevice.h"
 #include "support/PacedTwoDevices.h"
 #include "support/PumpUntil.h"
-#include "support/RoomConnect.h"
 
 namespace WaveDefenseRoom {
 
@@ -44,9 +43,6 @@ protected:
     static bool Pump(const std::function<bool()>& done, int minFrames = 1) {
         return PumpFrames(done, Frame, minFrames, std::chrono::seconds(30));
     }
-    static bool Connect(std::uint16_t port, const std::string& nick) {
-        return Testing::ConnectToLocalRooms(port, nick, [](const std::function<bool()>& done) { return Pump(done); });
-    }
     static bool Wait(TestSupport::ForkedDevice& other, int letter) {
         return Pump([&] { return other.Receive() == letter; });
     }
@@ -63,29 +59,6 @@ protected:
     static Tarvex::PlayerController* Soldier() { return Tarvex::PlayerController::Instance(); }
     static void Untouchable() {
         if (Tarvex::PlayerController* s = Soldier(); s && s->Health()) s->Health()->SetDamageFactor(0);
-    }
-    // The host: tells the guest the server's port, opens the room "Waves"
-    // and lets the guest in.
-    static void OpenRoom(TestSupport::ForkedDevice& guest, std::uint16_t port) {
-        ASSERT_NE(port, 0);
-        guest.SendPort(port);
-        ASSERT_TRUE(Connect(port, "Alpha"));
-        Engine::Network::CreateRoom("Waves", {});
-        ASSERT_TRUE(Pump([] { return Engine::Network::InRoom(); }));
-        Tarvex::MultiplayerManager::SetPlayerID(0);
-        guest.Send('R');
-        ASSERT_TRUE(Pump([] { return Engine::Network::PlayerList().size() == 2; })) << "the guest did not join";
-    }
-    // The guest: into the host's room; 0, or the step that failed.
-    static int JoinRoom(TestSupport::ForkedDevice& host) {
-        const std::uint16_t port = host.ReadPort();
-        if (port == 0) return 9;
-        if (!Connect(port, "Bravo")) return 10;
-        if (!Wait(host, 'R')) return 11;
-        Engine::Network::JoinRoom("Waves");
-        if (!Pump([] { return Engine::Network::InRoom(); })) return 12;
-        Tarvex::MultiplayerManager::SetPlayerID(1);
-        return 0;
     }
     // The other device's actor number (0: none).
     static int OtherActor() {

@@ -96,7 +96,7 @@ protected:
 
     int Guest(TestSupport::ForkedDevice& host) {
         GuestRecord r;
-        if (const int failed = JoinRoom(host)) return failed;
+        if (const int failed = JoinHostsRoom(host, "Waves")) return failed;
         Engine::Handle<WaveDefense> mode(Load<WaveDefense>(Tarvex::GameMode::WaveDefense));
         if (!mode) return 13;
         mode->m_StepTime = 0.05f;
@@ -195,7 +195,7 @@ TEST_F(WaveDefenseTwoDevices, TwoPlayersHoldTheLineAndTheHostSettlesEverySharedP
     TestSupport::ForkedDevice guest;
     ASSERT_TRUE(guest.Start([&](TestSupport::ForkedDevice& h) { return Guest(h); }));
     OnlineTest::RoomServerThread server(FastLimits());
-    ASSERT_NO_FATAL_FAILURE(OpenRoom(guest, server.Port()));
+    ASSERT_TRUE(LetGuestIn(guest, server.Port(), "Waves"));
     Network::SetMessageQueueRunning(false);
     ASSERT_TRUE(Pump([&] { return guest.Receive() == 'L'; }));
     Engine::Handle<WaveDefense> mode(Load<WaveDefense>(Tarvex::GameMode::WaveDefense));

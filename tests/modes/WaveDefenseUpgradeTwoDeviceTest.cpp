@@ -95,7 +95,7 @@ protected:
         // This device's menus last chose an endless wave defence.
         Tarvex::GlobalData::GameLength = Tarvex::GameLength::Infinite;
         Tarvex::GlobalData::Difficulty = Tarvex::Difficulty::Normal;
-        if (const int failed = JoinRoom(host)) return finish(failed);
+        if (const int failed = JoinHostsRoom(host, "Waves")) return finish(failed);
         // The host's match settings (its mode and difficulty) arrive as the lobby sends them.
         if (!Pump([] { return Tarvex::GlobalData::Difficulty == Tarvex::Difficulty::Easy; })) return finish(13);
         r.lengthAtLoad = static_cast<std::int32_t>(Tarvex::GlobalData::GameLength);
@@ -198,7 +198,7 @@ TEST_F(WaveDefenseUpgradeTwoDevices, TheGuestsUpgradedPistolDealsItsPaidDamageOn
     TestSupport::ForkedDevice guest;
     ASSERT_TRUE(guest.Start([&](TestSupport::ForkedDevice& h) { return Guest(h); }));
     OnlineTest::RoomServerThread server(FastLimits());
-    ASSERT_NO_FATAL_FAILURE(OpenRoom(guest, server.Port()));
+    ASSERT_TRUE(LetGuestIn(guest, server.Port(), "Waves"));
     // The host starts the match as its lobby does: the standard length here,
     // the mode and difficulty sent to the guest.
     Tarvex::GlobalData::GameLength = Tarvex::GameLength::Standard;

@@ -81,12 +81,8 @@ protected:
         Tarvex::MultiplayerManager::SetPlayerID(1);
         return 0;
     }
-    // The host's side of it: the port to the guest, this device's room
-    // opened and the guest in it. Then, as the loading screen does, what
-    // the guest's battle sends waits for this device's battle scene, and
-    // the guest's scene is up (its word 'L') before this device's battle
-    // hands out its ids.
-    static ::testing::AssertionResult OpenRoomForGuest(ForkedDevice& guest, std::uint16_t port, const std::string& room) {
+    // The port to the guest, this device's room opened and the guest in it.
+    static ::testing::AssertionResult LetGuestIn(ForkedDevice& guest, std::uint16_t port, const std::string& room) {
         guest.SendPort(port);
         if (!Connect(port, "Alpha")) return ::testing::AssertionFailure() << "the host did not connect";
         Engine::Network::CreateRoom(room, {});
@@ -95,6 +91,15 @@ protected:
         guest.Send('R');
         if (!Pump([] { return Engine::Network::PlayerList().size() == 2; }, 3000))
             return ::testing::AssertionFailure() << "the guest did not join";
+        return ::testing::AssertionSuccess();
+    }
+    // The host's side of it: the port to the guest, this device's room
+    // opened and the guest in it. Then, as the loading screen does, what
+    // the guest's battle sends waits for this device's battle scene, and
+    // the guest's scene is up (its word 'L') before this device's battle
+    // hands out its ids.
+    static ::testing::AssertionResult OpenRoomForGuest(ForkedDevice& guest, std::uint16_t port, const std::string& room) {
+        if (::testing::AssertionResult in = LetGuestIn(guest, port, room); !in) return in;
         Engine::Network::SetMessageQueueRunning(false);
         if (!Pump([&] { return guest.Receive() == 'L'; }))
             return ::testing::AssertionFailure() << "the guest's battle scene did not come up";
