@@ -59,12 +59,12 @@ constexpr float kKeyHold = 0.3f;
 // An end door stands at most this far from its wall; the post is this far in from it,
 // and at least this far from the next door in.
 constexpr float kEndDoor = 6.0f;
-constexpr float kPostInset = 9.0f;
+constexpr float kPostInset = 11.0f;
 constexpr float kPostLead = 15.0f;
 // Off its post by more than this, it walks back while the way is clear.
 constexpr float kPostSlack = 1.0f;
 // It gives way at most this far behind its post.
-constexpr float kPostBack = 3.0f;
+constexpr float kPostBack = 2.0f;
 // A biter this near while the magazine is empty: it draws the other gun if that one is loaded.
 constexpr float kDrawNear = 3.5f;
 // ... as long as that one does at least this share of the harm per second.

@@ -197,9 +197,15 @@ const std::map<WeaponType, Band> kBands = {
     {WeaponType::Pistol, {70, 130, 12, 16}},       {WeaponType::Revolver, {90, 150, 14, 18}},
     {WeaponType::MachinePistol, {180, 260, 10, 13}}, {WeaponType::SMG, {180, 300, 12, 16}},
     {WeaponType::AssaultRifle, {250, 380, 18, 25}}, {WeaponType::LMG, {300, 450, 20, 25}},
-    {WeaponType::HeavyWeapon, {500, 800, 0, 1000}}, {WeaponType::Shotgun, {200, 400, 8, 12}},
+    {WeaponType::HeavyWeapon, {500, 800, 0, 1000}}, {WeaponType::Shotgun, {320, 640, 8, 12}},
     {WeaponType::DMR, {200, 300, 25, 35}},          {WeaponType::SniperRifle, {150, 250, 35, 50}},
 };
+
+// Hand cannons outhit their class (magnum rounds) and pass through one to
+// three bodies; every other pistol and revolver stops in the first.
+const std::set<std::string> kHandCannons = {"WeaponDesertEagle", "WeaponDesertEagle357", "WeaponM500",
+                                            "WeaponRagingBull", "WeaponAF2011"};
+const Band kHandCannonBand = {70, 200, 12, 18};
 
 std::string TemplateOf(const std::string& poolName) { return "weapons/" + poolName; }
 
@@ -325,16 +331,22 @@ TEST_F(WeaponTemplates, EveryTemplateIsComplete) {
             EXPECT_GE(w->Range(), 1);
             EXPECT_LE(w->Range(), 1.5f);
         }
+        const bool handCannon = kHandCannons.count(w->WeaponName()) > 0;
+        if (type == WeaponType::Pistol || type == WeaponType::Revolver) {
+            EXPECT_EQ(w->Penetration() >= 1, handCannon) << w->WeaponName();
+            EXPECT_LE(w->Penetration(), 3) << w->WeaponName();
+        }
         if (auto band = kBands.find(type); band != kBands.end() && !projectile) {
+            const Band& b = handCannon ? kHandCannonBand : band->second;
             float interval = w->FireRate();
             if (w->WeaponFireType() == WeaponFireType::Burst)
                 interval = (w->FireRate() + w->BurstFireRate() * static_cast<float>(w->BurstFireCount() - 1)) /
                            static_cast<float>(w->BurstFireCount());
             const float dps = w->Damage() * static_cast<float>(w->Pellets()) / interval;
-            EXPECT_GE(dps, band->second.dpsLo);
-            EXPECT_LE(dps, band->second.dpsHi);
-            EXPECT_GE(w->Range(), band->second.rangeLo);
-            EXPECT_LE(w->Range(), band->second.rangeHi);
+            EXPECT_GE(dps, b.dpsLo) << w->WeaponName();
+            EXPECT_LE(dps, b.dpsHi) << w->WeaponName();
+            EXPECT_GE(w->Range(), b.rangeLo) << w->WeaponName();
+            EXPECT_LE(w->Range(), b.rangeHi) << w->WeaponName();
         }
         if (type == WeaponType::Revolver) {
             EXPECT_GE(w->ClipSize(), 5);

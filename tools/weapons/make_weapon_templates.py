@@ -203,7 +203,7 @@ PROFILE = {
     RIFLE: dict(dps=(250, 380), rng=(18, 25), acc=(0.045, 0.075), rate=(0.085, 0.13), clip=(20, 45), reload=(1.8, 2.6)),
     LMG: dict(dps=(300, 450), rng=(20, 25), acc=(0.08, 0.12), rate=(0.07, 0.1), clip=(75, 200), reload=(4.0, 6.0)),
     HEAVY: dict(dps=(500, 800), rng=(18, 24), acc=(0.09, 0.13), rate=(0.04, 0.065), clip=(150, 300), reload=(5.0, 7.0)),
-    SHOTGUN: dict(dps=(200, 400), rng=(8, 12), acc=(0.16, 0.24), rate=(0.55, 0.95), clip=(2, 12), reload=(0.4, 0.6)),
+    SHOTGUN: dict(dps=(320, 640), rng=(8, 12), acc=(0.16, 0.24), rate=(0.55, 0.95), clip=(2, 12), reload=(0.4, 0.6)),
     DMR: dict(dps=(200, 300), rng=(25, 35), acc=(0.02, 0.04), rate=(0.26, 0.42), clip=(5, 20), reload=(2.2, 3.0)),
     SNIPER: dict(dps=(150, 250), rng=(35, 50), acc=(0.0, 0.015), rate=(1.0, 1.9), clip=(1, 10), reload=(2.6, 4.0)),
 }
@@ -221,6 +221,12 @@ BOLT_ACTION = {"M24", "SV98", "AWM", "M2010", "DSR1", "M200", "R93", "T5000", "M
 MINIGUNS = {"Minigun", "Microgun", "Vulcan"}
 GRENADE_MACHINE_GUNS = {"HKGMG", "AGS17", "M242"}
 WALKING_LMGS = {"Chauchat", "LewisGun", "Bren"}
+# Hand cannons: magnum pistols and revolvers. Their heavy rounds hit far
+# harder than their class's and go on through a body into the one behind it;
+# fewer of the big pistol rounds fit a magazine.
+# Name: (damage factor, magazine or None for the class's, bodies passed).
+HAND_CANNONS = {"DesertEagle": (1.75, 9, 2), "DesertEagle357": (1.45, 9, 1), "M500": (1.45, None, 3),
+                "RagingBull": (1.15, None, 2), "AF2011": (1.0, None, 1)}
 
 
 def shot_sounds(role, variants, t):
@@ -354,6 +360,8 @@ def hitscan_fields(name, cls, t, c1, c2, c3):
         clip = max(2, min(20, clip))
     if name == "Derringer":
         clip = 5
+    if name in HAND_CANNONS and HAND_CANNONS[name][1]:
+        clip = HAND_CANNONS[name][1]
     if cls == SNIPER and name in BOLT_ACTION:
         clip = 1 if name in ("SharpsRifle", "ElephantGun", "Crossbow", "TacticalCrossbow", "CombinationGun") else max(3, min(10, clip))
     f["m_ClipSize"] = clip
@@ -374,6 +382,10 @@ def hitscan_fields(name, cls, t, c1, c2, c3):
         f["m_PenetrationDamageFalloff"] = r(lerp(0.3, 0.12, t))
     if cls == LMG or cls == HEAVY:
         f["m_PenetrationCount"] = 1 if cls == HEAVY else 0
+    if name in HAND_CANNONS:
+        factor, _, bodies = HAND_CANNONS[name]
+        f["m_Damage"] = r(f["m_Damage"] * factor, 1)
+        f["m_PenetrationCount"] = bodies
     f["m_StoppingPower"] = {PISTOL: 5, REVOLVER: 20, MACHINE_PISTOL: 3, SMG: 5, RIFLE: 10, LMG: 15, HEAVY: 25,
                             SHOTGUN: 35, DMR: 20, SNIPER: 45}[cls] + int(10 * t)
     return f
@@ -604,7 +616,7 @@ def add_battle_only(values, put):
     f.update(m_ClipSize=2, m_WeaponReloadType=0, m_WeaponFireType=0, m_FireRate=0.35, m_CanPickup=False,
              m_EjectingCaseOnPump=False, m_EjectingCaseOnFire=False, m_EjectingCaseOnReload=True, m_PumpSounds=[],
              m_ReloadSounds=["ReloadSound"], m_DisplayMuzzleflash=True)
-    f["m_Damage"] = r(260 * 0.35 / f["m_Pellets"], 1)
+    f["m_Damage"] = r(416 * 0.35 / f["m_Pellets"], 1)
     put("WeaponCombinationGunSubWeapon", SHOTGUN, f, [])
     f = base("M30SubWeapon", DMR)
     f.update(hitscan_fields("M30SubWeapon", DMR, 0.5, 0.6, 0.5, 0.5))
@@ -636,7 +648,7 @@ def add_under_barrel(values, put):
         apply_presentation("Masterkey", SHOTGUN, f, 0.35)
         f.update(m_Pellets=pellets, m_ClipSize=clip, m_MaxAmmo=clip * 5, m_PickupAmmo=clip, m_WeaponFireType=2,
                  m_WeaponReloadType=1, m_FireRate=0.8 if clip == 3 else 0.45)
-        f["m_Damage"] = r((240 if clip == 3 else 280) * f["m_FireRate"] / pellets, 1)
+        f["m_Damage"] = r((384 if clip == 3 else 448) * f["m_FireRate"] / pellets, 1)
         f["m_DestroyOnThrow"] = False
         put(f["m_WeaponName"], SHOTGUN, f, [])
     gadget = "WeaponGadget_UnderBarrelHealingGrenadeLauncher"
