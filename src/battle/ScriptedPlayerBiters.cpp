@@ -52,6 +52,11 @@ constexpr float kBetterGun = 1.2f;
 constexpr float kFightDistance = 5.0f;
 constexpr float kHeadRoom = 0.5f;
 constexpr float kLegRoom = 1.3f;
+// A pellet gun fires from where its spread opens to no more than half a
+// body's height, at least from this near, and gives way this far inside that.
+constexpr float kHalfBody = 0.9f;
+constexpr float kPelletMin = 3.5f;
+constexpr float kPelletGive = 1.5f;
 // A gun of shorter reach is left lying.
 constexpr float kSureMin = 4.5f;
 // A move key is held at least this long, and not pressed again sooner after it is let go.
@@ -112,9 +117,15 @@ bool ScriptedPlayer::FightsBiters(const PlayerController& soldier, bool hurt, Bi
     const WeaponBase* weapon = soldier.CurrentWeapon();
     const bool reloading = weapon && weapon->Reloading();
     const float reach = weapon ? weapon->GetRange() : m_FireDistance;
-    const float fireDistance = std::min(m_FireDistance, reach - 0.3f);
+    float fireDistance = std::min(m_FireDistance, reach - 0.3f);
+    // A gun of many pellets fires from where its spread still puts them on
+    // a body (farther off most fly past: a wasted shell costs a slow reload),
+    // and gives way a little inside that.
+    const bool pellets = weapon && weapon->Pellets() > 1;
+    if (pellets) fireDistance = std::min(fireDistance, std::max(kPelletMin, kHalfBody / std::max(weapon->GetAccuracy(), 0.01f)));
     // It starts to give way at about two thirds of its reach, earlier while it reloads.
-    const float giveWay = reloading ? fireDistance : std::clamp(fireDistance - 3.0f, 4.5f, 7.5f);
+    float giveWay = reloading ? fireDistance : std::clamp(fireDistance - 3.0f, 4.5f, 7.5f);
+    if (pellets && !reloading) giveWay = std::min(giveWay, fireDistance - kPelletGive);
     const int front = nearest[0] <= nearest[1] ? 0 : 1;
     const int back = 1 - front;
     const float frontSide = front == 0 ? -1.0f : 1.0f;  // where the nearest biter is

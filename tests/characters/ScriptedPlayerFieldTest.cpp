@@ -2,6 +2,7 @@
 
 #include "battle/ScriptedPlayer.h"
 #include "characters/Health.h"
+#include "characters/HumanoidAIController.h"
 #include "characters/SoldierSupport.h"
 #include "engine/gfx/Camera.h"
 
@@ -12,13 +13,20 @@ namespace {
 // The scripted player with one enemy at `enemyX` on its level.
 class ScriptedPlayerFieldTest : public SoldierSupport::SoldierTest {
 protected:
-    void Field(float enemyX) {
+    // `biter`: an enemy that hurts only from arm's length, standing still.
+    void Field(float enemyX, bool biter = false) {
         camera = Engine::CreateObject("Camera")->AddComponent<Engine::Gfx::Camera>();
         camera->GetTransform().SetPosition({0, 2, -10});
         Engine::GameObject* enemy = Engine::CreateObject("Enemy");
         enemy->GetTransform().SetPosition({enemyX, 0, 0});
         enemy->AddComponent<Health>();
-        enemy->AddComponent<BaseCharacterController>()->SetUnitTeam(UnitTeam::Enemy);
+        if (biter) {
+            auto* ai = enemy->AddComponent<HumanoidAIController>();
+            ai->SetUnitTeam(UnitTeam::Enemy);
+            ai->m_AttackDistance = 1.3f;
+        } else {
+            enemy->AddComponent<BaseCharacterController>()->SetUnitTeam(UnitTeam::Enemy);
+        }
         pilot = Engine::CreateObject("Pilot")->AddComponent<ScriptedPlayer>();
         pilot->m_GrenadeInterval = 1000;
         pilot->m_ArenaTactics = true;
@@ -89,5 +97,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScriptedPlayerTopUpTest,
                                            TopUpCase{"WeaponHK21", 60, 60, false},  // a belt more than a third full
                                            TopUpCase{"WeaponHK21", 30, 60, true},   // under a third, far off
                                            TopUpCase{"WeaponHK21", 30, 22, false}));  // a belt's change lets it close in
+
+// Against a biter a gun of many pellets holds its fire until the shells stay
+// on a body (seven steps off most fly past, and each wasted shell costs a
+// slow reload); a rifle fires from its reach.
+struct BiterRangeCase {
+    const char* gun;
+    float biterX;
+    bool fires;
+};
+
+class ScriptedPlayerBiterRangeTest : public ScriptedPlayerFieldTest, public ::testing::WithParamInterface<BiterRangeCase> {};
+
+TEST_P(ScriptedPlayerBiterRangeTest, APelletGunWaitsForABiterToComeWhereItsShellsMeetABody) {
+    const BiterRangeCase& c = GetParam();
+    WeaponBase* gun = std::string(c.gun) == "WeaponAK47" ? weapon : Draw(c.gun);
+    ASSERT_NE(gun, nullptr);
+    gun->ForceSetAmmo(gun->GetClipSize(), 40);
+    Field(c.biterX, true);
+    Run(30);
+    EXPECT_EQ(pilot->Shots() > 0, c.fires) << c.gun << " with the biter at " << c.biterX;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScriptedPlayerBiterRangeTest,
+                         ::testing::Values(BiterRangeCase{"WeaponSPAS12", 7, false},  // in the gun's reach, but wide
+                                           BiterRangeCase{"WeaponSPAS12", 3.6f, true},
+                                           BiterRangeCase{"WeaponAK47", 7, true}));
 
 }  // namespace
