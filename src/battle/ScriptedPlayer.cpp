@@ -275,7 +275,8 @@ void ScriptedPlayer::Update() {
             aim = biters.target + Engine::Vector3{0, 1.1f, 0};
         }
         WatchTarget(*enemy, fire && !reloading, dt);
-        if (d <= 11 && m_Clock >= m_NextGrenade && !soldier->Grenades().empty() && GrenadeWorthIt(e)) {
+        if (d <= 11 && m_Clock >= m_NextGrenade && !soldier->Grenades().empty() &&
+            (againstBiters ? GrenadeAtBiters(e) : GrenadeWorthIt(e))) {
             Engine::Input::InjectPointerMove(Engine::Input::MousePointerId, ScreenOf(aim));
             Tap("G");
             ++m_GrenadesThrown;

@@ -8,7 +8,8 @@
 // is behind it, and takes the supplies near it when it can get there first.
 // It holds a post inside an end door, draws its other gun when the magazine
 // runs dry with a biter near (if that gun is about as strong), and takes a
-// lying gun that deals clearly more harm per second.
+// lying gun that deals clearly more harm per second. A pellet gun waits
+// until its shells stay on a body, and a grenade waits for a crowd.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -57,6 +58,10 @@ constexpr float kLegRoom = 1.3f;
 constexpr float kHalfBody = 0.9f;
 constexpr float kPelletMin = 3.5f;
 constexpr float kPelletGive = 1.5f;
+// A grenade is thrown at biters only where this many stand within a blast's
+// width: fewer are shot down as fast, and the soldier carries only two.
+constexpr int kBiterCrowd = 4;
+constexpr float kBlastWidth = 3.0f;
 // A gun of shorter reach is left lying.
 constexpr float kSureMin = 4.5f;
 // A move key is held at least this long, and not pressed again sooner after it is let go.
@@ -245,6 +250,11 @@ std::optional<float> ScriptedPlayer::BiterPost(Engine::Vector3 me, const std::ve
         if (lead >= bestLead) bestLead = lead, post = at, endSide = side;
     }
     return post;
+}
+
+bool ScriptedPlayer::GrenadeAtBiters(Engine::Vector3 target) const {
+    bool machine = false;
+    return EnemiesNear(target, kBlastWidth, machine) >= kBiterCrowd;
 }
 
 bool ScriptedPlayer::BiterTakesWeapon(const PlayerController& soldier) const {

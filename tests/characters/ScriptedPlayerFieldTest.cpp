@@ -124,4 +124,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScriptedPlayerBiterRangeTest,
                                            BiterRangeCase{"WeaponSPAS12", 3.6f, true},
                                            BiterRangeCase{"WeaponAK47", 7, true}));
 
+// Against biters a grenade waits for a crowd: two biters side by side are
+// shot down as fast, four are not.
+class ScriptedPlayerBiterGrenadeTest : public ScriptedPlayerFieldTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ScriptedPlayerBiterGrenadeTest, AGrenadeGoesOnlyAtACrowdOfBiters) {
+    const int biters = GetParam();
+    soldier->AddGrenade(Equipment::Grenade_Frag);
+    Field(6, true);
+    for (int i = 1; i < biters; ++i) {
+        Engine::GameObject* biter = Engine::CreateObject("Biter");
+        biter->GetTransform().SetPosition({6 + 0.5f * static_cast<float>(i), 0, 0});
+        biter->AddComponent<Health>();
+        auto* ai = biter->AddComponent<HumanoidAIController>();
+        ai->SetUnitTeam(UnitTeam::Enemy);
+        ai->m_AttackDistance = 1.3f;
+    }
+    Run(240);  // its first grenade may go three seconds in
+    EXPECT_EQ(pilot->Grenades(), biters >= 4 ? 1 : 0) << biters << " biters";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScriptedPlayerBiterGrenadeTest, ::testing::Values(2, 4));
+
 }  // namespace
