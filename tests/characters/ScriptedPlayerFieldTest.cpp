@@ -21,15 +21,19 @@ protected:
         enemy->GetTransform().SetPosition({enemyX, 0, 0});
         enemy->AddComponent<Health>();
         if (biter) {
-            auto* ai = enemy->AddComponent<HumanoidAIController>();
-            ai->SetUnitTeam(UnitTeam::Enemy);
-            ai->m_AttackDistance = 1.3f;
+            MakeBiter(*enemy);
         } else {
             enemy->AddComponent<BaseCharacterController>()->SetUnitTeam(UnitTeam::Enemy);
         }
         pilot = Engine::CreateObject("Pilot")->AddComponent<ScriptedPlayer>();
         pilot->m_GrenadeInterval = 1000;
         pilot->m_ArenaTactics = true;
+    }
+    // An enemy that bites from arm's length and does not move (no mind of its own).
+    static void MakeBiter(Engine::GameObject& unit) {
+        auto* ai = unit.AddComponent<HumanoidAIController>();
+        ai->SetUnitTeam(UnitTeam::Enemy);
+        ai->m_AttackDistance = 1.3f;
     }
     // A gun of the template in the soldier's hands (the rifle goes to its back).
     WeaponBase* Draw(const std::string& name) {
@@ -136,9 +140,7 @@ TEST_P(ScriptedPlayerBiterGrenadeTest, AGrenadeGoesOnlyAtACrowdOfBiters) {
         Engine::GameObject* biter = Engine::CreateObject("Biter");
         biter->GetTransform().SetPosition({6 + 0.5f * static_cast<float>(i), 0, 0});
         biter->AddComponent<Health>();
-        auto* ai = biter->AddComponent<HumanoidAIController>();
-        ai->SetUnitTeam(UnitTeam::Enemy);
-        ai->m_AttackDistance = 1.3f;
+        MakeBiter(*biter);
     }
     Run(240);  // its first grenade may go three seconds in
     EXPECT_EQ(pilot->Grenades(), biters >= 4 ? 1 : 0) << biters << " biters";
