@@ -84,6 +84,15 @@ protected:
         ASSERT_EQ(mode.RuleSteps(), steps + 1);
         EXPECT_FALSE(mode.SlotMachineShown());
     }
+    // The mode with its wave loop stopped (the test starts the waves) and a
+    // soldier nothing hurts.
+    TotallyRandomMess* LoadWithoutWaves() {
+        TotallyRandomMess* mode = Load();
+        if (!mode) return nullptr;
+        mode->StopAllRoutines();
+        if (Tarvex::PlayerController* soldier = Tarvex::PlayerController::Instance()) soldier->Health()->SetDamageFactor(0);
+        return mode;
+    }
     static int MegaHeals() {
         auto* soldier = Tarvex::PlayerController::Instance();
         return soldier ? static_cast<int>(soldier->GetGameObject().GetComponents<Tarvex::AutoHeal>().size()) : 0;
@@ -298,15 +307,9 @@ TEST_F(TotallyRandomMessBattle, TheSoldiersDeathAfterAKillEndsTheBattleInTheResu
     EXPECT_GE(Tarvex::GlobalData::GameResultData->kills, 1);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(TotallyRandomMessBattle, EnemiesKeepTheRulesTheySpawnedUnder) {
-    TotallyRandomMess* mode = Load();
+    TotallyRandomMess* mode = LoadWithoutWaves();
     ASSERT_NE(mode, nullptr);
-    mode->StopAllRoutines();
-    Tarvex::PlayerController::Instance()->Health()->SetDamageFactor(0);
     auto* units = Tarvex::InGameUnitManager::Instance();
     auto stepUntilSpawned = [&](int count) {
         for (int i = 0; i < 30 * 20 && static_cast<int>(units->SpawnedEnemies().size()) < count; ++i) Step(1, 1.0f / 30.0f);
@@ -341,22 +344,16 @@ TEST_F(TotallyRandomMessBattle, EnemiesKeepTheRulesTheySpawnedUnder) {
     EXPECT_EQ(later->GetGameObject().GetComponent<Tarvex::AutoHeal>(), nullptr);
 }
 
-}  // namespace
-
-namespace {
-
 // The machine men of a skynet wave are taller than a soldier: from either
 // door they walk in under the ledges to where they fire at the soldier,
 // instead of catching on a ledge at the far end and holding the wave open.
 TEST_F(TotallyRandomMessBattle, TheMachineMenWalkInUnderTheLedgesFromBothEnds) {
     Tarvex::GlobalData::Difficulty = Tarvex::Difficulty::Normal;
     Tarvex::GlobalData::GameLength = Tarvex::GameLength::Standard;
-    TotallyRandomMess* mode = Load();
+    TotallyRandomMess* mode = LoadWithoutWaves();
     ASSERT_NE(mode, nullptr);
-    mode->StopAllRoutines();
     Tarvex::PlayerController* soldier = Tarvex::PlayerController::Instance();
     ASSERT_NE(soldier, nullptr);
-    soldier->Health()->SetDamageFactor(0);
     auto* units = Tarvex::InGameUnitManager::Instance();
     mode->StartWave(0, M::Enemy_Skynet, M::Rule_InfinitePower, M::Rule_ZeroingFire);
     for (int i = 0; i < 30 * 20 && units->SpawnedEnemies().size() < 2; ++i) Step(1, 1.0f / 30.0f);
@@ -376,10 +373,6 @@ TEST_F(TotallyRandomMessBattle, TheMachineMenWalkInUnderTheLedgesFromBothEnds) {
     EXPECT_TRUE(right);
 }
 
-}  // namespace
-
-namespace {
-
 // The scripted player holds the ground between the two doors: it fights a
 // wave from there instead of giving way into the corner by a door, where
 // the next units step out beside it.
@@ -387,12 +380,10 @@ TEST_F(TotallyRandomMessBattle, TheScriptedPlayerKeepsBetweenTheDoors) {
     Tarvex::GlobalData::Difficulty = Tarvex::Difficulty::Normal;
     Tarvex::GlobalData::GameLength = Tarvex::GameLength::Standard;
     Tarvex::GlobalData::GameSpawnSpeed = Tarvex::GameSpawnSpeed::Normal;
-    TotallyRandomMess* mode = Load();
+    TotallyRandomMess* mode = LoadWithoutWaves();
     ASSERT_NE(mode, nullptr);
-    mode->StopAllRoutines();
     Tarvex::PlayerController* soldier = Tarvex::PlayerController::Instance();
     ASSERT_NE(soldier, nullptr);
-    soldier->Health()->SetDamageFactor(0);
     AddScriptedPlayer();
     float doors = 0;
     for (const Engine::Transform* point : Tarvex::InGameUnitManager::Instance()->SpawnPoints())
