@@ -102,6 +102,8 @@ Engine::Rigidbody2D* MasterControlledItemBox::Rigidbody() {
 
 void MasterControlledItemBox::OnPooledObjectBeforeActive() {
     m_ItemGenerated = false;
+    // Whoever takes the box from the pool listens anew.
+    m_OnItemDropped.RemoveAllListeners();
     if (!Net::IsHost())
         if (Engine::Rigidbody2D* body = Rigidbody()) body->SetSimulated(false);
 }

@@ -33,7 +33,11 @@ public:
     bool ItemGenerated() const { return m_ItemGenerated; }
 
     void OnPooledObjectInstantiated() override {}
-    void OnPooledObjectBeforeActive() override { m_ItemGenerated = false; }
+    // A box from the pool drops for its new owner only: the listeners of its last use go.
+    void OnPooledObjectBeforeActive() override {
+        m_ItemGenerated = false;
+        m_OnItemDropped.RemoveAllListeners();
+    }
     void OnPooledObjectAfterActive() override {}
     void OnPooledObjectReturn() override {}
 

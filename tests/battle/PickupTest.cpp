@@ -140,6 +140,37 @@ TEST_F(PickupTest, ABoxWithoutAWinnerDropsNothingAndStillGoes) {
     EXPECT_TRUE(Logged("without entries"));
 }
 
+TEST_F(PickupTest, APooledBoxTellsOnlyItsNewOwnerOfTheDrop) {
+    InGamePoolManager* pools = Field();
+    Soldier({10, 0, 0});
+    // One box of each kind, taken from its pool three times; each use
+    // listens once, as the arena's supply drop does.
+    for (const std::string kind : {"ItemBox", "MasterControlledItemBox"}) {
+        std::vector<int> heard;
+        Engine::GameObject* first = nullptr;
+        for (int use = 0; use < 3; ++use) {
+            Engine::GameObject* object = kind == "ItemBox" ? pools->Get(kind, {0, 0, 0}, {}) : Net::Instantiate(kind, {0, 0, 0}, {});
+            ASSERT_NE(object, nullptr);
+            if (!first) first = object;
+            EXPECT_EQ(object, first) << kind << ": the pool hands the same box back";
+            heard.push_back(0);
+            const auto listen = [&heard, use](Engine::GameObject&) { ++heard[use]; };
+            if (auto* box = object->GetComponent<ItemBox>()) {
+                box->SetItemDropInfoList({{"Cash", {}, 100}});
+                box->OnItemDropped().AddListener(listen);
+                box->GenerateItem();
+            } else {
+                auto* master = object->GetComponent<MasterControlledItemBox>();
+                master->SetItemDropInfoList({{"SupportAmmoBox", {}, 100}});
+                master->OnItemDropped().AddListener(listen);
+                master->GenerateItem();
+            }
+            Step(1);
+        }
+        EXPECT_EQ(heard, (std::vector<int>{1, 1, 1})) << kind;
+    }
+}
+
 TEST_F(PickupTest, AnAirDropOfThreeGivesFiveBoxesAndTheMedicalSkillAddsOne) {
     InGamePoolManager* pools = Field();
     PlayerDataManager::SavedData().skills.push_back({Skill::EmergencyMedicalDrop, 10});

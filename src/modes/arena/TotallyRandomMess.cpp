@@ -363,6 +363,7 @@ void TotallyRandomMess::SyncRules(std::uint8_t enemy, std::uint8_t rule1, std::u
         Engine::Log::Warning(Engine::Str("SyncRules: refused the draw ", int{enemy}, ", ", int{rule1}, ", ", int{rule2}, "."));
         return;
     }
+    Engine::Log::Debug(Engine::Str("Totally random mess: wave ", m_Wave + 1, " draws ", TRM::Key(e), ", ", TRM::Key(r1), " and ", TRM::Key(r2), "."));
     RemovePlayerMegaHeal();
     m_EnemyMutation = e;
     m_RuleMutation1 = r1;
