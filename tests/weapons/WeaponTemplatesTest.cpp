@@ -366,6 +366,12 @@ TEST_F(WeaponTemplates, EveryTemplateIsComplete) {
                         w->WeaponReloadType() == WeaponReloadType::Insert || w->FireRate() < 0.5f ||
                         w->ClipSize() <= 2);
         }
+        // A rifle's round goes on through one body; a belt-fed gun's stops in the first.
+        if (type == WeaponType::LMG && !w->Embedded() && w->CanPickup()) EXPECT_EQ(w->Penetration(), 0) << w->WeaponName();
+        if (type == WeaponType::AssaultRifle && !w->Embedded() && w->CanPickup()) {
+            EXPECT_EQ(w->Penetration(), 1) << w->WeaponName();
+            EXPECT_GT(w->PenetrationDamageFallOff(), 0) << w->WeaponName();
+        }
         if (type == WeaponType::DMR && !w->Embedded() && w->CanPickup()) {
             EXPECT_GE(w->Penetration(), 1);
             EXPECT_LE(w->Penetration(), 2);

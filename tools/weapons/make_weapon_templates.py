@@ -380,6 +380,9 @@ def hitscan_fields(name, cls, t, c1, c2, c3):
     if cls == SNIPER:
         f["m_PenetrationCount"] = 2 + int(round(3 * (0.6 * t + 0.4 * c2)))
         f["m_PenetrationDamageFalloff"] = r(lerp(0.3, 0.12, t))
+    if cls == RIFLE:
+        f["m_PenetrationCount"] = 1
+        f["m_PenetrationDamageFalloff"] = 0.35
     if cls == LMG or cls == HEAVY:
         f["m_PenetrationCount"] = 1 if cls == HEAVY else 0
     if name in HAND_CANNONS:
