@@ -332,10 +332,11 @@ TEST_F(WeaponTemplates, EveryTemplateIsComplete) {
             EXPECT_LE(w->Range(), 1.5f);
         }
         const bool handCannon = kHandCannons.count(w->WeaponName()) > 0;
-        if (type == WeaponType::Pistol || type == WeaponType::Revolver) {
-            EXPECT_EQ(w->Penetration() >= 1, handCannon) << w->WeaponName();
-            EXPECT_LE(w->Penetration(), 3) << w->WeaponName();
-        }
+        // A pistol's round stops in the first body unless the gun is a hand
+        // cannon; a revolver's goes through one, a hand cannon's up to three.
+        if (type == WeaponType::Pistol) EXPECT_EQ(w->Penetration() >= 1, handCannon) << w->WeaponName();
+        if (type == WeaponType::Revolver) EXPECT_GE(w->Penetration(), 1) << w->WeaponName();
+        if (type == WeaponType::Pistol || type == WeaponType::Revolver) EXPECT_LE(w->Penetration(), handCannon ? 3 : 1) << w->WeaponName();
         if (auto band = kBands.find(type); band != kBands.end() && !projectile) {
             const Band& b = handCannon ? kHandCannonBand : band->second;
             float interval = w->FireRate();

@@ -380,7 +380,7 @@ def hitscan_fields(name, cls, t, c1, c2, c3):
     if cls == SNIPER:
         f["m_PenetrationCount"] = 2 + int(round(3 * (0.6 * t + 0.4 * c2)))
         f["m_PenetrationDamageFalloff"] = r(lerp(0.3, 0.12, t))
-    if cls == RIFLE:
+    if cls == RIFLE or (cls == REVOLVER and name not in HAND_CANNONS):
         f["m_PenetrationCount"] = 1
         f["m_PenetrationDamageFalloff"] = 0.35
     if cls == LMG or cls == HEAVY:
