@@ -175,6 +175,10 @@ private:
     // Against biters: takes a lying weapon that deals more harm per second,
     // reloads counted, or any in place of one with no rounds left.
     bool BiterTakesWeapon(const PlayerController& soldier) const;
+    // Whether a gun would be taken for the one in hand against biters, and
+    // where the nearest such gun lies on the soldier's level within reach.
+    static bool BiterBetterGun(const WeaponBase& current, const WeaponBase& next);
+    bool BetterGunLying(const PlayerController& soldier, float reach, float& x) const;
     // Keeps its move keys from reading as a side leap.
     void SteadyBiterMove(BiterMoves& out);
     // Where to hold against biters: inside the end door with the longest way

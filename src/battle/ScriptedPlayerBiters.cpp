@@ -48,6 +48,8 @@ constexpr float kCloseBy = 5.0f;
 constexpr float kPointBlank = 1.1f;
 // A lying gun is taken for one whose harm per second it outdoes this many times.
 constexpr float kBetterGun = 1.2f;
+// The share of a round's bodies that have another close behind them in a horde.
+constexpr float kBehindShare = 0.5f;
 // How far off it fights biters, and how far a round may pass above or below
 // the line of fire and still meet a body.
 constexpr float kFightDistance = 5.0f;
@@ -215,13 +217,21 @@ bool ScriptedPlayer::FightsBiters(const PlayerController& soldier, bool hurt, Bi
     }
     // Supplies near (boxes, medikits, ammunition): taken when it gets there
     // and back before the biters on that side come within reach.
+    // So is a gun on the ground it would take for the one in hand, before
+    // the supplies, and worth a closer call: it only has to be reached
+    // before a biter is within reach of it.
+    const auto fetch = [&](float x, bool gun) {
+        const float dp = std::fabs(x - me.x);
+        const int ps = x < me.x ? 0 : 1;
+        const bool safe = gun ? nearest[ps] - dp > kBiterReach && nearest[1 - ps] > kBiterReach
+                              : nearest[ps] - 1.8f * dp > kBiterReach + 1.5f && nearest[1 - ps] > kBiterReach + 1.0f;
+        if (dp <= 0.2f || !safe) return false;
+        out.move = ps == 0 ? -1.0f : 1.0f;
+        return true;
+    };
     float pickup = 0;
-    if (PickupInReach(me, m_PickupSearch, pickup)) {
-        const float dp = std::fabs(pickup - me.x);
-        const int ps = pickup < me.x ? 0 : 1;
-        if (dp > 0.2f && nearest[ps] - 1.8f * dp > kBiterReach + 1.5f && nearest[1 - ps] > kBiterReach + 1.0f)
-            out.move = ps == 0 ? -1.0f : 1.0f;
-    }
+    if (!(BetterGunLying(soldier, m_PickupSearch, pickup) && fetch(pickup, true)) && PickupInReach(me, m_PickupSearch, pickup))
+        fetch(pickup, false);
     // An empty magazine with a biter near: the other gun, when it is loaded
     // and about as strong, fires sooner than a reload ends (a weaker one
     // drawn would leave the stronger one empty in the holster).
@@ -261,21 +271,53 @@ bool ScriptedPlayer::BiterTakesWeapon(const PlayerController& soldier) const {
     const WeaponBase* current = soldier.CurrentWeapon();
     if (!current) return true;
     const WeaponBase* next = LyingWeaponInReach(soldier);
-    if (!next) return false;
-    if (next->IsAmmoOut()) return false;
-    if (current->IsAmmoOut()) return true;
+    return next && BiterBetterGun(*current, *next);
+}
+
+bool ScriptedPlayer::BiterBetterGun(const WeaponBase& current, const WeaponBase& next) {
+    if (next.IsAmmoOut()) return false;
+    if (current.IsAmmoOut()) return true;
     // Harm per second over a magazine and its reload, for the share of
     // rounds that meet a body a few steps off (a wide gun's fly over the
-    // head); from the guns' own figures, as their descriptions give them
-    // (a gun on the ground reads as nobody's).
+    // head), and for the bodies a round goes on through when the horde
+    // stands close (every second one has another behind it); from the
+    // guns' own figures, as their descriptions give them (a gun on the
+    // ground reads as nobody's).
     const auto sustained = [](const WeaponBase& w) {
         const float clip = static_cast<float>(std::max(w.m_ClipSize, 1));
         const float rise = std::max(w.m_Accuracy, 0.01f) * kFightDistance;
         const float share = (std::min(kHeadRoom, rise) + std::min(kLegRoom, rise)) / (2 * rise);
-        return share * w.m_Damage * static_cast<float>(std::max(w.Pellets(), 1)) * clip /
+        float bodies = 1, harm = 1;
+        for (int i = 0; i < w.Penetration(); ++i) {
+            harm *= 1 - w.PenetrationDamageFallOff();
+            bodies += kBehindShare * harm;
+        }
+        return share * bodies * w.m_Damage * static_cast<float>(std::max(w.Pellets(), 1)) * clip /
                (clip * std::max(w.m_FireRate, 0.01f) + w.m_ReloadTime);
     };
-    return next->GetRange() >= kSureMin && sustained(*next) > kBetterGun * sustained(*current);
+    return next.GetRange() >= kSureMin && sustained(next) > kBetterGun * sustained(current);
+}
+
+bool ScriptedPlayer::BetterGunLying(const PlayerController& soldier, float reach, float& x) const {
+    // The nearest gun on the ground it would take for the one in hand, on
+    // its own level; never one it threw away itself.
+    const WeaponBase* current = soldier.CurrentWeapon();
+    if (!current) return false;
+    const Engine::Vector3 me = soldier.GetTransform().Position();
+    float best = reach;
+    bool found = false;
+    for (const WeaponBase* w : Engine::Runtime::Get().FindObjectsOfType<WeaponBase>()) {
+        if (w->Owner() || w->Embedded() || !w->CanPickup() || !w->GetGameObject().ActiveInHierarchy()) continue;
+        const Engine::Vector3 p = w->GetTransform().Position();
+        if (std::fabs(p.y - me.y) > 1.0f || std::fabs(p.x - me.x) >= best) continue;
+        if (std::any_of(m_Dropped.begin(), m_Dropped.end(), [w](const Engine::Handle<WeaponBase>& h) { return h.Get() == w; }))
+            continue;
+        if (!BiterBetterGun(*current, *w)) continue;
+        best = std::fabs(p.x - me.x);
+        x = p.x;
+        found = true;
+    }
+    return found;
 }
 
 void ScriptedPlayer::SteadyBiterMove(BiterMoves& out) {

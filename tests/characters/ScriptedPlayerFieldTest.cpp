@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "battle/ScriptedPlayer.h"
@@ -147,5 +148,34 @@ TEST_P(ScriptedPlayerBiterGrenadeTest, AGrenadeGoesOnlyAtACrowdOfBiters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScriptedPlayerBiterGrenadeTest, ::testing::Values(2, 4));
+
+// Against biters it walks to a gun on the ground that outdoes the one in
+// hand (a hand cannon's rounds go on through the horde), as long as it
+// gets there before a biter is within reach of it; a weaker gun stays there.
+struct BiterGunCase {
+    const char* lying;
+    float gunX, biterX;
+    bool fetched;
+};
+
+class ScriptedPlayerBiterGunTest : public ScriptedPlayerFieldTest, public ::testing::WithParamInterface<BiterGunCase> {};
+
+TEST_P(ScriptedPlayerBiterGunTest, WalksToABetterGunWhenItGetsThereFirst) {
+    const BiterGunCase& c = GetParam();
+    WeaponBase* gun = Draw("WeaponVZ61");
+    ASSERT_NE(gun, nullptr);
+    Engine::GameObject* o = Engine::Templates::Instantiate("weapons/" + std::string(c.lying), {{c.gunX, 0.1f, 0}});
+    ASSERT_NE(o, nullptr);
+    o->GetComponent<WeaponBase>()->ForceInitialize();
+    Field(c.biterX, true);
+    Run(90);
+    const bool there = std::fabs(X() - c.gunX) < o->GetComponent<WeaponBase>()->m_PickupDistance;
+    EXPECT_EQ(there, c.fetched) << c.lying << " at " << c.gunX << ", the biter at " << c.biterX << ", the soldier at " << X();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScriptedPlayerBiterGunTest,
+                         ::testing::Values(BiterGunCase{"WeaponDesertEagle", 1.2f, 8, true},
+                                           BiterGunCase{"WeaponGlock17", 1.2f, 8, false},  // weaker than the VZ61
+                                           BiterGunCase{"WeaponDesertEagle", 4.8f, 7.6f, false}));  // the biter would be there first
 
 }  // namespace

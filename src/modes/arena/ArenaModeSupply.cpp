@@ -5,6 +5,8 @@
 #include "battle/InGamePoolManager.h"
 #include "battle/ItemBox.h"
 #include "battle/Net.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "characters/PlayerController.h"
 #include "engine/core/GameObject.h"
 #include "modes/arena/ArenaModeBase.h"
@@ -58,6 +60,7 @@ void ArenaModeBase::DropPhaseSupplies(int p) {
         // device's copy carries the same ones.
         box->OnItemDropped().AddListener(*this, [](Engine::GameObject& item) {
             WeaponBase* weapon = item.GetComponent<WeaponBase>();
+            Engine::Log::Debug(Engine::Str("Supply box opened: ", item.Name(), " at ", item.GetTransform().Position().x, "."));
             if (!weapon) return;
             weapon->ForceInitialize();
             weapon->SetRandomAttachments();
