@@ -276,7 +276,8 @@ void ScriptedPlayer::Update() {
         }
         WatchTarget(*enemy, fire && !reloading, dt);
         if (d <= 11 && m_Clock >= m_NextGrenade && !soldier->Grenades().empty() &&
-            (againstBiters ? GrenadeAtBiters(e) : GrenadeWorthIt(e))) {
+            (againstBiters ? GrenadeAtBiters(e, health->Value() < 0.4f * health->MaxValue() && soldier->HealItems().empty())
+                           : GrenadeWorthIt(e))) {
             Engine::Input::InjectPointerMove(Engine::Input::MousePointerId, ScreenOf(aim));
             Tap("G");
             ++m_GrenadesThrown;

@@ -116,7 +116,7 @@ private:
     // A grenade goes at a group or a machine, not at a lone soldier.
     bool GrenadeWorthIt(Engine::Vector3 target) const;
     // Against biters a grenade waits for a crowd (ScriptedPlayerBiters.cpp).
-    bool GrenadeAtBiters(Engine::Vector3 target) const;
+    bool GrenadeAtBiters(Engine::Vector3 target, bool lastStand) const;
     // Hurt with nothing left to heal: it backs off while it fights.
     bool FallsBack(float health, float maxHealth, bool hasHealItems, float enemyDistance) const;
     // The nearest pickup or supply box within `reach` across, at about the

@@ -9,7 +9,8 @@
 // It holds a post inside an end door, draws its other gun when the magazine
 // runs dry with a biter near (if that gun is about as strong), and takes a
 // lying gun that deals clearly more harm per second. A pellet gun waits
-// until its shells stay on a body, and a grenade waits for a crowd.
+// until its shells stay on a body, and a grenade waits for a crowd (or for
+// its last stand: low, with nothing left to heal).
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -63,6 +64,8 @@ constexpr float kPelletGive = 1.5f;
 // A grenade is thrown at biters only where this many stand within a blast's
 // width: fewer are shot down as fast, and the soldier carries only two.
 constexpr int kBiterCrowd = 4;
+// ... or two, low on health with nothing left to heal: a grenade kept is no use to the fallen.
+constexpr int kLastStandCrowd = 2;
 constexpr float kBlastWidth = 3.0f;
 // A gun of shorter reach is left lying.
 constexpr float kSureMin = 4.5f;
@@ -262,9 +265,9 @@ std::optional<float> ScriptedPlayer::BiterPost(Engine::Vector3 me, const std::ve
     return post;
 }
 
-bool ScriptedPlayer::GrenadeAtBiters(Engine::Vector3 target) const {
+bool ScriptedPlayer::GrenadeAtBiters(Engine::Vector3 target, bool lastStand) const {
     bool machine = false;
-    return EnemiesNear(target, kBlastWidth, machine) >= kBiterCrowd;
+    return EnemiesNear(target, kBlastWidth, machine) >= (lastStand ? kLastStandCrowd : kBiterCrowd);
 }
 
 bool ScriptedPlayer::BiterTakesWeapon(const PlayerController& soldier) const {

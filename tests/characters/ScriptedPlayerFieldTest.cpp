@@ -130,24 +130,40 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScriptedPlayerBiterRangeTest,
                                            BiterRangeCase{"WeaponAK47", 7, true}));
 
 // Against biters a grenade waits for a crowd: two biters side by side are
-// shot down as fast, four are not.
-class ScriptedPlayerBiterGrenadeTest : public ScriptedPlayerFieldTest, public ::testing::WithParamInterface<int> {};
+// shot down as fast, four are not; but a soldier low on health with
+// nothing left to heal throws at two (a grenade kept is no use to the fallen).
+struct BiterGrenadeCase {
+    int biters;
+    bool hurt, kit;  // at 30 % health; a first-aid kit left
+    int thrown;
+};
 
-TEST_P(ScriptedPlayerBiterGrenadeTest, AGrenadeGoesOnlyAtACrowdOfBiters) {
-    const int biters = GetParam();
+class ScriptedPlayerBiterGrenadeTest : public ScriptedPlayerFieldTest, public ::testing::WithParamInterface<BiterGrenadeCase> {};
+
+TEST_P(ScriptedPlayerBiterGrenadeTest, AGrenadeGoesOnlyAtACrowdOfBitersOrInALastStand) {
+    const BiterGrenadeCase& c = GetParam();
     soldier->AddGrenade(Equipment::Grenade_Frag);
+    soldier->ClearHealItems();
+    if (c.kit) soldier->AddHealItem(Equipment::Med_FirstAidKit);
+    if (c.hurt) {
+        Health* health = soldier->GetGameObject().GetComponent<Health>();
+        health->Initialize(0.3f * health->MaxValue(), health->MaxValue());
+    }
     Field(6, true);
-    for (int i = 1; i < biters; ++i) {
+    for (int i = 1; i < c.biters; ++i) {
         Engine::GameObject* biter = Engine::CreateObject("Biter");
         biter->GetTransform().SetPosition({6 + 0.5f * static_cast<float>(i), 0, 0});
         biter->AddComponent<Health>();
         MakeBiter(*biter);
     }
     Run(240);  // its first grenade may go three seconds in
-    EXPECT_EQ(pilot->Grenades(), biters >= 4 ? 1 : 0) << biters << " biters";
+    EXPECT_EQ(pilot->Grenades(), c.thrown) << c.biters << " biters" << (c.hurt ? ", hurt" : "") << (c.kit ? ", a kit left" : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ScriptedPlayerBiterGrenadeTest, ::testing::Values(2, 4));
+INSTANTIATE_TEST_SUITE_P(Cases, ScriptedPlayerBiterGrenadeTest,
+                         ::testing::Values(BiterGrenadeCase{2, false, false, 0}, BiterGrenadeCase{4, false, false, 1},
+                                           BiterGrenadeCase{2, true, false, 1},  // a last stand
+                                           BiterGrenadeCase{2, true, true, 0}));  // it heals instead
 
 // Against biters it walks to a gun on the ground that outdoes the one in
 // hand (a hand cannon's rounds go on through the horde), as long as it
