@@ -267,7 +267,9 @@ std::optional<float> ScriptedPlayer::BiterPost(Engine::Vector3 me, const std::ve
 
 bool ScriptedPlayer::GrenadeAtBiters(Engine::Vector3 target, bool lastStand) const {
     bool machine = false;
-    return EnemiesNear(target, kBlastWidth, machine) >= (lastStand ? kLastStandCrowd : kBiterCrowd);
+    // A grenade that is not used up goes at any biter.
+    const int crowd = RuleHolds("RuleBomberman") ? 1 : lastStand ? kLastStandCrowd : kBiterCrowd;
+    return EnemiesNear(target, kBlastWidth, machine) >= crowd;
 }
 
 bool ScriptedPlayer::BiterTakesWeapon(const PlayerController& soldier) const {

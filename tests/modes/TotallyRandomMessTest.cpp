@@ -399,4 +399,25 @@ TEST_F(TotallyRandomMessBattle, TheScriptedPlayerKeepsBetweenTheDoors) {
     EXPECT_LT(farthest, doors - 12);
 }
 
+// Grenades that are not used up go at the zombies as they come, one by one
+// (a crowd is what a grenade otherwise waits for).
+TEST_F(TotallyRandomMessBattle, UnderBombermanTheScriptedPlayerThrowsAtZombiesAsTheyCome) {
+    Tarvex::GlobalData::Difficulty = Tarvex::Difficulty::Normal;
+    Tarvex::GlobalData::GameLength = Tarvex::GameLength::Standard;
+    Tarvex::GlobalData::GameSpawnSpeed = Tarvex::GameSpawnSpeed::Normal;
+    TotallyRandomMess* mode = LoadWithoutWaves();
+    ASSERT_NE(mode, nullptr);
+    Tarvex::PlayerController* soldier = Tarvex::PlayerController::Instance();
+    ASSERT_NE(soldier, nullptr);
+    Tarvex::ScriptedPlayer* player = AddScriptedPlayer();
+    if (soldier->Grenades().empty()) soldier->AddGrenade(Tarvex::Equipment::Grenade_Frag);
+    mode->StartWave(0, M::Enemy_Zombies, M::Rule_Bomberman, M::Rule_InfinitePower);
+    const std::size_t grenades = soldier->Grenades().size();
+    ASSERT_GT(grenades, 0u);
+    for (int i = 0; i < 30 * 60; ++i) Step(1, 1.0f / 30.0f);
+    EXPECT_GE(player->Grenades(), 5);
+    EXPECT_EQ(soldier->Grenades().size(), grenades);  // none used up
+    EXPECT_GT(mode->Kills(), 0);
+}
+
 }  // namespace
