@@ -93,6 +93,16 @@ protected:
         if (Tarvex::PlayerController* soldier = Tarvex::PlayerController::Instance()) soldier->Health()->SetDamageFactor(0);
         return mode;
     }
+    // A Normal, Standard battle without its wave loop, the scripted player at the soldier's keys.
+    TotallyRandomMess* LoadForThePilot() {
+        Tarvex::GlobalData::Difficulty = Tarvex::Difficulty::Normal;
+        Tarvex::GlobalData::GameLength = Tarvex::GameLength::Standard;
+        Tarvex::GlobalData::GameSpawnSpeed = Tarvex::GameSpawnSpeed::Normal;
+        TotallyRandomMess* mode = LoadWithoutWaves();
+        if (!mode || !Tarvex::PlayerController::Instance()) return nullptr;
+        AddScriptedPlayer();
+        return mode;
+    }
     static int MegaHeals() {
         auto* soldier = Tarvex::PlayerController::Instance();
         return soldier ? static_cast<int>(soldier->GetGameObject().GetComponents<Tarvex::AutoHeal>().size()) : 0;
@@ -377,14 +387,9 @@ TEST_F(TotallyRandomMessBattle, TheMachineMenWalkInUnderTheLedgesFromBothEnds) {
 // wave from there instead of giving way into the corner by a door, where
 // the next units step out beside it.
 TEST_F(TotallyRandomMessBattle, TheScriptedPlayerKeepsBetweenTheDoors) {
-    Tarvex::GlobalData::Difficulty = Tarvex::Difficulty::Normal;
-    Tarvex::GlobalData::GameLength = Tarvex::GameLength::Standard;
-    Tarvex::GlobalData::GameSpawnSpeed = Tarvex::GameSpawnSpeed::Normal;
-    TotallyRandomMess* mode = LoadWithoutWaves();
+    TotallyRandomMess* mode = LoadForThePilot();
     ASSERT_NE(mode, nullptr);
     Tarvex::PlayerController* soldier = Tarvex::PlayerController::Instance();
-    ASSERT_NE(soldier, nullptr);
-    AddScriptedPlayer();
     float doors = 0;
     for (const Engine::Transform* point : Tarvex::InGameUnitManager::Instance()->SpawnPoints())
         doors = std::max(doors, std::fabs(point->Position().x));
@@ -402,14 +407,11 @@ TEST_F(TotallyRandomMessBattle, TheScriptedPlayerKeepsBetweenTheDoors) {
 // Grenades that are not used up go at the zombies as they come, one by one
 // (a crowd is what a grenade otherwise waits for).
 TEST_F(TotallyRandomMessBattle, UnderBombermanTheScriptedPlayerThrowsAtZombiesAsTheyCome) {
-    Tarvex::GlobalData::Difficulty = Tarvex::Difficulty::Normal;
-    Tarvex::GlobalData::GameLength = Tarvex::GameLength::Standard;
-    Tarvex::GlobalData::GameSpawnSpeed = Tarvex::GameSpawnSpeed::Normal;
-    TotallyRandomMess* mode = LoadWithoutWaves();
+    TotallyRandomMess* mode = LoadForThePilot();
     ASSERT_NE(mode, nullptr);
     Tarvex::PlayerController* soldier = Tarvex::PlayerController::Instance();
-    ASSERT_NE(soldier, nullptr);
-    Tarvex::ScriptedPlayer* player = AddScriptedPlayer();
+    Tarvex::ScriptedPlayer* player = Engine::Runtime::Get().FindObjectOfType<Tarvex::ScriptedPlayer>();
+    ASSERT_NE(player, nullptr);
     if (soldier->Grenades().empty()) soldier->AddGrenade(Tarvex::Equipment::Grenade_Frag);
     mode->StartWave(0, M::Enemy_Zombies, M::Rule_Bomberman, M::Rule_InfinitePower);
     const std::size_t grenades = soldier->Grenades().size();
