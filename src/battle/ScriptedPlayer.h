@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -125,6 +126,10 @@ private:
     // The weapon lying in the soldier's reach that it may take (none that
     // it threw away itself).
     const WeaponBase* LyingWeaponInReach(const PlayerController& soldier) const;
+    // The nearest gun on the ground within `reach` across and `rise` up or
+    // down of `me` that `wanted` accepts (none that it threw away itself).
+    const WeaponBase* NearestLyingWeapon(Engine::Vector3 me, float reach, float rise,
+                                         const std::function<bool(const WeaponBase&)>& wanted) const;
     // Takes a lying weapon for one that is running dry, or one that reaches
     // farther than where riflemen fire from.
     bool TakesLyingWeapon(const PlayerController& soldier) const;

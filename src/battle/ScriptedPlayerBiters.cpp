@@ -304,25 +304,13 @@ bool ScriptedPlayer::BiterBetterGun(const WeaponBase& current, const WeaponBase&
 }
 
 bool ScriptedPlayer::BetterGunLying(const PlayerController& soldier, float reach, float& x) const {
-    // The nearest gun on the ground it would take for the one in hand, on
-    // its own level; never one it threw away itself.
+    // The nearest gun on the ground it would take for the one in hand, on its own level.
     const WeaponBase* current = soldier.CurrentWeapon();
     if (!current) return false;
-    const Engine::Vector3 me = soldier.GetTransform().Position();
-    float best = reach;
-    bool found = false;
-    for (const WeaponBase* w : Engine::Runtime::Get().FindObjectsOfType<WeaponBase>()) {
-        if (w->Owner() || w->Embedded() || !w->CanPickup() || !w->GetGameObject().ActiveInHierarchy()) continue;
-        const Engine::Vector3 p = w->GetTransform().Position();
-        if (std::fabs(p.y - me.y) > 1.0f || std::fabs(p.x - me.x) >= best) continue;
-        if (std::any_of(m_Dropped.begin(), m_Dropped.end(), [w](const Engine::Handle<WeaponBase>& h) { return h.Get() == w; }))
-            continue;
-        if (!BiterBetterGun(*current, *w)) continue;
-        best = std::fabs(p.x - me.x);
-        x = p.x;
-        found = true;
-    }
-    return found;
+    const WeaponBase* gun = NearestLyingWeapon(soldier.GetTransform().Position(), reach, 1.0f,
+                                               [current](const WeaponBase& w) { return BiterBetterGun(*current, w); });
+    if (gun) x = gun->GetTransform().Position().x;
+    return gun != nullptr;
 }
 
 void ScriptedPlayer::SteadyBiterMove(BiterMoves& out) {

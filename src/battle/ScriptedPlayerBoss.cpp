@@ -107,25 +107,17 @@ bool ScriptedPlayer::BossWeaponToFetch(const PlayerController& soldier, float fi
     const float bossReach = ai ? ai->ActualAttackDistance() + HumanoidAIController::EngagedReachSlack : 8.0f;
     const Engine::Vector3 me = soldier.GetTransform().Position();
     const float bossX = boss->GetTransform().Position().x;
-    bool found = false;
-    float best = kFetchReach;
-    for (WeaponBase* w : Engine::Runtime::Get().FindObjectsOfType<WeaponBase>()) {
-        if (w->Owner() || w->ParentWeapon() || !w->CanPickup() || !w->GetGameObject().ActiveInHierarchy()) continue;
-        if (w->IsAmmoOut() || w->WeaponType() == WeaponType::HeavyWeapon || w == soldier.AltWeapon()) continue;
-        if (std::any_of(m_Dropped.begin(), m_Dropped.end(), [w](const auto& h) { return h.Get() == w; })) continue;
-        const Engine::Vector3 p = w->GetTransform().Position();
-        const float d = std::fabs(p.x - me.x);
-        if (std::fabs(p.y - me.y) > 1.5f || d >= best) continue;
+    const WeaponBase* gun = NearestLyingWeapon(me, kFetchReach, 1.5f, [&](const WeaponBase& w) {
+        if (w.IsAmmoOut() || w.WeaponType() == WeaponType::HeavyWeapon || &w == soldier.AltWeapon()) return false;
+        const Engine::Vector3 p = w.GetTransform().Position();
         // The boss walks about three quarters of the soldier's pace.
-        if (std::fabs(bossX - p.x) < bossReach + 1.5f + 0.75f * d) continue;
-        if (ThreatPush(p, fireDistance, 0.8f) != 0) continue;
-        const std::optional<bool> better = BossWeaponChoice(*current, *w);
-        if (!better || !*better) continue;
-        best = d;
-        x = p.x;
-        found = true;
-    }
-    return found;
+        if (std::fabs(bossX - p.x) < bossReach + 1.5f + 0.75f * std::fabs(p.x - me.x)) return false;
+        if (ThreatPush(p, fireDistance, 0.8f) != 0) return false;
+        const std::optional<bool> better = BossWeaponChoice(*current, w);
+        return better && *better;
+    });
+    if (gun) x = gun->GetTransform().Position().x;
+    return gun != nullptr;
 }
 
 }  // namespace Tarvex

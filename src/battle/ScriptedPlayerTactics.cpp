@@ -127,6 +127,25 @@ const WeaponBase* ScriptedPlayer::LyingWeaponInReach(const PlayerController& sol
     return next;
 }
 
+const WeaponBase* ScriptedPlayer::NearestLyingWeapon(Engine::Vector3 me, float reach, float rise,
+                                                     const std::function<bool(const WeaponBase&)>& wanted) const {
+    const WeaponBase* nearest = nullptr;
+    float best = reach;
+    for (const WeaponBase* w : Engine::Runtime::Get().FindObjectsOfType<WeaponBase>()) {
+        if (w->Owner() || w->ParentWeapon() || w->Embedded() || !w->CanPickup() || !w->GetGameObject().ActiveInHierarchy())
+            continue;
+        const Engine::Vector3 p = w->GetTransform().Position();
+        const float d = std::fabs(p.x - me.x);
+        if (std::fabs(p.y - me.y) > rise || d >= best) continue;
+        if (std::any_of(m_Dropped.begin(), m_Dropped.end(), [w](const Engine::Handle<WeaponBase>& h) { return h.Get() == w; }))
+            continue;
+        if (!wanted(*w)) continue;
+        best = d;
+        nearest = w;
+    }
+    return nearest;
+}
+
 bool ScriptedPlayer::TakesLyingWeapon(const PlayerController& soldier) const {
     // A lying weapon in place of one with no rounds left at all, or a long
     // gun in place of a handgun; never one it threw away itself (it would

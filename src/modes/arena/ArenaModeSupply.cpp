@@ -5,10 +5,10 @@
 #include "battle/InGamePoolManager.h"
 #include "battle/ItemBox.h"
 #include "battle/Net.h"
-#include "engine/core/Log.h"
-#include "engine/core/Transform.h"
 #include "characters/PlayerController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "modes/arena/ArenaModeBase.h"
 #include "weapons/WeaponBase.h"
 
