@@ -130,9 +130,12 @@ private:
     // down of `me` that `wanted` accepts (none that it threw away itself).
     const WeaponBase* NearestLyingWeapon(Engine::Vector3 me, float reach, float rise,
                                          const std::function<bool(const WeaponBase&)>& wanted) const;
-    // Takes a lying weapon for one that is running dry, or one that reaches
-    // farther than where riflemen fire from.
+    // Takes a lying weapon for one that has no rounds left, or one worth
+    // clearly more in a gunfight (and not of a shorter reach than riflemen fire from).
     bool TakesLyingWeapon(const PlayerController& soldier) const;
+    // What a gun is worth in a gunfight with soldiers (harm per second that
+    // meets a body, its reloads weighed as time under fire).
+    static float GunfightWorth(const WeaponBase& weapon);
     // Draws the holstered weapon: the long gun instead of a handgun, a
     // loaded weapon instead of an empty one.
     bool SwapsToHolstered(const PlayerController& soldier) const;

@@ -28,8 +28,26 @@ constexpr float kEnemyPace = 2.0f;
 constexpr float kLongReload = 3.0f;
 // A gun of this reach fires from beyond where riflemen stop to fire.
 constexpr float kOutreach = 10.0f;
+// Where gunmen fight the soldier from, and how much more a lying gun must
+// be worth there to be taken.
+constexpr float kGunfightDistance = 7.0f;
+constexpr float kBetterGunfight = 1.15f;
 
 }  // namespace
+
+float ScriptedPlayer::GunfightWorth(const WeaponBase& w) {
+    // Harm per second over a magazine and its reload, for the share of
+    // rounds that meet a body at a gunfight's distance (a wide gun's fly
+    // over the head), with the reload counted twice: under fire it is time
+    // spent taking hits without answering, so a belt-fed gun's long change
+    // weighs against its big box. From the gun's own figures, as its
+    // description gives them (a gun on the ground reads as nobody's).
+    const float clip = static_cast<float>(std::max(w.m_ClipSize, 1));
+    const float rise = std::max(w.m_Accuracy, 0.01f) * kGunfightDistance;
+    const float share = (std::min(0.5f, rise) + std::min(1.3f, rise)) / (2 * rise);
+    return share * w.m_Damage * static_cast<float>(std::max(w.Pellets(), 1)) * clip /
+           (clip * std::max(w.m_FireRate, 0.01f) + 2 * w.m_ReloadTime);
+}
 
 bool ScriptedPlayer::ReloadsNow(const WeaponBase& weapon, float enemyDistance, bool sheltered) const {
     if (weapon.Reloading() || weapon.CurrentAmmo() <= 0) return false;
@@ -147,24 +165,22 @@ const WeaponBase* ScriptedPlayer::NearestLyingWeapon(Engine::Vector3 me, float r
 }
 
 bool ScriptedPlayer::TakesLyingWeapon(const PlayerController& soldier) const {
-    // A lying weapon in place of one with no rounds left at all, or a long
-    // gun in place of a handgun; never one it threw away itself (it would
-    // trade the same empty guns back and forth instead of reloading).
+    // A lying weapon in place of one with no rounds left at all, or one
+    // clearly worth more in a gunfight; never one it threw away itself (it
+    // would trade the same empty guns back and forth instead of reloading).
     const WeaponBase* current = soldier.CurrentWeapon();
     if (!current) return true;
     const WeaponBase* next = LyingWeaponInReach(soldier);
     if (!next) return false;
-    const auto handgun = [](const WeaponBase& w) { return static_cast<int>(w.WeaponType()) <= 2; };
     if (next->IsAmmoOut() || next->WeaponType() == WeaponType::HeavyWeapon) return current->IsAmmoOut();
     if (const std::optional<bool> boss = BossWeaponChoice(*current, *next)) return *boss;
     if (current->IsAmmoOut()) return true;
-    // Reach first: a gun that fires from beyond where riflemen stop to fire
-    // is worth more than one that must come inside their reach (a shotgun
-    // for a machine pistol is no gain).
-    const float mine = current->GetRange(), its = next->GetRange();
-    if (its < std::min(mine, kOutreach)) return false;
-    if (mine < kOutreach && its >= kOutreach) return true;
-    return handgun(*current) && !handgun(*next);
+    // Reach first: a gun that must come inside where riflemen stop to fire
+    // is no gain for one that fires from beyond it (a shotgun for a machine
+    // pistol). Then the harm that meets a body: a rifle for a sub-machine
+    // gun, but not a belt-fed gun for a rifle.
+    if (next->GetRange() < std::min(current->GetRange(), kOutreach)) return false;
+    return GunfightWorth(*next) > kBetterGunfight * GunfightWorth(*current);
 }
 
 bool ScriptedPlayer::SwapsToHolstered(const PlayerController& soldier) const {

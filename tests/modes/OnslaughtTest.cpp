@@ -4,6 +4,8 @@
 #include "characters/Armor.h"
 #include "characters/BaseCharacterController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "weapons/WeaponBase.h"
 #include "modes/ArenaBattleTest.h"
 #include "modes/arena/Onslaught.h"
 
@@ -85,5 +87,57 @@ TEST_F(OnslaughtBattle, TheScriptedPlayerDiesAfterAKillAndTheBattleEndsInTheResu
     ExpectResult(o, Tarvex::GameMode::Onslaught, false);
     EXPECT_GE(o.kills, 1);
 }
+
+// A gun lying at the soldier's feet is taken when it is worth clearly more
+// in a gunfight: a rifle for a sub-machine gun or a belt-fed gun (whose
+// five-second change is spent under fire), never the other way.
+struct LyingGunCase {
+    const char* held;
+    const char* lying;
+    bool taken;
+};
+
+class OnslaughtLyingGunTest : public ArenaTest::ArenaBattle, public ::testing::WithParamInterface<LyingGunCase> {};
+
+TEST_P(OnslaughtLyingGunTest, TakesAGunThatIsWorthClearlyMoreInAGunfight) {
+    const LyingGunCase& c = GetParam();
+    Engine::Random::Seed(7);
+    Engine::Handle<Tarvex::ArenaModeBase> mode = Load<Onslaught>(Tarvex::GameMode::Onslaught);
+    ASSERT_TRUE(mode);
+    Tarvex::PlayerController* soldier = nullptr;
+    for (int i = 0; i < 90 && !((soldier = Tarvex::PlayerController::Instance()) && soldier->AltWeapon()); ++i)
+        Step(1, 1.0f / 30.0f);
+    ASSERT_NE(soldier, nullptr);
+    ASSERT_NE(soldier->CurrentWeapon(), nullptr);
+    const auto gun = [](const std::string& name, Engine::Vector3 at) {
+        Engine::GameObject* o = Engine::Templates::Instantiate("weapons/" + name, {at});
+        Tarvex::WeaponBase* w = o ? o->GetComponent<Tarvex::WeaponBase>() : nullptr;
+        if (w) w->ForceInitialize();
+        return w;
+    };
+    Tarvex::WeaponBase* held = gun(c.held, soldier->GetTransform().Position());
+    ASSERT_NE(held, nullptr);
+    // The gun in hand is put away for good and the test's one drawn.
+    Tarvex::WeaponBase* loadout = soldier->CurrentWeapon();
+    soldier->PickupWeapon(held);
+    Engine::Destroy(&loadout->GetGameObject());
+    Step(2, 1.0f / 30.0f);
+    ASSERT_EQ(soldier->CurrentWeapon(), held);
+    ASSERT_NE(gun(c.lying, soldier->GetTransform().Position() + Engine::Vector3{0.3f, 0.3f, 0}), nullptr);
+    AddScriptedPlayer();
+    bool taken = false;
+    const std::function<void(Tarvex::GameModeBase&)> watch = [&](Tarvex::GameModeBase&) {
+        if (const Tarvex::WeaponBase* w = soldier->CurrentWeapon()) taken = taken || w->WeaponName() == c.lying;
+    };
+    Play(mode, 3, watch);
+    EXPECT_EQ(taken, c.taken) << c.held << " in hand, " << c.lying << " lying";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OnslaughtLyingGunTest,
+                         ::testing::Values(LyingGunCase{"WeaponMP5", "WeaponAKS74U", true},
+                                           LyingGunCase{"WeaponHK21", "WeaponAKS74U", true},
+                                           LyingGunCase{"WeaponVZ61", "WeaponHK21", true},
+                                           LyingGunCase{"WeaponAKS74U", "WeaponHK21", false},
+                                           LyingGunCase{"WeaponAKS74U", "WeaponMP5", false}));
 
 }  // namespace
