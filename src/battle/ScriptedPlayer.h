@@ -136,6 +136,8 @@ private:
     // What a gun is worth in a gunfight with soldiers (harm per second that
     // meets a body, its reloads weighed as time under fire).
     static float GunfightWorth(const WeaponBase& weapon);
+    // How long an empty gun takes to be full again, from its own figures.
+    static float RefillTime(const WeaponBase& weapon);
     // Draws the holstered weapon: the long gun instead of a handgun, a
     // loaded weapon instead of an empty one.
     bool SwapsToHolstered(const PlayerController& soldier) const;

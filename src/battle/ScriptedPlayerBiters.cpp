@@ -298,7 +298,7 @@ bool ScriptedPlayer::BiterBetterGun(const WeaponBase& current, const WeaponBase&
             bodies += kBehindShare * harm;
         }
         return share * bodies * w.m_Damage * static_cast<float>(std::max(w.Pellets(), 1)) * clip /
-               (clip * std::max(w.m_FireRate, 0.01f) + w.m_ReloadTime);
+               (clip * std::max(w.m_FireRate, 0.01f) + RefillTime(w));
     };
     return next.GetRange() >= kSureMin && sustained(next) > kBetterGun * sustained(current);
 }

@@ -35,6 +35,12 @@ constexpr float kBetterGunfight = 1.15f;
 
 }  // namespace
 
+float ScriptedPlayer::RefillTime(const WeaponBase& w) {
+    // A gun fed shell by shell takes its reload time for every shell.
+    const float shells = w.m_WeaponReloadType == WeaponReloadType::Insert ? static_cast<float>(std::max(w.m_ClipSize, 1)) : 1.0f;
+    return shells * w.m_ReloadTime;
+}
+
 float ScriptedPlayer::GunfightWorth(const WeaponBase& w) {
     // Harm per second over a magazine and its reload, for the share of
     // rounds that meet a body at a gunfight's distance (a wide gun's fly
@@ -46,7 +52,7 @@ float ScriptedPlayer::GunfightWorth(const WeaponBase& w) {
     const float rise = std::max(w.m_Accuracy, 0.01f) * kGunfightDistance;
     const float share = (std::min(0.5f, rise) + std::min(1.3f, rise)) / (2 * rise);
     return share * w.m_Damage * static_cast<float>(std::max(w.Pellets(), 1)) * clip /
-           (clip * std::max(w.m_FireRate, 0.01f) + 2 * w.m_ReloadTime);
+           (clip * std::max(w.m_FireRate, 0.01f) + 2 * RefillTime(w));
 }
 
 bool ScriptedPlayer::ReloadsNow(const WeaponBase& weapon, float enemyDistance, bool sheltered) const {

@@ -167,8 +167,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScriptedPlayerBiterGrenadeTest,
 
 // Against biters it walks to a gun on the ground that outdoes the one in
 // hand (a hand cannon's rounds go on through the horde), as long as it
-// gets there before a biter is within reach of it; a weaker gun stays there.
+// gets there before a biter is within reach of it; a weaker gun stays there
+// (a shotgun fed shell by shell refills its tube one shell at a time).
 struct BiterGunCase {
+    const char* held;
     const char* lying;
     float gunX, biterX;
     bool fetched;
@@ -178,7 +180,7 @@ class ScriptedPlayerBiterGunTest : public ScriptedPlayerFieldTest, public ::test
 
 TEST_P(ScriptedPlayerBiterGunTest, WalksToABetterGunWhenItGetsThereFirst) {
     const BiterGunCase& c = GetParam();
-    WeaponBase* gun = Draw("WeaponVZ61");
+    WeaponBase* gun = Draw(c.held);
     ASSERT_NE(gun, nullptr);
     Engine::GameObject* o = Engine::Templates::Instantiate("weapons/" + std::string(c.lying), {{c.gunX, 0.1f, 0}});
     ASSERT_NE(o, nullptr);
@@ -186,12 +188,13 @@ TEST_P(ScriptedPlayerBiterGunTest, WalksToABetterGunWhenItGetsThereFirst) {
     Field(c.biterX, true);
     Run(90);
     const bool there = std::fabs(X() - c.gunX) < o->GetComponent<WeaponBase>()->m_PickupDistance;
-    EXPECT_EQ(there, c.fetched) << c.lying << " at " << c.gunX << ", the biter at " << c.biterX << ", the soldier at " << X();
+    EXPECT_EQ(there, c.fetched) << c.held << " in hand, " << c.lying << " at " << c.gunX << ", the biter at " << c.biterX << ", the soldier at " << X();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScriptedPlayerBiterGunTest,
-                         ::testing::Values(BiterGunCase{"WeaponDesertEagle", 1.2f, 8, true},
-                                           BiterGunCase{"WeaponGlock17", 1.2f, 8, false},  // weaker than the VZ61
-                                           BiterGunCase{"WeaponDesertEagle", 4.8f, 7.6f, false}));  // the biter would be there first
+                         ::testing::Values(BiterGunCase{"WeaponVZ61", "WeaponDesertEagle", 1.2f, 8, true},
+                                           BiterGunCase{"WeaponVZ61", "WeaponGlock17", 1.2f, 8, false},  // weaker than the VZ61
+                                           BiterGunCase{"WeaponVZ61", "WeaponDesertEagle", 4.8f, 7.6f, false},  // the biter would be there first
+                                           BiterGunCase{"WeaponDesertEagle", "WeaponBeneliM4", 1.2f, 8, false}));  // eleven shells, one by one
 
 }  // namespace
