@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Platform.h"
 #include "engine/storage/FileSystem.h"
 
 // Every test program runs with its own scratch data and cache folders (for
@@ -21,6 +22,10 @@ int main(int argc, char** argv) {
     ::setenv("TARVEX_CACHE_DIR", (dir / "cache").c_str(), 1);
     ::setenv("XDG_CACHE_HOME", (dir / "xdg-cache").c_str(), 1);
     const int result = RUN_ALL_TESTS();
+    // The platform layers a test started end here, as the game ends them,
+    // before the program's statics go: an art build still drawing in the
+    // background would otherwise read tables already destroyed.
+    Engine::Platform::ShutdownAll();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     return result;
