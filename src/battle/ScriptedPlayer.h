@@ -138,6 +138,10 @@ private:
     static float GunfightWorth(const WeaponBase& weapon);
     // How long an empty gun takes to be full again, from its own figures.
     static float RefillTime(const WeaponBase& weapon);
+    // Harm per second over a magazine and its refill (weighed `reloadWeight`
+    // times) for the share of rounds that meet a body `distance` off, each
+    // round worth `bodies` bodies.
+    static float HarmPerSecond(const WeaponBase& weapon, float distance, float bodies, float reloadWeight);
     // Draws the holstered weapon: the long gun instead of a handgun, a
     // loaded weapon instead of an empty one.
     bool SwapsToHolstered(const PlayerController& soldier) const;

@@ -51,11 +51,8 @@ constexpr float kPointBlank = 1.1f;
 constexpr float kBetterGun = 1.2f;
 // The share of a round's bodies that have another close behind them in a horde.
 constexpr float kBehindShare = 0.5f;
-// How far off it fights biters, and how far a round may pass above or below
-// the line of fire and still meet a body.
+// How far off it fights biters.
 constexpr float kFightDistance = 5.0f;
-constexpr float kHeadRoom = 0.5f;
-constexpr float kLegRoom = 1.3f;
 // A pellet gun fires from where its spread opens to no more than half a
 // body's height, at least from this near, and gives way this far inside that.
 constexpr float kHalfBody = 0.9f;
@@ -282,23 +279,16 @@ bool ScriptedPlayer::BiterTakesWeapon(const PlayerController& soldier) const {
 bool ScriptedPlayer::BiterBetterGun(const WeaponBase& current, const WeaponBase& next) {
     if (next.IsAmmoOut()) return false;
     if (current.IsAmmoOut()) return true;
-    // Harm per second over a magazine and its reload, for the share of
-    // rounds that meet a body a few steps off (a wide gun's fly over the
-    // head), and for the bodies a round goes on through when the horde
-    // stands close (every second one has another behind it); from the
-    // guns' own figures, as their descriptions give them (a gun on the
-    // ground reads as nobody's).
+    // Harm per second that meets a body a few steps off, counting the
+    // bodies a round goes on through when the horde stands close (every
+    // second one has another behind it).
     const auto sustained = [](const WeaponBase& w) {
-        const float clip = static_cast<float>(std::max(w.m_ClipSize, 1));
-        const float rise = std::max(w.m_Accuracy, 0.01f) * kFightDistance;
-        const float share = (std::min(kHeadRoom, rise) + std::min(kLegRoom, rise)) / (2 * rise);
         float bodies = 1, harm = 1;
         for (int i = 0; i < w.Penetration(); ++i) {
             harm *= 1 - w.PenetrationDamageFallOff();
             bodies += kBehindShare * harm;
         }
-        return share * bodies * w.m_Damage * static_cast<float>(std::max(w.Pellets(), 1)) * clip /
-               (clip * std::max(w.m_FireRate, 0.01f) + RefillTime(w));
+        return HarmPerSecond(w, kFightDistance, bodies, 1);
     };
     return next.GetRange() >= kSureMin && sustained(next) > kBetterGun * sustained(current);
 }

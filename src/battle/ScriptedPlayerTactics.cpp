@@ -32,6 +32,9 @@ constexpr float kOutreach = 10.0f;
 // be worth there to be taken.
 constexpr float kGunfightDistance = 7.0f;
 constexpr float kBetterGunfight = 1.15f;
+// How far a round may pass above or below the line of fire and still meet a body.
+constexpr float kHeadRoom = 0.5f;
+constexpr float kLegRoom = 1.3f;
 
 }  // namespace
 
@@ -41,18 +44,23 @@ float ScriptedPlayer::RefillTime(const WeaponBase& w) {
     return shells * w.m_ReloadTime;
 }
 
-float ScriptedPlayer::GunfightWorth(const WeaponBase& w) {
+float ScriptedPlayer::HarmPerSecond(const WeaponBase& w, float distance, float bodies, float reloadWeight) {
     // Harm per second over a magazine and its reload, for the share of
-    // rounds that meet a body at a gunfight's distance (a wide gun's fly
-    // over the head), with the reload counted twice: under fire it is time
-    // spent taking hits without answering, so a belt-fed gun's long change
-    // weighs against its big box. From the gun's own figures, as its
+    // rounds that meet a body `distance` off (a wide gun's fly over the
+    // head or under the feet), from the gun's own figures, as its
     // description gives them (a gun on the ground reads as nobody's).
     const float clip = static_cast<float>(std::max(w.m_ClipSize, 1));
-    const float rise = std::max(w.m_Accuracy, 0.01f) * kGunfightDistance;
-    const float share = (std::min(0.5f, rise) + std::min(1.3f, rise)) / (2 * rise);
-    return share * w.m_Damage * static_cast<float>(std::max(w.Pellets(), 1)) * clip /
-           (clip * std::max(w.m_FireRate, 0.01f) + 2 * RefillTime(w));
+    const float rise = std::max(w.m_Accuracy, 0.01f) * distance;
+    const float share = (std::min(kHeadRoom, rise) + std::min(kLegRoom, rise)) / (2 * rise);
+    return share * bodies * w.m_Damage * static_cast<float>(std::max(w.Pellets(), 1)) * clip /
+           (clip * std::max(w.m_FireRate, 0.01f) + reloadWeight * RefillTime(w));
+}
+
+float ScriptedPlayer::GunfightWorth(const WeaponBase& w) {
+    // The reload counts twice: under fire it is time spent taking hits
+    // without answering, so a belt-fed gun's long change weighs against its
+    // big box.
+    return HarmPerSecond(w, kGunfightDistance, 1, 2);
 }
 
 bool ScriptedPlayer::ReloadsNow(const WeaponBase& weapon, float enemyDistance, bool sheltered) const {
