@@ -61,6 +61,8 @@ public:
     void SetObserved(std::vector<Component*> components);
     // The sequence number of the last stream update applied to this copy.
     std::uint32_t ReceivedSequence() const { return m_ReceivedSequence; }
+    // The sequence number of the last stream update this device sent.
+    std::uint32_t SentSequence() const { return m_SendSequence; }
     // A view streamed in every send tick (a player's soldier, the battle's
     // own state); the others share what the per-second allowance leaves.
     void SetStreamEveryTick(bool every) { m_StreamEveryTick = every; }

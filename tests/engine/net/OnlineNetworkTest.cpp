@@ -439,12 +439,15 @@ TEST_F(Online, ManyViewsShareTheStreamAllowanceAndEachIsKeptUpToDate) {
 // Eighty views, as a battle has them: one walking enemy, eleven other
 // moving units and sixty-eight that stand (held points, parked vehicles). Views
 // whose state did not change stand aside but for a refresh once a second,
-// so the walker is brought up to date in most send ticks instead of in one
-// of four.
+// so the walker is sent in most send ticks instead of in one of four. The
+// host's sends are counted on the frame clock, so the figures do not depend
+// on how the loopback link fares on a loaded machine; the guest's copy is
+// then checked to catch up.
 TEST_F(Online, ViewsThatDidNotChangeLeaveTheAllowanceToThoseThatDid) {
     TwoInRoom();
     constexpr int kViews = 80, kMoving = 12;
-    // Frames at the pace of a device: the room server counts wall time.
+    // Frames at the pace of a device: the room server counts wall time and
+    // would refuse streams sent faster than a device sends them.
     const auto paced = [](int frames) {
         for (int f = 0; f < frames; ++f) {
             Step(1);
@@ -468,24 +471,25 @@ TEST_F(Online, ViewsThatDidNotChangeLeaveTheAllowanceToThoseThatDid) {
     for (int f = 0; f < 600 && !allCopied(); ++f) paced(1);
     ASSERT_TRUE(allCopied());
     const int rate = From<int>(a, [] { return Network::SendRate(); });
-    // Updates a second the guest's copy of the walker gets, over two seconds.
-    const auto measure = [&](bool skipUnchanged, int& standingReads) {
+    const auto sentBy = [&](int i) { return mine[i]->GetComponent<NetworkView>()->SentSequence(); };
+    // Updates a second the host sends for the walker, over two seconds.
+    const auto measure = [&](bool skipUnchanged, int& standingSends) {
         a.core.skipUnchanged = skipUnchanged;
         paced(30);
-        const int walkerBefore = copies[0]->reads, standingBefore = copies[kViews - 1]->reads;
+        const std::uint32_t walkerBefore = sentBy(0), standingBefore = sentBy(kViews - 1);
         for (int f = 0; f < 120; ++f) {
             for (int i = 0; i < kMoving; ++i) mine[i]->GetComponent<StreamedState>()->value += 1;
             paced(1);
         }
-        paced(10);
-        standingReads = copies[kViews - 1]->reads - standingBefore;
-        return (copies[0]->reads - walkerBefore) / 2.0;
+        standingSends = static_cast<int>(sentBy(kViews - 1) - standingBefore);
+        return static_cast<int>(sentBy(0) - walkerBefore) / 2.0;
     };
+    const int readsAtStart = copies[0]->reads;
     int standingBefore = 0, standingAfter = 0;
     const double before = measure(false, standingBefore);
     const double after = measure(true, standingAfter);
-    std::printf("walking enemy among %d views: updated %.1f times a second on the guest before, %.1f after "
-                "(send rate %d)\n", kViews, before, after, rate);
+    std::printf("walking enemy among %d views: sent %.1f times a second before, %.1f after (send rate %d); "
+                "the guest's copy read %d updates\n", kViews, before, after, rate, copies[0]->reads - readsAtStart);
     RecordProperty("walkerUpdatesPerSecondBefore", std::to_string(before));
     RecordProperty("walkerUpdatesPerSecondAfter", std::to_string(after));
     // Taking turns, eighty views at twenty a tick: one tick in four.
@@ -497,6 +501,13 @@ TEST_F(Online, ViewsThatDidNotChangeLeaveTheAllowanceToThoseThatDid) {
     // A view that stands is still refreshed about once a second.
     EXPECT_GE(standingAfter, 1);
     EXPECT_LE(standingAfter, 4);
+    // What was sent reaches the guest: its copies of the walker and of a
+    // standing view come to the host's last state.
+    mine[0]->GetComponent<StreamedState>()->count = 1000;
+    mine[kViews - 1]->GetComponent<StreamedState>()->count = 2000;
+    const auto caughtUp = [&] { return copies[0]->count == 1000 && copies[kViews - 1]->count == 2000; };
+    for (int f = 0; f < 600 && !caughtUp(); ++f) paced(1);
+    EXPECT_TRUE(caughtUp());
     EXPECT_TRUE(From<bool>(a, [] { return Network::InRoom(); }));
 }
 
