@@ -66,6 +66,8 @@ constexpr int kLastStandCrowd = 2;
 constexpr float kBlastWidth = 3.0f;
 // A gun of shorter reach is left lying.
 constexpr float kSureMin = 4.5f;
+// A magazine with less than this share left is topped up while nobody is close.
+constexpr float kTopUpShare = 0.75f;
 // A move key is held at least this long, and not pressed again sooner after it is let go.
 constexpr float kKeyHold = 0.3f;
 // An end door stands at most this far from its wall; the post is this far in from it,
@@ -210,8 +212,10 @@ bool ScriptedPlayer::FightsBiters(const PlayerController& soldier, bool hurt, Bi
             // far from its post.
             out.move = frontSide;
         }
-        // A magazine under half is topped up while nobody is close.
-        if (weapon && !reloading && weapon->CurrentAmmo() > 0 && 2 * weapon->CurrentAmmoInClip() < weapon->GetClipSize() &&
+        // A magazine under three quarters is topped up while nobody is
+        // close: the next biters are met with a full one.
+        if (weapon && !reloading && weapon->CurrentAmmo() > 0 &&
+            static_cast<float>(weapon->CurrentAmmoInClip()) < kTopUpShare * static_cast<float>(weapon->GetClipSize()) &&
             nearest[0] > giveWay + 1.5f && nearest[1] > giveWay + 1.5f)
             out.reload = true;
     }

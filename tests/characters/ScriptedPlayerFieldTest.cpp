@@ -129,6 +129,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScriptedPlayerBiterRangeTest,
                                            BiterRangeCase{"WeaponSPAS12", 3.6f, true},
                                            BiterRangeCase{"WeaponAK47", 7, true}));
 
+// Against biters a magazine spent by a quarter is topped up while the
+// nearest is well off, so the next ones are met with a full one; not while
+// one is close.
+struct BiterTopUpCase {
+    int clip;  // of the VZ61's 21
+    float biterX;
+    bool reloads;
+};
+
+class ScriptedPlayerBiterTopUpTest : public ScriptedPlayerFieldTest, public ::testing::WithParamInterface<BiterTopUpCase> {};
+
+TEST_P(ScriptedPlayerBiterTopUpTest, TopsUpAQuarterSpentMagazineWhileTheBitersAreWellOff) {
+    const BiterTopUpCase& c = GetParam();
+    WeaponBase* gun = Draw("WeaponVZ61");
+    ASSERT_NE(gun, nullptr);
+    gun->ForceSetAmmo(c.clip, 100);
+    Field(c.biterX, true);
+    Run(3);
+    EXPECT_EQ(gun->Reloading(), c.reloads) << c.clip << " rounds, the biter at " << c.biterX;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScriptedPlayerBiterTopUpTest,
+                         ::testing::Values(BiterTopUpCase{14, 14, true},    // two thirds left, nobody near
+                                           BiterTopUpCase{17, 14, false},   // hardly spent
+                                           BiterTopUpCase{14, 6, false}));  // a biter close
+
 // Against biters a grenade waits for a crowd: two biters side by side are
 // shot down as fast, four are not; but a soldier low on health with
 // nothing left to heal throws at two (a grenade kept is no use to the fallen).

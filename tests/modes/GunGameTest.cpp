@@ -98,7 +98,9 @@ protected:
         std::vector<Equipment> held;
         Equipment shared = Equipment::None;
         bool check = false;
-        const ArenaTest::Outcome o = Play(mode, 600, [&](Tarvex::ArenaModeBase& m) {
+        // Time enough for a soldier that holds a post near one end and
+        // waits there for the zombies to walk to it.
+        const ArenaTest::Outcome o = Play(mode, 1500, [&](Tarvex::ArenaModeBase& m) {
             const Tarvex::PlayerController* soldier = Tarvex::PlayerController::Instance();
             const Tarvex::WeaponBase* weapon = soldier ? soldier->CurrentWeapon() : nullptr;
             if (check && soldier && !soldier->Dead()) {
