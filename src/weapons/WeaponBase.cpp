@@ -266,7 +266,12 @@ bool WeaponBase::BelongsToSender() const {
     const int sender = Net::RemoteSender();
     if (sender == 0 || sender == Net::HostActor()) return true;
     if (Engine::GameObject* owner = Owner()) return Net::OwnerActor(*owner) == sender;
-    return Net::OwnerActor(GetGameObject()) == sender;
+    // A weapon nobody holds here: the sender's own, or one its spawn made
+    // (a soldier hands the views of the weapons it sets up to the host, the
+    // holstered one too, before this device learns where it went).
+    if (Net::OwnerActor(GetGameObject()) == sender) return true;
+    const Engine::NetworkView* view = Net::ViewOf(GetGameObject());
+    return view && view->IsInstantiated() && view->CreatorActor() == sender;
 }
 
 bool WeaponBase::SenderOwnsOwner() const {

@@ -367,7 +367,7 @@ public:
     static constexpr float LaunchPointSlack = 3;
 
     // The sender of the running remote call holds this weapon with its own
-    // soldier, or spawned it and has not handed it to anyone (the host: always).
+    // soldier, or spawned it and nobody holds it here (the host: always).
     bool BelongsToSender() const;
 
 private:

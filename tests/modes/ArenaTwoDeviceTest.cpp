@@ -46,6 +46,7 @@ struct DeviceRecord {
     std::int32_t carnages = 0;     // the result's carnages, as that device saw them
     std::int32_t muted = 0;        // the host's counters stopped streaming before the last kill
     std::int32_t bodycountAtMute = -1;  // the host's room count then
+    std::int32_t partnerHolster = 0;    // the other device's soldier was seen with its holstered weapon
 };
 
 // Every kill credited to the local player, by its weapon kind.
@@ -61,7 +62,8 @@ std::string DescribeRecord(const DeviceRecord& r) {
            std::to_string(r.modeKills) + "/" + std::to_string(r.totalToClear) + " room " + std::to_string(r.roomKills) +
            " own " + std::to_string(r.ownKills) + " shots " + std::to_string(r.shots) + " phases " +
            std::to_string(r.phasesStarted) + " soldiers " + std::to_string(r.soldiers) + " carnages " +
-           std::to_string(r.carnages) + " muted " + std::to_string(r.muted);
+           std::to_string(r.carnages) + " muted " + std::to_string(r.muted) + " partner's holster " +
+           std::to_string(r.partnerHolster);
 }
 
 enum class End { Clear, Loss };
@@ -99,6 +101,10 @@ protected:
                         }
             }
             if (Tarvex::ScriptedPlayer* p = player.Get()) out.shots = p->Shots();
+            for (Tarvex::PlayerController* soldier : Tarvex::PlayerController::All())
+                if (soldier != Tarvex::PlayerController::Instance() && !soldier->Dead())
+                    if (const Tarvex::WeaponBase* alt = soldier->AltWeapon(); alt && alt->Owner() == &soldier->GetGameObject())
+                        out.partnerHolster = 1;
             out.soldiers = std::max(out.soldiers, static_cast<std::int32_t>(Tarvex::PlayerController::All().size()));
             Frame();
         }
@@ -154,6 +160,10 @@ protected:
         // Each device fights beside the other's soldier.
         EXPECT_EQ(host.soldiers, 2) << DescribeRecord(host);
         EXPECT_EQ(guest.soldiers, 2) << DescribeRecord(guest);
+        // Each sees the other's holstered weapon on its soldier (the guest's
+        // too, though its device handed that weapon's view to the host).
+        EXPECT_EQ(host.partnerHolster, 1) << DescribeRecord(host);
+        EXPECT_EQ(guest.partnerHolster, 1) << DescribeRecord(guest);
         // Only the host counts for the mode; both sum the same total.
         EXPECT_EQ(guest.modeKills, 0) << DescribeRecord(guest);
         EXPECT_EQ(guest.totalToClear, host.totalToClear);
