@@ -133,7 +133,9 @@ void HumanoidAnimationController::PlayAnimation(std::string name) {
 
 void HumanoidAnimationController::PlayUpperBodyAnimation(const std::string& name) {
     PlayUpperBodyAnimationInternal(name);
-    Net::Call(*this, "PlayUpperBodyAnimationInternal", Net::Target::Others, {name});
+    // Only the unit's own device tells the others: a copy that plays it (a
+    // pick-up it was told of) would send a call the others refuse.
+    if (Net::IsMine(GetGameObject())) Net::Call(*this, "PlayUpperBodyAnimationInternal", Net::Target::Others, {name});
 }
 
 void HumanoidAnimationController::PlayUpperBodyAnimationInternal(std::string name) {

@@ -148,6 +148,9 @@ void PlayerController::SwapWeapon() {
     SetAltWeapon(current);
     BroadcastAltWeapon();
     PickupWeapon(alt);
+    // The other devices put it in the soldier's hands too (with the hands'
+    // line of fire: the host settles this device's hits against it).
+    alt->BroadcastOwner(true);
     if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlaySound(audio->PickupWeaponSound());
     m_OnSwapWeapon.Invoke(*alt);
     // The weapon just drawn cannot fire at once; the quick-draw skill

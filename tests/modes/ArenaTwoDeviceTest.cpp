@@ -148,6 +148,9 @@ protected:
         host = PlayOnline(mode, 600, end);
         // The guest goes on to its result while the server still runs.
         EXPECT_TRUE(CollectGuest(guest, guestRecord));
+        // A fair guest's calls and hits are all taken.
+        for (const std::string& line : m_Logged)
+            EXPECT_TRUE(line.find("refused") == std::string::npos || line.find("refused silently") != std::string::npos) << line;
     }
 
     // The battle reached the result on both devices, cleared or lost on both.
