@@ -72,7 +72,8 @@ void GameModeBase::SwitchWeapon(WeaponBase* weapon) {
     if (!soldier || !weapon) return;
     WeaponBase* old = soldier->CurrentWeapon();
     soldier->PickupWeapon(weapon);
-    if (old && old != weapon) Net::Destroy(&old->GetGameObject());
+    // The host carries the removal out (a guest handed the weapon's view to it).
+    if (old && old != weapon) old->DestroyImmediate();
 }
 
 void GameModeBase::SetupWeapons() {
@@ -90,7 +91,7 @@ void GameModeBase::SetupWeapons() {
     // A set-up while an alternate weapon exists replaces it.
     if (WeaponBase* old = soldier->AltWeapon()) {
         soldier->SetAltWeapon(nullptr);
-        Net::Destroy(&old->GetGameObject());
+        old->DestroyImmediate();
     }
     if (WeaponBase* secondary = CreateWeapon(GetSecondaryWeapon())) {
         secondary->ForceInitialize();

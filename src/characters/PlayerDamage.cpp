@@ -325,7 +325,7 @@ void PlayerController::OnBeforeDead() {
     for (WeaponBase* w : {CurrentWeapon(), AltWeapon()})
         if (w) {
             w->RemoveAllListeners();
-            Net::Destroy(&w->GetGameObject());
+            w->DestroyImmediate();  // carried out by the host, which holds a guest's weapon views
         }
     SetCurrentWeapon(nullptr);
     m_AltWeapon = nullptr;

@@ -148,9 +148,11 @@ protected:
         host = PlayOnline(mode, 600, end);
         // The guest goes on to its result while the server still runs.
         EXPECT_TRUE(CollectGuest(guest, guestRecord));
-        // A fair guest's calls and hits are all taken.
+        // A fair guest's holster, hits and soldier's animations are all
+        // taken, and no removal a device asks for is refused.
         for (const std::string& line : m_Logged)
-            EXPECT_TRUE(line.find("refused") == std::string::npos || line.find("refused silently") != std::string::npos) << line;
+            for (const char* refusal : {"the weapon is not theirs", "settlement refused", "on Player from player", "removal of"})
+                EXPECT_EQ(line.find(refusal), std::string::npos) << line;
     }
 
     // The battle reached the result on both devices, cleared or lost on both.

@@ -104,7 +104,7 @@ void GunGame::OnBeforeSetupWeapons() {
     if (!soldier) return;
     if (WeaponBase* alt = soldier->AltWeapon()) {
         soldier->SetAltWeapon(nullptr);
-        Net::Destroy(&alt->GetGameObject());
+        alt->DestroyImmediate();
     }
 }
 
