@@ -149,7 +149,7 @@ protected:
         // The guest goes on to its result while the server still runs.
         EXPECT_TRUE(CollectGuest(guest, guestRecord));
         // A fair guest's holster, hits and soldier's animations are all
-        // taken, and no removal a device asks for is refused.
+        // taken, and no networked removal is refused here.
         for (const std::string& line : m_Logged)
             for (const char* refusal : {"the weapon is not theirs", "settlement refused", "on Player from player", "removal of"})
                 EXPECT_EQ(line.find(refusal), std::string::npos) << line;
