@@ -90,9 +90,12 @@ protected:
                 out.clear = m->Clear();
                 if (end == End::Loss && (m->Kills() >= 1 || !Tarvex::Net::IsHost()))
                     if (Tarvex::ScriptedPlayer* p = player.Get()) p->m_Enabled = false;
-                // The battle's counters stop streaming with one enemy left.
+                // The battle's counters stop streaming once the last phase
+                // has begun (its enemies are still to come, so later kills
+                // are sure; two kills in one frame cannot skip past it, as
+                // they could skip "one enemy left").
                 if (m_MuteCountersBeforeLastKill && Tarvex::Net::IsHost() && !out.muted &&
-                    m->Kills() == m->TotalKillToClear() - 1)
+                    m->PhasesStarted() == static_cast<int>(m->Phases().size()))
                     if (Tarvex::InGameManager* manager = Tarvex::InGameManager::Instance())
                         if (auto* view = manager->GetGameObject().GetComponent<Engine::NetworkView>()) {
                             view->SetObserved({view});
@@ -237,8 +240,8 @@ TEST_F(ArenaTwoDevices, BodycountIsClearedTogether) {
     EXPECT_EQ(host.totalToClear, 38);
 }
 
-// The host's battle counters stop streaming with one enemy left: the last
-// kill reaches the guest's result only with the battle's end, and both
+// The host's battle counters stop streaming in the last phase: its kills
+// reach the guest's result only with the battle's end, and both
 // results still show the same figures.
 TEST_F(ArenaTwoDevices, TheGuestsResultCountsTheLastKillThatNoStreamCarried) {
     m_MuteCountersBeforeLastKill = true;
