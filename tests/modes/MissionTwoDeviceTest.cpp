@@ -128,6 +128,13 @@ protected:
                 if (auto* rescue = dynamic_cast<Tarvex::PilotRescue*>(m)) {
                     out.pilots = rescue->PilotsSpawned();
                     out.escaped = rescue->Escaped();
+                    // Decisive: the pilot the room rescues takes no harm (on a
+                    // loaded machine the two devices' pace can leave him
+                    // behind under fire; keeping him alive in a played battle
+                    // is the single-device rescue's test).
+                    if (end == End::Clear)
+                        if (Tarvex::BaseCharacterController* pilot = rescue->Pilot(); pilot && pilot->Health())
+                            pilot->Health()->SetDamageFactor(0);
                 }
             }
             out.soldiers = std::max(out.soldiers, static_cast<std::int32_t>(Tarvex::PlayerController::All().size()));
