@@ -262,6 +262,10 @@ void PlayerController::SwitchWeapon() {
     WeaponBase* next = m_WeaponsInRange.back().Get();
     m_WeaponsInRange.pop_back();
     PickupWeapon(next);
+    // Every device's copy goes to this soldier's hands: the host then takes
+    // this device's ammunition and hits with it, and no other soldier can
+    // take it from the ground there.
+    next->BroadcastOwner(true);
     if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlaySound(audio->PickupWeaponSound());
     next->StopReload();
 }

@@ -247,10 +247,12 @@ void WeaponBase::BroadcastOwner(bool pickup) {
         Net::Call(*this, "SyncNoOwner", Net::Target::Others);
         return;
     }
-    if (Engine::NetworkView* view = Net::ViewOf(GetGameObject()); view && !Net::IsHost())
+    // A guest hands the views it made to the host; one taken from the
+    // ground is the host's already.
+    if (Engine::NetworkView* view = Net::ViewOf(GetGameObject()); view && !Net::IsHost() && view->IsMine())
         view->TransferOwnership(Net::HostActor());
     if (WeaponBase* sub = SubWeapon())
-        if (Engine::NetworkView* view = Net::ViewOf(sub->GetGameObject()); view && !Net::IsHost())
+        if (Engine::NetworkView* view = Net::ViewOf(sub->GetGameObject()); view && !Net::IsHost() && view->IsMine())
             view->TransferOwnership(Net::HostActor());
     Net::Call(*this, "SyncOwner", Net::Target::Others, {Net::ViewId(*owner), pickup});
 }

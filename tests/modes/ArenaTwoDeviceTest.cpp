@@ -27,6 +27,7 @@
 #include "support/ForkedDevice.h"
 #include "support/PacedTwoDevices.h"
 #include "support/PumpUntil.h"
+#include "weapons/WeaponBase.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ struct DeviceRecord {
     std::int32_t muted = 0;        // the host's counters stopped streaming before the last kill
     std::int32_t bodycountAtMute = -1;  // the host's room count then
     std::int32_t partnerHolster = 0;    // the other device's soldier was seen with its holstered weapon
+    std::int32_t lyingGunTaken = 0;     // the guest's soldier holds the gun laid at its feet, on that device
+    std::int32_t lyingGunFired = 0;     // ... and that device's copy shows rounds fired from it
 };
 
 // Every kill credited to the local player, by its weapon kind.
@@ -63,7 +66,8 @@ std::string DescribeRecord(const DeviceRecord& r) {
            " own " + std::to_string(r.ownKills) + " shots " + std::to_string(r.shots) + " phases " +
            std::to_string(r.phasesStarted) + " soldiers " + std::to_string(r.soldiers) + " carnages " +
            std::to_string(r.carnages) + " muted " + std::to_string(r.muted) + " partner's holster " +
-           std::to_string(r.partnerHolster);
+           std::to_string(r.partnerHolster) + " lying gun taken " + std::to_string(r.lyingGunTaken) + " fired " +
+           std::to_string(r.lyingGunFired);
 }
 
 enum class End { Clear, Loss };
@@ -72,6 +76,50 @@ class ArenaTwoDevices : public TestSupport::PacedTwoDevices<ArenaTest::ArenaBatt
 protected:
     // Set before the guest is forked, so both copies know it.
     bool m_MuteCountersBeforeLastKill = false;
+    // The host lays a gun at the guest's soldier's feet; the guest takes it
+    // with the switch and fires it.
+    bool m_GuestTakesALyingGun = false;
+    static constexpr const char* kLyingGun = "WeaponAK47";
+
+    // One frame of the lying gun: the host lays it once the guest's soldier
+    // stands on its field and watches whose hands it is in; the guest takes
+    // it from the ground and fires a few rounds.
+    void LyingGunStep(Engine::Handle<Tarvex::WeaponBase>& gun, int& firing, int& armedFrames, DeviceRecord& out) {
+        Tarvex::PlayerController* own = Tarvex::PlayerController::Instance();
+        if (Tarvex::Net::IsHost()) {
+            for (Tarvex::PlayerController* partner : Tarvex::PlayerController::All()) {
+                if (partner == own || partner->Dead()) continue;
+                // Laid once the guest's soldier has stood armed a second: a
+                // soldier offered a gun before it holds one of its own is
+                // not offered it again until it steps away.
+                if (!partner->CurrentWeapon()) continue;
+                if (!gun.Get() && !out.lyingGunTaken && ++armedFrames > 30) {
+                    Engine::GameObject* g = Tarvex::Net::Instantiate(
+                        kLyingGun, partner->GetTransform().Position() + Engine::Vector3{0, 0.6f, 0}, Engine::Quaternion::Identity());
+                    if (!g) return;
+                    gun = g->GetComponent<Tarvex::WeaponBase>();
+                    gun->ForceInitialize();
+                }
+                Tarvex::WeaponBase* w = gun.Get();
+                if (w && w->Owner() == &partner->GetGameObject() && partner->CurrentWeapon() == w) {
+                    out.lyingGunTaken = 1;
+                    if (w->CurrentAmmoInClip() < w->GetClipSize()) out.lyingGunFired = 1;
+                }
+            }
+            return;
+        }
+        if (!own || own->Dead()) return;
+        if (Tarvex::WeaponBase* current = own->CurrentWeapon(); current && current->WeaponName() == kLyingGun) {
+            out.lyingGunTaken = 1;
+            if (firing++ < 30) current->Fire();
+            return;
+        }
+        for (const Engine::Handle<Tarvex::WeaponBase>& w : own->WeaponsInRange())
+            if (w.Get() && w->WeaponName() == kLyingGun) {
+                own->SwitchWeapon();
+                return;
+            }
+    }
     // Plays the loaded battle to the result with the scripted player and
     // the network serviced between frames.
     // For the loss, the scripted player stops fighting once the device has
@@ -80,6 +128,8 @@ protected:
         Engine::Handle<Tarvex::ScriptedPlayer> player(AddScriptedPlayer());
         const int killsBefore = OwnKills();
         DeviceRecord out;
+        Engine::Handle<Tarvex::WeaponBase> lyingGun;
+        int lyingGunShots = 0, partnerArmed = 0;
         for (int frame = 0; frame < 30 * maxSeconds; ++frame) {
             const std::string& scene = Engine::SceneManager::ActiveSceneName();
             if (scene == "GameResult" || scene == "Start") break;
@@ -90,6 +140,12 @@ protected:
                 out.clear = m->Clear();
                 if (end == End::Loss && (m->Kills() >= 1 || !Tarvex::Net::IsHost()))
                     if (Tarvex::ScriptedPlayer* p = player.Get()) p->m_Enabled = false;
+                if (m_GuestTakesALyingGun) {
+                    // The host's soldier stands by, so the gun is the guest's to take.
+                    if (Tarvex::ScriptedPlayer* p = player.Get(); p && Tarvex::Net::IsHost() && !out.lyingGunTaken)
+                        p->m_Enabled = false;
+                    LyingGunStep(lyingGun, lyingGunShots, partnerArmed, out);
+                }
                 // The battle's counters stop streaming once the last phase
                 // has begun (its enemies are still to come, so later kills
                 // are sure; two kills in one frame cannot skip past it, as
@@ -154,7 +210,8 @@ protected:
         // A fair guest's holster, hits and soldier's animations are all
         // taken, and no networked removal is refused here.
         for (const std::string& line : m_Logged)
-            for (const char* refusal : {"the weapon is not theirs", "settlement refused", "on Player from player", "removal of"})
+            for (const char* refusal : {"the weapon is not theirs", "settlement refused", "on Player from player", "removal of",
+                                        "does not hold the weapon", "not handed over"})
                 EXPECT_EQ(line.find(refusal), std::string::npos) << line;
     }
 
@@ -223,6 +280,19 @@ TEST_F(ArenaTwoDevices, BodycountIsLostTogetherWhenBothSoldiersFall) {
     DeviceRecord host, guest;
     PlayTogether<Tarvex::Bodycount>(Tarvex::GameMode::Bodycount, End::Loss, host, guest);
     ExpectBothEnded(host, guest, End::Loss);
+}
+
+// A gun lying on the ground that the guest's soldier takes with the switch
+// is in that soldier's hands on the host too: the host takes the rounds the
+// guest fires from it (it refused them while its copy still lay there).
+TEST_F(ArenaTwoDevices, AGunTheGuestTakesFromTheGroundIsInItsSoldiersHandsOnTheHost) {
+    m_GuestTakesALyingGun = true;
+    DeviceRecord host, guest;
+    PlayTogether<Tarvex::Bodycount>(Tarvex::GameMode::Bodycount, End::Loss, host, guest);
+    ExpectBothEnded(host, guest, End::Loss);
+    EXPECT_EQ(guest.lyingGunTaken, 1) << "guest: " << DescribeRecord(guest);
+    EXPECT_EQ(host.lyingGunTaken, 1) << "host: " << DescribeRecord(host);
+    EXPECT_EQ(host.lyingGunFired, 1) << "host: " << DescribeRecord(host);
 }
 
 TEST_F(ArenaTwoDevices, GunGameIsLostTogetherWhenBothSoldiersFall) {
