@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "app/GlobalData.h"
 #include "app/ui/Widgets.h"
@@ -224,6 +225,18 @@ TEST_F(PilotRescueBattle, ReinforcementsRefillTheSquadAndDropSupplies) {
     EXPECT_EQ(mode->LastAmmoBoxCount(), 9);
     EXPECT_GE(Boxes("FullArmor"), 1);
     EXPECT_GE(Boxes("FullMedikit"), 1);
+    // Each box opens into its pickup, the armour box too (its pickup had no
+    // pool in the scene, so it opened into nothing).
+    std::vector<std::string> empty;
+    for (Tarvex::ItemBox* box : Engine::Runtime::Get().FindObjectsOfType<Tarvex::ItemBox>()) {
+        if (box->ItemGenerated() || box->ItemDropInfoList().empty()) continue;
+        bool gave = false;
+        box->OnItemDropped().AddListener([&gave](Engine::GameObject&) { gave = true; });
+        const std::string item = box->ItemDropInfoList().front().itemName;
+        box->GenerateItem();
+        if (!gave) empty.push_back(item);
+    }
+    EXPECT_TRUE(empty.empty()) << "opened into nothing: " << Engine::Str(empty.size(), " boxes, the first ", empty.empty() ? "" : empty[0]);
     // The final assault: the first reinforcement 10 s on, with 4 boxes and the fifth man.
     StandAt(Centre(mode->PilotSpawnArea()));
     StandAt(Centre(mode->PilotFollowArea()));

@@ -301,6 +301,8 @@ def pilot_rescue(zombies):
         units = [("Enemy", "battle/Enemy", 20, 8), ("EnemyTechnical", "battle/EnemyTechnical", 2, 2),
                  ("EnemyStationary", "battle/EnemyStationary", 2, 1)]
     units.append(("AllyFollowing", "battle/AllyFollowing", 8, 2))
+    # The reinforcements' drops hold an armour box beside the ammunition and the medical one.
+    units.append(("FullArmor", "battle/field/FullArmor", 2, 2))
     s = A.scene("PilotRescueZ" if zombies else "PilotRescue", fields, units, profile, [], covers, [],
                 (RESCUE_LEFT, RESCUE_RIGHT), setting, camera_bounds=(RESCUE_LEFT, RESCUE_RIGHT))
     s = with_combat_pools(s)
