@@ -48,6 +48,7 @@ struct DeviceRecord {
     std::int32_t muted = 0;        // the host's counters stopped streaming before the last kill
     std::int32_t bodycountAtMute = -1;  // the host's room count then
     std::int32_t partnerHolster = 0;    // the other device's soldier was seen with its holstered weapon
+    std::int32_t partnerReload = 0;     // the other device's soldier was seen with its reload bar running
     std::int32_t lyingGunTaken = 0;     // the guest's soldier holds the gun laid at its feet, on that device
     std::int32_t lyingGunFired = 0;     // ... and that device's copy shows rounds fired from it
 };
@@ -66,7 +67,7 @@ std::string DescribeRecord(const DeviceRecord& r) {
            " own " + std::to_string(r.ownKills) + " shots " + std::to_string(r.shots) + " phases " +
            std::to_string(r.phasesStarted) + " soldiers " + std::to_string(r.soldiers) + " carnages " +
            std::to_string(r.carnages) + " muted " + std::to_string(r.muted) + " partner's holster " +
-           std::to_string(r.partnerHolster) + " lying gun taken " + std::to_string(r.lyingGunTaken) + " fired " +
+           std::to_string(r.partnerHolster) + " partner's reload " + std::to_string(r.partnerReload) + " lying gun taken " + std::to_string(r.lyingGunTaken) + " fired " +
            std::to_string(r.lyingGunFired);
 }
 
@@ -164,6 +165,10 @@ protected:
                 if (soldier != Tarvex::PlayerController::Instance() && !soldier->Dead())
                     if (const Tarvex::WeaponBase* alt = soldier->AltWeapon(); alt && alt->Owner() == &soldier->GetGameObject())
                         out.partnerHolster = 1;
+            for (Tarvex::PlayerController* soldier : Tarvex::PlayerController::All())
+                if (soldier != Tarvex::PlayerController::Instance() && soldier->CharacterUI() &&
+                    soldier->CharacterUI()->ReloadBarRunning())
+                    out.partnerReload = 1;
             out.soldiers = std::max(out.soldiers, static_cast<std::int32_t>(Tarvex::PlayerController::All().size()));
             Frame();
         }
@@ -247,15 +252,19 @@ protected:
         EXPECT_GE(host.ownKills, 1) << DescribeRecord(host);
         EXPECT_GE(guest.ownKills, 1) << DescribeRecord(guest);
         EXPECT_GT(guest.shots, 0) << DescribeRecord(guest);
+        // A soldier's reload bar runs on the other device too.
+        EXPECT_EQ(host.partnerReload, 1) << "host: " << DescribeRecord(host);
+        EXPECT_EQ(guest.partnerReload, 1) << "guest: " << DescribeRecord(guest);
         EXPECT_LE(host.ownKills + guest.ownKills, host.roomKills)
             << "host: " << DescribeRecord(host) << " guest: " << DescribeRecord(guest);
     }
 };
 
-// A unit's reload bar is a part of its spawn without a view of its own:
-// showing it adds none, so the unit taken from the pool again carries the
-// template's views alone, as every other device's copy does (one view more
-// and they would drop the spawn: an enemy they never see nor count).
+// A unit's overhead display is a component of the unit: showing its reload
+// goes out through the unit's own view and adds none, so the unit taken
+// from the pool again carries the template's views alone, as every other
+// device's copy does (one view more and they would drop the spawn: an enemy
+// they never see nor count).
 TEST_F(ArenaTwoDevices, AUnitShowingItsReloadKeepsTheViewsOfItsTemplate) {
     ASSERT_TRUE(Load<Tarvex::Bodycount>(Tarvex::GameMode::Bodycount));
     const auto views = [](Engine::GameObject* o) { return o->GetComponentsInChildren<Engine::NetworkView>(true).size(); };
@@ -266,7 +275,7 @@ TEST_F(ArenaTwoDevices, AUnitShowingItsReloadKeepsTheViewsOfItsTemplate) {
     ASSERT_TRUE(character && character->CharacterUI());
     character->CharacterUI()->DisplayReloadUI(1.5f);
     EXPECT_EQ(views(unit), template_views);
-    EXPECT_EQ(Tarvex::Net::ViewId(character->CharacterUI()->GetGameObject()), 0);
+    EXPECT_EQ(&character->CharacterUI()->GetGameObject(), unit);
     Tarvex::Net::Destroy(unit);
     Step(2);
     Engine::GameObject* again = Tarvex::Net::Instantiate("Enemy", {3, 1, 0}, Engine::Quaternion::Identity());

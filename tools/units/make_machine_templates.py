@@ -54,10 +54,13 @@ def base_components(team, size, offset, health, armor, absorption, mass, gravity
     ]
 
 
+# The overhead display is a component of the unit itself (its remote calls go
+# through the unit's view); the anchor above the unit holds its canvas.
+CHARACTER_UI = {"type": "CharacterUI", "fields": {"m_Canvas": {"$ref": "CharacterUI/Canvas"}}}
+
+
 def character_ui(height):
-    return {"name": "CharacterUI", "position": [0, height, 0],
-            "components": [{"type": "CharacterUI", "fields": {"m_Canvas": {"$ref": "CharacterUI/Canvas"}}}],
-            "children": [{"name": "Canvas"}]}
+    return {"name": "CharacterUI", "position": [0, height, 0], "children": [{"name": "Canvas"}]}
 
 
 def parachute(height):
@@ -141,7 +144,7 @@ def ground_vehicle(kind, team):
         for arm in extra:
             arm["components"].append({"type": "CopyTransform"})
     return name, {"name": name, "layer": "Enemy" if team == ENEMY else "Ally", "tag": "Shootable",
-                  "components": comps,
+                  "components": comps + [CHARACTER_UI],
                   "children": [node("GroundCheck", (0, 0.05)), node("Mesh", children=mesh_children),
                                parachute(f["chute"]), character_ui(f["ui"])]}
 
@@ -164,7 +167,7 @@ def gunship():
         "m_GunRotatingSpeed": 3, "m_MaxRotateAngle": 5, "m_MaxBackRotateAngle": -12,
         "m_HoverHorizontalThreshold": 5.5, "m_HoverVerticalThreshold": 3.2, "m_ReturnYPosition": 20,
         "m_AimHeight": 0.9}})
-    return name, {"name": name, "layer": "Ally", "tag": "Shootable", "components": comps,
+    return name, {"name": name, "layer": "Ally", "tag": "Shootable", "components": comps + [CHARACTER_UI],
                   "children": [body, character_ui(1.6)]}
 
 
@@ -181,7 +184,7 @@ def emplaced(name, team, base_art, gun_art, gun_pos, muzzle, weapon, health, arm
     mesh = node("Mesh", children=[sprite("Base", team_art(team, base_art), order=-90),
                                   gun(gun_pos, team_art(team, gun_art), muzzle, -88)])
     return name, {"name": name, "layer": "Enemy" if team == ENEMY else "Ally", "tag": "Shootable",
-                  "components": comps,
+                  "components": comps + [CHARACTER_UI],
                   "children": [node("GroundCheck", (0, 0.05)), mesh, parachute(1.2), character_ui(1.8)]}
 
 
