@@ -1,11 +1,14 @@
 #include "battle/CharacterUI.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/InvalidEnum.h"
 #include "battle/Net.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/gfx/ShapeRenderer.h"
 #include "weapons/WeaponBase.h"
 
 namespace Tarvex {
@@ -13,6 +16,7 @@ namespace Tarvex {
 ENGINE_REGISTER(CharacterUI, Engine::Component) {
     c.Field("m_Canvas", &CharacterUI::m_Canvas);
     c.Field("m_ReloadProgressObject", &CharacterUI::m_ReloadProgressObject);
+    c.Field("m_ReloadProgressImage", &CharacterUI::m_ReloadProgressImage);
     // Only the device that runs the unit shows its reload to the others.
     c.Remote("DisplayReloadUIInternal", &CharacterUI::DisplayReloadUIInternal, Engine::CallPolicy::OwnerOnly);
     c.Remote("HideReloadUIInternal", &CharacterUI::HideReloadUIInternal, Engine::CallPolicy::OwnerOnly);
@@ -81,15 +85,28 @@ void CharacterUI::HideReloadUIInternal() {
 
 Engine::Routine CharacterUI::CoAnimateReloadUI(float reloadTime) {
     m_ReloadProgress = 0;
+    SetReloadFill(0);
     if (auto* bar = m_ReloadProgressObject.Get()) bar->SetActive(true);
     const double start = Engine::Time::GameTime();
     while (true) {
         co_await Engine::NextFrame{};
         m_ReloadProgress = reloadTime > 0 ? static_cast<float>((Engine::Time::GameTime() - start) / reloadTime) : 1.0f;
+        SetReloadFill(m_ReloadProgress);
         if (m_ReloadProgress >= 1) break;
     }
     if (auto* bar = m_ReloadProgressObject.Get()) bar->SetActive(false);
     m_CoAnimateReloadUI = {};
+}
+
+void CharacterUI::SetReloadFill(float fill) {
+    Engine::GameObject* image = m_ReloadProgressImage.Get();
+    if (!image) return;
+    const float f = std::clamp(fill, 0.0f, 1.0f);
+    const auto* shape = image->GetComponent<Engine::Gfx::ShapeRenderer>();
+    const float width = shape ? shape->m_Size.x : 1.0f;
+    Engine::Transform& t = image->GetTransform();
+    t.SetLocalScale({f, 1, 1});
+    t.SetLocalPosition({-(1 - f) * width * 0.5f, t.LocalPosition().y, t.LocalPosition().z});
 }
 
 }  // namespace Tarvex

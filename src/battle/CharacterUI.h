@@ -40,10 +40,13 @@ public:
     // Scene data.
     Engine::Handle<Engine::GameObject> m_Canvas;
     Engine::Handle<Engine::GameObject> m_ReloadProgressObject;
+    // The bar's fill: a rectangle whose width follows the reload, growing from the left.
+    Engine::Handle<Engine::GameObject> m_ReloadProgressImage;
 
 private:
     Engine::Routine CoAnimateReloadUI(float reloadTime);
 
+    void SetReloadFill(float fill);
     float m_ReloadProgress = 0;
     std::string m_AmmoText;
     Engine::RoutineHandle m_CoAnimateReloadUI;

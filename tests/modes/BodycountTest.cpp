@@ -30,9 +30,11 @@
 #include "characters/HumanoidAIController.h"
 #include "characters/HumanoidCharacterController.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/ShapeRenderer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "weapons/WeaponBase.h"
 
 namespace {
 
@@ -388,3 +390,35 @@ TEST_F(BodycountBattle, EveryEnemyComesWithinReachAndEveryBoxLandsOnTheGroundWhi
 }
 
 }  // namespace
+
+// The soldier's reload shows a bar over its head that fills from its left
+// end over the weapon's reload time, and goes when the reload ends.
+TEST_F(BodycountBattle, TheSoldiersReloadFillsTheBarOverItsHeadFromTheLeft) {
+    ASSERT_NE(Load(), nullptr);
+    Step(30);
+    Tarvex::PlayerController* soldier = Tarvex::PlayerController::Instance();
+    ASSERT_TRUE(soldier && soldier->CurrentWeapon() && soldier->CharacterUI());
+    Engine::Transform* bar = soldier->GetTransform().Find("CharacterUI/Canvas/ReloadBar");
+    Engine::Transform* fill = soldier->GetTransform().Find("CharacterUI/Canvas/ReloadBar/Fill");
+    ASSERT_TRUE(bar && fill);
+    EXPECT_FALSE(bar->GetGameObject().ActiveInHierarchy());
+    Tarvex::WeaponBase* weapon = soldier->CurrentWeapon();
+    weapon->SetCurrentAmmoInClip(1);
+    weapon->Reload();
+    const float reload = weapon->GetReloadTime();
+    const auto* shape = fill->GetGameObject().GetComponent<Engine::Gfx::ShapeRenderer>();
+    ASSERT_NE(shape, nullptr);
+    const float left = bar->Position().x - shape->m_Size.x / 2;
+    const float frame = 1.0f / 60.0f;
+    float shown = 0;
+    for (const float share : {0.25f, 0.75f}) {
+        Step(static_cast<int>(std::lround((share - shown) * reload / frame)), frame);
+        shown = share;
+        EXPECT_TRUE(bar->GetGameObject().ActiveInHierarchy()) << share;
+        EXPECT_NEAR(fill->LocalScale().x, share, 0.05f) << share;
+        // The filled part starts at the bar's left end, whatever way the soldier faces.
+        EXPECT_NEAR(fill->Position().x - fill->LocalScale().x * shape->m_Size.x / 2, left, 0.01f) << share;
+    }
+    Step(static_cast<int>(std::lround((1 - shown) * reload / frame)) + 5, frame);
+    EXPECT_FALSE(bar->GetGameObject().ActiveInHierarchy());
+}
