@@ -160,6 +160,7 @@ bool WeaponBase::CheckPayload(const Engine::ValueList& data, bool heal) {
         if (Engine::Vector2::Distance(XY(h->GetTransform().Position()), XY(muzzle)) > reach)
             return refuse("target out of reach");
     }
+    if (m_ConsumeAmmo && m_CurrentAmmoInClip <= 0) return refuse("a shot from an empty magazine");
     if (!TakeRemoteShot()) return refuse("more shots than the weapon fires");
     return true;
 }
