@@ -81,12 +81,19 @@ void PlayerController::OnWeaponPickUp(WeaponBase* weapon) {
                     anim->PlayReloadAnimation(&w);
         };
         weapon->OnReload().AddListener(*this, reloadBar);
+        // A weapon loaded round by round starts the bar again for each round
+        // and counts each one as it goes in.
+        auto barForRound = [this](WeaponBase& w) {
+            if (Tarvex::CharacterUI* ui = CharacterUI()) ui->DisplayReloadUI(w.GetReloadTime());
+        };
+        weapon->OnReloadInsert().AddListener(*this, barForRound);
+        weapon->OnReloadInsert().AddListener(*this, [this](WeaponBase& w) { RefreshAmmoText(&w); });
         weapon->OnReloadFinish().AddListener(*this, [this](WeaponBase& w) { RefreshAmmoText(&w); });
         if (WeaponBase* sub = weapon->SubWeapon()) {
             sub->OnFire().AddListener(*this, [this](WeaponBase& s) { HandleGadgetWeaponFire(s); });
-            sub->OnReload().AddListener(*this, [this](WeaponBase& s) {
-                if (Tarvex::CharacterUI* ui = CharacterUI()) ui->DisplayReloadUI(s.GetReloadTime());
-            });
+            sub->OnReload().AddListener(*this, barForRound);
+            sub->OnReloadInsert().AddListener(*this, barForRound);
+            sub->OnReloadInsert().AddListener(*this, [this, weapon](WeaponBase&) { RefreshAmmoText(weapon); });
             sub->OnReloadFinish().AddListener(*this, [this, weapon](WeaponBase&) { RefreshAmmoText(weapon); });
         }
         if (InGameUIManager* ui = InGameUIManager::Instance())

@@ -10,6 +10,7 @@
 #include "app/DependencyController.h"
 #include "app/GlobalData.h"
 #include "battle/BattleTestSupport.h"
+#include "battle/CharacterUI.h"
 #include "modes/ArenaBattleTest.h"
 #include "battle/InGameManager.h"
 #include "battle/InGameInputManager.h"
@@ -421,4 +422,14 @@ TEST_F(BodycountBattle, TheSoldiersReloadFillsTheBarOverItsHeadFromTheLeft) {
     }
     Step(static_cast<int>(std::lround((1 - shown) * reload / frame)) + 5, frame);
     EXPECT_FALSE(bar->GetGameObject().ActiveInHierarchy());
+
+    // Loaded round by round, the bar starts again with each round and the
+    // ammunition text counts the rounds in as they go.
+    weapon->m_WeaponReloadType = Tarvex::WeaponReloadType::Insert;
+    weapon->SetCurrentAmmoInClip(1);
+    weapon->Reload();
+    Step(static_cast<int>(std::lround(2.5f * reload / frame)), frame);
+    EXPECT_TRUE(bar->GetGameObject().ActiveInHierarchy());
+    EXPECT_NEAR(fill->LocalScale().x, 0.5f, 0.1f);
+    EXPECT_EQ(soldier->CharacterUI()->AmmoText().rfind("3 / ", 0), 0u) << soldier->CharacterUI()->AmmoText();
 }
