@@ -11,6 +11,7 @@
 #include "app/GlobalData.h"
 #include "battle/BattleTestSupport.h"
 #include "battle/CharacterUI.h"
+#include "battle/Net.h"
 #include "modes/ArenaBattleTest.h"
 #include "battle/InGameManager.h"
 #include "battle/InGameInputManager.h"
@@ -432,4 +433,24 @@ TEST_F(BodycountBattle, TheSoldiersReloadFillsTheBarOverItsHeadFromTheLeft) {
     EXPECT_TRUE(bar->GetGameObject().ActiveInHierarchy());
     EXPECT_NEAR(fill->LocalScale().x, 0.5f, 0.1f);
     EXPECT_EQ(soldier->CharacterUI()->AmmoText().rfind("3 / ", 0), 0u) << soldier->CharacterUI()->AmmoText();
+}
+
+// An enemy soldier's reload shows the same bar over its head.
+TEST_F(BodycountBattle, AnEnemysReloadShowsTheBarOverItsHeadToo) {
+    ASSERT_NE(Load(), nullptr);
+    Step(30);
+    Engine::GameObject* unit = Tarvex::Net::Instantiate("Enemy", {6, 1, 0}, Engine::Quaternion::Identity());
+    ASSERT_TRUE(unit);
+    auto* enemy = unit->GetComponent<Tarvex::HumanoidAIController>();
+    ASSERT_NE(enemy, nullptr);
+    Tarvex::WeaponBase* weapon = enemy->GenerateWeapon(Tarvex::Equipment::Weapon_AK47);
+    ASSERT_NE(weapon, nullptr);
+    Engine::Transform* bar = unit->GetTransform().Find("CharacterUI/Canvas/ReloadBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->GetGameObject().ActiveInHierarchy());
+    weapon->SetCurrentAmmoInClip(0);
+    weapon->Reload();
+    Step(3);
+    EXPECT_TRUE(bar->GetGameObject().ActiveInHierarchy());
+    EXPECT_NEAR(bar->Position().y - unit->GetTransform().Position().y, 2.02f, 0.05f);
 }
