@@ -222,6 +222,8 @@ private:
     void HandleWeaponFire(WeaponBase& weapon);
     void HandleWeaponEmptyFire(WeaponBase& weapon);
     void HandleGadgetWeaponFire(WeaponBase& sub);
+    // A shot of this soldier's that met a target: one of the bullet impact clips.
+    static void PlayBulletImpactSound();
     void HandleWeaponDestroy(WeaponBase& weapon);
     void ReloadRule();
     void HandleHeal(Tarvex::Health& health, HealthHealType type, float amount);

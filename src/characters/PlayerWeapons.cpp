@@ -4,6 +4,7 @@
 #include "app/GlobalData.h"
 #include "app/audio/AudioManager.h"
 #include "battle/CharacterUI.h"
+#include "engine/core/Random.h"
 #include "battle/InGameInputManager.h"
 #include "battle/InGameManager.h"
 #include "battle/InGameUIManager.h"
@@ -67,6 +68,13 @@ void PlayerController::ReloadRule() {
     }
 }
 
+void PlayerController::PlayBulletImpactSound() {
+    AudioManager* audio = AudioManager::Instance();
+    if (!audio || audio->BulletImpactSounds().empty()) return;
+    const auto& clips = audio->BulletImpactSounds();
+    AudioManager::PlaySoundOneShot(clips[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(clips.size())))]);
+}
+
 void PlayerController::OnWeaponPickUp(WeaponBase* weapon) {
     HumanoidBaseController::OnWeaponPickUp(weapon);
     if (!weapon) return;
@@ -80,6 +88,7 @@ void PlayerController::OnWeaponPickUp(WeaponBase* weapon) {
                 if (Tarvex::HumanoidAnimationController* anim = HumanoidAnimationController())
                     anim->PlayReloadAnimation(&w);
         };
+        weapon->OnHitOnce().AddListener(*this, [](WeaponBase&) { PlayBulletImpactSound(); });
         weapon->OnReload().AddListener(*this, reloadBar);
         // A weapon loaded round by round starts the bar again for each round
         // and counts each one as it goes in.
@@ -91,6 +100,7 @@ void PlayerController::OnWeaponPickUp(WeaponBase* weapon) {
         weapon->OnReloadFinish().AddListener(*this, [this](WeaponBase& w) { RefreshAmmoText(&w); });
         if (WeaponBase* sub = weapon->SubWeapon()) {
             sub->OnFire().AddListener(*this, [this](WeaponBase& s) { HandleGadgetWeaponFire(s); });
+            sub->OnHitOnce().AddListener(*this, [](WeaponBase&) { PlayBulletImpactSound(); });
             sub->OnReload().AddListener(*this, barForRound);
             sub->OnReloadInsert().AddListener(*this, barForRound);
             sub->OnReloadInsert().AddListener(*this, [this, weapon](WeaponBase&) { RefreshAmmoText(weapon); });

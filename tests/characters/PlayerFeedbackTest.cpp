@@ -109,3 +109,19 @@ TEST_F(PlayerFeedbackTest, TheScavengersRefillPlaysTheAmmunitionPickupSound) {
 }
 
 }  // namespace
+
+namespace {
+
+// A shot of the soldier's that meets a target plays one of the bullet
+// impact clips; a shot that meets nothing plays none.
+TEST_F(PlayerFeedbackTest, AShotThatMeetsATargetPlaysABulletImpactClip) {
+    ASSERT_FALSE(audio->BulletImpactSounds().empty());
+    ASSERT_EQ(weapon->Owner(), &soldier->GetGameObject());
+    const int before = audio->SFXChannel()->OneShotsPlaying();
+    weapon->OnFire().Invoke(*weapon);
+    EXPECT_EQ(audio->SFXChannel()->OneShotsPlaying(), before);
+    weapon->OnHitOnce().Invoke(*weapon);
+    EXPECT_EQ(audio->SFXChannel()->OneShotsPlaying(), before + 1);
+}
+
+}  // namespace

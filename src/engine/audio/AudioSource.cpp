@@ -43,6 +43,11 @@ void AudioSource::PlayOneShot(const ClipPtr& clip, float volumeScale) {
 
 bool AudioSource::IsPlaying() const { return m_Main && AudioDevice::IsPlaying(m_Main); }
 
+int AudioSource::OneShotsPlaying() const {
+    return static_cast<int>(std::count_if(m_OneShots.begin(), m_OneShots.end(),
+                                          [](const auto& v) { return AudioDevice::IsPlaying(v.first); }));
+}
+
 void AudioSource::SetVolume(float volume) {
     m_Volume = std::clamp(volume, 0.0f, 1.0f);
     if (m_Main) AudioDevice::SetVolume(m_Main, m_Volume);

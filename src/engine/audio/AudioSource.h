@@ -23,6 +23,8 @@ public:
     void Stop();
     void PlayOneShot(const ClipPtr& clip, float volumeScale = 1.0f);
     bool IsPlaying() const;
+    // Clips started by PlayOneShot that still sound.
+    int OneShotsPlaying() const;
 
     float Volume() const { return m_Volume; }
     void SetVolume(float volume);
