@@ -1,10 +1,10 @@
 #include <algorithm>
+#include <random>
 
 #include "app/GameSettings.h"
 #include "app/GlobalData.h"
 #include "app/audio/AudioManager.h"
 #include "battle/CharacterUI.h"
-#include "engine/core/Random.h"
 #include "battle/InGameInputManager.h"
 #include "battle/InGameManager.h"
 #include "battle/InGameUIManager.h"
@@ -72,7 +72,10 @@ void PlayerController::PlayBulletImpactSound() {
     AudioManager* audio = AudioManager::Instance();
     if (!audio || audio->BulletImpactSounds().empty()) return;
     const auto& clips = audio->BulletImpactSounds();
-    AudioManager::PlaySoundOneShot(clips[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(clips.size())))]);
+    // A draw of its own: a sound must not move the battle's random stream,
+    // or a seeded battle would play differently with every hit it hears.
+    static std::minstd_rand draw{0x5eed};
+    AudioManager::PlaySoundOneShot(clips[std::uniform_int_distribution<std::size_t>(0, clips.size() - 1)(draw)]);
 }
 
 void PlayerController::OnWeaponPickUp(WeaponBase* weapon) {
