@@ -86,27 +86,30 @@ void PlayerController::OnWeaponPickUp(WeaponBase* weapon) {
         weapon->OnEmptyFire().AddListener(*this, [this](WeaponBase& w) { HandleWeaponEmptyFire(w); });
         auto reloadBar = [this](WeaponBase& w) {
             if (Tarvex::CharacterUI* ui = CharacterUI()) ui->DisplayReloadUI(w.GetReloadTime());
+        };
+        weapon->OnHitOnce().AddListener(*this, [](WeaponBase&) { PlayBulletImpactSound(); });
+        weapon->OnReload().AddListener(*this, [this, reloadBar](WeaponBase& w) {
+            reloadBar(w);
             // The body shows the reload over the weapon's reload time.
             if (&w == CurrentWeapon())
                 if (Tarvex::HumanoidAnimationController* anim = HumanoidAnimationController())
                     anim->PlayReloadAnimation(&w);
-        };
-        weapon->OnHitOnce().AddListener(*this, [](WeaponBase&) { PlayBulletImpactSound(); });
-        weapon->OnReload().AddListener(*this, reloadBar);
+        });
         // A weapon loaded round by round starts the bar again for each round
         // and counts each one as it goes in.
-        auto barForRound = [this](WeaponBase& w) {
-            if (Tarvex::CharacterUI* ui = CharacterUI()) ui->DisplayReloadUI(w.GetReloadTime());
-        };
-        weapon->OnReloadInsert().AddListener(*this, barForRound);
-        weapon->OnReloadInsert().AddListener(*this, [this](WeaponBase& w) { RefreshAmmoText(&w); });
+        weapon->OnReloadInsert().AddListener(*this, [this, reloadBar](WeaponBase& w) {
+            reloadBar(w);
+            RefreshAmmoText(&w);
+        });
         weapon->OnReloadFinish().AddListener(*this, [this](WeaponBase& w) { RefreshAmmoText(&w); });
         if (WeaponBase* sub = weapon->SubWeapon()) {
             sub->OnFire().AddListener(*this, [this](WeaponBase& s) { HandleGadgetWeaponFire(s); });
             sub->OnHitOnce().AddListener(*this, [](WeaponBase&) { PlayBulletImpactSound(); });
-            sub->OnReload().AddListener(*this, barForRound);
-            sub->OnReloadInsert().AddListener(*this, barForRound);
-            sub->OnReloadInsert().AddListener(*this, [this, weapon](WeaponBase&) { RefreshAmmoText(weapon); });
+            sub->OnReload().AddListener(*this, reloadBar);
+            sub->OnReloadInsert().AddListener(*this, [this, reloadBar, weapon](WeaponBase& s) {
+                reloadBar(s);
+                RefreshAmmoText(weapon);
+            });
             sub->OnReloadFinish().AddListener(*this, [this, weapon](WeaponBase&) { RefreshAmmoText(weapon); });
         }
         if (InGameUIManager* ui = InGameUIManager::Instance())

@@ -394,7 +394,10 @@ private:
     bool SenderMayChangeOwnership() const;
     bool SenderIsShooter() const;
     bool CheckPayload(const Engine::ValueList& data, bool heal);
+    // The host's bound on how fast a peer's shots with this weapon come.
     bool TakeRemoteShot();
+    // A peer's shot must find rounds in this device's copy of the magazine.
+    bool MagazineEmpty() const { return m_ConsumeAmmo && m_CurrentAmmoInClip <= 0; }
     bool HasOverHealRight() const;
     bool HasCycleWith(const WeaponBase* other) const;
     void PlayClip(const std::string& name);

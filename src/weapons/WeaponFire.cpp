@@ -421,7 +421,7 @@ void WeaponBase::LaunchProjectileInternal(Engine::Vector2 shootPosition, Engine:
                                           std::uint8_t serializedSpecialDamageType) {
     if (Net::RemoteSender() != 0) {
         // A peer's launch: its soldier must hold the weapon, and every figure must be one this weapon can fire.
-        if (!SenderOwnsOwner() || !TakeRemoteShot()) {
+        if (!SenderOwnsOwner() || MagazineEmpty() || !TakeRemoteShot()) {
             Engine::Log::Warning(Engine::Str(m_WeaponName, ": launch refused"));
             return;
         }

@@ -117,7 +117,6 @@ bool WeaponBase::TakeRemoteShot() {
     else m_RemoteShotTokens = std::min(Capacity, m_RemoteShotTokens + (now - m_RemoteShotTime) / interval);
     m_RemoteShotTime = now;
     if (m_RemoteShotTokens < 1) return false;
-    if (m_ConsumeAmmo && m_CurrentAmmoInClip <= 0) return false;
     m_RemoteShotTokens -= 1;
     return true;
 }
@@ -160,7 +159,7 @@ bool WeaponBase::CheckPayload(const Engine::ValueList& data, bool heal) {
         if (Engine::Vector2::Distance(XY(h->GetTransform().Position()), XY(muzzle)) > reach)
             return refuse("target out of reach");
     }
-    if (m_ConsumeAmmo && m_CurrentAmmoInClip <= 0) return refuse("a shot from an empty magazine");
+    if (MagazineEmpty()) return refuse("a shot from an empty magazine");
     if (!TakeRemoteShot()) return refuse("more shots than the weapon fires");
     return true;
 }

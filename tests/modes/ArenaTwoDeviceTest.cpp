@@ -161,14 +161,13 @@ protected:
                         }
             }
             if (Tarvex::ScriptedPlayer* p = player.Get()) out.shots = p->Shots();
-            for (Tarvex::PlayerController* soldier : Tarvex::PlayerController::All())
-                if (soldier != Tarvex::PlayerController::Instance() && !soldier->Dead())
-                    if (const Tarvex::WeaponBase* alt = soldier->AltWeapon(); alt && alt->Owner() == &soldier->GetGameObject())
-                        out.partnerHolster = 1;
-            for (Tarvex::PlayerController* soldier : Tarvex::PlayerController::All())
-                if (soldier != Tarvex::PlayerController::Instance() && soldier->CharacterUI() &&
-                    soldier->CharacterUI()->ReloadBarRunning())
-                    out.partnerReload = 1;
+            for (Tarvex::PlayerController* soldier : Tarvex::PlayerController::All()) {
+                if (soldier == Tarvex::PlayerController::Instance()) continue;
+                if (const Tarvex::WeaponBase* alt = soldier->AltWeapon();
+                    !soldier->Dead() && alt && alt->Owner() == &soldier->GetGameObject())
+                    out.partnerHolster = 1;
+                if (soldier->CharacterUI() && soldier->CharacterUI()->ReloadBarRunning()) out.partnerReload = 1;
+            }
             out.soldiers = std::max(out.soldiers, static_cast<std::int32_t>(Tarvex::PlayerController::All().size()));
             Frame();
         }
