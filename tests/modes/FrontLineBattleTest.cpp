@@ -15,6 +15,7 @@
 #include "characters/PlayerController.h"
 #include "engine/core/Runtime.h"
 #include "modes/ModeSceneTest.h"
+#include "modes/StandApartWatch.h"
 #include "modes/warfare/FrontLine.h"
 #include "modes/warfare/FrontLineCourse.h"
 #include "modes/warfare/FrontLineZ.h"
@@ -64,10 +65,13 @@ protected:
             if (Tarvex::PlayerController* soldier = Tarvex::PlayerController::Instance())
                 if (Tarvex::Health* h = soldier->Health(); h && !h->Dead() && h->Value() < h->MaxValue())
                     h->Heal(0, h->MaxValue(), 0);
+            m_Apart.Look({Tarvex::UnitTeam::Ally, Tarvex::UnitTeam::Enemy}, 1.0f / 30.0f);
             StepWithScreens();
         }
     }
     Engine::Handle<Tarvex::ScriptedPlayer> m_Player;
+    // Both sides' soldiers march from their spawn points in waves: they keep apart.
+    ModeTestSupport::StandApartWatch m_Apart;
     std::vector<int> m_Order;
     int m_Purchases = 0, m_Tabs = 0, m_Sold = 0;
     // The most allied machines of the shop out at once.
@@ -90,6 +94,7 @@ TEST_F(FrontLineBattle, TheScriptedPlayerTakesEveryPointInOrderUsingTheShopAndCl
     EXPECT_GE(m_Purchases, 2);
     EXPECT_GE(m_Tabs, 1);
     EXPECT_EQ(m_Purchases, m_Sold);
+    EXPECT_LE(m_Apart.Worst(), 1.0f) << m_Apart.Describe();
 }
 
 // Against the horde the course sends machines first: a gun truck down the
@@ -110,6 +115,7 @@ TEST_F(FrontLineBattle, FrontLineZIsTakenTheSameWay) {
     EXPECT_GE(m_Purchases, 2);
     EXPECT_EQ(m_Purchases, m_Sold);
     EXPECT_GE(m_Vehicles, 1);
+    EXPECT_LE(m_Apart.Worst(), 1.0f) << m_Apart.Describe();
 }
 
 }  // namespace
