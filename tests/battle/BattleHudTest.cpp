@@ -1,4 +1,9 @@
 #include "app/i18n/LanguageManager.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "app/settings/GameSettingManager.h"
 #include "battle/BattleTestSupport.h"
 #include "battle/InGameInputManager.h"
@@ -298,6 +303,35 @@ TEST_F(BattleHudTest, TheHostsPopUpsAndObjectiveLinesReachTheOthers) {
     Step(90, 1.0f / 60);
     EXPECT_NE(ui->GotScoreText().find("50"), std::string::npos) << ui->GotScoreText();
     EXPECT_EQ(count("ShowGotScoreText"), 0);  // a received one is not sent on
+}
+
+}  // namespace
+
+namespace {
+
+// A score pop-up reads "<what happened>: +<points>": in every language the
+// word of each kind ends without a mark of its own before that colon.
+TEST_F(BattleHudTest, EveryScorePopUpIsItsWordThenItsPointsInEveryLanguage) {
+    I18N::LanguageManager* manager = I18N::LanguageManager::Instance();
+    if (!manager) manager = Engine::CreateObject("Languages")->AddComponent<I18N::LanguageManager>();
+    std::vector<std::string> faults;
+    for (const I18N::Language language : Engine::AllEnumValues<I18N::Language>()) {
+        manager->SetLanguage(language);
+        for (const GotScoreType type : Engine::AllEnumValues<GotScoreType>()) {
+            ui->ShowGotScore(type, 25);
+            Step(100, 1.0f / 60);
+            const std::string line = ui->GotScoreText();
+            const std::string word = InGameUIManager::GetScoreText(static_cast<std::uint8_t>(type));
+            ASSERT_FALSE(word.empty()) << Engine::EnumName(language) << " " << Engine::EnumName(type);
+            if (line != word + ": +25")
+                faults.push_back(std::string(Engine::EnumName(language)) + ": \"" + line + "\" for \"" + word + "\"");
+            for (const char* mark : {"!", "\xEF\xBC\x81" /* full-width ! */, ".", "\xE3\x80\x82" /* ideographic full stop */})
+                if (word.size() >= std::strlen(mark) && word.compare(word.size() - std::strlen(mark), std::string::npos, mark) == 0)
+                    faults.push_back(std::string(Engine::EnumName(language)) + ": " + line);
+        }
+    }
+    manager->SetLanguage(I18N::Language::English);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " pop-ups, e.g. " << faults.front();
 }
 
 }  // namespace
