@@ -20,6 +20,7 @@
 #include "modes/ModeSceneTest.h"
 #include "modes/missions/PilotRescue.h"
 #include "modes/missions/PilotRescueZ.h"
+#include "modes/missions/TrainAssaultCourse.h"
 
 namespace {
 
@@ -113,6 +114,44 @@ TEST_F(PilotRescueBattle, TheZombieTwinIsClearedTheSameWay) {
     EXPECT_TRUE(o.clear) << o.Describe();
     ASSERT_NE(Tarvex::GlobalData::GameResultData, nullptr);
     EXPECT_EQ(Tarvex::GlobalData::GameResultData->gameMode, Tarvex::GameMode::PilotRescueZ);
+}
+
+// On its way to the pilot the course does not walk past a gunman standing
+// on the way within its reach (left behind, he fires into the soldier's
+// back): it stands and fires at him, and walks on once he has fallen. In the
+// zombie twin a biter on the way is walked through, firing.
+TEST_F(PilotRescueBattle, TheCourseStandsAndFiresAtAGunmanOnItsWayInsteadOfWalkingPast) {
+    for (const bool horde : {false, true}) {
+        SCOPED_TRACE(horde ? "PilotRescueZ" : "PilotRescue");
+        Engine::Handle<PilotRescue> mode(horde ? Start<PilotRescueZ>("PilotRescueZ", Tarvex::GameMode::PilotRescueZ) : Start());
+        ASSERT_TRUE(mode);
+        Untouchable();
+        Tarvex::PlayerController* soldier = Tarvex::PlayerController::Instance();
+        ASSERT_NE(soldier, nullptr);
+        Tarvex::IScriptedCourse* course = mode->ScriptedCourse();
+        ASSERT_NE(course, nullptr);
+        const Engine::Vector3 me = soldier->GetTransform().Position();
+        const float way = Centre(mode->PilotSpawnArea()) < me.x ? -1.0f : 1.0f;
+        // Nobody near yet: it walks toward the pilot.
+        ASSERT_EQ(Tarvex::NearestEnemyWithin(me.x, 20), nullptr);
+        EXPECT_TRUE(course->NextStep(*soldier, 0).walkTo.has_value());
+
+        Tarvex::InGameUnitManager* units = Tarvex::InGameUnitManager::Instance();
+        ASSERT_NE(units, nullptr);
+        Engine::GameObject* enemy = units->SpawnEnemy(horde ? "EnemyZombie" : "Enemy", me + Engine::Vector3{way * 9, 0.1f, 0});
+        ASSERT_NE(enemy, nullptr);
+        Step(2, 1.0f / 30.0f);
+        Tarvex::CourseStep step = course->NextStep(*soldier, 0);
+        EXPECT_TRUE(step.fire);
+        ASSERT_TRUE(step.aimAt.has_value());
+        EXPECT_NEAR(step.aimAt->x, enemy->GetTransform().Position().x, 0.01f);
+        EXPECT_EQ(step.walkTo.has_value(), horde);
+
+        // Fallen: on toward the pilot.
+        enemy->GetComponent<Tarvex::Health>()->TakeDamage(0, 0, 1e6f, 0, 0, 0);
+        Step(2, 1.0f / 30.0f);
+        EXPECT_TRUE(course->NextStep(*soldier, 0).walkTo.has_value());
+    }
 }
 
 // The pilot's death fails the mission on every device with PilotDead.

@@ -29,7 +29,9 @@ CourseStep PilotRescueCourse::NextStep(const PlayerController& soldier, float) {
     else
         // The hold: at the point, where the aircraft will land.
         to = centre(m_Mode.EscapeArea());
-    WalkFighting(soldier, to, step);
+    // Against soldiers it clears the way as it goes: one walked past fires
+    // into its back, with the next ones ahead. A horde is walked through.
+    WalkFighting(soldier, to, step, false, false, m_Mode.GameMode() == GameMode::PilotRescue);
     return step;
 }
 

@@ -37,7 +37,7 @@ constexpr float kHoldGroundShare = 0.7f;
 
 }  // namespace
 
-bool WalkFighting(const PlayerController& soldier, float to, CourseStep& step, bool rush, bool holdGround) {
+bool WalkFighting(const PlayerController& soldier, float to, CourseStep& step, bool rush, bool holdGround, bool clearAhead) {
     const Engine::Vector3 me = soldier.GetTransform().Position();
     const Health* health = soldier.GetGameObject().GetComponent<Health>();
     // Hurt: the player's own fight (cover, heals, falling back) takes over.
@@ -57,6 +57,24 @@ bool WalkFighting(const PlayerController& soldier, float to, CourseStep& step, b
         // Close to the goal with an enemy at hand, or fit with one close by:
         // it stands and fires (giving no ground it would have to win back).
         if (std::fabs(to - me.x) < 1.0f || (holdGround && close)) step.walkTo.reset();
+    }
+    if (clearAhead && std::fabs(to - me.x) >= 1.0f) {
+        // The nearest one on the way: left behind, it would fire into the soldier's back.
+        const float way = to < me.x ? -1.0f : 1.0f;
+        const BaseCharacterController* ahead = nullptr;
+        float bestD = WalkFightRange;
+        for (BaseCharacterController* u : Engine::Runtime::Get().FindObjectsOfType<BaseCharacterController>()) {
+            if (u->UnitTeam() != UnitTeam::Enemy) continue;
+            const Health* h = u->GetGameObject().GetComponent<Health>();
+            const Engine::Vector3 p = u->GetTransform().Position();
+            const float d = (p.x - me.x) * way;
+            if (h && !h->Dead() && d > 0 && d <= bestD && std::fabs(p.y - me.y) < 4.0f) bestD = d, ahead = u;
+        }
+        if (ahead) {
+            step.aimAt = ahead->GetTransform().Position() + Engine::Vector3{0, 1.1f, 0};
+            step.fire = true;
+            step.walkTo.reset();
+        }
     }
     return true;
 }

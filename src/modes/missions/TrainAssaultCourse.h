@@ -34,6 +34,9 @@ bool TakesLyingWeapon(const PlayerController& soldier, bool horde);
 // `rush`: through a slow horde, firing, giving no ground until badly hurt.
 // `holdGround`: while fit it stands and fires at soldiers close by instead of
 // leaving them to the player's own fight (which falls back out of their reach).
-bool WalkFighting(const PlayerController& soldier, float to, CourseStep& step, bool rush = false, bool holdGround = false);
+// `clearAhead`: it does not walk on past an enemy standing on its way
+// within reach, but stands and fires until that one falls.
+bool WalkFighting(const PlayerController& soldier, float to, CourseStep& step, bool rush = false, bool holdGround = false,
+                  bool clearAhead = false);
 
 }  // namespace Tarvex
