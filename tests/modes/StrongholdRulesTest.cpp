@@ -559,3 +559,36 @@ TEST_F(StrongholdRules, ThePanelsTextsFitInEveryLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The scripted player spends the resources of the first wave on what they
+// pay for: the sentry gun by its post is built before the wave's first
+// units reach the post (a rocket sentry costs more than the
+// resources the first wave leaves time to gather, and waiting for it left
+// the post bare through that wave); the rocket sentry comes after.
+TEST_F(StrongholdRules, TheScriptedPlayerHasTheSentryBuiltBeforeTheFirstWaveReachesThePost) {
+    Tarvex::GlobalData::Difficulty = Difficulty::Easy;
+    Stronghold* s = Start();
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(AddScriptedPlayer(), nullptr);
+    auto* sentry = FirstShop<Tarvex::StrongholdSentryShop>();
+    auto* rocket = FirstShop<Tarvex::StrongholdRocketSentryShop>();
+    ASSERT_TRUE(sentry && rocket);
+    ASSERT_TRUE(sentry->Open() && rocket->Open());
+    // Ten steps in front of the sentry: the post.
+    const float post = sentry->GetTransform().Position().x + 10;
+    const auto enemyPastOuter = [post] {
+        for (Tarvex::BaseCharacterController* u : Tarvex::InGameUnitManager::Instance()->SpawnedEnemies())
+            if (u && u->GetTransform().Position().x < post) return true;
+        return false;
+    };
+    int frames = 0;
+    for (; frames < 30 * 240 && !enemyPastOuter(); ++frames) StepWithScreens();
+    ASSERT_TRUE(enemyPastOuter()) << "the first wave never came";
+    EXPECT_GE(s->Wave(), 1);
+    EXPECT_FALSE(sentry->Open()) << "no sentry gun after " << frames / 30 << " s, resources " << s->Resources();
+    EXPECT_TRUE(rocket->Open());
+}
+
+}  // namespace

@@ -31,13 +31,14 @@ public:
         StrongholdCommand command = StrongholdCommand::ProduceInfantry;
         int level = 1;  // a command: bought up to this level
     };
-    // What it buys, in order, each once: a rocket sentry against the armour,
-    // a barricade in front of it, a sentry gun, the HQ's repair, the first
-    // base (between waves), a production line, the next base
-    // between waves, a production line and the upgrades.
-    std::vector<Purchase> m_Plan{{Errand::RocketSentry},
+    // What it buys, in order, each once: a sentry gun (the first wave comes
+    // before a rocket sentry can be paid for, and every fall of the soldier
+    // costs resources), a barricade in front of it, a rocket sentry against
+    // the armour, the HQ's repair, the first base (between waves), a
+    // production line, a barricade, and the upgrades.
+    std::vector<Purchase> m_Plan{{Errand::Sentry},
                                  {Errand::Barricade},
-                                 {Errand::Sentry},
+                                 {Errand::RocketSentry},
                                  {Errand::Command, StrongholdCommand::UpgradeHQAutoRepair, 1},
                                  {Errand::Base},
                                  {Errand::Command, StrongholdCommand::ProduceInfantry, 1},
