@@ -11,6 +11,7 @@
 #include "battle/InGameUIManager.h"
 #include "battle/InGameUnitManager.h"
 #include "battle/Net.h"
+#include "battle/ScriptedCourse.h"
 #include "characters/Armor.h"
 #include "characters/BaseCharacterController.h"
 #include "characters/Health.h"
@@ -537,6 +538,45 @@ TEST_F(WaveDefenseBattle, TheHostRefusesPurchasesItsAccountAndPricesDoNotCover) 
     // Outside endless play the construction maximum cannot be bought.
     mode->RaiseConstructionLevelFromBuyer(500);
     EXPECT_EQ(W::MaxConstructionLevel(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The scripted player's course in both defences: an enemy at hand among
+// biters is left to the player's own fight against a horde (holding the
+// middle, the soldier stood bitten from both sides); among soldiers it holds
+// and backs away as before. Below half its health it uses a first-aid kit
+// it carries, without a stall.
+TEST_F(WaveDefenseBattle, TheCourseLeavesBitersAtHandToTheHordeFightAndUsesItsKits) {
+    for (const bool horde : {false, true}) {
+        SCOPED_TRACE(horde ? "WaveDefenseZ" : "WaveDefense");
+        WaveDefenseModeBase* mode = horde ? static_cast<WaveDefenseModeBase*>(
+                                                Start<Tarvex::WaveDefenseZ>("WaveDefenseZ", Tarvex::GameMode::WaveDefenseZ))
+                                          : Start<Tarvex::WaveDefense>("WaveDefense", Tarvex::GameMode::WaveDefense);
+        ASSERT_NE(mode, nullptr);
+        Tarvex::IScriptedCourse* course = mode->ScriptedCourse();
+        ASSERT_NE(course, nullptr);
+        Tarvex::PlayerController* soldier = Soldier();
+        ASSERT_NE(soldier, nullptr);
+        soldier->Teleport({0, 0.1f, 0});
+        Step(2, 1.0f / 30.0f);
+        Engine::GameObject* enemy =
+            Tarvex::InGameUnitManager::Instance()->SpawnEnemy(horde ? "EnemyZombie" : "Enemy", Engine::Vector3{2.5f, 0.1f, 0});
+        ASSERT_NE(enemy, nullptr);
+        Step(2, 1.0f / 30.0f);
+        EXPECT_EQ(course->NextStep(*soldier, 0).fight, horde);
+        Kill(*enemy->GetComponent<Tarvex::Health>());
+        Step(2, 1.0f / 30.0f);
+
+        soldier->AddHealItem(Tarvex::Equipment::Med_Bandage);
+        ASSERT_FALSE(soldier->HealItems().empty());
+        Tarvex::Health* health = soldier->Health();
+        for (int i = 0; i < 200 && health->Value() >= 0.45f * health->MaxValue(); ++i) health->TakeDamage(0, 0, 5, 0, 0, 0);
+        ASSERT_FALSE(health->Dead());
+        EXPECT_EQ(course->NextStep(*soldier, 0).press, "H");
+    }
 }
 
 }  // namespace

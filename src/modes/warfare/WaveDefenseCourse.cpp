@@ -156,6 +156,11 @@ CourseStep WaveDefenseCourse::NextStep(const PlayerController& soldier, float cl
     }
     const WeaponBase* weapon = soldier.CurrentWeapon();
     if (weapon && !weapon->Reloading() && weapon->CurrentAmmoInClip() == 0) step.press = "R";
+    // Below half its health it uses a first-aid kit it carries, wherever it
+    // stands (the heal shop costs points and may be out of reach).
+    if (const Health* health = soldier.GetGameObject().GetComponent<Health>();
+        health && health->Value() < 0.5f * health->MaxValue() && !soldier.HealItems().empty())
+        step.press = "H";
     if (m_Mode.IsGameOver()) {
         step.done = true;
         return step;
@@ -237,6 +242,13 @@ CourseStep WaveDefenseCourse::NextStep(const PlayerController& soldier, float cl
             if (m_Errand == "expand") m_ExpandPaid = true;
             m_NextPress = clock + 1.0f;
         }
+        return step;
+    }
+    // Biters within reach: the player's own fight against a horde, which
+    // gives way from the nearer side and breaks out through the thinner one
+    // (holding the middle, it stood bitten from both sides).
+    if (m_Mode.GameMode() == GameMode::WaveDefenseZ && enemy && enemyDistance < m_CloseDistance) {
+        step.fight = true;
         return step;
     }
     // Holds the middle, a step toward the side that threatens; backs away
