@@ -162,6 +162,8 @@ void ScriptedPlayer::Update() {
         ReleaseAll();
         return;
     }
+    // Below half its health it uses a kit it carries, on a mode's course too.
+    if (health->Value() < 0.5f * health->MaxValue() && !soldier->HealItems().empty()) Tap("H");
     if (PlayCourse(*soldier)) return;
     const Engine::Vector3 me = soldier->GetTransform().Position();
     if (!m_Home) m_Home = me.x;
@@ -172,7 +174,6 @@ void ScriptedPlayer::Update() {
     const bool hurt = m_LastHealth >= 0 && health->Value() < m_LastHealth;
     m_LastHealth = health->Value();
     if (hurt) m_UnderFireUntil = m_Clock + 1.0f;
-    if (health->Value() < 0.5f * health->MaxValue() && !soldier->HealItems().empty()) Tap("H");
     const bool reloading = weapon && ReloadHoldsFire(*weapon);
     float move = 0;
     bool fire = false, duck = false, sprint = false;

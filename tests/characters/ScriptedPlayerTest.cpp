@@ -170,3 +170,32 @@ TEST_F(ScriptedPlayerTest, PressesTheInteractKeyOnlyAtTheObjectItsCourseNames) {
 }
 
 }  // namespace
+
+namespace {
+
+// Below half its health the soldier uses a first-aid kit it carries, also
+// while a mode's course steers it (the course names where to go, not when
+// to heal); above half it keeps its kits.
+TEST_F(ScriptedPlayerTest, UsesAKitBelowHalfHealthAlsoOnACourse) {
+    auto* mode = Engine::CreateObject("Mode")->AddComponent<CourseMode>();
+    Engine::CreateObject("Pilot")->AddComponent<ScriptedPlayer>();
+    for (const bool course : {true, false}) {
+        SCOPED_TRACE(course ? "on a course" : "in its own fight");
+        mode->m_HasCourse = course;
+        soldier->ClearHealItems();
+        soldier->AddHealItem(Equipment::Med_Bandage);
+        Health* health = soldier->Health();
+        health->SetDamageFactor(1);
+        health->Heal(0, health->MaxValue(), 0);
+        for (int i = 0; i < 200 && health->Value() >= 0.6f * health->MaxValue(); ++i) health->TakeDamage(0, 0, 2, 0, 0, 0);
+        Step(30, 1.0f / 60);
+        EXPECT_EQ(soldier->HealItems().size(), 1u) << "a kit used above half health";
+        for (int i = 0; i < 200 && health->Value() >= 0.4f * health->MaxValue(); ++i) health->TakeDamage(0, 0, 2, 0, 0, 0);
+        const float low = health->Value();
+        Step(30, 1.0f / 60);
+        EXPECT_TRUE(soldier->HealItems().empty());
+        EXPECT_GT(health->Value(), low);
+    }
+}
+
+}  // namespace

@@ -547,9 +547,8 @@ namespace {
 // The scripted player's course in both defences: an enemy at hand among
 // biters is left to the player's own fight against a horde (holding the
 // middle, the soldier stood bitten from both sides); among soldiers it holds
-// and backs away as before. Below half its health it uses a first-aid kit
-// it carries, without a stall.
-TEST_F(WaveDefenseBattle, TheCourseLeavesBitersAtHandToTheHordeFightAndUsesItsKits) {
+// and backs away as before.
+TEST_F(WaveDefenseBattle, TheCourseLeavesBitersAtHandToTheHordeFight) {
     for (const bool horde : {false, true}) {
         SCOPED_TRACE(horde ? "WaveDefenseZ" : "WaveDefense");
         WaveDefenseModeBase* mode = horde ? static_cast<WaveDefenseModeBase*>(
@@ -569,13 +568,7 @@ TEST_F(WaveDefenseBattle, TheCourseLeavesBitersAtHandToTheHordeFightAndUsesItsKi
         EXPECT_EQ(course->NextStep(*soldier, 0).fight, horde);
         Kill(*enemy->GetComponent<Tarvex::Health>());
         Step(2, 1.0f / 30.0f);
-
-        soldier->AddHealItem(Tarvex::Equipment::Med_Bandage);
-        ASSERT_FALSE(soldier->HealItems().empty());
-        Tarvex::Health* health = soldier->Health();
-        for (int i = 0; i < 200 && health->Value() >= 0.45f * health->MaxValue(); ++i) health->TakeDamage(0, 0, 5, 0, 0, 0);
-        ASSERT_FALSE(health->Dead());
-        EXPECT_EQ(course->NextStep(*soldier, 0).press, "H");
+        EXPECT_FALSE(course->NextStep(*soldier, 0).fight);
     }
 }
 

@@ -156,11 +156,6 @@ CourseStep WaveDefenseCourse::NextStep(const PlayerController& soldier, float cl
     }
     const WeaponBase* weapon = soldier.CurrentWeapon();
     if (weapon && !weapon->Reloading() && weapon->CurrentAmmoInClip() == 0) step.press = "R";
-    // Below half its health it uses a first-aid kit it carries, wherever it
-    // stands (the heal shop costs points and may be out of reach).
-    if (const Health* health = soldier.GetGameObject().GetComponent<Health>();
-        health && health->Value() < 0.5f * health->MaxValue() && !soldier.HealItems().empty())
-        step.press = "H";
     if (m_Mode.IsGameOver()) {
         step.done = true;
         return step;
