@@ -9,8 +9,8 @@
 // It holds a post inside an end door, draws its other gun when the magazine
 // runs dry with a biter near (if that gun is about as strong), and takes a
 // lying gun that deals clearly more harm per second. A pellet gun waits
-// until its shells stay on a body, and a grenade waits for a crowd (or for
-// its last stand: low, with nothing left to heal).
+// until its shells stay on a body, and a grenade waits for a crowd or a
+// giant (or for its last stand: low, with nothing left to heal).
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -64,6 +64,8 @@ constexpr int kBiterCrowd = 4;
 // ... or two, low on health with nothing left to heal: a grenade kept is no use to the fallen.
 constexpr int kLastStandCrowd = 2;
 constexpr float kBlastWidth = 3.0f;
+// ... or one biter with more health than this left (a giant).
+constexpr float kGiantHealth = 1000.0f;
 // A gun of shorter reach is left lying.
 constexpr float kSureMin = 4.5f;
 // A magazine with less than this share left is topped up while nobody is close.
@@ -268,6 +270,16 @@ std::optional<float> ScriptedPlayer::BiterPost(Engine::Vector3 me, const std::ve
 
 bool ScriptedPlayer::GrenadeAtBiters(Engine::Vector3 target, bool lastStand) const {
     bool machine = false;
+    // A giant within the blast is worth a grenade on its own: it takes as
+    // long to shoot down as a crowd.
+    for (BaseCharacterController* u : Engine::Runtime::Get().FindObjectsOfType<BaseCharacterController>()) {
+        if (u->UnitTeam() != UnitTeam::Enemy) continue;
+        const Health* h = u->GetGameObject().GetComponent<Health>();
+        const Engine::Vector3 p = u->GetTransform().Position();
+        if (h && !h->Dead() && h->Value() > kGiantHealth && std::fabs(p.x - target.x) <= kBlastWidth &&
+            std::fabs(p.y - target.y) <= 2.5f)
+            return true;
+    }
     // A grenade that is not used up goes at any biter.
     const int crowd = RuleHolds("RuleBomberman") ? 1 : lastStand ? kLastStandCrowd : kBiterCrowd;
     return EnemiesNear(target, kBlastWidth, machine) >= crowd;

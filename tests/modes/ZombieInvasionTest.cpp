@@ -5,7 +5,9 @@
 #include "battle/InGameUnitManager.h"
 #include "characters/Armor.h"
 #include "characters/BaseCharacterController.h"
+#include "characters/Health.h"
 #include "characters/HumanoidAIController.h"
+#include "characters/PlayerController.h"
 #include "engine/core/GameObject.h"
 #include "modes/ArenaBattleTest.h"
 #include "modes/arena/ZombieInvasion.h"
@@ -136,6 +138,46 @@ TEST_F(ZombieInvasionBattle, TheScriptedPlayerDiesAfterAKillAndTheBattleEndsInTh
     const ArenaTest::Outcome o = PlayToLoss(mode, 300);
     ExpectResult(o, Tarvex::GameMode::ZombieInvasion, false);
     EXPECT_GE(o.kills, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A grenade waits for a crowd of biters, or for a giant: one biter with over
+// a thousand health left takes as long to shoot down as a crowd (the
+// rooftop's giant in the building raid outlasted the rounds of a soldier
+// who kept its grenades). A lone ordinary biter gets none.
+TEST_F(ZombieInvasionBattle, AGrenadeGoesAtALoneGiantButNotAtALoneBiter) {
+    struct Case {
+        const char* name;
+        float health;
+        bool grenade;
+    };
+    const Case cases[] = {{"a lone biter", 200, false}, {"a lone giant", 5000, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Random::Seed(3);
+        Tarvex::GlobalData::Difficulty = Tarvex::Difficulty::Easy;
+        Engine::Handle<Tarvex::ArenaModeBase> mode = Load<ZombieInvasion>(Tarvex::GameMode::ZombieInvasion);
+        ASSERT_TRUE(mode);
+        Tarvex::PlayerController* soldier = Tarvex::PlayerController::Instance();
+        ASSERT_NE(soldier, nullptr);
+        soldier->Health()->SetDamageFactor(0);
+        Tarvex::ScriptedPlayer* player = AddScriptedPlayer();
+        ASSERT_NE(player, nullptr);
+        const Engine::Vector3 me = soldier->GetTransform().Position();
+        Engine::GameObject* zombie = Tarvex::InGameUnitManager::Instance()->SpawnEnemy("EnemyZombie", me + Engine::Vector3{7, 0.1f, 0});
+        ASSERT_NE(zombie, nullptr);
+        auto* health = zombie->GetComponent<Tarvex::Health>();
+        health->Initialize(c.health);
+        health->SetDamageFactor(0);  // it stays whole: the grenade is thrown at what it is, not at what is left
+        // Five seconds with it coming on (the first grenade waits three), before the mode's own waves.
+        for (int i = 0; i < 150; ++i) Step(1, 1.0f / 30.0f);
+        EXPECT_EQ(player->Grenades() > 0, c.grenade) << player->Grenades() << " thrown; carries " << soldier->Grenades().size()
+                                                      << ", the biter at " << zombie->GetTransform().Position().x - soldier->GetTransform().Position().x
+                                                      << " reach " << zombie->GetComponent<Tarvex::HumanoidAIController>()->ActualAttackDistance();
+    }
 }
 
 }  // namespace
