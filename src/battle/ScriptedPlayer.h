@@ -110,7 +110,8 @@ private:
     // while nobody is close or from behind cover.
     bool ReloadsNow(const WeaponBase& weapon, float enemyDistance, bool sheltered) const;
     // Living enemies within `radius` across of a point (and whether one is a machine).
-    int EnemiesNear(Engine::Vector3 at, float radius, bool& machine) const;
+    // `toughest`, when given: the most health left among them.
+    int EnemiesNear(Engine::Vector3 at, float radius, bool& machine, float* toughest = nullptr) const;
     // Which way out of the reach of enemies its gun outreaches (-1, +1), 0
     // when it stands in none or is held from both sides.
     float ThreatPush(Engine::Vector3 at, float fireDistance, float margin) const;

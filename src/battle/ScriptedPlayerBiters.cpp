@@ -270,19 +270,14 @@ std::optional<float> ScriptedPlayer::BiterPost(Engine::Vector3 me, const std::ve
 
 bool ScriptedPlayer::GrenadeAtBiters(Engine::Vector3 target, bool lastStand) const {
     bool machine = false;
+    float toughest = 0;
+    const int near = EnemiesNear(target, kBlastWidth, machine, &toughest);
     // A giant within the blast is worth a grenade on its own: it takes as
     // long to shoot down as a crowd.
-    for (BaseCharacterController* u : Engine::Runtime::Get().FindObjectsOfType<BaseCharacterController>()) {
-        if (u->UnitTeam() != UnitTeam::Enemy) continue;
-        const Health* h = u->GetGameObject().GetComponent<Health>();
-        const Engine::Vector3 p = u->GetTransform().Position();
-        if (h && !h->Dead() && h->Value() > kGiantHealth && std::fabs(p.x - target.x) <= kBlastWidth &&
-            std::fabs(p.y - target.y) <= 2.5f)
-            return true;
-    }
+    if (toughest > kGiantHealth) return true;
     // A grenade that is not used up goes at any biter.
     const int crowd = RuleHolds("RuleBomberman") ? 1 : lastStand ? kLastStandCrowd : kBiterCrowd;
-    return EnemiesNear(target, kBlastWidth, machine) >= crowd;
+    return near >= crowd;
 }
 
 bool ScriptedPlayer::BiterTakesWeapon(const PlayerController& soldier) const {

@@ -87,9 +87,10 @@ bool ScriptedPlayer::ReloadsNow(const WeaponBase& weapon, float enemyDistance, b
     return time >= kLongReload ? clip * 3 <= full : clip * 3 < full * 2;
 }
 
-int ScriptedPlayer::EnemiesNear(Engine::Vector3 at, float radius, bool& machine) const {
+int ScriptedPlayer::EnemiesNear(Engine::Vector3 at, float radius, bool& machine, float* toughest) const {
     int n = 0;
     machine = false;
+    if (toughest) *toughest = 0;
     for (BaseCharacterController* u : Engine::Runtime::Get().FindObjectsOfType<BaseCharacterController>()) {
         if (u->UnitTeam() != UnitTeam::Enemy) continue;
         const Health* h = u->GetGameObject().GetComponent<Health>();
@@ -98,6 +99,7 @@ int ScriptedPlayer::EnemiesNear(Engine::Vector3 at, float radius, bool& machine)
         if (std::fabs(p.x - at.x) > radius || std::fabs(p.y - at.y) > 2.5f) continue;
         ++n;
         if (dynamic_cast<const MachineCharacterController*>(u)) machine = true;
+        if (toughest) *toughest = std::max(*toughest, h->Value());
     }
     return n;
 }
