@@ -146,6 +146,12 @@ private:
     // Draws the holstered weapon: the long gun instead of a handgun, a
     // loaded weapon instead of an empty one.
     bool SwapsToHolstered(const PlayerController& soldier) const;
+    // On a mode's course: draws the holstered gun again when it is worth
+    // clearly more in a gunfight than the one in hand and has rounds (a dry
+    // gun put away for the sidearm is refilled in the holster by the next
+    // supplies) - a loaded one at once, a dry one when the gun in hand needs
+    // its own reload or nobody is near.
+    bool SwapsBackToStronger(const PlayerController& soldier) const;
     // Notes a target its rounds leave untouched (see NearestEnemy).
     void WatchTarget(BaseCharacterController& enemy, bool firing, float dt);
     // The field and the two guns (ScriptedPlayerField.cpp), read so in the

@@ -78,6 +78,7 @@ bool ScriptedPlayer::PlayCourse(PlayerController& soldier) {
     }
     HoldOnly(keys);
     if (!step.press.empty()) Press(step.press);
+    else if (SwapsBackToStronger(soldier)) Press("Q");
     if (step.button && Click(step.button) && step.closesPanel) ++m_PanelsClosed;
     // The interact key only at the object the course names, once it is the
     // one in reach.

@@ -32,6 +32,8 @@ constexpr float kOutreach = 10.0f;
 // be worth there to be taken.
 constexpr float kGunfightDistance = 7.0f;
 constexpr float kBetterGunfight = 1.15f;
+// How much more the holstered gun must be worth to be drawn again.
+constexpr float kStrongerHolstered = 1.05f;
 // How far a round may pass above or below the line of fire and still meet a body.
 constexpr float kHeadRoom = 0.5f;
 constexpr float kLegRoom = 1.3f;
@@ -208,6 +210,17 @@ bool ScriptedPlayer::SwapsToHolstered(const PlayerController& soldier) const {
     if (handgun(*current) && !handgun(*alt)) return true;
     // An empty weapon in hand while the other has rounds.
     return current->IsAmmoOut();
+}
+
+bool ScriptedPlayer::SwapsBackToStronger(const PlayerController& soldier) const {
+    const WeaponBase* current = soldier.CurrentWeapon();
+    const WeaponBase* alt = soldier.AltWeapon();
+    if (!current || !alt || current->Reloading() || alt->IsAmmoOut()) return false;
+    if (GunfightWorth(*alt) < kStrongerHolstered * GunfightWorth(*current)) return false;
+    if (alt->CurrentAmmoInClip() > 0) return true;
+    // Drawn dry it must be reloaded first: instead of the reload the gun in
+    // hand needs anyway, or while that costs nothing.
+    return current->CurrentAmmoInClip() == 0 || NearestEnemyDistance(soldier.GetTransform().Position()) > m_FireDistance + 2;
 }
 
 bool ScriptedPlayer::PickupInReach(Engine::Vector3 me, float reach, float& x) const {

@@ -8,6 +8,7 @@
 #include "battle/ScriptedCourse.h"
 #include "characters/Health.h"
 #include "characters/SoldierSupport.h"
+#include "engine/core/Templates.h"
 #include "engine/gfx/Camera.h"
 
 using namespace Tarvex;
@@ -195,6 +196,44 @@ TEST_F(ScriptedPlayerTest, UsesAKitBelowHalfHealthAlsoOnACourse) {
         Step(30, 1.0f / 60);
         EXPECT_TRUE(soldier->HealItems().empty());
         EXPECT_GT(health->Value(), low);
+    }
+}
+
+// On a course it goes back to its stronger gun once that one has rounds
+// again: a dry rifle put away for the sidearm and refilled in the holster is
+// drawn, not left there for the rest of the battle. With no rounds at all it
+// stays holstered, and a weaker sidearm is never drawn for it.
+TEST_F(ScriptedPlayerTest, OnACourseItDrawsItsStrongerGunAgainOnceThatHasRounds) {
+    ASSERT_NE(weapon, nullptr);
+    Engine::CreateObject("Mode")->AddComponent<CourseMode>();
+    Engine::GameObject* o = Engine::Templates::Instantiate("weapons/WeaponGlock17");
+    WeaponBase* pistol = o ? o->GetComponent<WeaponBase>() : nullptr;
+    ASSERT_NE(pistol, nullptr);
+    pistol->ForceInitialize();
+    pistol->SetOwner(&soldier->GetGameObject());
+    soldier->SetAltWeapon(pistol);
+    Tap("Q");
+    Step(30, 1.0f / 60);
+    ASSERT_EQ(soldier->CurrentWeapon(), pistol);
+    Engine::CreateObject("Pilot")->AddComponent<ScriptedPlayer>();
+    struct Case {
+        const char* name;
+        int rifleRounds;
+        const WeaponBase* inHand;
+    };
+    const Case cases[] = {
+        {"the rifle holstered without a round", 0, pistol},
+        {"the rifle refilled in the holster", 60, weapon},
+        {"the rifle drawn, the sidearm holstered", 60, weapon},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (soldier->AltWeapon() == weapon) {
+            weapon->SetCurrentAmmoInClip(0);
+            weapon->SetCurrentAmmo(c.rifleRounds);
+        }
+        Step(90, 1.0f / 60);
+        EXPECT_EQ(soldier->CurrentWeapon(), c.inHand);
     }
 }
 
