@@ -14,13 +14,16 @@
 
 namespace Tarvex {
 
-const BaseCharacterController* NearestEnemyWithin(float x, float range) {
+const BaseCharacterController* NearestEnemyWithin(float x, float range, float way, std::optional<float> level) {
     const BaseCharacterController* best = nullptr;
     float bestD = range;
     for (BaseCharacterController* u : Engine::Runtime::Get().FindObjectsOfType<BaseCharacterController>()) {
         if (u->UnitTeam() != UnitTeam::Enemy) continue;
         const Health* h = u->GetGameObject().GetComponent<Health>();
-        const float d = std::fabs(u->GetTransform().Position().x - x);
+        const Engine::Vector3 p = u->GetTransform().Position();
+        if (level && std::fabs(p.y - *level) >= 4.0f) continue;
+        const float d = way == 0 ? std::fabs(p.x - x) : (p.x - x) * way;
+        if (way != 0 && d <= 0) continue;
         if (h && !h->Dead() && d <= bestD) bestD = d, best = u;
     }
     return best;
@@ -60,17 +63,7 @@ bool WalkFighting(const PlayerController& soldier, float to, CourseStep& step, b
     }
     if (clearAhead && std::fabs(to - me.x) >= 1.0f) {
         // The nearest one on the way: left behind, it would fire into the soldier's back.
-        const float way = to < me.x ? -1.0f : 1.0f;
-        const BaseCharacterController* ahead = nullptr;
-        float bestD = WalkFightRange;
-        for (BaseCharacterController* u : Engine::Runtime::Get().FindObjectsOfType<BaseCharacterController>()) {
-            if (u->UnitTeam() != UnitTeam::Enemy) continue;
-            const Health* h = u->GetGameObject().GetComponent<Health>();
-            const Engine::Vector3 p = u->GetTransform().Position();
-            const float d = (p.x - me.x) * way;
-            if (h && !h->Dead() && d > 0 && d <= bestD && std::fabs(p.y - me.y) < 4.0f) bestD = d, ahead = u;
-        }
-        if (ahead) {
+        if (const BaseCharacterController* ahead = NearestEnemyWithin(me.x, WalkFightRange, to < me.x ? -1.0f : 1.0f, me.y)) {
             step.aimAt = ahead->GetTransform().Position() + Engine::Vector3{0, 1.1f, 0};
             step.fire = true;
             step.walkTo.reset();

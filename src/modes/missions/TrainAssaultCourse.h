@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include "battle/ScriptedCourse.h"
 
 namespace Tarvex {
@@ -22,8 +23,11 @@ class BaseCharacterController;
 // How near (units) an enemy must be for the scripted player to fire at it
 // on its way.
 inline constexpr float WalkFightRange = 13;
-// The nearest living enemy within `range` of x (null: none).
-const BaseCharacterController* NearestEnemyWithin(float x, float range);
+// The nearest living enemy within `range` of x (null: none); with `way`
+// (+1, -1) only one on that side of x, and with `level` only one less than
+// four up or down of it.
+const BaseCharacterController* NearestEnemyWithin(float x, float range, float way = 0,
+                                                   std::optional<float> level = std::nullopt);
 bool EnemyWithin(float x, float range);
 // Whether to take up the weapon lying in reach: against a horde one whose
 // rounds go through more bodies; against soldiers a loaded gun for an empty
