@@ -1,4 +1,5 @@
 #include "battle/ScriptedPlayer.h"
+#include "characters/Armor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -162,17 +163,24 @@ void ScriptedPlayer::Update() {
         ReleaseAll();
         return;
     }
-    // Below half its health it uses a kit it carries, on a mode's course too.
-    if (health->Value() < 0.5f * health->MaxValue() && !soldier->HealItems().empty()) Tap("H");
+    // Hurt: heal, and leap away now and then.
+    const bool hurt = m_LastHealth >= 0 && health->Value() < m_LastHealth;
+    // A hit's harm counts what the armour took: once that is worn through,
+    // the next such hit lands on the health in full.
+    const Armor* armour = soldier->GetGameObject().GetComponent<Armor>();
+    const float armourLeft = armour ? armour->Value() : 0.0f;
+    if (hurt) NoteHit(m_LastHealth - health->Value() + std::max(m_LastArmour - armourLeft, 0.0f));
+    m_LastHealth = health->Value();
+    m_LastArmour = armourLeft;
+    // Below half its health, or where the next of the heavy hits it has been
+    // taking would finish it, it uses a kit it carries, on a mode's course too.
+    if (HealsNow(health->Value(), health->MaxValue()) && !soldier->HealItems().empty()) Tap("H");
     if (PlayCourse(*soldier)) return;
     const Engine::Vector3 me = soldier->GetTransform().Position();
     if (!m_Home) m_Home = me.x;
     BaseCharacterController* enemy = NearestEnemy(me);
     const WeaponBase* weapon = soldier->CurrentWeapon();
 
-    // Hurt: heal, and leap away now and then.
-    const bool hurt = m_LastHealth >= 0 && health->Value() < m_LastHealth;
-    m_LastHealth = health->Value();
     if (hurt) m_UnderFireUntil = m_Clock + 1.0f;
     const bool reloading = weapon && ReloadHoldsFire(*weapon);
     float move = 0;

@@ -119,6 +119,14 @@ private:
     bool GrenadeWorthIt(Engine::Vector3 target) const;
     // Against biters a grenade waits for a crowd (ScriptedPlayerBiters.cpp).
     bool GrenadeAtBiters(Engine::Vector3 target, bool lastStand) const;
+    // Whether to use a kit now: below half its health, or where the health
+    // left is not much more than the heaviest hit of the last while (after
+    // a rocket that took 60 the next may take 90).
+    bool HealsNow(float health, float maxHealth) const;
+    // Remembers a hit's harm (the heaviest of the last while).
+    void NoteHit(float harm);
+    float m_HeavyHit = 0;
+    float m_HeavyHitAt = -100;
     // Hurt with nothing left to heal: it backs off while it fights.
     bool FallsBack(float health, float maxHealth, bool hasHealItems, float enemyDistance) const;
     // The nearest pickup or supply box within `reach` across, at about the
@@ -261,6 +269,7 @@ private:
     float m_UnderFireUntil = 0;
     std::string m_LeapKey;
     float m_LastHealth = -1;
+    float m_LastArmour = 0;
     float m_FireTimer = 0;
     // The trigger held without a round leaving (seconds), the magazine's
     // count last frame and which cursor place it uses.

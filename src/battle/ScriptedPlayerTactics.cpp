@@ -34,6 +34,12 @@ constexpr float kGunfightDistance = 7.0f;
 constexpr float kBetterGunfight = 1.15f;
 // How much more the holstered gun must be worth to be drawn again.
 constexpr float kStrongerHolstered = 1.05f;
+// A heavy hit is kept in mind this long (s), and a kit is used while the
+// health left is no more than this many times such a hit.
+constexpr float kHeavyHitMemory = 20.0f;
+constexpr float kHeavyHitMargin = 1.35f;
+// ... but not above this share of full health (a kit would be half wasted).
+constexpr float kHeavyHitCeiling = 0.75f;
 // How far a round may pass above or below the line of fire and still meet a body.
 constexpr float kHeadRoom = 0.5f;
 constexpr float kLegRoom = 1.3f;
@@ -146,6 +152,20 @@ bool ScriptedPlayer::GrenadeWorthIt(Engine::Vector3 target) const {
     bool machine = false;
     const int n = EnemiesNear(target, 3.0f, machine);
     return n >= 2 || machine || GrenadeAtBoss(target);
+}
+
+bool ScriptedPlayer::HealsNow(float health, float maxHealth) const {
+    if (health < 0.5f * maxHealth) return true;
+    return m_Clock - m_HeavyHitAt < kHeavyHitMemory &&
+           health <= std::min(kHeavyHitMargin * m_HeavyHit, kHeavyHitCeiling * maxHealth);
+}
+
+void ScriptedPlayer::NoteHit(float harm) {
+    // A hit of the last while, or the heaviest one since.
+    if (m_Clock - m_HeavyHitAt >= kHeavyHitMemory || harm >= m_HeavyHit) {
+        m_HeavyHit = harm;
+        m_HeavyHitAt = m_Clock;
+    }
 }
 
 bool ScriptedPlayer::FallsBack(float health, float maxHealth, bool hasHealItems, float enemyDistance) const {

@@ -6,6 +6,7 @@
 #include "battle/Interactable.h"
 #include "battle/ItemBox.h"
 #include "battle/ScriptedCourse.h"
+#include "characters/Armor.h"
 #include "characters/Health.h"
 #include "characters/SoldierSupport.h"
 #include "engine/core/Templates.h"
@@ -196,6 +197,42 @@ TEST_F(ScriptedPlayerTest, UsesAKitBelowHalfHealthAlsoOnACourse) {
         Step(30, 1.0f / 60);
         EXPECT_TRUE(soldier->HealItems().empty());
         EXPECT_GT(health->Value(), low);
+    }
+}
+
+// Above half its health it also uses a kit when the health left would not
+// outlast another of the heavy hits it has just taken (a rocket), but not
+// when small hits brought it to the same point.
+TEST_F(ScriptedPlayerTest, UsesAKitEarlyWhenTheNextHeavyHitWouldFinishIt) {
+    Health* health = soldier->Health();
+    health->SetDamageFactor(1);
+    // No armour: the hits land on the health in full.
+    if (Armor* armour = soldier->Armor()) armour->SetValue(0);
+    struct Case {
+        const char* name;
+        float hit;  // share of full health per hit
+        bool heals;
+    };
+    const Case cases[] = {
+        {"small hits down to 55 %", 0.01f, false},
+        {"one hit of 45 %", 0.45f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* pilot = Engine::CreateObject("Pilot")->AddComponent<ScriptedPlayer>();
+        soldier->ClearHealItems();
+        soldier->AddHealItem(Equipment::Med_Bandage);
+        health->Heal(0, health->MaxValue(), 0);
+        Step(5, 1.0f / 60);
+        const float hit = c.hit * health->MaxValue();
+        while (health->Value() > 0.56f * health->MaxValue()) {
+            health->TakeDamage(0, 0, hit, 0, 0, 0);
+            Step(1, 1.0f / 60);
+        }
+        Step(30, 1.0f / 60);
+        EXPECT_EQ(soldier->HealItems().empty(), c.heals);
+        Engine::Destroy(&pilot->GetGameObject());
+        Step(1, 1.0f / 60);
     }
 }
 
