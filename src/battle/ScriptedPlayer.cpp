@@ -1,5 +1,4 @@
 #include "battle/ScriptedPlayer.h"
-#include "characters/Armor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +7,7 @@
 #include "battle/InGameManager.h"
 #include "battle/InGameUIManager.h"
 #include "battle/InGameUnitManager.h"
+#include "characters/Armor.h"
 #include "characters/BaseCharacterController.h"
 #include "characters/Health.h"
 #include "characters/PlayerController.h"
