@@ -175,6 +175,8 @@ protected:
         if (!Wait(host, 'C')) return finish(33);
         r.pending = mode->PendingPayment();
         r.dpAtEnd = mode->DefensePoints();
+        // The host's award comes only once the balance above is noted.
+        host.Send('D');
         if (!Pump([&] { return mode->DefensePoints() == r.dpAtEnd + 600; })) return finish(34);
         auto* levels = Engine::Runtime::Get().FindObjectOfType<Tarvex::WaveDefenseConstructionLevelIncreaseShop>();
         if (!levels) return finish(35);
@@ -276,8 +278,9 @@ TEST_F(WaveDefenseUpgradeTwoDevices, TheGuestsUpgradedPistolDealsItsPaidDamageOn
     EXPECT_EQ(mode->HostBalance(guestActor), 150 - 120);
     // The guest's construction-level stall: the host raises the room's one maximum.
     EXPECT_EQ(W::MaxConstructionLevel(), 3);
-    for (int i = 0; i < 8; ++i) Tarvex::Net::Call(*mode, "GiveDP", Tarvex::Net::Target::All, {std::int32_t{75}});
     guest.Send('C');
+    ASSERT_TRUE(Heard(guest, 'D'));
+    for (int i = 0; i < 8; ++i) Tarvex::Net::Call(*mode, "GiveDP", Tarvex::Net::Target::All, {std::int32_t{75}});
     ASSERT_TRUE(Heard(guest, 'c'));
     EXPECT_EQ(W::MaxConstructionLevel(), 4);
     EXPECT_EQ(mode->HostBalance(guestActor), 150 - 120 + 600 - 500);
