@@ -22,6 +22,7 @@
 #include "characters/BaseCharacterController.h"
 #include "characters/UnitInterfaces.h"
 #include "characters/PlayerController.h"
+#include "engine/net/NetPlayer.h"
 #include "engine/net/Network.h"
 #include "engine/net/NetworkCore.h"
 #include "engine/net/StreamCodec.h"
@@ -279,6 +280,12 @@ protected:
     static bool Connect(std::uint16_t port, const std::string& nick) {
         return Testing::ConnectToLocalRooms(port, nick, [](const std::function<bool()>& done) { return Pump(done); });
     }
+    // The last attack the guest marked as sent, as this device has it (0: none).
+    static int GuestMark() {
+        for (const Engine::NetPlayer* p : Network::PlayerList())
+            if (p && !p->IsLocal) return p->Property<std::int32_t>("AttackMark").value_or(0);
+        return 0;
+    }
     static bool BothSoldiers() {
         return Tarvex::PlayerController::All().size() == 2 && HostSoldier() && GuestSoldier() &&
                HostSoldier()->Health() && !Enemies().empty();
@@ -303,6 +310,7 @@ protected:
         host.Send('S');
         int spawnId = Network::LocalActor() * W::kViewIdsPerActor + 800;
         std::uint32_t sequence = 1u << 24;
+        int marks = 0;
         for (;;) {
             Aim aim;
             // The host's word comes between frames; the battle goes on meanwhile.
@@ -312,6 +320,9 @@ protected:
             if (!host.ReadRecord(aim)) return 16;
             if (aim.attack == Done) return 0;
             RunAttack(aim, spawnId, sequence);
+            // A mark behind the attack on the same ordered way: once the host
+            // sees it, every message of the attack has reached it.
+            Network::SetLocalPlayerProperties({{"AttackMark", Engine::Value(static_cast<std::int32_t>(++marks))}});
             Frames(3);
             host.Send('D');
         }
@@ -439,6 +450,7 @@ protected:
                  EXPECT_EQ(a.players, 2);
              }},
         };
+        int marks = 0;
         for (const Row& row : rows) {
             SCOPED_TRACE(row.name);
             // A target that no stray blast of the battle can fell meanwhile.
@@ -454,6 +466,8 @@ protected:
             guest.Send('A');
             guest.SendRecord(aim);
             ASSERT_TRUE(Pump([&] { return guest.Receive() == 'D'; }, 3)) << "the guest did not attack";
+            ++marks;
+            ASSERT_TRUE(Pump([&] { return GuestMark() == marks; }, 1)) << "the attack did not reach the host";
             Frames(45);
             const HostState after = Snapshot(aim.enemy);
             SCOPED_TRACE("before: " + DescribeState(before) + "\nafter: " + DescribeState(after));
