@@ -137,7 +137,9 @@ protected:
         if (!gate || !StandAt(*mode, *gate)) return finish(24);
         host.Send('c');
         mode->InteractShop();
+        // The host's word on the purchase (kept or refunded) has come.
         Testing::SettleFor(Frame, 60, std::chrono::microseconds(300));
+        if (!Pump([&] { return mode->PendingPayment() == 0; })) return finish(29);
         r.dpAfterGate = mode->DefensePoints(), r.step = 3;
         host.Send('d');
         // 4. Both raise the sentry to its last level at once.
@@ -145,6 +147,7 @@ protected:
         if (!Wait(host, 'D')) return finish(26);
         mode->InteractShop();
         Testing::SettleFor(Frame, 60, std::chrono::microseconds(300));
+        if (!Pump([&] { return mode->PendingPayment() == 0; })) return finish(31);
         r.dpAfterUpgrade = mode->DefensePoints(), r.step = 4;
         // 5. Every forged call the host must refuse.
         const std::int32_t me = static_cast<std::int32_t>(Network::LocalActor());
