@@ -170,6 +170,8 @@ protected:
         if (auto* barricade = Find<Tarvex::WaveDefenseBarricadeShop>(1))
             Tarvex::Net::Call(*barricade, "SyncConstructed", Tarvex::Net::Target::Host,
                               {std::int32_t{Tarvex::Net::ViewId(Soldier()->GetGameObject())}});
+        // A mark behind them on the same ordered way: the host judges once it sees it.
+        Network::SetLocalPlayerProperties({{"ForgeriesSent", Engine::Value(std::int32_t{1})}});
         Testing::SettleFor(Frame, 60, std::chrono::microseconds(300));
         r.dpAfterForgeries = mode->DefensePoints(), r.step = 5;
         host.Send('f');
@@ -254,7 +256,8 @@ TEST_F(WaveDefenseTwoDevices, TwoPlayersHoldTheLineAndTheHostSettlesEverySharedP
     ASSERT_TRUE(Heard(guest, 'f'));
     EXPECT_EQ(sentry->Level(), 3);
     const int hostPaidUpgrade = hostBefore - mode->DefensePoints();
-    // 5. The forgeries changed nothing on the host.
+    // 5. The forgeries changed nothing on the host (judged once they have all arrived).
+    ASSERT_TRUE(Pump([] { return OtherProperty("ForgeriesSent") == 1; })) << "the forged calls did not reach the host";
     EXPECT_EQ(mode->Wave(), 1);
     EXPECT_EQ(W::MaxConstructionLevel(), 3);
     EXPECT_TRUE(sentry->Construction());
