@@ -22,7 +22,6 @@
 #include "characters/BaseCharacterController.h"
 #include "characters/UnitInterfaces.h"
 #include "characters/PlayerController.h"
-#include "engine/net/NetPlayer.h"
 #include "engine/net/Network.h"
 #include "engine/net/NetworkCore.h"
 #include "engine/net/StreamCodec.h"
@@ -280,12 +279,6 @@ protected:
     static bool Connect(std::uint16_t port, const std::string& nick) {
         return Testing::ConnectToLocalRooms(port, nick, [](const std::function<bool()>& done) { return Pump(done); });
     }
-    // The last attack the guest marked as sent, as this device has it (0: none).
-    static int GuestMark() {
-        for (const Engine::NetPlayer* p : Network::PlayerList())
-            if (p && !p->IsLocal) return p->Property<std::int32_t>("AttackMark").value_or(0);
-        return 0;
-    }
     static bool BothSoldiers() {
         return Tarvex::PlayerController::All().size() == 2 && HostSoldier() && GuestSoldier() &&
                HostSoldier()->Health() && !Enemies().empty();
@@ -467,7 +460,7 @@ protected:
             guest.SendRecord(aim);
             ASSERT_TRUE(Pump([&] { return guest.Receive() == 'D'; }, 3)) << "the guest did not attack";
             ++marks;
-            ASSERT_TRUE(Pump([&] { return GuestMark() == marks; }, 1)) << "the attack did not reach the host";
+            ASSERT_TRUE(Pump([&] { return Testing::OtherPlayersMark("AttackMark") == marks; }, 1)) << "the attack did not reach the host";
             Frames(45);
             const HostState after = Snapshot(aim.enemy);
             SCOPED_TRACE("before: " + DescribeState(before) + "\nafter: " + DescribeState(after));

@@ -66,12 +66,6 @@ protected:
             if (p && !p->IsLocal) return p->ActorNumber;
         return 0;
     }
-    // An integer property the other device set on its player (0: none yet).
-    static int OtherProperty(const std::string& key) {
-        for (const Engine::NetPlayer* p : Engine::Network::PlayerList())
-            if (p && !p->IsLocal) return p->Property<std::int32_t>(key).value_or(0);
-        return 0;
-    }
     static void LeaveRoom() {
         Engine::Network::Reset();
         Tarvex::MultiplayerManager::ResetState();

@@ -257,7 +257,8 @@ TEST_F(WaveDefenseTwoDevices, TwoPlayersHoldTheLineAndTheHostSettlesEverySharedP
     EXPECT_EQ(sentry->Level(), 3);
     const int hostPaidUpgrade = hostBefore - mode->DefensePoints();
     // 5. The forgeries changed nothing on the host (judged once they have all arrived).
-    ASSERT_TRUE(Pump([] { return OtherProperty("ForgeriesSent") == 1; })) << "the forged calls did not reach the host";
+    ASSERT_TRUE(Pump([] { return Testing::OtherPlayersMark("ForgeriesSent") == 1; }))
+        << "the forged calls did not reach the host";
     EXPECT_EQ(mode->Wave(), 1);
     EXPECT_EQ(W::MaxConstructionLevel(), 3);
     EXPECT_TRUE(sentry->Construction());

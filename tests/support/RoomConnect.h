@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
+#include "engine/net/NetPlayer.h"
 #include "engine/net/Network.h"
 #include "online/MultiplayerManager.h"
 #include "online/RoomPropertyKeys.h"
@@ -28,6 +29,15 @@ inline bool ConnectToLocalRooms(std::uint16_t port, const std::string& nick,
     Network::SetLocalPlayerProperties(properties);
     Network::Connect("us");
     return pump([] { return Network::IsConnectedAndReady(); });
+}
+
+// An integer property the other member of the room set on its player (0:
+// none yet). A device that sets one behind its messages tells the other,
+// once it sees it, that all of them have arrived: they travel one ordered way.
+inline int OtherPlayersMark(const std::string& key) {
+    for (const Engine::NetPlayer* p : Engine::Network::PlayerList())
+        if (p && !p->IsLocal) return p->Property<std::int32_t>(key).value_or(0);
+    return 0;
 }
 
 }  // namespace Testing
