@@ -167,7 +167,7 @@ void ScriptedPlayer::Update() {
     const bool hurt = m_LastHealth >= 0 && health->Value() < m_LastHealth;
     // A hit's harm counts what the armour took: once that is worn through,
     // the next such hit lands on the health in full.
-    const Armor* armour = soldier->GetGameObject().GetComponent<Armor>();
+    const Armor* armour = soldier->Armor();
     const float armourLeft = armour ? armour->Value() : 0.0f;
     if (hurt) NoteHit(m_LastHealth - health->Value() + std::max(m_LastArmour - armourLeft, 0.0f));
     m_LastHealth = health->Value();
