@@ -134,4 +134,22 @@ TEST(AdvertPanelLine, CountsWholeSecondsUp) {
     EXPECT_EQ(AdvertPanel::CountdownLine(4.01f), "Reward in 5");
     EXPECT_EQ(AdvertPanel::CountdownLine(0.2f), "Reward in 1");
     EXPECT_NE(AdvertPanel::CountdownLine(0), AdvertPanel::CountdownLine(0.2f));
+    EXPECT_EQ(AdvertPanel::CountdownLine(4.01f, I18N::Language::Russian), "Награда через 5");
+    EXPECT_EQ(AdvertPanel::CountdownLine(3, I18N::Language::Korean), "3초 후 보상");
+}
+
+TEST(AdvertPanelLine, EveryLanguageHasItsOwnWords) {
+    using L = I18N::Language;
+    const AdvertPanel::Words& english = AdvertPanel::WordsFor(L::English);
+    for (const L language : {L::Korean, L::Turkish, L::Taiwan, L::Japanese, L::Russian, L::Chinese, L::German,
+                             L::Spanish, L::Portuguese}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        const AdvertPanel::Words& words = AdvertPanel::WordsFor(language);
+        EXPECT_NE(words.sponsor, english.sponsor);
+        EXPECT_NE(words.earned, english.earned);
+        EXPECT_NE(words.skip, english.skip);
+        EXPECT_NE(words.close, english.close);
+        EXPECT_NE(words.countdown.find("{0}"), std::string::npos);
+        EXPECT_EQ(AdvertPanel::CountdownLine(2, language).find("{0}"), std::string::npos);
+    }
 }
