@@ -69,7 +69,11 @@ bool EnetTransport::Connect(const std::vector<ServerEndpoint>& candidates) {
         }
         address.port = e.Port;
         ENetPeer* peer = enet_host_connect(m_Host, &address, Wire::kChannelCount, 0);
-        if (peer) m_Probes.push_back({e, peer});
+        if (!peer) continue;
+        // A server that does not answer is given up within a few seconds
+        // (the library's own limit is half a minute of "Connecting").
+        enet_peer_timeout(peer, 0, kProbeTimeoutMs / 2, kProbeTimeoutMs);
+        m_Probes.push_back({e, peer});
     }
     if (m_Probes.empty()) {
         Close();
@@ -99,6 +103,8 @@ void EnetTransport::PickProbe(std::vector<LinkEvent>& out, bool force) {
         else if (!p.failed) enet_peer_reset(p.peer);
     }
     m_Peer = best->peer;
+    // Once connected, a link is kept through the library's usual stalls.
+    enet_peer_timeout(m_Peer, 0, 0, 0);
     // Start the running mean from the measured handshake instead of the
     // library's pessimistic default.
     m_Peer->roundTripTime = static_cast<enet_uint32>(std::max(1, best->rttMs));

@@ -26,6 +26,8 @@ public:
 
     // Waiting for the other candidates once the first has answered.
     static constexpr int ProbeGraceMs = 500;
+    // A candidate that has not answered by then has failed.
+    static constexpr int kProbeTimeoutMs = 5000;
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -64,6 +64,27 @@ TEST_F(Online, AutomaticRegionTakesTheServerThatAnswers) {
     EXPECT_EQ(From<std::string>(a, [] { return Network::Region(); }), "us");
 }
 
+TEST_F(Online, AServerThatNeverAnswersIsGivenUpWithinSeconds) {
+    // A closed port on this machine: the handshake goes out and nothing
+    // comes back. The link gives up well before the pump's grace runs out.
+    As(a, [] {
+        ServerSettings servers;
+        servers.Set("eu", "127.0.0.1", 1);
+        Network::SetServers(servers);
+    });
+    DisconnectCause cause = DisconnectCause::None;
+    bool connected = false;
+    As(a, [&] {
+        Network::Callbacks().Connected.AddListener([&] { connected = true; });
+        Network::Callbacks().Disconnected.AddListener([&](DisconnectCause c) { cause = c; });
+        ASSERT_TRUE(Network::Connect("eu"));
+    });
+    ASSERT_TRUE(Pump([&] { return cause != DisconnectCause::None; }));
+    EXPECT_EQ(cause, DisconnectCause::ConnectFailed);
+    EXPECT_FALSE(connected);
+    EXPECT_FALSE(From<bool>(a, [] { return Network::IsConnected(); }));
+}
+
 TEST_F(Online, AnUnknownRegionReportsWhy) {
     DisconnectCause cause = DisconnectCause::None;
     As(a, [&] {
