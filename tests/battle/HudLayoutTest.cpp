@@ -13,6 +13,9 @@
 #include "engine/ui/Text.h"
 #include "engine/gfx/text/Fonts.h"
 #include "engine/gfx/text/TextLayout.h"
+#include "battle/GameModeBase.h"
+#include "support/TextFit.h"
+#include "app/ui/Widgets.h"
 
 using namespace Tarvex;
 
@@ -159,6 +162,62 @@ TEST_F(HudLayoutTest, TheKeyHintLineStaysOnOneLineInEveryLanguage) {
         Step(1);
     }
     languages->SetLanguage(I18N::Language::English);
+}
+
+// The banner and the objective line carry the game's longest texts: every
+// mode's mission banner, the phase and result banners and the objectives,
+// in every language, fit where their English does.
+TEST_F(HudLayoutTest, BannersAndObjectivesFitInEveryLanguage) {
+    auto* languages = Engine::CreateObject("LanguageManager")->AddComponent<I18N::LanguageManager>();
+    Step(2);
+    const auto banners = [] {
+        std::vector<std::pair<std::string, std::string>> out;
+        I18N::LanguageSchemeGame::Visit(I18N::LanguageManager::Data().game, [&](const char* name, const std::string& text) {
+            const std::string n = name;
+            const bool banner = n.size() > 7 && (n.find("Mission") != std::string::npos || n == "missionCompleted" ||
+                                                 n == "nextPhase" || n == "KillRestAndBoss");
+            if (banner && n.find("MissionText") == std::string::npos) out.emplace_back("banner " + n, text);
+            if (n.find("MissionText") != std::string::npos || n.find("ObjectiveText") != std::string::npos)
+                out.emplace_back("objective " + n, text);
+        });
+        for (const MissionFailureType type : {MissionFailureType::AllPlayersDead, MissionFailureType::PilotDead,
+                                              MissionFailureType::HQDestroyed, MissionFailureType::MissionFailed})
+            out.emplace_back("banner failure " + std::string(Engine::EnumName(type)), GameModeBase::GetMissionFailureText(type));
+        return out;
+    };
+    const auto measure = [&] {
+        std::map<std::string, TestSupport::Fit> out;
+        const auto texts = banners();
+        for (const auto& [name, text] : texts) Engine::UI::Fonts::RequestGlyphs(text);
+        Engine::UI::Fonts::EnsureBuilt();
+        for (const auto& [name, text] : texts) {
+            Engine::GameObject* shown = name.rfind("banner", 0) == 0 ? ui->m_NotifierText : ui->m_ObjectiveText;
+            Engine::GameObject* box = name.rfind("banner", 0) == 0 ? ui->m_Notifier : shown;
+            box->SetActive(true);
+            shown->SetActive(true);
+            UI::Widgets::SetText(shown, text);
+            Engine::UI::Canvas::ForceUpdateCanvases();
+            out.emplace(name, TestSupport::FitOf(*shown->GetComponent<Engine::UI::Text>(),
+                                                 *shown->GetComponent<Engine::UI::RectTransform>()));
+        }
+        return out;
+    };
+    const auto english = measure();
+    ASSERT_GT(english.size(), 20u);
+    for (const auto& [name, fit] : english) ASSERT_GT(fit.needH, 0) << name << " was not laid out";
+    std::vector<std::string> problems;
+    for (const auto& [name, fit] : english)
+        if (fit.overflows) problems.push_back("English: " + name + " \"" + fit.text + "\"");
+    for (int i = 1; i < 10; ++i) {
+        const auto language = static_cast<I18N::Language>(i);
+        languages->SetLanguage(language);
+        Step(1);
+        TestSupport::AddFitProblems(std::string(Engine::EnumName(language)), measure(), english, problems);
+    }
+    languages->SetLanguage(I18N::Language::English);
+    std::string all;
+    for (const auto& p : problems) all += "  " + p + "\n";
+    EXPECT_TRUE(problems.empty()) << problems.size() << " texts do not fit:\n" << all;
 }
 
 }  // namespace

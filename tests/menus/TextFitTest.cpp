@@ -24,23 +24,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "profile/ProfileTestSupport.h"
+#include "support/TextFit.h"
 
 using namespace Tarvex;
 
 namespace {
 
-std::string PathOf(const Engine::GameObject& object) {
-    std::string path = object.Name();
-    for (const Engine::GameObject* p = object.Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
-    return path;
-}
-
-struct Fit {
-    std::string text;
-    float needW = 0, needH = 0, boxW = 0, boxH = 0;
-    bool overflows = false;
-    bool brokenWord = false;  // a word wider than the box, broken inside itself
-};
+using TestSupport::Fit;
+using TestSupport::FitOf;
+using TestSupport::PathOf;
 
 class TextFit : public TestSupport::ProfileTest {
 protected:
@@ -54,52 +46,7 @@ protected:
         auto* start = Engine::Runtime::Get().FindObjectOfType<StartScene>();
         return Engine::SceneManager::ActiveSceneName() == "Start" && start && start->GameStarted();
     }
-    // Each text widget with a laid-out rectangle, keyed by its object path.
-    static Fit FitOf(const Engine::UI::Text& text, const Engine::UI::RectTransform& rect) {
-        const auto& r = rect.WorldRect();
-        Engine::UI::TextSettings settings = text.Settings();
-        const float scale = rect.WorldScale().y != 0 ? rect.WorldScale().y : 1;
-        settings.fontSize *= scale;
-        const Engine::Vector2 need = Engine::UI::MeasureText(text.GetText(), settings, settings.wrap ? r.w : 0);
-        Fit fit{text.GetText(), need.x, need.y, r.w, r.h};
-        const float slack = std::max(2.0f, settings.fontSize * 0.2f);
-        fit.overflows = need.y > r.h + slack || need.x > r.w + slack;
-        // A word wider than the box gets broken inside itself ("Charakter-Upgra/de").
-        if (settings.wrap) {
-            Engine::UI::TextSettings single = settings;
-            single.wrap = false;
-            std::size_t start = 0;
-            const std::string& t = text.GetText();
-            while (start < t.size() && !fit.brokenWord) {
-                std::size_t end = t.find_first_of(" \n", start);
-                if (end == std::string::npos) end = t.size();
-                const std::string word = t.substr(start, end - start);
-                const bool cjk = std::any_of(word.begin(), word.end(), [](char c) { return (c & 0xE0) == 0xE0; });
-                if (!word.empty() && !cjk && Engine::UI::MeasureText(word, single, 0).x > r.w + slack)
-                    fit.overflows = fit.brokenWord = true;
-                start = end + 1;
-            }
-        }
-        return fit;
-    }
-    static std::map<std::string, Fit> Measure() {
-        Engine::UI::Canvas::ForceUpdateCanvases();
-        Engine::UI::Fonts::EnsureBuilt();
-        std::map<std::string, Fit> out;
-        std::map<std::string, int> seen;
-        for (Engine::UI::Text* text : Engine::Runtime::Get().FindObjectsOfType<Engine::UI::Text>()) {
-            if (text->GetText().empty()) continue;
-            auto* rect = text->GetGameObject().GetComponent<Engine::UI::RectTransform>();
-            if (!rect) continue;
-            const auto& r = rect->WorldRect();
-            if (r.w <= 1 || r.h <= 1) continue;
-            const Fit fit = FitOf(*text, *rect);
-            std::string path = PathOf(text->GetGameObject());
-            path += "#" + std::to_string(seen[path]++);
-            out[path] = fit;
-        }
-        return out;
-    }
+    static std::map<std::string, Fit> Measure() { return TestSupport::MeasureTexts(); }
     // The panels a selection fills: each skill's details, each item's confirm
     // panel with its statistics block.
     void MeasureSelections(const std::string& screen, std::map<std::string, Fit>& all) {
@@ -187,16 +134,7 @@ TEST_F(TextFit, EveryLanguageFitsTheMenuWidgetsWhereEnglishDoes) {
         const auto json = Engine::Json::parse(*Engine::Resources::LoadText(*I18N::LanguageResource(language)));
         Engine::UI::Fonts::RequestGlyphs(json.dump());
         Engine::UI::Fonts::EnsureBuilt();
-        for (const auto& [path, fit] : MeasureScreens()) {
-            if (!fit.overflows) continue;
-            const auto base = english.find(path);
-            // A word broken in two is always the translation's to fix.
-            if (!fit.brokenWord && base != english.end() && base->second.overflows) continue;
-            std::ostringstream line;
-            line << Engine::EnumName(language) << ": " << path << " \"" << fit.text << "\" needs " << fit.needW << "x"
-                 << fit.needH << " in " << fit.boxW << "x" << fit.boxH;
-            problems.push_back(line.str());
-        }
+        TestSupport::AddFitProblems(std::string(Engine::EnumName(language)), MeasureScreens(), english, problems);
     }
     manager->SetLanguage(I18N::Language::English);
     std::string all;

@@ -17,6 +17,10 @@
 #include "engine/net/WebClient.h"
 #include "menus/InGamePauseView.h"
 #include "support/HttpStandIn.h"
+#include "support/TextFit.h"
+#include "engine/core/Json.h"
+#include "engine/storage/Resources.h"
+#include "engine/gfx/text/Fonts.h"
 
 using namespace Tarvex;
 using Engine::Network;
@@ -355,6 +359,79 @@ TEST_F(OnlineScreens, TheHostCreatesAPrivateRoomRunsItsPanelAndStartsTheMatch) {
 
 // The list with rooms of every kind, the report panel and its report, and
 // the host's panel in a battle, with a picture of each.
+// The online screens in every language: the list with a room, both pages of
+// the creation form, the lobby with a guest and a chat line, and each page of
+// the host's panel.
+TEST_F(OnlineScreens, EveryLanguageFitsTheOnlineScreensWhereEnglishDoes) {
+    OpenServerList();
+    ASSERT_TRUE(RemoteConnect("Alpha", RemoteProperties(true)));
+    As(remote, [] { Network::CreateRoom("Night Ops", RoomOf(true, "hunter2")); });
+    ASSERT_TRUE(Pump([] { return Row("Night Ops") != nullptr; }));
+    auto* manager = I18N::LanguageManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    const auto take = [](const std::string& screen, std::map<std::string, TestSupport::Fit>& into) {
+        Step(3, 0.02f);
+        for (auto& [path, fit] : TestSupport::MeasureTexts()) into.emplace(screen + ": " + path, fit);
+    };
+    const auto listAndForm = [&] {
+        std::map<std::string, TestSupport::Fit> all;
+        take("list", all);
+        Click(List()->m_CreateServerButton);
+        take("create", all);
+        Click(Creation()->m_AdvancedServerSettingsButton);
+        take("advanced", all);
+        Click(Creation()->m_GeneralServerSettingsButton);
+        Click(Creation()->m_ExitButton);
+        EXPECT_EQ(CurrentName(), "ServerListView");
+        return all;
+    };
+    const auto lobbyAndPanel = [&] {
+        std::map<std::string, TestSupport::Fit> all;
+        take("lobby", all);
+        Click(Lobby()->m_ServerOptionsButton);
+        for (int page = 0; page < 3; ++page) {
+            take("panel" + std::to_string(page), all);
+            Click(Lobby()->m_ServerControlPanelNextButton);
+        }
+        Click(Lobby()->m_ServerControlPanelCloseButton);
+        EXPECT_FALSE(Lobby()->ServerControlPanelShown());
+        return all;
+    };
+    const auto inEveryLanguage = [&](const auto& measure, std::vector<std::string>& problems) {
+        const auto english = measure();
+        EXPECT_GT(english.size(), 20u);
+        for (int i = 1; i < 10; ++i) {
+            const auto language = static_cast<I18N::Language>(i);
+            manager->SetLanguage(language);
+            const auto json = Engine::Json::parse(*Engine::Resources::LoadText(*I18N::LanguageResource(language)));
+            Engine::UI::Fonts::RequestGlyphs(json.dump());
+            Step(2, 0.02f);
+            TestSupport::AddFitProblems(std::string(Engine::EnumName(language)), measure(), english, problems);
+        }
+        manager->SetLanguage(I18N::Language::English);
+        Step(2, 0.02f);
+    };
+    std::vector<std::string> problems;
+    inEveryLanguage(listAndForm, problems);
+
+    // Host a room of its own; the guest joins and says something.
+    As(remote, [] { Network::LeaveRoom(); });
+    ASSERT_TRUE(Pump([&] { return !RemoteInRoom() && Row("Night Ops") == nullptr; }));
+    Click(List()->m_CreateServerButton);
+    Widgets::SetText(Creation()->m_ServerNameInputField, "Night Ops");
+    Click(Creation()->m_CreateServerButton);
+    ASSERT_TRUE(Pump([&] { return InLobby(); }));
+    As(remote, [] { Network::JoinRoom("Night Ops", ""); });
+    ASSERT_TRUE(Pump([&] { return RemoteInRoom() && Lobby()->SlotOf(2) != nullptr; }));
+    As(remote, [] { MultiplayerManager::SendChatMessage(MessageType::User, "ready when you are"); });
+    ASSERT_TRUE(Pump([&] { return AnyLineSeen(Lobby()->ChatLines(), "ready when you are"); }));
+    inEveryLanguage(lobbyAndPanel, problems);
+
+    std::string all;
+    for (const auto& p : problems) all += "  " + p + "\n";
+    EXPECT_TRUE(problems.empty()) << problems.size() << " texts do not fit:\n" << all;
+}
+
 TEST_F(OnlineScreens, TheListTheReportAndTheBattlePanel) {
     TestSupport::MenuPictures::Start(m_Root / "cloud");
     TestSupport::HttpStandIn web;

@@ -29,8 +29,8 @@ void ServerLobbyView::BuildChat(Engine::GameObject* parent) {
                                          Json::array({ScrollList("Lines", Fill(4), 4, 6)})));
     m_ChatMessageScrollRect = Find(back, "Lines");
     m_ChatMessageContainer = Find(back, "Lines/Content");
-    m_ChatMessageInputField = Online::BuildWidget(Online::TextField("Input", Box{{0, 0}, {1, 0}, {0, 0}, {12, 14}, {-132, 52}}, 19, 120), parent);
-    m_ChatMessageSendButton = add(Button("Send", Box{{1, 0}, {1, 0}, {1, 0}, {-12, 14}, {104, 52}}, Color::Accent, "", 19));
+    m_ChatMessageInputField = Online::BuildWidget(Online::TextField("Input", Box{{0, 0}, {1, 0}, {0, 0}, {12, 14}, {-158, 52}}, 19, 120), parent);
+    m_ChatMessageSendButton = add(Button("Send", Box{{1, 0}, {1, 0}, {1, 0}, {-12, 14}, {130, 52}}, Color::Accent, "", 19));
 }
 
 void ServerLobbyView::EnableChat() {

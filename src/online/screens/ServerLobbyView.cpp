@@ -46,21 +46,21 @@ void ServerLobbyView::Build() {
     const float top = Menus::MenuScreen::TopBarHeight;
 
     // Room header.
-    Engine::GameObject* header = add(Panel("Header", TopLeft(32, top + 8, 800, 112), Color::Panel, 14));
+    Engine::GameObject* header = add(Panel("Header", TopLeft(32, top + 8, 800, 132), Color::Panel, 14));
     auto h = [header](const Json& spec) { return Menus::Kit::Build(spec, &header->GetTransform()); };
     h(Panel("PictureFrame", Box{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {10, 0}, {150, 94}}, "#151A20", 10));
     m_GameModeImage = h(Picture("GameModeImage", Box{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {14, 0}, {142, 86}}, ""));
     m_TitleText = h(Label("Title", TopLeft(176, 8, 300, 24), "", 16, Color::Dim, "MiddleLeft", true));
     m_ServerNameText = h(Label("ServerName", TopLeft(176, 30, 440, 36), "", 28, Color::Text, "MiddleLeft", true));
-    m_GameModeText = h(Label("GameMode", TopLeft(176, 70, 250, 30), "", 18, Color::Text, "MiddleLeft"));
-    m_DifficultyText = h(Label("Difficulty", TopLeft(430, 70, 200, 30), "", 18, Color::Text, "MiddleLeft"));
+    m_GameModeText = h(Label("GameMode", TopLeft(176, 68, 440, 28), "", 18, Color::Text, "MiddleLeft"));
+    m_DifficultyText = h(Label("Difficulty", TopLeft(176, 98, 440, 28), "", 18, Color::Text, "MiddleLeft"));
     m_MaxPlayersText = h(Label("MaxPlayers", TopLeft(630, 8, 160, 26), "", 16, Color::Dim, "MiddleRight"));
     m_PrivateText = h(Label("Private", TopLeft(630, 34, 160, 26), "", 16, Color::Dim, "MiddleRight"));
-    m_ServerOptionsButton = h(Button("ServerOptions", Box{{1, 0}, {1, 0}, {1, 0}, {-10, 10}, {156, 42}}, "#2F6FA8", "", 17));
+    m_ServerOptionsButton = h(Button("ServerOptions", Box{{1, 0}, {1, 0}, {1, 0}, {-10, 10}, {170, 48}}, "#2F6FA8", "", 16));
 
-    m_PlayerSlotContainer = add(Node("Slots", TopLeft(32, top + 130, 800, 392)));
+    m_PlayerSlotContainer = add(Node("Slots", TopLeft(32, top + 150, 800, 392)));
     BuildSlots(m_PlayerSlotContainer);
-    BuildChat(add(Panel("Chat", Box{{1, 1}, {1, 1}, {1, 1}, {-32, -top - 8}, {416, 514}}, Color::Panel, 14)));
+    BuildChat(add(Panel("Chat", Box{{1, 1}, {1, 1}, {1, 1}, {-32, -top - 8}, {416, 534}}, Color::Panel, 14)));
 
     m_ExitButton = add(Button("Exit", At(0, 0, 32, 28, 180, 64), Color::Neutral, "", 22));
     m_EquipmentButton = add(Button("Equipment", At(0, 0, 32 + 180 + 14, 28, 220, 64), "#2F6FA8", "", 22));
