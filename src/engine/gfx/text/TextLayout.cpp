@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "engine/gfx/text/Fonts.h"
 #include "engine/gfx/text/RichText.h"
@@ -29,6 +30,19 @@ struct Item {
 bool IsCjk(char32_t cp) {
     return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
            (cp >= 0xFF00 && cp <= 0xFFEF);
+}
+
+// East Asian line-breaking rules: closing marks, small kana and the
+// prolonged-sound mark never begin a line; opening brackets never end one.
+bool NoLineStart(char32_t cp) {
+    static constexpr std::u32string_view marks =
+        U"、。，．・：；？！ー〜‐…‥）」』】〕〉》｝］〙〗ヽヾゝゞ々ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+        U"）］｝，．：；？！％";
+    return marks.find(cp) != std::u32string_view::npos;
+}
+bool NoLineEnd(char32_t cp) {
+    static constexpr std::u32string_view marks = U"（「『【〔〈《｛［〘〖";
+    return marks.find(cp) != std::u32string_view::npos;
 }
 
 float Advance(char32_t cp, bool bold, float size, bool& usedBold) {
@@ -129,12 +143,16 @@ std::vector<Line> BreakLines(const std::vector<Item>& items, const TextSettings&
             }
             continue;
         }
-        if (IsCjk(it.cp) && i > lineStart) breakEnd = breakNext = i;
+        // Between two items, a line may break unless the rules above forbid it.
+        const auto breakable = [&](std::size_t k) {
+            return k >= items.size() || (!NoLineStart(items[k].cp) && !NoLineEnd(items[k - 1].cp));
+        };
+        if (IsCjk(it.cp) && i > lineStart && breakable(i)) breakEnd = breakNext = i;
         x += it.advance;
         if (it.space) {
             breakEnd = i;
             breakNext = i + 1;
-        } else if (IsCjk(it.cp)) {
+        } else if (IsCjk(it.cp) && breakable(i + 1)) {
             breakEnd = breakNext = i + 1;
         }
         ++i;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "engine/gfx/text/Fonts.h"
 #include "engine/gfx/text/TextLayout.h"
 
@@ -75,6 +77,31 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndBetweenCjkCharacters) {
     nowrap.wrap = false;
     EXPECT_EQ(LayoutText("word word word", nowrap, {10, 200}).lines, 1);
     EXPECT_EQ(LayoutText("a\n\nb", Settings(), {500, 200}).lines, 3);
+}
+
+TEST_F(TextLayoutTest, EastAsianTextKeepsItsMarksOffTheWrongEndOfALine) {
+    // Box widths that would put a break right before a comma, a full stop,
+    // a closing bracket or a small kana, or right after an opening bracket.
+    struct Case {
+        const char* text;
+        const char* fits;  // what one line holds
+    };
+    for (const Case c : {Case{"移動、射撃、回避、回復", "移動"}, Case{"日本語。日本語。日本語。", "日本語"},
+                         Case{"ガンゲーム「日本」語「日本」", "ガンゲ"}, Case{"ちょっとまって", "ちょ"},
+                         Case{"三人、二人", "三人"}}) {
+        SCOPED_TRACE(c.text);
+        const TextLayout layout = LayoutText(c.text, Settings(), {MeasureText(c.fits, Settings()).x * 1.05f, 400});
+        ASSERT_GE(layout.lines, 2);
+        for (std::size_t k = 0; k < layout.glyphs.size(); ++k) {
+            const bool starts = k == 0 || layout.glyphs[k].y != layout.glyphs[k - 1].y;
+            const bool ends = k + 1 == layout.glyphs.size() || layout.glyphs[k + 1].y != layout.glyphs[k].y;
+            const std::u32string_view noStart = U"、。」ーょ";
+            if (starts && k > 0) EXPECT_EQ(noStart.find(layout.glyphs[k].codepoint), std::u32string_view::npos) << k;
+            if (ends && k + 1 < layout.glyphs.size()) EXPECT_NE(layout.glyphs[k].codepoint, U'「') << k;
+        }
+    }
+    // A line still breaks where the rules allow.
+    EXPECT_EQ(LayoutText("日本語日本語", Settings(), {MeasureText("日本語", Settings()).x * 1.05f, 200}).lines, 2);
 }
 
 TEST_F(TextLayoutTest, AlignmentPlacesTheBlockInItsBox) {
