@@ -58,7 +58,8 @@ std::string AdvertPanel::CountdownLine(float secondsLeft, I18N::Language languag
     const Words& words = WordsFor(language);
     if (secondsLeft <= 0) return words.earned;
     std::string line = words.countdown;
-    line.replace(line.find("{0}"), 3, std::to_string(static_cast<int>(std::ceil(secondsLeft))));
+    if (const auto at = line.find("{0}"); at != std::string::npos)
+        line.replace(at, 3, std::to_string(static_cast<int>(std::ceil(secondsLeft))));
     return line;
 }
 

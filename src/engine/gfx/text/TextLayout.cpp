@@ -37,11 +37,11 @@ bool IsCjk(char32_t cp) {
 bool NoLineStart(char32_t cp) {
     static constexpr std::u32string_view marks =
         U"、。，．・：；？！ー〜‐…‥）」』】〕〉》｝］〙〗ヽヾゝゞ々ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
-        U"）］｝，．：；？！％";
+        U"％),.:;!?%]}";
     return marks.find(cp) != std::u32string_view::npos;
 }
 bool NoLineEnd(char32_t cp) {
-    static constexpr std::u32string_view marks = U"（「『【〔〈《｛［〘〖";
+    static constexpr std::u32string_view marks = U"（「『【〔〈《｛［〘〖([{";
     return marks.find(cp) != std::u32string_view::npos;
 }
 

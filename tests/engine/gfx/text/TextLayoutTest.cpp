@@ -88,14 +88,14 @@ TEST_F(TextLayoutTest, EastAsianTextKeepsItsMarksOffTheWrongEndOfALine) {
     };
     for (const Case c : {Case{"移動、射撃、回避、回復", "移動"}, Case{"日本語。日本語。日本語。", "日本語"},
                          Case{"ガンゲーム「日本」語「日本」", "ガンゲ"}, Case{"ちょっとまって", "ちょ"},
-                         Case{"三人、二人", "三人"}}) {
+                         Case{"三人、二人", "三人"}, Case{"보상 획득,보상 획득,보상", "보상 획"}}) {
         SCOPED_TRACE(c.text);
         const TextLayout layout = LayoutText(c.text, Settings(), {MeasureText(c.fits, Settings()).x * 1.05f, 400});
         ASSERT_GE(layout.lines, 2);
         for (std::size_t k = 0; k < layout.glyphs.size(); ++k) {
             const bool starts = k == 0 || layout.glyphs[k].y != layout.glyphs[k - 1].y;
             const bool ends = k + 1 == layout.glyphs.size() || layout.glyphs[k + 1].y != layout.glyphs[k].y;
-            const std::u32string_view noStart = U"、。」ーょ";
+            const std::u32string_view noStart = U"、。」ーょ,";
             if (starts && k > 0) EXPECT_EQ(noStart.find(layout.glyphs[k].codepoint), std::u32string_view::npos) << k;
             if (ends && k + 1 < layout.glyphs.size()) EXPECT_NE(layout.glyphs[k].codepoint, U'「') << k;
         }
