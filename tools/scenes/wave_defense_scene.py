@@ -103,7 +103,7 @@ PANEL_W, PANEL_H = 880, 620
 def wave_ui():
     dp = U.obj("DefensePoints", 18, 192, 300, 30, [U.text("DP: 0", 22, "#FFFFFF", "MiddleLeft", bold=True), U.outline()])
     wave = U.obj("Wave", 18, 222, 300, 30, [U.text("", 22, "#FFDA9C", "MiddleLeft", bold=True), U.outline()])
-    shop = M.centred("ShopButton", 578, 420, 58, [U.image("#2F6FB8", rounding=10), {"type": "Button", "fields": {}}],
+    shop = M.centred("ShopButton", 578, 420, 58, [U.image("#16222FE8", rounding=10), {"type": "Button", "fields": {}}],
                      [U.obj("Label", 0, 0, 0, 0, [U.text("", 21, "#FFFFFF", "MiddleCenter", bold=True)], anchor='full')],
                      active=False)
     error = M.centred("Error", 530, 700, 40, [U.text("", 22, "#FF6B6B", "MiddleCenter", bold=True), U.outline()],
