@@ -139,6 +139,7 @@ void HumanoidBaseController::OnWeaponPickUp(WeaponBase* weapon) {
         // A weapon that brings its own sprite shows that one.
         const bool ownSprite = weapon->GetGameObject().GetComponentInChildren<Engine::Gfx::SpriteRenderer>() != nullptr;
         rig->HoldWeapon(weapon->WeaponType(), !ownSprite);
+        weapon->SetOpacity(rig->Tint().a);
     }
 }
 

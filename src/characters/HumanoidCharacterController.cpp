@@ -180,6 +180,7 @@ void HumanoidCharacterController::SyncTint(float r, float g, float b, float a) {
             return;
         }
     if (HumanoidRig* rig = Rig()) rig->SetTint({r, g, b, a});
+    if (WeaponBase* weapon = CurrentWeapon()) weapon->SetOpacity(a);
 }
 
 void HumanoidCharacterController::Teleport(Engine::Vector3 /*destination*/) {

@@ -49,6 +49,7 @@ Engine::Gfx::SpriteRenderer* HumanoidRig::Sprite(Transform& bone, const std::str
     r->m_SortingLayer = m_SortingLayer;
     r->m_SortingOrder = m_SortingOrder + order;
     if (tinted) m_Tinted.push_back(r);
+    m_Sprites.push_back(r);
     return r;
 }
 
@@ -205,6 +206,9 @@ void HumanoidRig::SetTint(Engine::Color color) {
         const Engine::Color shade = far ? kFarShade : Engine::Color{1, 1, 1, 1};
         r->m_Color = {color.r * shade.r, color.g * shade.g, color.b * shade.b, color.a};
     }
+    // The tint's opacity is the whole figure's: skin, boots, gear and gun too.
+    for (Engine::Gfx::SpriteRenderer* r : m_Sprites)
+        if (std::find(m_Tinted.begin(), m_Tinted.end(), r) == m_Tinted.end()) r->m_Color.a = color.a;
 }
 
 void HumanoidRig::SetHandsOnWeapon(bool on) {

@@ -86,6 +86,7 @@ private:
     Engine::Gfx::SpriteRenderer* m_HeldWeapon = nullptr;
     Engine::Anim::Animator* m_Animator = nullptr;
     std::vector<Engine::Gfx::SpriteRenderer*> m_Tinted;
+    std::vector<Engine::Gfx::SpriteRenderer*> m_Sprites;  // every part it draws
     std::string m_PartPrefix, m_DyedPrefix;
     std::vector<Engine::Gfx::SpriteRenderer*> m_Far;
     int m_FrontIK = -1, m_BackIK = -1;

@@ -167,8 +167,19 @@ void WeaponBase::Initialize() {
     m_DestroyQueued = false;
     m_Reloading = false;
     m_WidenedAccuracy = -1;
+    SetOpacity(1);
     m_Initialized = true;
     m_OnInitialized.Invoke(*this);
+}
+
+void WeaponBase::SetOpacity(float alpha) {
+    const Engine::GameObject* flash = m_Muzzleflash.Get();
+    for (Engine::Gfx::SpriteRenderer* r : GetGameObject().GetComponentsInChildren<Engine::Gfx::SpriteRenderer>(true)) {
+        bool inFlash = false;
+        for (const Engine::Transform* t = &r->GetTransform(); t && flash && !inFlash; t = t->Parent())
+            inFlash = &t->GetGameObject() == flash;
+        if (!inFlash) r->m_Color.a = alpha;
+    }
 }
 
 void WeaponBase::ApplyUpgrades() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/gfx/SpriteRenderer.h"
+
 #include <cmath>
 #include <set>
 
@@ -331,9 +333,18 @@ TEST_F(TotallyRandomMessBattle, EnemiesKeepTheRulesTheySpawnedUnder) {
     Tarvex::BaseCharacterController* first = units->SpawnedEnemies().front();
     const float speed = Tarvex::GameModeBase::GetSpeedWithDifficultyFactor(0.3f);
     EXPECT_FLOAT_EQ(dynamic_cast<Tarvex::IMovable*>(first)->MoveSpeed(), speed * 10);
-    if (auto* vfx = first->GetGameObject().GetComponent<Tarvex::HitVFX>()) {
-        EXPECT_EQ(vfx->OriginalSpriteColor().a, 0);
-    }
+    // Nothing of the figure is drawn: body, head, boots, gear and the gun in
+    // its hands (the muzzle flash still shows when it fires).
+    const auto opacities = [](Tarvex::BaseCharacterController& unit) {
+        std::vector<float> out;
+        if (Engine::Transform* mesh = unit.GetTransform().Find("Mesh"))
+            for (auto* r : mesh->GetGameObject().GetComponentsInChildren<Engine::Gfx::SpriteRenderer>(true))
+                out.push_back(r->m_Color.a);
+        return out;
+    };
+    const std::vector<float> unseen = opacities(*first);
+    ASSERT_GT(unseen.size(), 8u);
+    for (const float a : unseen) EXPECT_EQ(a, 0);
     // The next wave regenerates; the first unit keeps its speed and stays unseen.
     mode->StartWave(1, M::Enemy_Soldiers, M::Rule_MegaHeal, M::Rule_Bombardment);
     const std::size_t before = units->SpawnedEnemies().size();
@@ -344,6 +355,8 @@ TEST_F(TotallyRandomMessBattle, EnemiesKeepTheRulesTheySpawnedUnder) {
     EXPECT_EQ(first->GetGameObject().GetComponent<Tarvex::AutoHeal>(), nullptr);
     EXPECT_FLOAT_EQ(dynamic_cast<Tarvex::IMovable*>(first)->MoveSpeed(), speed * 10);
     EXPECT_FLOAT_EQ(dynamic_cast<Tarvex::IMovable*>(later)->MoveSpeed(), speed);
+    for (const float a : opacities(*later)) EXPECT_EQ(a, 1);
+    for (const float a : opacities(*first)) EXPECT_EQ(a, 0);
     // Its death takes the regeneration with it and bursts a grenade.
     Tarvex::Health* health = later->GetGameObject().GetComponent<Tarvex::Health>();
     const int killed = mode->Kills();

@@ -8,6 +8,8 @@
 #include "characters/AutoHeal.h"
 #include "characters/BaseCharacterController.h"
 #include "characters/Health.h"
+#include "characters/HumanoidCharacterController.h"
+#include "characters/HumanoidRig.h"
 #include "characters/PlayerController.h"
 #include "characters/UnitInterfaces.h"
 #include "engine/core/GameObject.h"
@@ -142,12 +144,20 @@ void TotallyRandomMess::ApplyEnemyRules(Engine::GameObject& unit, float speed) {
     }
     if (HasRule(M::Rule_GottaGoFast))
         if (auto* movable = dynamic_cast<IMovable*>(unit.GetComponent<BaseCharacterController>())) movable->SetMoveSpeed(speed * 10);
-    if (HasRule(M::Rule_Invisibility))
+    if (HasRule(M::Rule_Invisibility)) {
         if (auto* vfx = unit.GetComponent<HitVFX>()) {
             Engine::Color color = vfx->OriginalSpriteColor();
             color.a = 0;
             vfx->SetOriginalSpriteColor(color);
+        } else if (auto* soldier = unit.GetComponent<HumanoidCharacterController>()) {
+            // A figure drawn by its rig takes the rig's tint, sent to every device.
+            if (const HumanoidRig* rig = soldier->Rig()) {
+                Engine::Color color = rig->Tint();
+                color.a = 0;
+                soldier->Tint(color);
+            }
         }
+    }
 }
 
 Engine::Vector3 TotallyRandomMess::HostSoldierPosition() const {
