@@ -269,8 +269,14 @@ void PlayerController::UpdatePlayerColor() {
     } else if (const Engine::NetPlayer* owner = Engine::Network::Player(Net::OwnerActor(GetGameObject()))) {
         text = owner->Property<std::string>("PlayerColor").value_or("");
     }
-    const Engine::Color color = ColorUtil::HexToColor(text, Engine::Color{1, 1, 1, 1});
-    if (HumanoidRig* rig = Rig()) rig->SetTint(color);
+    if (HumanoidRig* rig = Rig()) rig->SetTint(BodyColor(text));
+}
+
+Engine::Color PlayerController::BodyColor(const std::string& text) {
+    // An eight-digit text carries an opacity; a soldier is never see-through.
+    Engine::Color color = ColorUtil::HexToColor(text, Engine::Color{1, 1, 1, 1});
+    color.a = 1;
+    return color;
 }
 
 void PlayerController::UpdateLayerToAlly() {

@@ -57,6 +57,9 @@ public:
     void UpdateGameSettings();
     void UpdateCosmetics();
     void UpdatePlayerColor();
+    // The body colour a player's published colour text gives: always opaque
+    // (the picker offers none other), white for a text that is no colour.
+    static Engine::Color BodyColor(const std::string& text);
     void UpdateLayerToAlly();
     void SetControllable();
     bool Controllable() const { return m_Control; }

@@ -169,9 +169,10 @@ void CharacterPreview::ShowPublished(const PerkEquipment& published, const std::
 void CharacterPreview::Show(const PerkEquipment& loadout, const std::string& colour) {
     m_Shown = loadout;
     HumanoidRig* rig = EnsureBody();
-    const Engine::Color body =
+    Engine::Color body =
         ColorUtil::HexToColor(colour.empty() ? std::string(GameSettings::PlayerDefaultColor) : colour,
                               ColorUtil::HexToColor(GameSettings::PlayerDefaultColor));
+    body.a = 1;  // the figure is drawn whole, whatever opacity a colour text names
     rig->SetTint(body);
     const WeaponEquipment& w = loadout.Equipment;
     // The pose and the picture of the primary weapon's class.

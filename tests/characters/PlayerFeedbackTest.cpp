@@ -125,3 +125,20 @@ TEST_F(PlayerFeedbackTest, AShotThatMeetsATargetPlaysABulletImpactClip) {
 }
 
 }  // namespace
+
+TEST(PlayerBodyColor, APublishedColourIsAlwaysDrawnOpaque) {
+    // A peer's eight-digit colour with no opacity would hide its soldier.
+    struct Case {
+        const char* text;
+        Engine::Color expected;
+    };
+    for (const Case c : {Case{"#FF0000", {1, 0, 0, 1}}, Case{"#FF000000", {1, 0, 0, 1}}, Case{"#00FF0080", {0, 1, 0, 1}},
+                         Case{"not a colour", {1, 1, 1, 1}}, Case{"", {1, 1, 1, 1}}}) {
+        SCOPED_TRACE(c.text);
+        const Engine::Color got = Tarvex::PlayerController::BodyColor(c.text);
+        EXPECT_FLOAT_EQ(got.r, c.expected.r);
+        EXPECT_FLOAT_EQ(got.g, c.expected.g);
+        EXPECT_FLOAT_EQ(got.b, c.expected.b);
+        EXPECT_FLOAT_EQ(got.a, 1);
+    }
+}
