@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <regex>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -9,6 +12,10 @@
 #include <vector>
 
 #include "app/GameSettings.h"
+#include "profile/EquipmentCatalogue.h"
+#include "engine/core/Json.h"
+#include "engine/storage/FileSystem.h"
+#include "SourceDir.h"
 #include "app/PrefabManager.h"
 #include "engine/net/NetworkView.h"
 #include "app/audio/GameSounds.h"
@@ -349,10 +356,12 @@ TEST_F(WeaponTemplates, EveryTemplateIsComplete) {
             EXPECT_GE(w->Range(), b.rangeLo) << w->WeaponName();
             EXPECT_LE(w->Range(), b.rangeHi) << w->WeaponName();
         }
-        if (type == WeaponType::Revolver) {
+        if (type == WeaponType::Revolver && w->WeaponName() != "WeaponDerringer") {
             EXPECT_GE(w->ClipSize(), 5);
             EXPECT_LE(w->ClipSize(), 8);
         }
+        // The derringer is a revolver by class and a pocket pistol of two barrels.
+        if (w->WeaponName() == "WeaponDerringer") EXPECT_EQ(w->ClipSize(), 2);
         if (type == WeaponType::LMG) {
             EXPECT_GE(w->ClipSize(), 75);
             EXPECT_LE(w->ClipSize(), 200);
@@ -387,6 +396,36 @@ TEST_F(WeaponTemplates, EveryTemplateIsComplete) {
         ++checked;
     }
     EXPECT_EQ(checked, 313);
+}
+
+// A catalogue text that names how many rounds a weapon holds ("a 15-round
+// magazine", "seven rounds", "a six-shot revolver") names the magazine the
+// game gives it (a text about barrels or bursts counts something else).
+TEST_F(WeaponTemplates, ADescriptionThatCountsTheRoundsMatchesTheMagazine) {
+    const auto raw = Engine::FileSystem::Read(std::string(TARVEX_SOURCE_DIR) + "/assets/Texts/us-en.json");
+    ASSERT_TRUE(raw);
+    const Engine::Json texts = Engine::Json::parse(*raw)["equipment"];
+    const std::map<std::string, int> words = {{"two", 2},  {"three", 3},  {"four", 4}, {"five", 5},  {"six", 6},
+                                              {"seven", 7}, {"eight", 8}, {"nine", 9}, {"ten", 10}, {"twelve", 12}};
+    const std::regex counted(R"((?:^|[^\d.])(\d+|[A-Za-z]+)(?:[- ](?:round|shell)s?|-shot)\b(?! burst))", std::regex::icase);
+    int compared = 0;
+    for (Equipment e : InGamePoolManager::WeaponTable()) {
+        const CatalogueEntry* entry = EquipmentCatalogue::Find(e);
+        if (!entry || entry->DescriptionKey.empty() || !texts.contains(std::string(entry->DescriptionKey))) continue;
+        const std::string text = texts[std::string(entry->DescriptionKey)].get<std::string>();
+        std::smatch m;
+        if (!std::regex_search(text, m, counted)) continue;
+        std::string n = m[1].str();
+        std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
+        const int rounds = std::isdigit(static_cast<unsigned char>(n[0])) ? std::stoi(n) : (words.count(n) ? words.at(n) : 0);
+        if (rounds == 0 || text.find("barrel") != std::string::npos) continue;
+        Engine::GameObject* go = Engine::Templates::Instantiate(TemplateOf(PrefabManager::FieldName(e).substr(2)));
+        ASSERT_NE(go, nullptr);
+        EXPECT_EQ(go->GetComponent<WeaponBase>()->ClipSize(), rounds) << Engine::EnumName(e) << ": " << text;
+        ++compared;
+        Engine::Destroy(go);
+    }
+    EXPECT_GE(compared, 8);
 }
 
 TEST_F(WeaponTemplates, PriceOrdersPowerWithinAClass) {

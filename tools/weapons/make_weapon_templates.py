@@ -225,6 +225,10 @@ WALKING_LMGS = {"Chauchat", "LewisGun", "Bren"}
 # harder than their class's and go on through a body into the one behind it;
 # fewer of the big pistol rounds fit a magazine.
 # Name: (damage factor, magazine or None for the class's, bodies passed).
+# Magazines the catalogue's own texts name ("a 15-round magazine"): the
+# figure in the game is the one the player reads.
+STATED_CLIPS = {"Stechkin": 20, "FiveSeven": 20, "P90": 50, "PPSh41": 71, "M1911": 7, "Derringer": 2, "M1Garand": 8,
+                "SKS": 10, "Six12": 6}
 HAND_CANNONS = {"DesertEagle": (1.75, 9, 2), "DesertEagle357": (1.45, 9, 1), "M500": (1.45, None, 3),
                 "RagingBull": (1.15, None, 2), "AF2011": (1.0, None, 1)}
 
@@ -364,6 +368,7 @@ def hitscan_fields(name, cls, t, c1, c2, c3):
         clip = HAND_CANNONS[name][1]
     if cls == SNIPER and name in BOLT_ACTION:
         clip = 1 if name in ("SharpsRifle", "ElephantGun", "Crossbow", "TacticalCrossbow", "CombinationGun") else max(3, min(10, clip))
+    clip = STATED_CLIPS.get(name, clip)
     f["m_ClipSize"] = clip
     reload = lerp(*p["reload"], 1 - 0.5 * t - 0.5 * c1)
     if name in ("Chauchat", "LewisGun"):
@@ -398,9 +403,9 @@ def launcher_fields(name, cls, t, c1, c2, c3):
     f = {"m_WeaponHitDetectionType": 1, "m_WeaponFireType": 0, "m_Pellets": 1, "m_PenetrationCount": 6}
     if cls == GL or name in GRENADE_MACHINE_GUNS:
         f["m_ProjectileType"] = 0
-        multi = name in ("M32", "RG6", "MK13", "GM94", "ChinaLake", "3GL", "XM25", "PAW20", "SteyrGL40", "DP64",
+        multi = name in ("M32", "RG6", "GL6", "MK13", "GM94", "ChinaLake", "3GL", "XM25", "PAW20", "SteyrGL40", "DP64",
                          "TFL40mm", "Deuce37mmSOL")
-        clip = (6 if name in ("M32", "RG6") else 3 + int(c3 * 3)) if multi else 1
+        clip = (6 if name in ("M32", "RG6", "GL6") else 3 + int(c3 * 3)) if multi else 1
         if name in GRENADE_MACHINE_GUNS:
             clip = 32 if name != "M242" else 50
         f.update(m_ClipSize=clip, m_MaxAmmo=clip * (4 if clip > 1 else 8), m_PickupAmmo=max(clip, 3),
