@@ -200,15 +200,15 @@ void HumanoidRig::SetTint(Engine::Color color) {
     const bool dyed = !m_DyedPrefix.empty() && color != Engine::Color{1, 1, 1, 1};
     const std::string& from = dyed ? m_PartPrefix : m_DyedPrefix;
     const std::string& to = dyed ? m_DyedPrefix : m_PartPrefix;
+    // The tint's opacity is the whole figure's: skin, boots, gear and gun
+    // too; the cloth below takes the whole colour.
+    for (Engine::Gfx::SpriteRenderer* r : m_Sprites) r->m_Color.a = color.a;
     for (Engine::Gfx::SpriteRenderer* r : m_Tinted) {
         if (!from.empty() && r->m_Sprite.rfind(from, 0) == 0) r->m_Sprite = to + r->m_Sprite.substr(from.size());
         const bool far = std::find(m_Far.begin(), m_Far.end(), r) != m_Far.end();
         const Engine::Color shade = far ? kFarShade : Engine::Color{1, 1, 1, 1};
         r->m_Color = {color.r * shade.r, color.g * shade.g, color.b * shade.b, color.a};
     }
-    // The tint's opacity is the whole figure's: skin, boots, gear and gun too.
-    for (Engine::Gfx::SpriteRenderer* r : m_Sprites)
-        if (std::find(m_Tinted.begin(), m_Tinted.end(), r) == m_Tinted.end()) r->m_Color.a = color.a;
 }
 
 void HumanoidRig::SetHandsOnWeapon(bool on) {

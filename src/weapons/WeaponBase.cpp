@@ -173,13 +173,9 @@ void WeaponBase::Initialize() {
 }
 
 void WeaponBase::SetOpacity(float alpha) {
-    const Engine::GameObject* flash = m_Muzzleflash.Get();
-    for (Engine::Gfx::SpriteRenderer* r : GetGameObject().GetComponentsInChildren<Engine::Gfx::SpriteRenderer>(true)) {
-        bool inFlash = false;
-        for (const Engine::Transform* t = &r->GetTransform(); t && flash && !inFlash; t = t->Parent())
-            inFlash = &t->GetGameObject() == flash;
-        if (!inFlash) r->m_Color.a = alpha;
-    }
+    // The muzzle flash is a shape, not a sprite: it always shows.
+    for (Engine::Gfx::SpriteRenderer* r : GetGameObject().GetComponentsInChildren<Engine::Gfx::SpriteRenderer>(true))
+        r->m_Color.a = alpha;
 }
 
 void WeaponBase::ApplyUpgrades() {

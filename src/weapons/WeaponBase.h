@@ -63,7 +63,7 @@ public:
         if (!m_Initialized) Initialize();
     }
     // How opaque the gun and its attachments are drawn (its holder's figure
-    // may be unseen); the muzzle flash always shows. Back to 1 on Initialize.
+    // may be unseen). Back to 1 on Initialize.
     void SetOpacity(float alpha);
 
     // Owner relation ----------------------------------------------------------

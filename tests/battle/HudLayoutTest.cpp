@@ -215,9 +215,7 @@ TEST_F(HudLayoutTest, BannersAndObjectivesFitInEveryLanguage) {
         TestSupport::AddFitProblems(std::string(Engine::EnumName(language)), measure(), english, problems);
     }
     languages->SetLanguage(I18N::Language::English);
-    std::string all;
-    for (const auto& p : problems) all += "  " + p + "\n";
-    EXPECT_TRUE(problems.empty()) << problems.size() << " texts do not fit:\n" << all;
+    EXPECT_TRUE(problems.empty()) << TestSupport::FitReport(problems);
 }
 
 }  // namespace

@@ -131,13 +131,10 @@ TEST_F(TextFit, EveryLanguageFitsTheMenuWidgetsWhereEnglishDoes) {
         manager->SetLanguage(language);
         Step(2, 0.05f);
         // Every glyph of the language at once, so the atlas is built once.
-        const auto json = Engine::Json::parse(*Engine::Resources::LoadText(*I18N::LanguageResource(language)));
-        Engine::UI::Fonts::RequestGlyphs(json.dump());
+        TestSupport::RequestLanguageGlyphs(language);
         Engine::UI::Fonts::EnsureBuilt();
         TestSupport::AddFitProblems(std::string(Engine::EnumName(language)), MeasureScreens(), english, problems);
     }
     manager->SetLanguage(I18N::Language::English);
-    std::string all;
-    for (const auto& p : problems) all += "  " + p + "\n";
-    EXPECT_TRUE(problems.empty()) << problems.size() << " texts do not fit:\n" << all;
+    EXPECT_TRUE(problems.empty()) << TestSupport::FitReport(problems);
 }

@@ -18,9 +18,6 @@
 #include "menus/InGamePauseView.h"
 #include "support/HttpStandIn.h"
 #include "support/TextFit.h"
-#include "engine/core/Json.h"
-#include "engine/storage/Resources.h"
-#include "engine/gfx/text/Fonts.h"
 
 using namespace Tarvex;
 using Engine::Network;
@@ -357,8 +354,6 @@ TEST_F(OnlineScreens, TheHostCreatesAPrivateRoomRunsItsPanelAndStartsTheMatch) {
     EXPECT_EQ(Widgets::GetText(Widgets::ButtonLabel(Lobby()->m_PlayButton)), Texts().ServerLobbyView.Play);
 }
 
-// The list with rooms of every kind, the report panel and its report, and
-// the host's panel in a battle, with a picture of each.
 // The online screens in every language: the list with a room, both pages of
 // the creation form, the lobby with a guest and a chat line, and each page of
 // the host's panel.
@@ -403,8 +398,7 @@ TEST_F(OnlineScreens, EveryLanguageFitsTheOnlineScreensWhereEnglishDoes) {
         for (int i = 1; i < 10; ++i) {
             const auto language = static_cast<I18N::Language>(i);
             manager->SetLanguage(language);
-            const auto json = Engine::Json::parse(*Engine::Resources::LoadText(*I18N::LanguageResource(language)));
-            Engine::UI::Fonts::RequestGlyphs(json.dump());
+            TestSupport::RequestLanguageGlyphs(language);
             Step(2, 0.02f);
             TestSupport::AddFitProblems(std::string(Engine::EnumName(language)), measure(), english, problems);
         }
@@ -427,11 +421,11 @@ TEST_F(OnlineScreens, EveryLanguageFitsTheOnlineScreensWhereEnglishDoes) {
     ASSERT_TRUE(Pump([&] { return AnyLineSeen(Lobby()->ChatLines(), "ready when you are"); }));
     inEveryLanguage(lobbyAndPanel, problems);
 
-    std::string all;
-    for (const auto& p : problems) all += "  " + p + "\n";
-    EXPECT_TRUE(problems.empty()) << problems.size() << " texts do not fit:\n" << all;
+    EXPECT_TRUE(problems.empty()) << TestSupport::FitReport(problems);
 }
 
+// The list with rooms of every kind, the report panel and its report, and
+// the host's panel in a battle, with a picture of each.
 TEST_F(OnlineScreens, TheListTheReportAndTheBattlePanel) {
     TestSupport::MenuPictures::Start(m_Root / "cloud");
     TestSupport::HttpStandIn web;

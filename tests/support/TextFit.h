@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "app/i18n/Language.h"
 #include "engine/core/EnumTable.h"
+#include "engine/core/Json.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/gfx/text/Fonts.h"
+#include "engine/storage/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -95,6 +98,20 @@ inline void AddFitProblems(const std::string& language, const std::map<std::stri
              << fit.boxW << "x" << fit.boxH;
         problems.push_back(line.str());
     }
+}
+
+// Asks for every glyph of a language's texts at once, so that the atlas is
+// built once for it.
+inline void RequestLanguageGlyphs(Tarvex::I18N::Language language) {
+    const auto json = Engine::Json::parse(*Engine::Resources::LoadText(*Tarvex::I18N::LanguageResource(language)));
+    Engine::UI::Fonts::RequestGlyphs(json.dump());
+}
+
+// The problems as a failure message, one per line.
+inline std::string FitReport(const std::vector<std::string>& problems) {
+    std::string all = std::to_string(problems.size()) + " texts do not fit:\n";
+    for (const auto& p : problems) all += "  " + p + "\n";
+    return all;
 }
 
 }  // namespace TestSupport

@@ -341,9 +341,15 @@ TEST_F(WeaponTemplates, EveryTemplateIsComplete) {
         const bool handCannon = kHandCannons.count(w->WeaponName()) > 0;
         // A pistol's round stops in the first body unless the gun is a hand
         // cannon; a revolver's goes through one, a hand cannon's up to three.
-        if (type == WeaponType::Pistol) EXPECT_EQ(w->Penetration() >= 1, handCannon) << w->WeaponName();
-        if (type == WeaponType::Revolver) EXPECT_GE(w->Penetration(), 1) << w->WeaponName();
-        if (type == WeaponType::Pistol || type == WeaponType::Revolver) EXPECT_LE(w->Penetration(), handCannon ? 3 : 1) << w->WeaponName();
+        if (type == WeaponType::Pistol) {
+            EXPECT_EQ(w->Penetration() >= 1, handCannon) << w->WeaponName();
+        }
+        if (type == WeaponType::Revolver) {
+            EXPECT_GE(w->Penetration(), 1) << w->WeaponName();
+        }
+        if (type == WeaponType::Pistol || type == WeaponType::Revolver) {
+            EXPECT_LE(w->Penetration(), handCannon ? 3 : 1) << w->WeaponName();
+        }
         if (auto band = kBands.find(type); band != kBands.end() && !projectile) {
             const Band& b = handCannon ? kHandCannonBand : band->second;
             float interval = w->FireRate();
@@ -361,7 +367,9 @@ TEST_F(WeaponTemplates, EveryTemplateIsComplete) {
             EXPECT_LE(w->ClipSize(), 8);
         }
         // The derringer is a revolver by class and a pocket pistol of two barrels.
-        if (w->WeaponName() == "WeaponDerringer") EXPECT_EQ(w->ClipSize(), 2);
+        if (w->WeaponName() == "WeaponDerringer") {
+            EXPECT_EQ(w->ClipSize(), 2);
+        }
         if (type == WeaponType::LMG) {
             EXPECT_GE(w->ClipSize(), 75);
             EXPECT_LE(w->ClipSize(), 200);
@@ -377,7 +385,9 @@ TEST_F(WeaponTemplates, EveryTemplateIsComplete) {
                         w->ClipSize() <= 2);
         }
         // A rifle's round goes on through one body; a belt-fed gun's stops in the first.
-        if (type == WeaponType::LMG && !w->Embedded() && w->CanPickup()) EXPECT_EQ(w->Penetration(), 0) << w->WeaponName();
+        if (type == WeaponType::LMG && !w->Embedded() && w->CanPickup()) {
+            EXPECT_EQ(w->Penetration(), 0) << w->WeaponName();
+        }
         if (type == WeaponType::AssaultRifle && !w->Embedded() && w->CanPickup()) {
             EXPECT_EQ(w->Penetration(), 1) << w->WeaponName();
             EXPECT_GT(w->PenetrationDamageFallOff(), 0) << w->WeaponName();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/TextFormat.h"
 #include "app/i18n/LanguageManager.h"
 #include "app/ui/Widgets.h"
 #include "engine/core/Platform.h"
@@ -57,10 +58,7 @@ const AdvertPanel::Words& AdvertPanel::WordsFor(I18N::Language language) {
 std::string AdvertPanel::CountdownLine(float secondsLeft, I18N::Language language) {
     const Words& words = WordsFor(language);
     if (secondsLeft <= 0) return words.earned;
-    std::string line = words.countdown;
-    if (const auto at = line.find("{0}"); at != std::string::npos)
-        line.replace(at, 3, std::to_string(static_cast<int>(std::ceil(secondsLeft))));
-    return line;
+    return TextFormat::Format(words.countdown, {static_cast<int>(std::ceil(secondsLeft))}, "advert.countdown");
 }
 
 void AdvertPanel::Awake() {

@@ -122,6 +122,10 @@ std::vector<Line> BreakLines(const std::vector<Item>& items, const TextSettings&
         x = 0;
         breakEnd = breakNext = npos;
     };
+    // Between two items, a line may break unless the East Asian rules forbid it.
+    const auto breakable = [&items](std::size_t k) {
+        return k >= items.size() || (!NoLineStart(items[k].cp) && !NoLineEnd(items[k - 1].cp));
+    };
     while (i < items.size()) {
         const Item& it = items[i];
         if (it.newline) {
@@ -143,10 +147,6 @@ std::vector<Line> BreakLines(const std::vector<Item>& items, const TextSettings&
             }
             continue;
         }
-        // Between two items, a line may break unless the rules above forbid it.
-        const auto breakable = [&](std::size_t k) {
-            return k >= items.size() || (!NoLineStart(items[k].cp) && !NoLineEnd(items[k - 1].cp));
-        };
         if (IsCjk(it.cp) && i > lineStart && breakable(i)) breakEnd = breakNext = i;
         x += it.advance;
         if (it.space) {
