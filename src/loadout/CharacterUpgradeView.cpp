@@ -173,7 +173,7 @@ void CharacterUpgradeView::UpdateUpgradeItemTexts(T type, Engine::GameObject* it
     const auto& c = t.CharacterUpgradeView;
     const int level = LevelOf(type);
     Widgets::SetText(item->Find("Body/Name"), TextFormat::Format("<color=#00FFCD>{0}</color> {1} <color=#0fd900>{2}</color>",
-                                                                 {Name(type, t), LoadoutTexts::LevelLabel, level}));
+                                                                 {Name(type, t), LoadoutTexts::LevelLabel(t), level}));
     const bool top = level >= GameSettings::MaxCharacterUpgradeLevel;
     Widgets::SetText(item->Find("Body/Effect"),
                      top ? TextFormat::Format("{0}: {1}", {c.CurrentLevel, Effect(type, "74ea6c", level, t)})

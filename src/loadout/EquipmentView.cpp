@@ -444,7 +444,7 @@ void EquipmentView::UpdatePerkLevels() {
         const PerkData& p = Data().GetPerkData(perk);
         Engine::GameObject* button = Child(m_PerkButtons, std::string(Engine::EnumName(perk)));
         FitPerkName(Child(button, "Name"), LoadoutTexts::GetPerkText(perk, I18N::LanguageManager::Data()));
-        Widgets::SetText(Child(button, "Level"), std::string(LoadoutTexts::LevelLabel) + std::to_string(p.level));
+        Widgets::SetText(Child(button, "Level"), LoadoutTexts::LevelLabel(I18N::LanguageManager::Data()) + std::to_string(p.level));
         Engine::GameObject* tier = Child(button, "Tier");
         if (p.tier > 0) Widgets::SetText(Child(tier, "Text"), TextFormat::Format("T{0}", {p.tier}));
         SetActive(tier, p.tier > 0);

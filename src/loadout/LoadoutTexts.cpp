@@ -354,8 +354,12 @@ std::string LoadoutTexts::GetPerkEffectText(PerkType perk, int level, const I18N
     return TextFormat::Format(*effect, {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]}, key);
 }
 
+std::string LoadoutTexts::LevelLabel(const I18N::LanguageScheme& t) {
+    return t.game.perkLevel.empty() ? std::string("Lv.") : t.game.perkLevel;
+}
+
 std::string LoadoutTexts::GetPerkInfoText(const PerkData& perk, const I18N::LanguageScheme& t) {
-    std::string header = GetPerkText(perk.perkType, t) + " " + LevelLabel + std::to_string(perk.level);
+    std::string header = GetPerkText(perk.perkType, t) + " " + LevelLabel(t) + std::to_string(perk.level);
     if (perk.tier >= 1) header += " | " + TextFormat::Format("<color=#56FFCF>{0} {1}</color>", {t.Tier.Tier, perk.tier});
     header += "\n" + t.equipmentView.exp + ": " + std::to_string(perk.exp) + " / " +
               std::to_string(G::GetREXP(perk.level, perk.tier)) + "\n\n";

@@ -58,8 +58,8 @@ public:
     static std::string GetPerkText(PerkType perk, const I18N::LanguageScheme& t);
     static std::string GetPerkEffectText(PerkType perk, int level, const I18N::LanguageScheme& t);
     static std::string GetPerkInfoText(const PerkData& perk, const I18N::LanguageScheme& t);
-    // The level label before a level number.
-    static constexpr const char* LevelLabel = "Lv.";
+    // The level label before a level number, in the current language ("Lv." when it has none).
+    static std::string LevelLabel(const I18N::LanguageScheme& t);
     // Rates as the statistics show them: shots per minute, to the nearest integer
     // (halves to even); 0 for a rate that is not a positive finite time.
     static int RoundsPerMinute(float secondsBetweenShots);

@@ -181,7 +181,7 @@ void SkillsView::UpdateSelectedSkill() {
     }
     const int level = std::clamp(PlayerDataManager::SavedData().GetSkillLevel(m_SelectedSkill), 0, GameSettings::MaxSkillLevel);
     const std::string title = TextFormat::Format("<color=#00FFCD>{0}</color> {1} <color=#0fd900>{2}</color>",
-                                                 {SkillText(t, row->Stem), LoadoutTexts::LevelLabel, level});
+                                                 {SkillText(t, row->Stem), LoadoutTexts::LevelLabel(t), level});
     const std::string current = TextFormat::Format("{0}:\n{1}\n\n", {t.skillsView.current, GetSkillEffect(m_SelectedSkill, level, "#74ea6c", t)});
     const std::string next = level < GameSettings::MaxSkillLevel
                                  ? TextFormat::Format("{0}:\n{1}", {t.skillsView.next, GetSkillEffect(m_SelectedSkill, level + 1, "#75f4ff", t)})

@@ -200,6 +200,18 @@ TEST_F(LoadoutCatalogue, PerkInfoTexts) {
     EXPECT_TRUE(tiered.find("0 / 2200") != std::string::npos);
 }
 
+TEST_F(LoadoutCatalogue, LevelLabelsSpeakTheLanguage) {
+    const auto russian = I18N::LanguageManager::LoadTexts(I18N::Language::Russian);
+    ASSERT_TRUE(russian);
+    EXPECT_EQ(LoadoutTexts::LevelLabel(*russian), "\u0423\u0440.");
+    const PerkData p{PerkType::Gunslinger, 10, 0, 0};
+    const std::string header = LoadoutTexts::GetPerkInfoText(p, *russian);
+    EXPECT_EQ(header.rfind(LoadoutTexts::GetPerkText(PerkType::Gunslinger, *russian) + " \u0423\u0440.10\n", 0), 0u) << header;
+    auto unnamed = *m_Texts;
+    unnamed.game.perkLevel.clear();
+    EXPECT_EQ(LoadoutTexts::LevelLabel(unnamed), "Lv.");
+}
+
 TEST(GadgetOffers, FitTable) {
     struct Case {
         Equipment weapon;
