@@ -5,10 +5,12 @@
 #include <cstdlib>
 
 #include "app/GlobalData.h"
+#include "app/PrefsData.h"
 #include "app/SceneLoader.h"
 #include "app/StartScene.h"
 #include "battle/GameModeBase.h"
 #include "battle/InGameManager.h"
+#include "battle/ScriptedPlayer.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
@@ -108,6 +110,14 @@ void ApplyTestKit() {
     }
 }
 
+void ApplyScriptedPlayerPerk(GameMode mode) {
+    const auto perk = ScriptedPlayer::PerkFor(mode);
+    PlayerData& data = PlayerDataManager::SavedData();
+    if (!perk || !data.HasPerk(*perk)) return;
+    GlobalData::ActivePerk = &data.GetPerkData(*perk);
+    PrefsData::SetCachedPerk(*perk);
+}
+
 bool LaunchOfflineBattle(const BattleChoice& choice) {
     std::string why;
     const auto scene = SceneOf(choice.mode, why);
@@ -169,6 +179,9 @@ void ArmCommandLineBattle(const BattleChoice& choice) {
         Engine::Log::Info(Engine::Str("Command line: straight into ", Engine::EnumToString(choice.mode), " on ",
                                       Engine::EnumToString(choice.difficulty)));
         if (Engine::CommandLine::Value("--test-kit")) ApplyTestKit();
+        else if (Engine::CommandLine::Has("--autopilot") &&
+                 Engine::CommandLine::Value("--autopilot-goal").value_or("win") == "win")
+            ApplyScriptedPlayerPerk(choice.mode);
         if (!LaunchOfflineBattle(choice))
             if (CommandLineBattle* b = CommandLineBattle::Instance())
                 b->Fail(Engine::Str("--battle ", Engine::EnumToString(choice.mode), ": the battle could not start"));

@@ -47,6 +47,12 @@ int FinishCommandLineBattle(int loopStatus);
 // battle tests win with).
 void ApplyTestKit();
 
+// With --autopilot (played to win) and no --test-kit: the perk the
+// scripted player takes on the loadout screen for `mode`, which --battle
+// skips, becomes the active perk and the stored choice, as that screen
+// makes it. Nothing changes for a mode where it keeps the profile's.
+void ApplyScriptedPlayerPerk(GameMode mode);
+
 // The profile's record of the current perk class (added when missing).
 PerkData* CurrentPerk();
 

@@ -25,6 +25,14 @@
 
 namespace Tarvex {
 
+std::optional<PerkType> ScriptedPlayer::PerkFor(GameMode mode) {
+    switch (mode) {
+        case GameMode::ZombieInvasion:
+        case GameMode::ZombieGunGame: return PerkType::Shotgunner;
+        default: return std::nullopt;
+    }
+}
+
 ENGINE_REGISTER(ScriptedPlayer, Engine::Component) {
     c.Field("m_KeepDistance", &ScriptedPlayer::m_KeepDistance);
     c.Field("m_FireDistance", &ScriptedPlayer::m_FireDistance);

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/GameMode.h"
+#include "app/PerkType.h"
 #include "engine/core/Object.h"
 
 #include "engine/core/Component.h"
@@ -76,6 +78,11 @@ public:
     // its attack distance, or farther while one of its side stands just in
     // front of it (it fires over the other's shoulder).
     static float ReachOf(const HumanoidAIController& enemy, Engine::Vector3 at);
+    // The perk it takes on the loadout screen before a battle of `mode` when
+    // it would not keep the profile's: against zombies alone (ZombieInvasion,
+    // ZombieGunGame) the Shotgunner, for its extra health and the shotguns
+    // its class adds to the weapon boxes. None elsewhere.
+    static std::optional<PerkType> PerkFor(GameMode mode);
     // Plays with the arena reading of Onslaught and GunGame in any battle.
     bool m_ArenaTactics = false;
 
