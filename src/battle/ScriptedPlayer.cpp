@@ -29,6 +29,7 @@ std::optional<PerkType> ScriptedPlayer::PerkFor(GameMode mode) {
     switch (mode) {
         case GameMode::ZombieInvasion:
         case GameMode::ZombieGunGame: return PerkType::Shotgunner;
+        case GameMode::Termination: return PerkType::FieldMedic;
         default: return std::nullopt;
     }
 }

@@ -81,7 +81,9 @@ public:
     // The perk it takes on the loadout screen before a battle of `mode` when
     // it would not keep the profile's: against zombies alone (ZombieInvasion,
     // ZombieGunGame) the Shotgunner, for its extra health and the shotguns
-    // its class adds to the weapon boxes. None elsewhere.
+    // its class adds to the weapon boxes; for the long boss hunt
+    // (Termination) the FieldMedic, for its extra kits and stronger healing.
+    // None elsewhere.
     static std::optional<PerkType> PerkFor(GameMode mode);
     // Plays with the arena reading of Onslaught and GunGame in any battle.
     bool m_ArenaTactics = false;

@@ -30,10 +30,10 @@ protected:
 
 }  // namespace
 
-TEST_F(BattleLaunchPerk, ZombieModesTakeTheShotgunnerAndOtherModesKeepTheProfilesPerk) {
+TEST_F(BattleLaunchPerk, ZombieModesTakeTheShotgunnerTheBossHuntTheMedicAndOtherModesKeepTheProfilesPerk) {
     const std::pair<GameMode, PerkType> cases[] = {
         {GameMode::ZombieInvasion, PerkType::Shotgunner}, {GameMode::ZombieGunGame, PerkType::Shotgunner},
-        {GameMode::Bodycount, PerkType::Gunslinger},      {GameMode::Termination, PerkType::Gunslinger},
+        {GameMode::Termination, PerkType::FieldMedic},    {GameMode::Bodycount, PerkType::Gunslinger},
         {GameMode::TotallyRandomMess, PerkType::Gunslinger}};
     for (auto [mode, perk] : cases) {
         GlobalData::Reset();
