@@ -242,6 +242,21 @@ void InGameManager::PlayBattleMusic() {
         case GameMode::BaseInfiltration: AudioManager::PlayMusic(audio->BaseInfiltrationMusic()); break;
         default: random(audio->BattleMusics()); break;
     }
+    // The music a battle changes to while it is fought is composed now.
+    switch (GlobalData::GameMode) {
+        case GameMode::TrainAssault:
+        case GameMode::TrainAssaultZ:
+            for (const auto& music : audio->TrainAssaultHoldMusics()) AudioManager::PrepareMusic(music);
+            break;
+        case GameMode::WaveDefense:
+        case GameMode::WaveDefenseZ:
+            AudioManager::PrepareMusic(audio->WaveDefensePrepareMusic());
+            AudioManager::PrepareMusic(audio->WaveDefenseFightMusic());
+            break;
+        case GameMode::PilotRescue:
+        case GameMode::PilotRescueZ: AudioManager::PrepareMusic(audio->PilotRescueEscapeMusic()); break;
+        default: break;
+    }
 }
 
 }  // namespace Tarvex

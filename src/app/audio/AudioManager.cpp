@@ -6,6 +6,7 @@
 #include "app/PersistentManager.h"
 #include "app/Utils.h"
 #include "app/audio/GameSounds.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -230,6 +231,8 @@ void AudioManager::PlayMusic(const ClipPtr& clip) {
     m_Instance->m_OnMusicChanged.Invoke(clip);
 }
 
+void AudioManager::PrepareMusic(const ClipPtr& clip) { Engine::Audio::AudioDevice::Prepare(clip); }
+
 void AudioManager::StopMusic() {
     if (!m_Instance) return;
     m_Instance->m_MusicChannel->Stop();
@@ -259,6 +262,7 @@ Engine::Routine AudioManager::CoPlayMusics(ClipList clips) {
         // not end a track that is already waiting.
         auto done = std::make_shared<bool>(false);
         StartRoutine(CoPlayTrack(clips[i], done));
+        PrepareMusic(clips[(i + 1) % clips.size()]);
         while (!*done) co_await Engine::NextFrame{};
         i = (i + 1) % clips.size();
     }

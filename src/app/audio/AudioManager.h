@@ -43,6 +43,10 @@ public:
     static void PlayDistanceExplosionSound(Engine::Vector3 position);
 
     static void PlayMusic(const ClipPtr& clip);
+    // Has a music composed in the background ahead of a PlayMusic that will
+    // come in the middle of play (composing a track takes about a tenth of a
+    // second, a stall of several frames); nothing on the silent device.
+    static void PrepareMusic(const ClipPtr& clip);
     static void StopMusic();
     static void PlayMusics(const ClipList& clips);
     static void StopMusicWithFadeOut();

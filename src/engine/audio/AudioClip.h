@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,10 @@ struct AudioClip {
 
     std::string name;
 
-    // Left, right, left, right, ...
+    // Left, right, left, right, ... A lazy clip makes them here, once, on
+    // whichever thread asks first (another thread asking meanwhile waits).
     const std::vector<std::int16_t>& Samples() const {
+        std::lock_guard<std::mutex> guard(making);
         if (generate) {
             auto g = std::move(generate);
             generate = nullptr;
@@ -23,13 +26,19 @@ struct AudioClip {
         }
         return samples;
     }
+    // Whether the samples exist (a lazy clip not yet asked for has none).
+    bool Made() const {
+        std::lock_guard<std::mutex> guard(making);
+        return !generate;
+    }
     // A lazy clip that knows its length tells it without making its samples
-    // (a silent device never needs them).
-    std::size_t Frames() const { return generate && knownFrames > 0 ? knownFrames : Samples().size() / 2; }
+    // (a silent device never needs them); made, it has exactly that length.
+    std::size_t Frames() const { return knownFrames > 0 ? knownFrames : Samples().size() / 2; }
     float Length() const { return static_cast<float>(Frames()) / static_cast<float>(SampleRate); }
 
     mutable std::vector<std::int16_t> samples;
     mutable std::function<void(std::vector<std::int16_t>&)> generate;
+    mutable std::mutex making;
     std::size_t knownFrames = 0;  // of a lazy clip, when known beforehand
     // Device data of the clip (owned by the audio device).
     mutable void* deviceChunk = nullptr;

@@ -2,10 +2,16 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -65,6 +71,58 @@ void EnsurePhase() {
 }
 
 bool StartModule(const PlatformConfig& config) { return AudioDevice::Init(config.headless); }
+
+// The background maker of clips' samples: one thread, started at the first
+// request, that makes the queued clips in turn. It stops with the device
+// (after the clip in hand; the rest are made on demand) or at exit.
+struct Maker {
+    std::mutex lock;
+    std::condition_variable wake;
+    std::deque<ClipPtr> queue;
+    std::thread thread;
+    bool stop = false;
+
+    void Add(const ClipPtr& clip) {
+        std::lock_guard<std::mutex> guard(lock);
+        if (stop) return;
+        queue.push_back(clip);
+        if (!thread.joinable()) thread = std::thread([this] { Run(); });
+        wake.notify_one();
+    }
+    void Run() {
+        // Background work: on a busy machine the frames come first (Linux
+        // gives each thread its own nice value).
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
+        std::unique_lock<std::mutex> guard(lock);
+        for (;;) {
+            wake.wait(guard, [this] { return stop || !queue.empty(); });
+            if (stop) return;
+            ClipPtr clip = std::move(queue.front());
+            queue.pop_front();
+            guard.unlock();
+            clip->Samples();
+            clip.reset();
+            guard.lock();
+        }
+    }
+    void Stop() {
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            stop = true;
+            queue.clear();
+        }
+        wake.notify_all();
+        if (thread.joinable()) thread.join();
+        std::lock_guard<std::mutex> guard(lock);
+        stop = false;
+    }
+    ~Maker() { Stop(); }
+};
+
+Maker& TheMaker() {
+    static Maker maker;
+    return maker;
+}
 } // namespace
 
 ENGINE_PLATFORM_MODULE(audio, "audio", 30, StartModule, [] { AudioDevice::Shutdown(); });
@@ -130,6 +188,7 @@ bool AudioDevice::Init(bool headless) {
 
 void AudioDevice::Shutdown() {
     auto& s = S();
+    TheMaker().Stop();
     s.voices.clear();
     if (s.open) {
         Mix_HaltChannel(-1);
@@ -137,6 +196,14 @@ void AudioDevice::Shutdown() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         s.open = false;
     }
+}
+
+void AudioDevice::Prepare(const ClipPtr& clip) {
+    if (S().open) MakeInBackground(clip);
+}
+
+void AudioDevice::MakeInBackground(const ClipPtr& clip) {
+    if (clip && !clip->Made()) TheMaker().Add(clip);
 }
 
 AudioDevice::VoiceId AudioDevice::Play(const ClipPtr& clip, bool loop, float volume, const AudioMixerGroup* group) {

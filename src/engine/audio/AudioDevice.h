@@ -30,6 +30,13 @@ public:
     static std::size_t ActiveVoices();
     // Ends finished voices and applies volume changes; runs once a frame.
     static void Update();
+    // Makes a lazy clip's samples ahead of its first play, on a background
+    // thread, when a sound device will want them (the silent device never
+    // does), so that starting it later costs the frame nothing.
+    static void Prepare(const ClipPtr& clip);
+    // The same whatever the device: the samples are made on the background
+    // thread, one clip after another in the order asked.
+    static void MakeInBackground(const ClipPtr& clip);
 };
 
 // Clips by name, made on first use by a registered factory (the game

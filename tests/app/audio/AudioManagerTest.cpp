@@ -120,18 +120,22 @@ TEST_F(AudioManagerTest, MusicTellsItsLengthBeforeItIsComposedAndKeepsIt) {
     // Playing on the silent device and waiting out the length compose nothing.
     for (const auto& clip : {manager->MainMenuMusic(), manager->GameResultMusic()}) {
         ASSERT_TRUE(clip);
-        ASSERT_TRUE(clip->generate) << clip->name;
+        ASSERT_FALSE(clip->Made()) << clip->name;
         const std::size_t told = clip->Frames();
         EXPECT_GT(clip->Length(), 4.0f) << clip->name;
-        EXPECT_TRUE(clip->generate) << clip->name << ": asking the length composed it";
+        EXPECT_FALSE(clip->Made()) << clip->name << ": asking the length composed it";
         // Composed, it has exactly the length it told.
         EXPECT_EQ(clip->Samples().size(), told * 2) << clip->name;
-        EXPECT_FALSE(clip->generate);
+        EXPECT_TRUE(clip->Made());
         EXPECT_EQ(clip->Frames(), told);
     }
     AudioManager::PlayMusic(manager->BattleMusics()[1]);
     Step(3);
-    EXPECT_TRUE(manager->BattleMusics()[1]->generate) << "the silent device needs no samples";
+    EXPECT_FALSE(manager->BattleMusics()[1]->Made()) << "the silent device needs no samples";
+    // Nor does it compose the music a battle prepares ahead.
+    AudioManager::PrepareMusic(manager->BattleMusics()[2]);
+    Step(3);
+    EXPECT_FALSE(manager->BattleMusics()[2]->Made());
 }
 
 TEST_F(AudioManagerTest, DistanceSoundGoesBackAfterTwoSecondsEvenForLongerClip) {
