@@ -95,6 +95,11 @@ public:
     virtual int MaxSupplyDrop() const { return MaxSupplyCount; }
     Engine::Vector3 GetSupplyAirDropPosition() const;
     ItemBox* CreateSupplyBox(Engine::Vector3 position, float randomOffset);
+    // Where a box let go at `drop` comes down within a soldier's reach: a
+    // soldier climbs nothing, so a box that would come to rest on a ledge,
+    // a roof or cover, above open floor, is let go beside it instead (the
+    // nearest clear place within 8 units across; as given when none is).
+    static Engine::Vector3 ReachableDrop(Engine::Vector3 drop);
     ItemBox* CreateSupplyBox() { return CreateSupplyBox(GetSupplyAirDropPosition(), 3); }
     MasterControlledItemBox* CreateMasterSupplyBox(Engine::Vector3 position, float randomOffset);
     MasterControlledItemBox* CreateMasterSupplyBox() { return CreateMasterSupplyBox(GetSupplyAirDropPosition(), 3); }

@@ -396,6 +396,43 @@ TEST_F(TotallyRandomMessBattle, TheMachineMenWalkInUnderTheLedgesFromBothEnds) {
     EXPECT_TRUE(right);
 }
 
+// A soldier climbs nothing: supplies dropped above it where it stands
+// under the middle ledge come down beside the ledge, on the floor, where it
+// can open them, not on the slab and its cover above.
+TEST_F(TotallyRandomMessBattle, AnAirDropAboveTheSoldierUnderALedgeComesDownOnTheFloor) {
+    TotallyRandomMess* mode = LoadWithoutWaves();
+    ASSERT_NE(mode, nullptr);
+    Tarvex::PlayerController* soldier = Tarvex::PlayerController::Instance();
+    ASSERT_NE(soldier, nullptr);
+    ASSERT_LT(std::fabs(soldier->GetTransform().Position().x), 1.0f) << "the soldier starts under the middle ledge";
+    mode->CreateAmmoSupplyBoxInternal(4, {});
+    Step(30 * 5, 1.0f / 30.0f);
+    int boxes = 0;
+    for (Tarvex::ItemBox* box : Engine::Runtime::Get().FindObjectsOfType<Tarvex::ItemBox>()) {
+        if (!box->GetGameObject().ActiveInHierarchy()) continue;
+        ++boxes;
+        const Engine::Vector3 at = box->GetTransform().Position();
+        EXPECT_TRUE(box->ItemGenerated() || at.y < 0.6f) << "a box rests out of reach at " << at.x << ", " << at.y;
+    }
+    EXPECT_EQ(boxes, 6);  // four and the two every drop adds
+    // Where a box is let go: as given over open floor; beside a ledge or
+    // the high platform (and its crate) over one.
+    struct Case {
+        float x, y;
+        float outsideFrom, outsideTo;  // the span the box must come down beside (none: unchanged)
+    };
+    for (const Case c : {Case{-30, 20, 0, 0}, Case{0.5f, 20, -3.45f, 3.45f}, Case{-12.2f, 20, -13.95f, -10.05f}}) {
+        const Engine::Vector3 drop = Tarvex::GameModeBase::ReachableDrop({c.x, c.y, 0});
+        EXPECT_EQ(drop.y, c.y);
+        if (c.outsideFrom == c.outsideTo) {
+            EXPECT_EQ(drop.x, c.x);
+            continue;
+        }
+        EXPECT_TRUE(drop.x <= c.outsideFrom || drop.x >= c.outsideTo) << c.x << " let go at " << drop.x;
+        EXPECT_LT(std::fabs(drop.x - c.x), 4.5f) << c.x << " let go at " << drop.x;
+    }
+}
+
 // The scripted player holds the ground between the two doors: it fights a
 // wave from there instead of giving way into the corner by a door, where
 // the next units step out beside it.
