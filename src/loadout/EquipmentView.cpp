@@ -269,34 +269,7 @@ void FitCaption(Engine::GameObject* label, const std::string& caption) {
 
 // A perk button's class name, on up to two lines under the icon: the font
 // steps down until no word is wider than the button and the lines fit.
-void FitPerkName(Engine::GameObject* label, const std::string& name) {
-    Widgets::SetText(label, name);
-    auto* text = label ? label->GetComponent<Engine::UI::Text>() : nullptr;
-    auto* rect = label ? label->GetComponent<Engine::UI::RectTransform>() : nullptr;
-    if (!text || !rect) return;
-    constexpr float kDesignSize = 12, kSmallest = 8;
-    Engine::UI::Fonts::RequestGlyphs(name);
-    Engine::UI::Fonts::EnsureBuilt();
-    float size = kDesignSize;
-    if (Engine::UI::Fonts::IsBuilt()) {
-        const Engine::Vector2 box = rect->SizeDelta();
-        Engine::UI::TextSettings settings = text->Settings();
-        for (; size > kSmallest; size -= 0.5f) {
-            settings.fontSize = size;
-            settings.wrap = false;
-            bool fits = true;
-            for (std::size_t start = 0; start < name.size() && fits;) {
-                std::size_t end = name.find(' ', start);
-                if (end == std::string::npos) end = name.size();
-                fits = Engine::UI::MeasureText(name.substr(start, end - start), settings, 0).x <= box.x;
-                start = end + 1;
-            }
-            settings.wrap = true;
-            if (fits && Engine::UI::MeasureText(name, settings, box.x).y <= box.y) break;
-        }
-    }
-    text->SetFontSize(size);
-}
+void FitPerkName(Engine::GameObject* label, const std::string& name) { Widgets::SetTextFitted(label, name, 12, 8); }
 
 } // namespace
 

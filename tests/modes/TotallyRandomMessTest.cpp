@@ -5,6 +5,17 @@
 #include <cmath>
 #include <set>
 
+#include "battle/InGameUIManager.h"
+#include "app/i18n/LanguageManager.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/text/Fonts.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "support/TextFit.h"
+#include <map>
+#include <string>
+#include <vector>
 #include "battle/ItemBox.h"
 #include "battle/InGameManager.h"
 #include "battle/InGameUnitManager.h"
@@ -394,6 +405,79 @@ TEST_F(TotallyRandomMessBattle, TheMachineMenWalkInUnderTheLedgesFromBothEnds) {
     }
     EXPECT_TRUE(left);
     EXPECT_TRUE(right);
+}
+
+// The slot machine is up for seven seconds of every wave while the fight
+// goes on: it keeps off the HUD's displays (the notifier's banners and the
+// score pop-ups above all) and ends above the soldier's head, and every
+// enemy and rule name fits its reel in every language.
+TEST_F(TotallyRandomMessBattle, TheSlotMachineKeepsOffTheHudAndItsNamesFitInEveryLanguage) {
+    TotallyRandomMess* mode = LoadWithoutWaves();
+    ASSERT_NE(mode, nullptr);
+    auto* ui = Tarvex::InGameUIManager::Instance();
+    ASSERT_NE(ui, nullptr);
+    Engine::GameObject* panel = mode->m_SlotMachine;
+    ASSERT_NE(panel, nullptr);
+    panel->SetActive(true);
+    Engine::GameObject& hud = ui->GetGameObject();
+    for (const char* name : {"Status", "Counters", "PauseButton", "ObjectiveText", "Notifier", "GotScoreText", "KeyHints"})
+        if (Engine::Transform* t = hud.GetTransform().Find(name)) t->GetGameObject().SetActive(true);
+    Engine::UI::Canvas::ForceUpdateCanvases();
+    const Engine::UI::Rect reels = panel->GetComponent<Engine::UI::RectTransform>()->WorldRect();
+    for (const char* name : {"Status", "Counters", "PauseButton", "ObjectiveText", "Notifier", "GotScoreText", "KeyHints"}) {
+        Engine::Transform* t = hud.GetTransform().Find(name);
+        ASSERT_NE(t, nullptr) << name;
+        const Engine::UI::Rect both = reels.Intersect(t->GetGameObject().GetComponent<Engine::UI::RectTransform>()->WorldRect());
+        EXPECT_FALSE(both.w > 0 && both.h > 0) << "the slot machine covers " << name << " by " << both.w << " x " << both.h;
+    }
+    Tarvex::PlayerController* soldier = Tarvex::PlayerController::Instance();
+    ASSERT_NE(soldier, nullptr);
+    const Engine::Gfx::Camera* camera = Engine::Gfx::Camera::Current();
+    ASSERT_NE(camera, nullptr);
+    // The top of a soldier's helmet, on the 1280 x 720 screen the canvas covers.
+    const float headY = camera->WorldToScreen(soldier->GetTransform().Position() + Engine::Vector3{0, 2.0f, 0}).y;
+    // (The canvas measures up from its bottom edge, the screen down from its top.)
+    EXPECT_LT(Engine::UI::Canvas::Height - reels.y, headY) << "the panel comes down over the soldier";
+
+    auto* languages = Tarvex::I18N::LanguageManager::Instance();
+    if (!languages) {
+        languages = Engine::CreateObject("LanguageManager")->AddComponent<Tarvex::I18N::LanguageManager>();
+        Step(2);
+    }
+    std::vector<TRMMutation> all;
+    for (int v = 0; v <= 9; ++v) all.push_back(static_cast<TRMMutation>(v));
+    for (int v = 100; v <= 113; ++v) all.push_back(static_cast<TRMMutation>(v));
+    Engine::GameObject* text = mode->m_EnemyMutationText;
+    ASSERT_NE(text, nullptr);
+    const auto measure = [&] {
+        std::map<std::string, TestSupport::Fit> out;
+        for (TRMMutation m : all) Engine::UI::Fonts::RequestGlyphs(mode->GetMutationName(m));
+        Engine::UI::Fonts::EnsureBuilt();
+        for (TRMMutation m : all) {
+            mode->ShowFace(m, mode->m_EnemyMutationIcon, text);
+            Engine::UI::Canvas::ForceUpdateCanvases();
+            out.emplace(std::string(Engine::EnumName(m)), TestSupport::FitOf(*text->GetComponent<Engine::UI::Text>(),
+                                                                            *text->GetComponent<Engine::UI::RectTransform>()));
+        }
+        return out;
+    };
+    std::vector<std::string> problems;
+    std::map<std::string, TestSupport::Fit> english;
+    for (int i = 0; i < 10; ++i) {
+        const auto language = static_cast<Tarvex::I18N::Language>(i);
+        languages->SetLanguage(language);
+        Step(1);
+        const auto fits = measure();
+        if (i == 0) {
+            english = fits;
+            for (const auto& [name, fit] : fits)
+                if (fit.overflows) problems.push_back("English: " + name + " \"" + fit.text + "\"");
+        } else {
+            TestSupport::AddFitProblems(std::string(Engine::EnumName(language)), fits, english, problems);
+        }
+    }
+    languages->SetLanguage(static_cast<Tarvex::I18N::Language>(0));
+    for (const std::string& p : problems) ADD_FAILURE() << p;
 }
 
 // A soldier climbs nothing: supplies dropped above it where it stands

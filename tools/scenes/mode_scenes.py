@@ -62,20 +62,24 @@ def ref(path):
 
 # ---------------------------------------------------------------- mutation mode
 
+# The HUD's score pop-ups end 210 px below the top of the screen.
+SLOT_MACHINE_TOP = 216
+
 def slot_machine():
     reels = []
     for reel, x in [("EnemyReel", 10), ("Rule1Reel", 201), ("Rule2Reel", 392)]:
-        reels.append(U.obj(reel, x, 52, 178, 168, [U.image("#0B111ACC", rounding=10, raycast=False)], [
-            U.obj("Icon", 41, 8, 96, 96, [U.image("#FFFFFF", "Icon/Mutation/Blank", raycast=False, aspect=True)]),
-            U.obj("Name", 4, 110, 170, 52, [U.text("", 18, "#FFFFFF", "MiddleCenter", bold=True), U.outline()]),
+        reels.append(U.obj(reel, x, 44, 178, 142, [U.image("#0B111ACC", rounding=10, raycast=False)], [
+            U.obj("Icon", 49, 6, 80, 80, [U.image("#FFFFFF", "Icon/Mutation/Blank", raycast=False, aspect=True)]),
+            U.obj("Name", 4, 90, 170, 48, [U.text("", 18, "#FFFFFF", "MiddleCenter", bold=True), U.outline()]),
         ]))
-    reels.insert(1, U.obj("Divider1", 193, 64, 2, 144, [U.image("#E5B84A66", raycast=False)]))
-    reels.insert(3, U.obj("Divider2", 384, 64, 2, 144, [U.image("#E5B84A66", raycast=False)]))
-    # Below the objective, above the soldier's head, between the HUD's status
-    # panel and its counters.
-    return centred("SlotMachine", 84, 580, 232, [U.image(PANEL, rounding=14, raycast=False)], [
+    reels.insert(1, U.obj("Divider1", 193, 56, 2, 118, [U.image("#E5B84A66", raycast=False)]))
+    reels.insert(3, U.obj("Divider2", 384, 56, 2, 118, [U.image("#E5B84A66", raycast=False)]))
+    # Below the HUD's messages (the notifier and the score pop-ups, which
+    # go on while the reels spin) and above the soldier's head, between the
+    # HUD's status panel and its counters.
+    return centred("SlotMachine", SLOT_MACHINE_TOP, 580, 194, [U.image(PANEL, rounding=14, raycast=False)], [
         U.obj("Ring", 0, 0, 580, 4, [U.image(PANEL_RING, raycast=False)]),
-        U.obj("RollingText", 0, 10, 580, 36, [U.text("", 24, "#FFE27A", "MiddleCenter", bold=True), U.outline()]),
+        U.obj("RollingText", 0, 8, 580, 32, [U.text("", 24, "#FFE27A", "MiddleCenter", bold=True), U.outline()]),
     ] + reels, active=False)
 
 

@@ -1,6 +1,9 @@
 #include "app/ui/Widgets.h"
 
 #include "engine/core/Event.h"
+#include "engine/gfx/text/Fonts.h"
+#include "engine/gfx/text/TextLayout.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -61,6 +64,34 @@ void Widgets::SetText(Engine::GameObject* widget, const std::string& text) {
         return;
     }
     if (auto* s = MakeState(widget)) s->m_Text = text;
+}
+
+void Widgets::SetTextFitted(Engine::GameObject* label, const std::string& content, float designSize, float smallest) {
+    SetText(label, content);
+    auto* text = label ? label->GetComponent<Engine::UI::Text>() : nullptr;
+    auto* rect = label ? label->GetComponent<Engine::UI::RectTransform>() : nullptr;
+    if (!text || !rect) return;
+    Engine::UI::Fonts::RequestGlyphs(content);
+    Engine::UI::Fonts::EnsureBuilt();
+    float size = designSize;
+    if (Engine::UI::Fonts::IsBuilt()) {
+        const Engine::Vector2 box = rect->SizeDelta();
+        Engine::UI::TextSettings settings = text->Settings();
+        for (; size > smallest; size -= 0.5f) {
+            settings.fontSize = size;
+            settings.wrap = false;
+            bool fits = true;
+            for (std::size_t start = 0; start < content.size() && fits;) {
+                std::size_t end = content.find_first_of(" \n", start);
+                if (end == std::string::npos) end = content.size();
+                fits = Engine::UI::MeasureText(content.substr(start, end - start), settings, 0).x <= box.x;
+                start = end + 1;
+            }
+            settings.wrap = true;
+            if (fits && Engine::UI::MeasureText(content, settings, box.x).y <= box.y) break;
+        }
+    }
+    text->SetFontSize(size);
 }
 
 std::string Widgets::GetText(const Engine::GameObject* widget) {

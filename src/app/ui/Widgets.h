@@ -13,6 +13,11 @@ namespace Tarvex::UI {
 class Widgets {
 public:
     static void SetText(Engine::GameObject* widget, const std::string& text);
+    // Sets a label's text at the largest font size from `designSize` down
+    // (in half steps, to `smallest` at the least) at which no word is wider
+    // than the label and the wrapped lines fit its height, so that a long
+    // word of some language is never broken inside itself.
+    static void SetTextFitted(Engine::GameObject* label, const std::string& text, float designSize, float smallest);
     static std::string GetText(const Engine::GameObject* widget);
     // The input field's hint shown while it is empty.
     static void SetPlaceholder(Engine::GameObject* widget, const std::string& text);

@@ -95,6 +95,9 @@ TRMMutation TotallyRandomMess::GetRandomRuleMutation() const {
 
 namespace {
 
+// A reel's name: the scene's size, smaller for a long word of some language.
+constexpr float kReelNameSize = 18, kReelNameSmallest = 13;
+
 bool ClashingRules(TRMMutation a, TRMMutation b) {
     using M = TRMMutation;
     return a == b || (a == M::Rule_Matrix && b == M::Rule_HyperSpeed) || (a == M::Rule_HyperSpeed && b == M::Rule_Matrix);
@@ -383,7 +386,7 @@ void TotallyRandomMess::PlaySound(const std::string& clip) {
 
 void TotallyRandomMess::ShowFace(TRMMutation mutation, Engine::GameObject* icon, Engine::GameObject* text) {
     if (auto* image = icon ? icon->GetComponent<Engine::UI::Image>() : nullptr) image->SetSprite(GetMutationIcon(mutation));
-    UI::Widgets::SetText(text, GetMutationName(mutation));
+    UI::Widgets::SetTextFitted(text, GetMutationName(mutation), kReelNameSize, kReelNameSmallest);
 }
 
 Engine::Routine TotallyRandomMess::CoRunSlot(TRMMutation chosen, const std::vector<TRMMutation>* faces,

@@ -86,6 +86,9 @@ public:
     int ClearedWaves() const { return m_ClearedWaves; }
     int Wave() const { return m_Wave; }
     bool SlotMachineShown() const;
+    // One face on a reel: the mutation's icon, and its name at a size that
+    // keeps each word of it whole on the reel.
+    void ShowFace(TRMMutation mutation, Engine::GameObject* icon, Engine::GameObject* text);
     // Rule steps run so far on this device (each after a slot machine).
     int RuleSteps() const { return m_RuleSteps; }
     bool CloseAirSupportRunning() const { return static_cast<bool>(m_CloseAirSupportCoroutine); }
@@ -129,7 +132,6 @@ private:
     Engine::Routine CoRunSlotMachine();
     Engine::Routine CoRunSlot(TRMMutation chosen, const std::vector<TRMMutation>* faces, Engine::GameObject* icon,
                               Engine::GameObject* text);
-    void ShowFace(TRMMutation mutation, Engine::GameObject* icon, Engine::GameObject* text);
     void PlaySound(const std::string& clip);
     bool LonePlayerDead() const;
 
