@@ -37,6 +37,10 @@ namespace Tarvex {
 
 namespace {
 
+// The prompts' texts: the scene's size, smaller for a long shop label of
+// some language (two lines that would not fit, a word wider than the prompt).
+constexpr float kPromptTextSize = 19, kPromptTextSmallest = 13;
+
 // The key-hint line stays one line under the battle: its font steps down
 // (to 10 at the least) until the language's text fits the line's width.
 void FitKeyHints(Engine::GameObject* label, const std::string& hints) {
@@ -177,7 +181,7 @@ Engine::Routine InGameUIManager::CoStart() {
     if (m_RealityBackupDeviceImpact)
         if (Engine::Transform* t = m_RealityBackupDeviceImpact->GetTransform().GetChild(0))
             Widgets::SetText(&t->GetGameObject(), game.realityBackupDeviceActivated);
-    Widgets::SetText(m_UnhideButtonText, game.Exit);
+    Widgets::SetTextFitted(m_UnhideButtonText, game.Exit, kPromptTextSize, kPromptTextSmallest);
     Widgets::SetText(m_RespawnText, game.respawning);
     if (!game.keyHints.empty()) FitKeyHints(m_KeyHints, game.keyHints);
     HideChatContainer();
@@ -199,6 +203,7 @@ void InGameUIManager::UpdateControl() {
     SetActive(m_KeyHints, keyboard);
     SetActive(m_Cursor, keyboard);
     PlaceWeaponPanel(!keyboard);
+    PlacePrompts(!keyboard);
     const bool buttons = s->m_MovementControl == MovementControl::Button;
     SetActive(m_MoveLeftButton, buttons);
     SetActive(m_MoveRightButton, buttons);
@@ -239,6 +244,30 @@ void InGameUIManager::PlaceWeaponPanel(bool touchControls) {
     rect->SetAnchors({0.5f, 0}, {0.5f, 0});
     rect->SetPivot({0.5f, 0});
     rect->SetAnchoredPosition({16, 24});
+}
+
+void InGameUIManager::PlacePrompts(bool touchControls) {
+    if (m_PromptPlaces.empty())
+        for (Engine::GameObject* prompt : {m_SwitchWeaponButton, m_InteractButton, m_UnhideButton})
+            if (auto* rect = prompt ? prompt->GetComponent<Engine::UI::RectTransform>() : nullptr)
+                m_PromptPlaces.push_back({prompt, rect->AnchoredPosition(), rect->SizeDelta()});
+    // With keys the band under the soldier's feet is free between the weapon
+    // panel in its corner and the right edge: the prompts stack there, from
+    // just over the key-hint line up to the feet.
+    constexpr float kKeysBottom = 34, kKeysHeight = 44, kKeysGap = 4;
+    float y = kKeysBottom;
+    for (const PromptPlace& place : m_PromptPlaces) {
+        auto* rect = place.prompt->GetComponent<Engine::UI::RectTransform>();
+        if (!rect) continue;
+        if (touchControls) {
+            rect->SetAnchoredPosition(place.position);
+            rect->SetSizeDelta(place.size);
+        } else {
+            rect->SetAnchoredPosition({place.position.x, y});
+            rect->SetSizeDelta({place.size.x, kKeysHeight});
+            y += kKeysHeight + kKeysGap;
+        }
+    }
 }
 
 void InGameUIManager::PlayClickSound() { AudioManager::PlayClickSound(); }
@@ -367,14 +396,15 @@ void InGameUIManager::SetPerkTextAndLevel(const PerkData& perk) {
 }
 
 void InGameUIManager::ShowSwitchWeaponButton(const std::string& weaponName) {
-    Widgets::SetText(m_SwitchWeaponButtonText,
-                     Format::Replace("{0} ({1})", {I18N::LanguageManager::Data().game.switchWeapon, Engine::UI::EscapeRichText(weaponName)}));
+    Widgets::SetTextFitted(m_SwitchWeaponButtonText,
+                           Format::Replace("{0} ({1})", {I18N::LanguageManager::Data().game.switchWeapon, Engine::UI::EscapeRichText(weaponName)}),
+                           kPromptTextSize, kPromptTextSmallest);
     SetActive(m_SwitchWeaponButton, true);
 }
 void InGameUIManager::HideSwitchWeaponButton() { SetActive(m_SwitchWeaponButton, false); }
 
 void InGameUIManager::ShowInteractButton(const std::string& action) {
-    Widgets::SetText(m_InteractButtonText, action);
+    Widgets::SetTextFitted(m_InteractButtonText, action, kPromptTextSize, kPromptTextSmallest);
     SetActive(m_InteractButton, true);
 }
 void InGameUIManager::HideInteractButton() { SetActive(m_InteractButton, false); }

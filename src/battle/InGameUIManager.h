@@ -234,6 +234,15 @@ public:
     static constexpr float MinimumReticleReach = 1.5f;
 private:
     void PlaceWeaponPanel(bool touchControls);
+    // The pick-up, use and unhide prompts: with touch controls above the
+    // weapon panel in the middle of the bottom edge (where the scene puts
+    // them); with keys, where that panel is not, below the soldier's feet.
+    void PlacePrompts(bool touchControls);
+    struct PromptPlace {
+        Engine::GameObject* prompt;
+        Engine::Vector2 position, size;
+    };
+    std::vector<PromptPlace> m_PromptPlaces;
 
     Engine::RoutineHandle m_CoShowDamageImpact, m_CoShowHealImpact, m_CoShowArmorRepairImpact;
     Engine::RoutineHandle m_CoHideETATextAfterTime, m_CoShowNotifier, m_CoDisplayQueuedScores, m_CoHideQuickMessage;

@@ -1,7 +1,9 @@
+#include <map>
 #include <string>
 #include <vector>
 
 #include "app/i18n/LanguageManager.h"
+#include "app/TextFormat.h"
 #include "app/settings/GameSettingManager.h"
 #include "battle/BattleTestSupport.h"
 #include "battle/InGameInputManager.h"
@@ -206,6 +208,58 @@ TEST_F(HudLayoutTest, BannersAndObjectivesFitInEveryLanguage) {
     ASSERT_GT(english.size(), 20u);
     for (const auto& [name, fit] : english) ASSERT_GT(fit.needH, 0) << name << " was not laid out";
     std::vector<std::string> problems;
+    for (const auto& [name, fit] : english)
+        if (fit.overflows) problems.push_back("English: " + name + " \"" + fit.text + "\"");
+    for (int i = 1; i < 10; ++i) {
+        const auto language = static_cast<I18N::Language>(i);
+        languages->SetLanguage(language);
+        Step(1);
+        TestSupport::AddFitProblems(std::string(Engine::EnumName(language)), measure(), english, problems);
+    }
+    languages->SetLanguage(I18N::Language::English);
+    EXPECT_TRUE(problems.empty()) << TestSupport::FitReport(problems);
+}
+
+// The pick-up, use and unhide prompts with keys (where they are shorter, in
+// the band under the soldier's feet) and with touch controls carry their
+// longest texts whole in every language: a long weapon's name and the
+// stronghold's two-line shop labels.
+TEST_F(HudLayoutTest, ThePromptsFitTheirLongestTextsInEveryLanguage) {
+    auto* languages = Engine::CreateObject("LanguageManager")->AddComponent<I18N::LanguageManager>();
+    Step(2);
+    const auto measure = [&] {
+        std::map<std::string, TestSupport::Fit> out;
+        const auto& g = I18N::LanguageManager::Data().game;
+        const std::vector<std::pair<std::string, std::string>> uses = {
+            {"rocket sentry", TextFormat::Format("{0}\n({1} {2})", {g.DeployRocketSentryGun, 150, g.Resources})},
+            {"barricade", TextFormat::Format("{0}\n({1} {2})", {g.ConstructBarricade, 40, g.Resources})},
+            {"base unlock", TextFormat::Format("{0}\n{1}", {g.BaseLocked, TextFormat::Format(g.ResourcesToUnlock, {2500})})},
+            {"camera", g.DisableSecurityCam},
+            {"ammunition", I18N::LanguageManager::Data().Interaction.TakeAmmo}};
+        for (const bool keyboard : {true, false}) {
+            input->SetEmulatePCInput(keyboard);
+            ui->UpdateControl();
+            const std::string mode = keyboard ? "keys " : "touch ";
+            const auto fit = [&](const std::string& name, Engine::GameObject* text) {
+                Engine::UI::Fonts::RequestGlyphs(UI::Widgets::GetText(text));
+                Engine::UI::Fonts::EnsureBuilt();
+                Engine::UI::Canvas::ForceUpdateCanvases();
+                out.emplace(mode + name, TestSupport::FitOf(*text->GetComponent<Engine::UI::Text>(),
+                                                            *text->GetComponent<Engine::UI::RectTransform>()));
+            };
+            ui->ShowSwitchWeaponButton("Benelli M4 Super 90");
+            fit("switch", ui->m_SwitchWeaponButtonText);
+            for (const auto& [name, text] : uses) {
+                ui->ShowInteractButton(text);
+                fit("use " + name, ui->m_InteractButtonText);
+            }
+            ui->ShowUnhideButton();
+            fit("unhide", ui->m_UnhideButtonText);
+        }
+        return out;
+    };
+    std::vector<std::string> problems;
+    const auto english = measure();
     for (const auto& [name, fit] : english)
         if (fit.overflows) problems.push_back("English: " + name + " \"" + fit.text + "\"");
     for (int i = 1; i < 10; ++i) {

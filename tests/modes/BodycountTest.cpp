@@ -9,6 +9,7 @@
 
 #include "app/DependencyController.h"
 #include "app/GlobalData.h"
+#include "app/settings/GameSettingManager.h"
 #include "battle/BattleTestSupport.h"
 #include "battle/CharacterUI.h"
 #include "battle/Net.h"
@@ -16,6 +17,9 @@
 #include "battle/InGameManager.h"
 #include "battle/InGameInputManager.h"
 #include "battle/InGameUnitManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "battle/InGameUIManager.h"
 #include "battle/ScriptedPlayer.h"
 #include "profile/PlayerDataManager.h"
 #include "characters/PlayerController.h"
@@ -277,6 +281,41 @@ TEST_F(BodycountBattle, CoverStopsTheEnemiesShotsAtACrouchedSoldierAndLetsEveryW
                 EXPECT_TRUE(hit && hit.collider == collider) << name << " from " << side << " at " << height;
             }
         }
+    }
+}
+
+// With keys and mouse the pick-up, use and unhide prompts stand under the
+// soldier's feet, never over the soldier (with touch controls the weapon
+// panel takes that band and they stand above it).
+TEST_F(BodycountBattle, WithKeysThePromptsStandClearOfTheSoldier) {
+    ASSERT_TRUE(Load());
+    auto* input = Engine::Runtime::Get().FindObjectOfType<Tarvex::InGameInputManager>();
+    auto* ui = Tarvex::InGameUIManager::Instance();
+    Tarvex::PlayerController* soldier = Tarvex::PlayerController::Instance();
+    ASSERT_TRUE(input && ui && soldier);
+    if (!Tarvex::GameSettingManager::Instance()) Engine::CreateObject("Settings")->AddComponent<Tarvex::GameSettingManager>();
+    input->SetEmulatePCInput(true);
+    ui->UpdateControl();
+    Step(30);  // the camera settles on the soldier
+    // All three at once (the battle's own frames hide one that has nothing to offer).
+    ui->ShowSwitchWeaponButton("MP5");
+    ui->ShowInteractButton("Use");
+    ui->ShowUnhideButton();
+    Engine::UI::Canvas::ForceUpdateCanvases();
+    const Engine::Gfx::Camera* camera = Engine::Gfx::Camera::Current();
+    ASSERT_NE(camera, nullptr);
+    // The soldier on the screen (y down), feet to helmet, a body wide.
+    const Engine::Vector3 feet = soldier->GetTransform().Position();
+    const Engine::Vector2 low = camera->WorldToScreen(feet + Engine::Vector3{-0.5f, 0, 0});
+    const Engine::Vector2 high = camera->WorldToScreen(feet + Engine::Vector3{0.5f, 1.9f, 0});
+    // The canvas measures up from its bottom edge.
+    const Engine::UI::Rect body{low.x, Engine::UI::Canvas::Height - low.y, high.x - low.x, low.y - high.y};
+    ASSERT_GT(body.w, 0);
+    ASSERT_GT(body.h, 0);
+    for (Engine::GameObject* prompt : {ui->m_SwitchWeaponButton, ui->m_InteractButton, ui->m_UnhideButton}) {
+        ASSERT_TRUE(prompt && prompt->ActiveInHierarchy());
+        const Engine::UI::Rect both = body.Intersect(prompt->GetComponent<Engine::UI::RectTransform>()->WorldRect());
+        EXPECT_FALSE(both.w > 0 && both.h > 0) << prompt->Name() << " covers the soldier by " << both.w << " x " << both.h;
     }
 }
 

@@ -66,6 +66,23 @@ void Widgets::SetText(Engine::GameObject* widget, const std::string& text) {
     if (auto* s = MakeState(widget)) s->m_Text = text;
 }
 
+namespace {
+
+// A widget's size from its anchors and its parent's size (the last layout
+// pass may be older than a change of either). A parent without a rectangle
+// counts as the whole canvas.
+Engine::Vector2 BoxSize(const Engine::UI::RectTransform& rect) {
+    const Engine::Vector2 span{rect.AnchorMax().x - rect.AnchorMin().x, rect.AnchorMax().y - rect.AnchorMin().y};
+    const Engine::Vector2 size = rect.SizeDelta();
+    if (span.x == 0 && span.y == 0) return size;
+    Engine::Vector2 parent{Engine::UI::Canvas::Width, Engine::UI::Canvas::Height};
+    if (const Engine::Transform* p = rect.GetTransform().Parent())
+        if (const auto* box = p->GetGameObject().GetComponent<Engine::UI::RectTransform>()) parent = BoxSize(*box);
+    return {size.x + parent.x * span.x, size.y + parent.y * span.y};
+}
+
+}  // namespace
+
 void Widgets::SetTextFitted(Engine::GameObject* label, const std::string& content, float designSize, float smallest) {
     SetText(label, content);
     auto* text = label ? label->GetComponent<Engine::UI::Text>() : nullptr;
@@ -75,7 +92,7 @@ void Widgets::SetTextFitted(Engine::GameObject* label, const std::string& conten
     Engine::UI::Fonts::EnsureBuilt();
     float size = designSize;
     if (Engine::UI::Fonts::IsBuilt()) {
-        const Engine::Vector2 box = rect->SizeDelta();
+        const Engine::Vector2 box = BoxSize(*rect);
         Engine::UI::TextSettings settings = text->Settings();
         for (; size > smallest; size -= 0.5f) {
             settings.fontSize = size;
