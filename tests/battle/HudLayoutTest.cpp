@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -95,6 +96,14 @@ protected:
             EXPECT_LE(p.rect.x + p.rect.w, Engine::UI::Canvas::Width) << what << ": " << p.name;
             EXPECT_LE(p.rect.y + p.rect.h, Engine::UI::Canvas::Height) << what << ": " << p.name;
         }
+    }
+
+    // Switches the battle to a language and shows it.
+    std::function<void(I18N::Language)> SetLanguage(I18N::LanguageManager& languages) {
+        return [this, &languages](I18N::Language language) {
+            languages.SetLanguage(language);
+            Step(1);
+        };
     }
 
     GameSettingManager* settings = nullptr;
@@ -204,19 +213,10 @@ TEST_F(HudLayoutTest, BannersAndObjectivesFitInEveryLanguage) {
         }
         return out;
     };
-    const auto english = measure();
+    std::map<std::string, TestSupport::Fit> english;
+    const auto problems = TestSupport::FitProblemsInEveryLanguage(SetLanguage(*languages), measure, &english);
     ASSERT_GT(english.size(), 20u);
     for (const auto& [name, fit] : english) ASSERT_GT(fit.needH, 0) << name << " was not laid out";
-    std::vector<std::string> problems;
-    for (const auto& [name, fit] : english)
-        if (fit.overflows) problems.push_back("English: " + name + " \"" + fit.text + "\"");
-    for (int i = 1; i < 10; ++i) {
-        const auto language = static_cast<I18N::Language>(i);
-        languages->SetLanguage(language);
-        Step(1);
-        TestSupport::AddFitProblems(std::string(Engine::EnumName(language)), measure(), english, problems);
-    }
-    languages->SetLanguage(I18N::Language::English);
     EXPECT_TRUE(problems.empty()) << TestSupport::FitReport(problems);
 }
 
@@ -258,17 +258,7 @@ TEST_F(HudLayoutTest, ThePromptsFitTheirLongestTextsInEveryLanguage) {
         }
         return out;
     };
-    std::vector<std::string> problems;
-    const auto english = measure();
-    for (const auto& [name, fit] : english)
-        if (fit.overflows) problems.push_back("English: " + name + " \"" + fit.text + "\"");
-    for (int i = 1; i < 10; ++i) {
-        const auto language = static_cast<I18N::Language>(i);
-        languages->SetLanguage(language);
-        Step(1);
-        TestSupport::AddFitProblems(std::string(Engine::EnumName(language)), measure(), english, problems);
-    }
-    languages->SetLanguage(I18N::Language::English);
+    const auto problems = TestSupport::FitProblemsInEveryLanguage(SetLanguage(*languages), measure);
     EXPECT_TRUE(problems.empty()) << TestSupport::FitReport(problems);
 }
 

@@ -461,23 +461,13 @@ TEST_F(TotallyRandomMessBattle, TheSlotMachineKeepsOffTheHudAndItsNamesFitInEver
         }
         return out;
     };
-    std::vector<std::string> problems;
-    std::map<std::string, TestSupport::Fit> english;
-    for (int i = 0; i < 10; ++i) {
-        const auto language = static_cast<Tarvex::I18N::Language>(i);
-        languages->SetLanguage(language);
-        Step(1);
-        const auto fits = measure();
-        if (i == 0) {
-            english = fits;
-            for (const auto& [name, fit] : fits)
-                if (fit.overflows) problems.push_back("English: " + name + " \"" + fit.text + "\"");
-        } else {
-            TestSupport::AddFitProblems(std::string(Engine::EnumName(language)), fits, english, problems);
-        }
-    }
-    languages->SetLanguage(static_cast<Tarvex::I18N::Language>(0));
-    for (const std::string& p : problems) ADD_FAILURE() << p;
+    const auto problems = TestSupport::FitProblemsInEveryLanguage(
+        [&](Tarvex::I18N::Language language) {
+            languages->SetLanguage(language);
+            Step(1);
+        },
+        measure);
+    EXPECT_TRUE(problems.empty()) << TestSupport::FitReport(problems);
 }
 
 // A soldier climbs nothing: supplies dropped above it where it stands

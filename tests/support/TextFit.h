@@ -5,6 +5,7 @@
 // English and again in each other language, and report what a translation
 // makes overflow where English fits (or a word broken inside itself).
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -105,6 +106,28 @@ inline void AddFitProblems(const std::string& language, const std::map<std::stri
 inline void RequestLanguageGlyphs(Tarvex::I18N::Language language) {
     const auto json = Engine::Json::parse(*Engine::Resources::LoadText(*Tarvex::I18N::LanguageResource(language)));
     Engine::UI::Fonts::RequestGlyphs(json.dump());
+}
+
+// Measures in English and then in each other language (set through `set`,
+// which also steps the battle or screen so that it shows the language), and
+// answers what does not fit: in English, or in a language where its English
+// fits. The English figures come back through `english` when it is given.
+inline std::vector<std::string> FitProblemsInEveryLanguage(const std::function<void(Tarvex::I18N::Language)>& set,
+                                                           const std::function<std::map<std::string, Fit>()>& measure,
+                                                           std::map<std::string, Fit>* english = nullptr) {
+    std::vector<std::string> problems;
+    set(Tarvex::I18N::Language::English);
+    const auto base = measure();
+    for (const auto& [name, fit] : base)
+        if (fit.overflows) problems.push_back("English: " + name + " \"" + fit.text + "\"");
+    for (int i = 1; i < 10; ++i) {
+        const auto language = static_cast<Tarvex::I18N::Language>(i);
+        set(language);
+        AddFitProblems(std::string(Engine::EnumName(language)), measure(), base, problems);
+    }
+    set(Tarvex::I18N::Language::English);
+    if (english) *english = base;
+    return problems;
 }
 
 // The problems as a failure message, one per line.
