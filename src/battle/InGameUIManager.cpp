@@ -268,6 +268,9 @@ void InGameUIManager::PlacePrompts(bool touchControls) {
             y += kKeysHeight + kKeysGap;
         }
     }
+    // A prompt up while the controls change keeps its text fitted to its new height.
+    for (Engine::GameObject* text : {m_SwitchWeaponButtonText, m_InteractButtonText, m_UnhideButtonText})
+        if (text) Widgets::SetTextFitted(text, Widgets::GetText(text), kPromptTextSize, kPromptTextSmallest);
 }
 
 void InGameUIManager::PlayClickSound() { AudioManager::PlayClickSound(); }
