@@ -193,13 +193,14 @@ void BaseCharacterController::DropCurrentWeapon() {
     WeaponBase* weapon = CurrentWeapon();
     if (!weapon) return;
     OnWeaponDrop(weapon);
+    // A weapon left lying goes as the field's pickups go, so a battle does
+    // not fill with them. Its removal is set before the listeners hear of
+    // the drop, so that one of them may keep it lying (CancelDestroy) or take
+    // it at once.
+    if (weapon->GetGameObject().ActiveInHierarchy() && !weapon->DestroyQueued())
+        weapon->QueueDestroy(GameSettings::DroppedWeaponLifetime);
     m_OnWeaponDropped.Invoke(*weapon);
-    if (weapon->GetGameObject().ActiveInHierarchy()) {
-        weapon->DetachFromOwner();
-        // A weapon left lying goes as the field's pickups go, so a battle
-        // does not fill with them.
-        if (!weapon->DestroyQueued()) weapon->QueueDestroy(GameSettings::DroppedWeaponLifetime);
-    }
+    if (weapon->GetGameObject().ActiveInHierarchy()) weapon->DetachFromOwner();
     weapon->StopReload();
     weapon->RemoveAllListeners();
     m_CurrentWeapon = nullptr;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/GameSettings.h"
 #include "app/GlobalData.h"
 #include "app/PrefsData.h"
 #include "app/i18n/LanguageManager.h"
@@ -110,6 +111,22 @@ TEST_F(TutorialBattle, ASecondCompletionReturnsToTheMainMenuWithoutReward) {
     EXPECT_EQ(m_Respawns, 0);
     EXPECT_FALSE(Tarvex::PrefsData::ShowTutorialReward());
     EXPECT_EQ(Tarvex::PlayerDataManager::SavedData().cash, cash);
+}
+
+// A player who reads the pick-up card slowly still finds the practice
+// enemy's pistol where it fell: the lesson waits for the pick-up, and a
+// weapon left lying elsewhere goes after a pickup's lifetime.
+TEST_F(TutorialBattle, ThePracticePistolWaitsForASlowReader) {
+    Engine::Handle<Tutorial> mode = Load();
+    ASSERT_TRUE(mode);
+    PlayThrough(mode, "pick-up information", [this](Tutorial&) {
+        if (auto* player = m_Player.Get()) player->SetEnabled(false);
+        const int frames = static_cast<int>((Tarvex::GameSettings::DroppedWeaponLifetime + 15) * 30);
+        for (int frame = 0; frame < frames; ++frame) StepWithScreens();
+        if (auto* player = m_Player.Get()) player->SetEnabled(true);
+    });
+    ASSERT_EQ(Engine::SceneManager::ActiveSceneName(), "GameResult") << "stopped at " << m_LastStep;
+    EXPECT_EQ(m_LastStep, "done");
 }
 
 // The course's prompts name the input in use: keys with the keyboard control

@@ -337,11 +337,15 @@ Engine::GameObject* Tutorial::SpawnPracticeEnemy(int index, bool carrier) {
         attacker->SetPredelayTimeToAttack(carrier ? 1000 : GameSettings::AIPredelayTimeToAttack * 1.5f);
     }
     SetGrenadeDropChance(*unit, carrier ? 100 : 0);
-    if (auto* ai = unit->GetComponent<HumanoidAIController>())
+    if (auto* ai = unit->GetComponent<HumanoidAIController>()) {
         if (WeaponBase* weapon = ai->GenerateWeapon(Equipment::Weapon_Glock17)) {
             if (!carrier) weapon->SetDamage(5);
             weapon->SetDestroyOnThrow(false);
         }
+        // The pick-up lesson waits for the player, however long the card is
+        // read: the practice enemies' pistols lie until they are taken.
+        ai->OnWeaponDropped().AddListener(*this, [](WeaponBase& weapon) { weapon.CancelDestroy(); });
+    }
     return unit;
 }
 
