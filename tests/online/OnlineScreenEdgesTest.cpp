@@ -271,6 +271,23 @@ TEST_F(OnlineScreenEdges, NicknamesWithMarkupShowAsTypedOnEveryLobbyLine) {
     EXPECT_EQ(Widgets::GetText(lobby->SlotOf(1)->Find("Container/PlayerName")), Engine::UI::EscapeRichText(mine));
 }
 
+// Two players of one name: the room calls the second "Alpha (2)", and its
+// own lobby greets it by that name, as the host's lobby does.
+TEST_F(OnlineScreenEdges, AGuestOfTheHostsNameIsGreetedByTheNameTheRoomGaveIt) {
+    OpenServerList();
+    MultiplayerManager::SetPlayerName("Alpha");
+    Network::SetNickName("Alpha");
+    JoinReadyRemoteHost();
+    auto* lobby = Lobby();
+    ASSERT_TRUE(Pump([&] { return lobby->SlotOf(Network::LocalActor()) != nullptr; }));
+    ASSERT_EQ(Network::LocalPlayer()->NickName, "Alpha (2)");
+    // The first line is this device's own entry, as a reader sees it.
+    ASSERT_FALSE(lobby->ChatLines().empty());
+    std::string seen = Engine::UI::StripRichText(lobby->ChatLines().front());
+    for (auto at = seen.find("\xE2\x81\xA0"); at != std::string::npos; at = seen.find("\xE2\x81\xA0")) seen.erase(at, 3);
+    EXPECT_EQ(seen, Online::Format(Texts().Multiplayer.Message.PlayerEntered, {"Alpha (2)"}));
+}
+
 TEST_F(OnlineScreenEdges, AHostCannotStartARoomOfAModeTheGameDoesNotPlay) {
     OpenServerList();
     HostRoom("Mine");

@@ -143,7 +143,11 @@ void ServerLobbyView::SetUpForRoom() {
     InitializePlayerSlots();
     for (const Engine::NetPlayer* p : Network::PlayerList()) UpdatePlayer(*p);
     EnableChat();
-    AddChatLine(MessageType::System, "", Online::Format(Texts().Multiplayer.Message.PlayerEntered, {Online::Escaped(MultiplayerManager::PlayerName())}));
+    // The name the room knows this player by: the room keeps names unique,
+    // so a second "Player" is "Player (2)" there and in every line about it.
+    const Engine::NetPlayer* self = Network::LocalPlayer();
+    const std::string name = self && !self->NickName.empty() ? self->NickName : MultiplayerManager::PlayerName();
+    AddChatLine(MessageType::System, "", Online::Format(Texts().Multiplayer.Message.PlayerEntered, {Online::Escaped(name)}));
     Online::SetField(m_ChatMessageInputField, "");
     DisplayMOTD();
     if (Network::IsHost()) {
