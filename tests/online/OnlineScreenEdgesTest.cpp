@@ -298,11 +298,14 @@ TEST_F(OnlineScreenEdges, AHostCannotStartARoomOfAModeTheGameDoesNotPlay) {
     ASSERT_TRUE(Pump([] {
         return Engine::PropertyAs<std::int32_t>(Network::CurrentRoom()->Properties, RK::GameMode) == 10000;
     }));
+    // No scene is asked for (an earlier test of this process may have left
+    // its own request's name behind).
+    const std::string requested = SceneLoader::LoadSceneName();
     Click(Lobby()->m_PlayButton);
     Settle(10);
     EXPECT_TRUE(Logged("was not started"));
     EXPECT_TRUE(Network::CurrentRoom()->IsOpen);
-    EXPECT_TRUE(SceneLoader::LoadSceneName().empty() || SceneLoader::LoadSceneName() == "Start");
+    EXPECT_EQ(SceneLoader::LoadSceneName(), requested);
 }
 
 TEST_F(OnlineScreenEdges, ABanOfAnIdThisGameDoesNotMakeClosesButWritesNothing) {

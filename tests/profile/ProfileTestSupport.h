@@ -10,6 +10,7 @@
 #include "app/GlobalData.h"
 #include "engine/core/DateTime.h"
 #include "engine/input/Input.h"
+#include "engine/net/Network.h"
 #include "engine/services/AdvertService.h"
 #include "engine/services/GamesService.h"
 #include "engine/storage/FileSystem.h"
@@ -32,6 +33,8 @@ class ProfileTest : public RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
+        // Offline, with no connection an earlier test made.
+        Engine::Network::Reset();
         static std::atomic<int> counter{0};
         m_Root = std::filesystem::temp_directory_path() /
                  ("tarvex-profile-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
@@ -59,6 +62,7 @@ protected:
         Tarvex::ProfileClock::Set({});
         Engine::GamesService::Reset();
         Engine::AdvertService::Reset();
+        Engine::Network::Reset();
         RuntimeTest::TearDown();
         std::error_code ec;
         std::filesystem::remove_all(m_Root, ec);
