@@ -184,6 +184,7 @@ Engine::Routine InGameUIManager::CoStart() {
     Widgets::SetTextFitted(m_UnhideButtonText, game.Exit, kPromptTextSize, kPromptTextSmallest);
     Widgets::SetText(m_RespawnText, game.respawning);
     if (!game.keyHints.empty()) FitKeyHints(m_KeyHints, game.keyHints);
+    LabelTouchControls();
     HideChatContainer();
     HideQuickMessageContainer();
     HideNewMessageNotifier();
@@ -816,6 +817,35 @@ void InGameUIManager::CreateSystemChatMessage(const std::string& message) {
     m_ChatLog.push_back(message);
     if (m_ChatLog.size() > MaxChatLines) m_ChatLog.erase(m_ChatLog.begin());
     AddChatLine(m_ChatMessageContainer, Format::Replace("<i><color=#FF0056>{0}</color></i>", {Engine::UI::EscapeRichText(message)}));
+}
+
+std::vector<std::pair<Engine::GameObject*, std::string>> InGameUIManager::TouchControlLabels() const {
+    const auto& game = I18N::LanguageManager::Data().game;
+    return {{m_LeapingButton, game.buttonLeap},
+            {m_CrouchButton, game.buttonCrouch},
+            {m_SprintButton, game.buttonSprint},
+            {m_FireLeftButton, "\u25C0 " + game.buttonFire},
+            {m_FireRightButton, game.buttonFire + " \u25B6"},
+            {m_FireButton, game.buttonFire},
+            {m_ReloadButton, game.buttonReload},
+            {m_GrenadeButton, game.buttonGrenade},
+            {m_HealButton, game.buttonHeal},
+            {m_SwapWeaponButton, game.buttonSwap},
+            {m_FireGadgetWeaponButton, game.buttonGadget},
+            {m_OpenChatButton, game.buttonChat},
+            {m_OpenQuickMessageButton, game.buttonRadio}};
+}
+
+void InGameUIManager::LabelTouchControls() {
+    // The scene's size is the largest; a long word of some language steps
+    // the font down until it fits its button.
+    constexpr float kSmallest = 9;
+    for (const auto& [button, text] : TouchControlLabels()) {
+        Engine::GameObject* label = button ? button->Find("Label") : nullptr;
+        const auto* shown = label ? label->GetComponent<Engine::UI::Text>() : nullptr;
+        if (!shown || text.empty()) continue;
+        Widgets::SetTextFitted(label, text, shown->FontSize(), kSmallest);
+    }
 }
 
 void InGameUIManager::UpdateMultiplayerControlTexts() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Difficulty.h"
@@ -113,6 +114,8 @@ public:
     void CreateSystemChatMessage(const std::string& message);
     void UpdateMultiplayerControlTexts();
     void HideMultiplayerControls();
+    // Each touch control with the label it shows in the current language.
+    std::vector<std::pair<Engine::GameObject*, std::string>> TouchControlLabels() const;
     // The quick-message panel's six buttons, in their order, and each one.
     static const std::vector<QuickMessageType>& QuickMessageButtonTypes();
     Engine::GameObject* QuickMessageButton(QuickMessageType type) const;
@@ -233,6 +236,7 @@ public:
     // The mark keeps at least this far out from the soldier (world units).
     static constexpr float MinimumReticleReach = 1.5f;
 private:
+    void LabelTouchControls();
     void PlaceWeaponPanel(bool touchControls);
     // The pick-up, use and unhide prompts: with touch controls above the
     // weapon panel in the middle of the bottom edge (where the scene puts

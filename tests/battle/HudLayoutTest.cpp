@@ -175,6 +175,42 @@ TEST_F(HudLayoutTest, TheKeyHintLineStaysOnOneLineInEveryLanguage) {
     languages->SetLanguage(I18N::Language::English);
 }
 
+// The touch controls are labelled in the player's language, each label whole
+// on its button (a long word steps its font down), the chat and radio
+// buttons of online play too.
+TEST_F(HudLayoutTest, TheTouchControlsAreLabelledInEveryLanguage) {
+    auto* languages = Engine::CreateObject("LanguageManager")->AddComponent<I18N::LanguageManager>();
+    Step(2);
+    for (int i = 0; i < 10; ++i) {
+        const auto language = static_cast<I18N::Language>(i);
+        SCOPED_TRACE(Engine::EnumName(language));
+        languages->SetLanguage(language);
+        TestSupport::RequestLanguageGlyphs(language);
+        auto* hud = Engine::Templates::Instantiate("battle/HUD")->GetComponent<InGameUIManager>();
+        input->SetEmulatePCInput(false);
+        Step(3);
+        const auto labels = hud->TouchControlLabels();
+        ASSERT_EQ(labels.size(), 13u);
+        for (const auto& [button, expected] : labels) {
+            ASSERT_NE(button, nullptr);
+            SCOPED_TRACE(button->Name());
+            button->SetActive(true);
+            Engine::GameObject* label = button->Find("Label");
+            ASSERT_NE(label, nullptr);
+            EXPECT_FALSE(expected.empty());
+            EXPECT_EQ(UI::Widgets::GetText(label), expected);
+            Engine::UI::Canvas::ForceUpdateCanvases();
+            const auto fit = TestSupport::FitOf(*label->GetComponent<Engine::UI::Text>(),
+                                                *label->GetComponent<Engine::UI::RectTransform>());
+            EXPECT_FALSE(fit.overflows) << fit.text << " needs " << fit.needW << " x " << fit.needH << " in "
+                                        << fit.boxW << " x " << fit.boxH;
+        }
+        Engine::Destroy(&hud->GetGameObject());
+        Step(1);
+    }
+    languages->SetLanguage(I18N::Language::English);
+}
+
 // The banner and the objective line carry the game's longest texts: every
 // mode's mission banner, the phase and result banners and the objectives,
 // in every language, fit where their English does.

@@ -124,6 +124,18 @@ struct LanguageSchemeGame {
     std::string realityBackupDeviceActivated;
     std::string respawning;
     std::string keyHints;  // the keyboard-and-mouse line under the battle
+    // The touch controls' labels (the two fire buttons add an arrow).
+    std::string buttonLeap;
+    std::string buttonCrouch;
+    std::string buttonSprint;
+    std::string buttonFire;
+    std::string buttonReload;
+    std::string buttonGrenade;
+    std::string buttonHeal;
+    std::string buttonSwap;
+    std::string buttonGadget;
+    std::string buttonChat;
+    std::string buttonRadio;
     std::string missionFailed;
     std::string Hide;
     std::string Exit;
@@ -290,6 +302,17 @@ struct LanguageSchemeGame {
         visit("realityBackupDeviceActivated", self.realityBackupDeviceActivated);
         visit("respawning", self.respawning);
         visit("keyHints", self.keyHints);
+        visit("buttonLeap", self.buttonLeap);
+        visit("buttonCrouch", self.buttonCrouch);
+        visit("buttonSprint", self.buttonSprint);
+        visit("buttonFire", self.buttonFire);
+        visit("buttonReload", self.buttonReload);
+        visit("buttonGrenade", self.buttonGrenade);
+        visit("buttonHeal", self.buttonHeal);
+        visit("buttonSwap", self.buttonSwap);
+        visit("buttonGadget", self.buttonGadget);
+        visit("buttonChat", self.buttonChat);
+        visit("buttonRadio", self.buttonRadio);
         visit("missionFailed", self.missionFailed);
         visit("Hide", self.Hide);
         visit("Exit", self.Exit);
