@@ -1,8 +1,16 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "app/PrefabManager.h"
 #include "app/PooledParticle.h"
 #include "battle/BattleTestSupport.h"
+#include "characters/Health.h"
+#include "engine/core/Json.h"
+#include "engine/storage/Resources.h"
 #include "profile/Ability.h"
 
 using namespace Tarvex;
@@ -48,6 +56,42 @@ TEST_F(RegistryTest, PooledParticleComesBackAtNormalSize) {
     p->GetGameObject().SetActive(true);
     EXPECT_EQ(p->GetTransform().LocalScale(), (Engine::Vector3{1, 1, 1}));
     EXPECT_EQ(p->Restarts(), before + 1);
+}
+
+// Only flesh bleeds: every template or scene object whose health is an
+// obstacle's or a vehicle's (a crate, a wall, sandbags, a barrel, a tank, the
+// range's iron box) throws sparks where it is hit.
+TEST(TemplateData, ObstaclesAndVehiclesThrowSparksNotBlood) {
+    std::vector<std::string> bleeding;
+    int checked = 0;
+    const std::function<void(const Engine::Json&, const std::string&)> walk = [&](const Engine::Json& node,
+                                                                             const std::string& where) {
+        if (node.is_array()) {
+            for (const auto& child : node) walk(child, where);
+            return;
+        }
+        if (!node.is_object()) return;
+        const std::string here = node.contains("name") && node["name"].is_string()
+                                     ? where + "/" + node["name"].get<std::string>()
+                                     : where;
+        const auto type = node.find("type");
+        if (type != node.end() && type->is_string() && *type == "Health" && node.contains("fields")) {
+            const auto& f = node["fields"];
+            if (f.value("m_HealthType", 0) != static_cast<int>(HealthType::Organic)) {
+                ++checked;
+                if (f.value("m_BloodType", 0) != static_cast<int>(BloodType::Spark)) bleeding.push_back(here);
+            }
+        }
+        for (const auto& [key, value] : node.items()) walk(value, here);
+    };
+    for (const char* folder : {"templates", "scenes"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Engine::Resources::AssetDir() / folder))
+            if (entry.path().extension() == ".json") {
+                std::ifstream in(entry.path());
+                walk(Engine::Json::parse(in), entry.path().filename().string());
+            }
+    EXPECT_GT(checked, 15);
+    EXPECT_TRUE(bleeding.empty()) << bleeding.size() << " bleed, the first " << bleeding.front();
 }
 
 TEST(AbilityCatalogue, ModesOfferTheirAbilitiesInOrder) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "weapons/CombatEffects.h"
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -15,6 +18,7 @@
 #include "modes/ModeSceneTest.h"
 #include "modes/arena/ShootingRange.h"
 #include "battle/ScriptedPlayer.h"
+#include "weapons/CombatEffects.h"
 #include "weapons/DamageInfo.h"
 
 namespace {
@@ -47,6 +51,10 @@ protected:
         auto* camera = Engine::Gfx::Camera::Current();
         ASSERT_NE(camera, nullptr);
         const Engine::Vector3 at = target.GetTransform().Position() + Engine::Vector3{0, 0.9f, 0};
+        // Splatters already up (from an earlier row) are not this fire's.
+        std::vector<const Tarvex::CombatEffect*> before;
+        for (const Tarvex::CombatEffect* e : Engine::Runtime::Get().FindObjectsOfType<Tarvex::CombatEffect>())
+            if (e->GetGameObject().ActiveInHierarchy()) before.push_back(e);
         for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
             const Engine::Vector2 cursor = camera->WorldToScreen(at);
             Engine::Input::InjectPointerMove(Engine::Input::MousePointerId, cursor);
@@ -58,6 +66,10 @@ protected:
                 Engine::Input::InjectKeyUp("R");
             }
             Step(1, 1.0f / 30.0f);
+            for (const Tarvex::CombatEffect* e : Engine::Runtime::Get().FindObjectsOfType<Tarvex::CombatEffect>())
+                if (e->GetGameObject().ActiveInHierarchy() && e->GetGameObject().Name().rfind("BloodSplatter", 0) == 0 &&
+                    std::find(before.begin(), before.end(), e) == before.end())
+                    m_Bled = true;
         }
         Engine::Input::InjectMouseButtonUp(0, camera->WorldToScreen(at));
         Step(1, 1.0f / 30.0f);
@@ -68,6 +80,7 @@ protected:
         m_Listeners.clear();
         m_Sum = 0;
         m_Hits = 0;
+        m_Bled = false;
         for (Tarvex::Health* target : range.Targets())
             m_Listeners.push_back({target, target->OnHit().AddListener([this](Tarvex::Health&, const Tarvex::Weapon::DamageInfo& info) {
                                        m_Sum += info.Damage;
@@ -77,6 +90,7 @@ protected:
     std::vector<std::pair<Tarvex::Health*, int>> m_Listeners;
     double m_Sum = 0;
     int m_Hits = 0;
+    bool m_Bled = false;  // a blood splatter was up while firing
 };
 
 TEST(ShootingRangeFigures, DamageIsShownToATenth) {
@@ -99,11 +113,12 @@ TEST_F(ShootingRangeBattle, FiresAtEachKindTotalsTheHitsChangesTheDifficultyAndL
         Engine::GameObject* button;
         TargetType type;
         const char* name;
+        bool bleeds;  // the iron box and the tank throw sparks instead
     };
-    const Kind kinds[] = {{range->m_SetPracticeTargetButton, TargetType::PracticeTarget, "PracticeTarget 1"},
-                          {range->m_SetHumanoidTargetButton, TargetType::Humanoid, "HumanoidTarget 1"},
-                          {range->m_SetObstacleTargetButton, TargetType::Obstacle, "ObstacleTarget 1"},
-                          {range->m_SetVehicleTargetButton, TargetType::Vehicle, "VehicleTarget 1"}};
+    const Kind kinds[] = {{range->m_SetPracticeTargetButton, TargetType::PracticeTarget, "PracticeTarget 1", true},
+                          {range->m_SetHumanoidTargetButton, TargetType::Humanoid, "HumanoidTarget 1", true},
+                          {range->m_SetObstacleTargetButton, TargetType::Obstacle, "ObstacleTarget 1", false},
+                          {range->m_SetVehicleTargetButton, TargetType::Vehicle, "VehicleTarget 1", false}};
     for (const Kind& kind : kinds) {
         Tarvex::UI::Widgets::Click(range->m_OpenSetupButton);
         EXPECT_TRUE(ShootingRange::SetupUIOpened());
@@ -119,13 +134,14 @@ TEST_F(ShootingRangeBattle, FiresAtEachKindTotalsTheHitsChangesTheDifficultyAndL
         Watch(*range);
         FireAt(*range->Targets()[0], 3);
         EXPECT_GT(m_Hits, 0) << kind.name;
+        EXPECT_EQ(m_Bled, kind.bleeds) << kind.name;
         EXPECT_NEAR(range->AccumulatedDamage(), m_Sum, 1e-3 * m_Sum) << kind.name;
         EXPECT_EQ(range->DamageHistoryLines(), std::min(m_Hits, ShootingRange::MaxDamageHistoryLines));
         EXPECT_TRUE(range->m_DamageHistoryScrollRect->ActiveSelf());
         const std::string row(kind.name, std::string(kind.name).find(' ') + 1);
         EXPECT_NE(range->LastDamageHistoryLine().find("[" + row), std::string::npos)
             << range->LastDamageHistoryLine();
-        EXPECT_NE(range->PerformanceText().find(ShootingRange::DamageFigure(m_Sum)), std::string::npos)
+        EXPECT_NE(range->PerformanceText().find(ShootingRange::DamageFigure(range->AccumulatedDamage())), std::string::npos)
             << range->PerformanceText();
         // The lines add up to the total they stand over.
         if (m_Hits <= ShootingRange::MaxDamageHistoryLines) {

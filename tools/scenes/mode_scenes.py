@@ -119,11 +119,15 @@ def totally_random_mess():
 
 def target(name, sprite, collider, offset, health_type, sprite_order=0):
     """A standing target on the enemy layer: its picture, a collider, a
-    health of the kind its damage class needs and the hit flash."""
+    health of the kind its damage class needs and the hit flash. An iron box
+    or a tank throws sparks where it is hit, not blood."""
+    health = {"m_MaxValue": 100, "m_Value": 100, "m_HealthType": health_type}
+    if health_type != 0:
+        health["m_BloodType"] = 1
     return {"name": name, "layer": "Enemy", "tag": "Shootable", "components": [
         {"type": "NetworkView"},
         {"type": "BoxCollider2D", "fields": {"m_Size": list(collider), "m_Offset": list(offset)}},
-        {"type": "Health", "fields": {"m_MaxValue": 100, "m_Value": 100, "m_HealthType": health_type}},
+        {"type": "Health", "fields": health},
         {"type": "HitVFX", "fields": {"m_SpriteRenderers": [ref("Sprite")]}}],
         "children": [{"name": "Sprite", "components": [{"type": "SpriteRenderer", "fields": {
             "m_Sprite": sprite, "m_SortingLayer": 1, "m_SortingOrder": sprite_order}}]}]}
