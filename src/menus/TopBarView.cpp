@@ -7,6 +7,7 @@
 #include "app/view/ViewManager.h"
 #include "engine/core/Log.h"
 #include "engine/services/GamesService.h"
+#include "menus/GamesServiceScreen.h"
 #include "menus/MenuArt.h"
 #include "menus/MenuKit.h"
 #include "menus/MenuScreen.h"
@@ -137,9 +138,15 @@ void TopBarView::UpdateUserName() {
     }
 }
 
-void TopBarView::ShowLeaderboards() { Engine::Log::Info("Opening the games service's leaderboards."); }
+void TopBarView::ShowLeaderboards() {
+    Engine::Log::Info("Opening the games service's leaderboards.");
+    Menus::GamesServiceScreen::Open(Menus::GamesServiceScreen::Kind::Leaderboards, GetGameObject().GetTransform());
+}
 
-void TopBarView::ShowAchivements() { Engine::Log::Info("Opening the games service's achievements."); }
+void TopBarView::ShowAchivements() {
+    Engine::Log::Info("Opening the games service's achievements.");
+    Menus::GamesServiceScreen::Open(Menus::GamesServiceScreen::Kind::Achievements, GetGameObject().GetTransform());
+}
 
 void TopBarView::SwitchToShopView() {
     if (!m_ShopView) m_ShopView = Menus::SetupRoute::FindView("ShopView");
