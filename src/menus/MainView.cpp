@@ -24,6 +24,7 @@
 #include "engine/net/WebClient.h"
 #include "engine/wire/Protocol.h"
 #include "menus/DailyViews.h"
+#include "loadout/CharacterPreview.h"
 #include "menus/ExternalLinks.h"
 #include "menus/MenuArt.h"
 #include "menus/MenuKit.h"
@@ -155,6 +156,10 @@ void MainView::Build() {
         m_PerkTypes[static_cast<size_t>(i)] = perk;
     }
     add(Node("PerkBadges", At(1, 0, -20, 70, 580, 268), Json::array(), std::move(badges)));
+    // The soldier in the player's colour with the active perk's loadout,
+    // standing on the ground in front of the tank, between the menu and the
+    // badges.
+    m_PreviewCharacter = add(Node("PreviewCharacter", TopLeft(470, 372, 220, 240), Json::array({Json{{"type", "CharacterPreview"}}})));
     // Colour picker, above the badges.
     m_ToggleColorPickerButton = add(::Tarvex::View::HubButton("ToggleColorPicker", At(1, 0, -20, 350, 220, 50), "#6A4FA0", 20, ""));
     m_ColorSwatch = add(Panel("Swatch", At(1, 0, -250, 356, 38, 38), "#FFFFFF", 19));
@@ -259,10 +264,18 @@ void MainView::InitColorPicker() {
     SetColor(m_ColorSwatch, ColorUtil::TryHexToColor(current) ? current : std::string("#808080"));
 }
 
+void MainView::UpdatePreviewCharacter() {
+    auto* preview = m_PreviewCharacter ? m_PreviewCharacter->GetComponent<CharacterPreview>() : nullptr;
+    PlayerData& data = PlayerDataManager::SavedData();
+    const PerkType perk = GlobalData::GetCurrentPerkType();
+    if (preview && data.HasPerkEquipment(perk)) preview->Show(data.GetPerkEquipment(perk), data.playerColor);
+}
+
 void MainView::ChooseColor(const std::string& color) {
     PlayerDataManager::SavedData().playerColor = color;
     SaveProfile();
     SetColor(m_ColorSwatch, color);
+    UpdatePreviewCharacter();
     PlayClickSound();
     if (m_CurrentCheck) m_CurrentCheck->SetActive(false);
     m_CurrentCheck = nullptr;
@@ -320,6 +333,7 @@ void MainView::OnShow() {
     Widgets::SetText(Widgets::ButtonLabel(m_DailyMissionsButton), daily);
     data.abilities.clear();
     HideColorPicker();
+    UpdatePreviewCharacter();
     UpdatePerkLevels();
     UpdateTierTexts();
     HideLoadingIndicator();

@@ -41,6 +41,8 @@ public:
     void ShowColorPicker();
     void HideColorPicker();
     void ChooseColor(const std::string& color);
+    // The hub's soldier shows the active perk's loadout in the player's colour.
+    void UpdatePreviewCharacter();
     void UpdatePerkLevels();
     void UpdateTierTexts();
     void SetWroteReview();
@@ -90,6 +92,7 @@ public:
     Engine::GameObject* m_UpdateNotifierText = nullptr;
     Engine::GameObject* m_UpdateNotifierButton = nullptr;
     Engine::GameObject* m_ColorSwatch = nullptr;
+    Engine::GameObject* m_PreviewCharacter = nullptr;
     std::array<PerkType, 15> m_PerkTypes{};
     std::map<PerkType, Engine::GameObject*> m_PerkLevelTexts;
     std::map<PerkType, Engine::GameObject*> m_PerkTierTexts;

@@ -17,6 +17,9 @@
 #include "menus/SetupRoute.h"
 #include "menus/TopBarView.h"
 #include "profile/PlayerDataManager.h"
+#include "loadout/CharacterPreview.h"
+#include "characters/HumanoidRig.h"
+#include "app/ColorUtil.h"
 
 using namespace Tarvex;
 using View::ViewManager;
@@ -152,9 +155,17 @@ TEST_F(MenuOptions, EveryHubAndTopBarButtonOpensItsScreen) {
     // The colour picker stores the choice at once.
     Click(hub->m_ToggleColorPickerButton);
     EXPECT_TRUE(hub->m_ColorPicker->ActiveSelf());
+    auto* preview = hub->m_PreviewCharacter ? hub->m_PreviewCharacter->GetComponent<View::CharacterPreview>() : nullptr;
+    ASSERT_NE(preview, nullptr);
+    ASSERT_NE(preview->Body(), nullptr);  // the hub's soldier stands there from the start
     Click(Menus::Kit::Find(hub->m_ColorPicker, "Color3"));
     EXPECT_EQ(PlayerDataManager::SavedData().playerColor, std::string(GameSettings::PlayerColors[3]));
     EXPECT_TRUE(Menus::Kit::Find(hub->m_ColorPicker, "Color3/Check")->ActiveSelf());
+    // ... and wears the colour chosen at once.
+    const Engine::Color chosen = ColorUtil::HexToColor(std::string(GameSettings::PlayerColors[3]));
+    EXPECT_NEAR(preview->Body()->Tint().r, chosen.r, 1e-3);
+    EXPECT_NEAR(preview->Body()->Tint().g, chosen.g, 1e-3);
+    EXPECT_NEAR(preview->Body()->Tint().b, chosen.b, 1e-3);
     // Back twice quits; the first press only warns.
     ViewManager::HandleEscape();
     EXPECT_TRUE(hub->ShouldQuit());
