@@ -24,6 +24,8 @@
 #include "engine/net/WebClient.h"
 #include "engine/wire/Protocol.h"
 #include "menus/DailyViews.h"
+#include "app/audio/AudioManager.h"
+#include "engine/audio/AudioDevice.h"
 #include "loadout/CharacterPreview.h"
 #include "menus/ExternalLinks.h"
 #include "menus/MenuArt.h"
@@ -276,7 +278,7 @@ void MainView::ChooseColor(const std::string& color) {
     SaveProfile();
     SetColor(m_ColorSwatch, color);
     UpdatePreviewCharacter();
-    PlayClickSound();
+    if (auto clip = Engine::Audio::ClipLibrary::Get("SpraySound")) AudioManager::PlaySoundOneShot(clip);
     if (m_CurrentCheck) m_CurrentCheck->SetActive(false);
     m_CurrentCheck = nullptr;
     int i = 0;
@@ -296,10 +298,13 @@ void MainView::HideColorPicker() { SetActive(m_ColorPicker, false); }
 
 void MainView::OnPostInitialize() {
     // A battle lost without a kill has no result screen: say so here.
-    if (std::exchange(GlobalData::UnrewardedBattleEnded, false))
+    if (std::exchange(GlobalData::UnrewardedBattleEnded, false)) {
         Dialog::Alert({I18N::LanguageManager::Data().mainView.battleEndedWithoutKills, "", {}});
-    else
+        // No review question on this visit, but a written review keeps its button hidden.
+        if (PlayerDataManager::SavedData().wroteReview) SetActive(m_ReviewButton, false);
+    } else {
         AskForReview();
+    }
     // The day's login reward, once per visit of the menus.
     DailyRewardView::OfferIfDue();
 }

@@ -173,6 +173,21 @@ TEST_F(MenuOptions, EveryHubAndTopBarButtonOpensItsScreen) {
     EXPECT_FALSE(hub->ShouldQuit());
 }
 
+// A player who wrote a review never sees its button again, also on the
+// visit that follows a battle ended without a kill (which says so instead of
+// asking for a review).
+TEST_F(MenuOptions, AWrittenReviewKeepsItsButtonHiddenAfterABattleWithoutKills) {
+    PlayerDataManager::SavedData().wroteReview = true;
+    ASSERT_TRUE(PlayerDataManager::Save());  // the profile the boot reads
+    GlobalData::UnrewardedBattleEnded = true;
+    Boot();
+    ASSERT_TRUE(PlayerDataManager::SavedData().wroteReview);
+    auto* hub = Current<View::MainView>();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(View::Dialog::AlertActive());
+    EXPECT_FALSE(hub->m_ReviewButton->ActiveSelf());
+}
+
 TEST(TopBarText, ThousandsFollowTheGameLanguageAndShortIdsKeepBothEnds) {
     using View::TopBarView;
     EXPECT_EQ(TopBarView::FormatN0(1234567, I18N::Language::English), "1,234,567");
