@@ -136,9 +136,10 @@ void EquipmentView::NotifyBalanceChanged() {
     TopBarView::UpdateCashAndGoldText();
 }
 
-void EquipmentView::SetReturningView(ViewBase* view) {
-    if (m_Instance) m_Instance->m_ReturningView = view;
-}
+// One return for every opener (the hub, the battle setup, the room lobby):
+// the last screen that opened the loadout is where its back button goes, so
+// a lobby left behind is not the back target of a later visit from the hub.
+void EquipmentView::SetReturningView(ViewBase* view) { Menus::SetupRoute::SetEquipmentReturn(view); }
 
 const EquipmentInfo* EquipmentView::GetEquipmentInfo(Equipment equipment) {
     if (!m_EquipmentInfo.Built()) m_EquipmentInfo.Build(I18N::LanguageManager::Data());
@@ -354,7 +355,6 @@ void EquipmentView::OnEscaped() {
 }
 
 ViewBase* EquipmentView::ReturningView() const {
-    if (m_ReturningView) return m_ReturningView;
     if (ViewBase* opener = Menus::SetupRoute::EquipmentReturn()) return opener;
     return Menus::SetupRoute::FindView("MainView");
 }

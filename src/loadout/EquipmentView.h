@@ -197,7 +197,6 @@ private:
     void ClearChildren(Engine::GameObject* container);
 
     static EquipmentView* m_Instance;
-    ViewBase* m_ReturningView = nullptr;
     PerkType m_SelectedPerk = PerkType::Gunslinger;
     EquipmentSelectMode m_EquipmentSelectMode = EquipmentSelectMode::None;
     Equipment m_SelectedEquipment = Equipment::None;

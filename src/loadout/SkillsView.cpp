@@ -92,7 +92,9 @@ void SkillsView::OnShow() {
     UpdateSelectedSkill();
     if (m_ScrollView)
         if (auto* scroll = m_ScrollView->GetComponent<Engine::UI::ScrollView>()) scroll->SetNormalizedPosition({0, 1});
+    // The top bar's shop and options come back here.
     ShopView::SetReturningView(this);
+    Menus::SetupRoute::SetOptionsReturn(this);
 }
 
 void SkillsView::OnEscaped() {

@@ -11,6 +11,7 @@
 #include "loadout/EquipmentView.h"
 #include "loadout/LoadoutTexts.h"
 #include "menus/SetupRoute.h"
+#include "menus/TopBarView.h"
 #include "menus/MainView.h"
 #include "loadout/ShopView.h"
 #include "loadout/SkillsView.h"
@@ -307,6 +308,12 @@ TEST_F(LoadoutScreen, SkillsSellTheNextLevelUpToTen) {
     ASSERT_NE(skills, nullptr);
     ViewManager::SwitchView(skills);
     Step(2, 0.05f);
+    // The top bar's options come back to the skills.
+    Press(TopBarView::Instance()->m_OptionsButton);
+    ASSERT_EQ(ViewManager::CurrentView()->ClassName(), "OptionsView");
+    ViewManager::HandleEscape();
+    Step(2, 0.05f);
+    EXPECT_EQ(ViewManager::CurrentView(), skills);
     EXPECT_FALSE(skills->m_BuySkillWithCashButton->GetComponent<Engine::UI::Selectable>()->IsInteractable());
     Press(skills->ItemOf(Skill::FastReload));
     EXPECT_EQ(skills->SelectedSkill(), Skill::FastReload);
@@ -432,6 +439,28 @@ TEST_F(LoadoutScreen, ADragThatStartsOnACellScrollsAndNeverOpensOrBuys) {
     Step(2, 0.016f);
     EXPECT_TRUE(view->ConfirmPanelOpen());
     EXPECT_EQ(Data().cash, cash);
+}
+
+// The loadout opened once from a room lobby and later from the battle
+// setup: back goes to the setup's step, and the setup's Next is there.
+TEST_F(LoadoutScreen, AVisitFromTheLobbyLeavesNoBackTargetForALaterVisit) {
+    ViewBase* lobby = Menus::SetupRoute::FindView("ServerLobbyView");
+    ViewBase* spawnSpeed = Menus::SetupRoute::FindView("SpawnSpeedView");
+    ViewBase* hub = Menus::SetupRoute::FindView("MainView");
+    ASSERT_TRUE(lobby && spawnSpeed && hub);
+    EquipmentView::SetReturningView(lobby);
+    ViewManager::SwitchView(hub);
+    Step(2, 0.05f);
+    // The battle setup opens it after the spawn speed is chosen.
+    GlobalData::GameMode = GameMode::Bodycount;
+    Menus::SetupRoute::SetEquipmentReturn(spawnSpeed);
+    ViewManager::SwitchView(view);
+    Step(2, 0.05f);
+    EXPECT_TRUE(view->m_NextButton->ActiveSelf());
+    Widgets::Click(view->m_ExitButton);
+    Step(2, 0.05f);
+    EXPECT_EQ(ViewManager::CurrentView(), spawnSpeed);
+    GlobalData::GameMode = GameMode::None;
 }
 
 TEST_F(LoadoutScreen, KeysMoveAVisibleFocusPressAndGoBack) {
