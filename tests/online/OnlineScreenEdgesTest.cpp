@@ -322,7 +322,7 @@ TEST_F(OnlineScreenEdges, ABanOfAnIdThisGameDoesNotMakeClosesButWritesNothing) {
     Click(lobby->m_ServerControlUsersBanButton);
     AnswerConfirm(true);
     ASSERT_TRUE(Pump([&] { return !RemoteInRoom() && View::Dialog::AlertActive(); }));
-    EXPECT_EQ(AlertText(), Texts().ServerLobbyView.PlayerBanned);
+    EXPECT_EQ(AlertText(), Online::Format(Texts().ServerLobbyView.PlayerBanned, {"Spoof"}));
     EXPECT_TRUE(PlayerDataManager::SavedData().BannedUsers.empty());
     EXPECT_TRUE(Logged("A ban was not recorded"));
 }

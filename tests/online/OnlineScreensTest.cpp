@@ -282,7 +282,7 @@ TEST_F(OnlineScreens, TheHostCreatesAPrivateRoomRunsItsPanelAndStartsTheMatch) {
     Click(lobby->m_ServerControlUsersKickButton);
     AnswerConfirm(true);
     ASSERT_TRUE(Pump([&] { return !RemoteInRoom() && Tarvex::View::Dialog::AlertActive(); }));
-    EXPECT_EQ(AlertText(), Texts().ServerLobbyView.PlayerKicked);
+    EXPECT_EQ(AlertText(), Online::Format(Texts().ServerLobbyView.PlayerKicked, {"Bravo"}));  // named
     CloseAlert();
     ASSERT_TRUE(Pump([&] { return lobby->SlotOf(2) == nullptr; }));
     EXPECT_TRUE(lobby->m_ServerControlUsersContainer->GetTransform().Children().empty());
@@ -298,7 +298,7 @@ TEST_F(OnlineScreens, TheHostCreatesAPrivateRoomRunsItsPanelAndStartsTheMatch) {
     Click(lobby->m_ServerControlUsersBanButton);
     AnswerConfirm(true);
     ASSERT_TRUE(Pump([&] { return !RemoteInRoom() && Tarvex::View::Dialog::AlertActive(); }));
-    EXPECT_EQ(AlertText(), Texts().ServerLobbyView.PlayerBanned);
+    EXPECT_EQ(AlertText(), Online::Format(Texts().ServerLobbyView.PlayerBanned, {"Bravo"}));  // named
     CloseAlert();
     const std::vector<std::string> banned = {"Bravo|" + RemoteUid};
     EXPECT_EQ(PlayerDataManager::SavedData().BannedUsers, banned);
@@ -316,7 +316,7 @@ TEST_F(OnlineScreens, TheHostCreatesAPrivateRoomRunsItsPanelAndStartsTheMatch) {
     EXPECT_TRUE(TestSupport::MenuPictures::Write("OnlineHostPanelBanned.png"));
     Click(lobby->m_ServerControlBannedUsersUnbanButton);
     AnswerConfirm(true);
-    EXPECT_EQ(AlertText(), Texts().ServerLobbyView.PlayerUnbanned);
+    EXPECT_EQ(AlertText(), Online::Format(Texts().ServerLobbyView.PlayerUnbanned, {"Bravo"}));  // named
     CloseAlert();
     EXPECT_TRUE(PlayerDataManager::SavedData().BannedUsers.empty());
     EXPECT_TRUE(lobby->m_ServerControlBannedUsersContainer->GetTransform().Children().empty());
@@ -541,7 +541,7 @@ TEST_F(OnlineScreens, TheListTheReportAndTheBattlePanel) {
     Click(admin->m_BanButton);
     AnswerConfirm(true);
     ASSERT_TRUE(Pump([&] { return !RemoteInRoom() && admin->EntryCount() == 0; }));
-    EXPECT_EQ(AlertText(), Texts().ServerLobbyView.PlayerBanned);
+    EXPECT_EQ(AlertText(), Online::Format(Texts().ServerLobbyView.PlayerBanned, {"Bravo"}));  // named
     CloseAlert();
     EXPECT_EQ(PlayerDataManager::SavedData().BannedUsers, (std::vector<std::string>{"Bravo|" + RemoteUid}));
     Click(admin->m_KickButton);

@@ -301,14 +301,15 @@ void KickPlayer(View::ViewBase& view, const Engine::NetPlayer* target) {
     view.PlayClickSound();
     Engine::Handle<View::ViewBase> self(&view);
     const int actor = target->ActorNumber;
-    Dialog::Confirm({Online::Format(l.AskKick, {Escaped(target->NickName)}), "", "", [self, actor](bool yes) {
+    const std::string nickname = target->NickName;
+    Dialog::Confirm({Online::Format(l.AskKick, {Escaped(nickname)}), "", "", [self, actor, nickname](bool yes) {
                          if (!yes) {
                              if (auto* v = self.Get()) v->PlayCancelSound();
                              return;
                          }
-                         CloseConnection(actor, [self](bool accepted) {
+                         CloseConnection(actor, [self, nickname](bool accepted) {
                              const auto& t = LobbyTexts();
-                             Tell(self, accepted ? t.PlayerKicked : t.FailedToKick, accepted);
+                             Tell(self, accepted ? Online::Format(t.PlayerKicked, {Escaped(nickname)}) : t.FailedToKick, accepted);
                          });
                      }});
 }
@@ -331,7 +332,7 @@ void BanPlayer(View::ViewBase& view, const Engine::NetPlayer* target) {
                              uid = p->Property<std::string>(PlayerPropertyKeys::DeviceUID).value_or("");
                          CloseConnection(actor, [self, nickname, uid](bool accepted) {
                              const auto& t = LobbyTexts();
-                             Tell(self, accepted ? t.PlayerBanned : t.FailedToBan, accepted);
+                             Tell(self, accepted ? Online::Format(t.PlayerBanned, {Escaped(nickname)}) : t.FailedToBan, accepted);
                              if (IsDeviceUid(uid)) {
                                  MultiplayerManager::AddBannedUser(nickname, uid);
                              } else {

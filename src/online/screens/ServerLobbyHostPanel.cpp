@@ -265,10 +265,11 @@ void ServerLobbyView::UnbanPlayer() {
     }
     PlayClickSound();
     const std::string uid = *m_SelectedBannedPlayerUID;
+    const std::string nickname = m_SelectedBannedPlayerNickname;
     ConfirmForView<ServerLobbyView>(
-        *this, Online::Format(s.AskUnban, {Online::Escaped(m_SelectedBannedPlayerNickname), Online::Escaped(uid)}), "", "",
-        [uid](ServerLobbyView& v) {
-            v.Alert(Texts().ServerLobbyView.PlayerUnbanned, true);
+        *this, Online::Format(s.AskUnban, {Online::Escaped(nickname), Online::Escaped(uid)}), "", "",
+        [uid, nickname](ServerLobbyView& v) {
+            v.Alert(Online::Format(Texts().ServerLobbyView.PlayerUnbanned, {Online::Escaped(nickname)}), true);
             MultiplayerManager::RemoveBannedUser(uid);
             if (Network::IsHost()) PublishBannedUsers();
             v.UpdateServerControlBannedUserList();
