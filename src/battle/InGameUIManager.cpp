@@ -8,6 +8,7 @@
 #include "app/Format.h"
 #include "app/Utf8.h"
 #include "app/audio/AudioManager.h"
+#include "engine/ui/ScrollView.h"
 #include "app/i18n/LanguageManager.h"
 #include "app/settings/GameSettingManager.h"
 #include "app/ui/Widgets.h"
@@ -94,8 +95,11 @@ ENGINE_REGISTER(InGameUIManager, Engine::Component) {
              {"m_RespawnSlider", &U::m_RespawnSlider}, {"m_Notifier", &U::m_Notifier},
              {"m_NotifierText", &U::m_NotifierText}, {"m_GotScoreText", &U::m_GotScoreText},
              {"m_ChatContainer", &U::m_ChatContainer}, {"m_ChatMessageContainer", &U::m_ChatMessageContainer},
+             {"m_ChatScrollRect", &U::m_ChatScrollRect},
              {"m_NewMessageNotifier", &U::m_NewMessageNotifier},
              {"m_QuickMessageContainer", &U::m_QuickMessageContainer},
+             {"m_QuickMessageCommandText", &U::m_QuickMessageCommandText},
+             {"m_QuickMessageResponseText", &U::m_QuickMessageResponseText},
              {"m_QuickMessageDisplay", &U::m_QuickMessageDisplay}, {"m_QuickMessageText", &U::m_QuickMessageText},
              {"m_Cursor", &U::m_Cursor}, {"m_KeyHints", &U::m_KeyHints}, {"m_ChatPanel", &U::m_ChatPanel}})
         c.Field(name, field);
@@ -617,6 +621,8 @@ Engine::Routine InGameUIManager::CoShowNotifier(std::string text, float time, bo
         shown += text.substr(i, n);
         i += n;
         Widgets::SetText(m_NotifierText, shown);
+        // Each letter types with a click (the clicks overlap).
+        if (AudioManager* audio = AudioManager::Instance()) AudioManager::PlaySoundOneShot(audio->ClickSound());
         co_await Wait(0.05f, noTimeScale);
     }
     co_await Wait(time, noTimeScale);
@@ -761,6 +767,15 @@ void InGameUIManager::ShowChatContainer() {
     HideNewMessageNotifier();
     SetActive(m_ChatContainer, true);
     Widgets::SetText(m_ChatMessageInputField, "");
+    ScrollChatToBottom();
+}
+
+void InGameUIManager::ScrollChatToBottom() {
+    // The newest line in view; older ones are a scroll up.
+    auto* scroll = m_ChatScrollRect ? m_ChatScrollRect->GetComponent<Engine::UI::ScrollView>() : nullptr;
+    if (!scroll) return;
+    scroll->RebuildLayout();
+    scroll->SetNormalizedPosition({0, 0});
 }
 void InGameUIManager::HideChatContainer() { SetActive(m_ChatContainer, false); }
 void InGameUIManager::ShowQuickMessageContainer() {
@@ -811,12 +826,14 @@ void InGameUIManager::CreateChatMessage(const std::string& sender, const std::st
     if (m_ChatLog.size() > MaxChatLines) m_ChatLog.erase(m_ChatLog.begin());
     AddChatLine(m_ChatMessageContainer, Format::Replace("<color=#FFF100>{0}</color>: {1}",
                                                         {Engine::UI::EscapeRichText(sender), Engine::UI::EscapeRichText(message)}));
+    ScrollChatToBottom();
 }
 
 void InGameUIManager::CreateSystemChatMessage(const std::string& message) {
     m_ChatLog.push_back(message);
     if (m_ChatLog.size() > MaxChatLines) m_ChatLog.erase(m_ChatLog.begin());
     AddChatLine(m_ChatMessageContainer, Format::Replace("<i><color=#FF0056>{0}</color></i>", {Engine::UI::EscapeRichText(message)}));
+    ScrollChatToBottom();
 }
 
 std::vector<std::pair<Engine::GameObject*, std::string>> InGameUIManager::TouchControlLabels() const {
@@ -852,6 +869,8 @@ void InGameUIManager::UpdateMultiplayerControlTexts() {
     const auto& m = I18N::LanguageManager::Data().Multiplayer;
     Widgets::SetPlaceholder(m_ChatMessageInputField, m.Chat.ChatMessage);
     Widgets::SetText(Widgets::ButtonLabel(m_SendChatMessageButton), m.Chat.Send);
+    Widgets::SetText(m_QuickMessageCommandText, m.QuickMessage.Command);
+    Widgets::SetText(m_QuickMessageResponseText, m.QuickMessage.Response);
     for (QuickMessageType type : QuickMessageButtonTypes())
         Widgets::SetText(Widgets::ButtonLabel(QuickMessageButton(type)), GetQuickMessageText(static_cast<int>(type)));
 }

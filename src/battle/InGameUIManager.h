@@ -202,7 +202,11 @@ public:
     Engine::GameObject* m_NotifierText = nullptr;
     Engine::GameObject* m_GotScoreText = nullptr;
     Engine::GameObject* m_ChatContainer = nullptr;
-    Engine::GameObject* m_ChatMessageContainer = nullptr;
+    Engine::GameObject* m_ChatMessageContainer = nullptr;  // the lines, the content of m_ChatScrollRect
+    Engine::GameObject* m_ChatScrollRect = nullptr;
+    // The quick-message panel's two headings, over the commands and the responses.
+    Engine::GameObject* m_QuickMessageCommandText = nullptr;
+    Engine::GameObject* m_QuickMessageResponseText = nullptr;
     Engine::GameObject* m_NewMessageNotifier = nullptr;
     Engine::GameObject* m_QuickMessageContainer = nullptr;
     Engine::GameObject* m_QuickMessageDisplay = nullptr;
@@ -237,6 +241,7 @@ public:
     static constexpr float MinimumReticleReach = 1.5f;
 private:
     void LabelTouchControls();
+    void ScrollChatToBottom();
     void PlaceWeaponPanel(bool touchControls);
     // The pick-up, use and unhide prompts: with touch controls above the
     // weapon panel in the middle of the bottom edge (where the scene puts

@@ -147,6 +147,19 @@ TEST_F(BattleHudTest, ChatKeepsItsLastLinesAndNamesAreEscapedAndCutByCharacters)
     EXPECT_EQ(ui->ChatLines().size(), InGameUIManager::MaxChatLines);
     EXPECT_EQ(ui->ChatLines().back(), "Ann: line 129");
     EXPECT_LE(ui->ChatEntryCount(), InGameUIManager::MaxChatLines);
+    // The panel shows the newest lines inside it; the oldest are a scroll up,
+    // out of its view (a plain list ran down over the input and off the panel).
+    ui->ShowChatContainer();
+    Engine::UI::Canvas::ForceUpdateCanvases();
+    ASSERT_NE(ui->m_ChatScrollRect, nullptr);
+    const Engine::UI::Rect view = ui->m_ChatScrollRect->GetComponent<Engine::UI::RectTransform>()->WorldRect();
+    const auto& lines = ui->m_ChatMessageContainer->GetTransform().Children();
+    ASSERT_GT(lines.size(), 20u);
+    const auto rectOf = [](Engine::Transform* t) { return t->GetGameObject().GetComponent<Engine::UI::RectTransform>()->WorldRect(); };
+    const Engine::UI::Rect newest = rectOf(lines.back()), oldest = rectOf(lines.front());
+    EXPECT_GE(newest.y, view.y - 1);
+    EXPECT_LE(newest.y + newest.h, view.y + view.h + 1);
+    EXPECT_TRUE(oldest.y + oldest.h <= view.y + 1 || oldest.y >= view.y + view.h - 1);
     // A name of 12 characters in a script of several bytes each.
     ui->DisplayQuickMessage("日本語の名前は十二文字です", QuickMessageType::FollowMe);
     const std::string shown = ui->Text(ui->m_QuickMessageText);
@@ -259,6 +272,10 @@ TEST_F(BattleHudTest, ChatKeysAndQuickMessageButtonsInARoom) {
     ui->OpenQuickMessageButton()->GetComponent<Engine::UI::Button>()->OnClick.Invoke();
     EXPECT_TRUE(ui->IsQuickMessageContainerVisible());
     EXPECT_FALSE(ui->IsChatContainerVisible());
+    // The commands and the responses stand under their headings.
+    const auto& quick = I18N::LanguageManager::Data().Multiplayer.QuickMessage;
+    EXPECT_EQ(UI::Widgets::GetText(ui->m_QuickMessageCommandText), quick.Command);
+    EXPECT_EQ(UI::Widgets::GetText(ui->m_QuickMessageResponseText), quick.Response);
     ui->QuickMessageButton(QuickMessageType::Thanks)->GetComponent<Engine::UI::Button>()->OnClick.Invoke();
     Step(3);
     EXPECT_FALSE(ui->IsQuickMessageContainerVisible());
