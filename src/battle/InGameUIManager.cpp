@@ -8,6 +8,7 @@
 #include "app/Format.h"
 #include "app/Utf8.h"
 #include "app/audio/AudioManager.h"
+#include "battle/CharacterUI.h"
 #include "engine/ui/ScrollView.h"
 #include "app/i18n/LanguageManager.h"
 #include "app/settings/GameSettingManager.h"
@@ -312,7 +313,13 @@ void InGameUIManager::UpdateStatus() {
             m_WeaponNameFor = w->EquipmentType();
             m_WeaponNameShown = WeaponDisplayName(*w);
         }
-        if (Text(m_WeaponNameText) != m_WeaponNameShown) Widgets::SetText(m_WeaponNameText, m_WeaponNameShown);
+        // An under-barrel weapon's rounds beside the name ("GRN: 1 / 4"), as
+        // the soldier's own ammunition line has them.
+        std::string name = m_WeaponNameShown;
+        if (const WeaponBase* sub = w->SubWeapon(); sub && sub != w)
+            name += "  <size=14><color=#F2C12E>" + CharacterUI::GetSubWeaponTypeText(*sub) + ": " +
+                    CharacterUI::GetAmmoText(*sub, AmmoTextFormat::All) + "</color></size>";
+        if (Text(m_WeaponNameText) != name) Widgets::SetText(m_WeaponNameText, name);
     }
 }
 

@@ -1,6 +1,9 @@
 #include <algorithm>
 
 #include "app/PrefabManager.h"
+#include "engine/core/Templates.h"
+#include "battle/CharacterUI.h"
+#include "app/ui/Widgets.h"
 #include "battle/IdleMode.h"
 #include "battle/InGamePoolManager.h"
 #include "characters/SoldierSupport.h"
@@ -76,6 +79,17 @@ TEST_F(PlayerWeaponSetupTest, LoadoutGadgetsAreFittedAndTheUnderBarrelLauncherFi
     Step(1);
     EXPECT_LT(launcher->CurrentAmmoInClip(), launcherClip);
     EXPECT_EQ(primary->CurrentAmmoInClip(), rifleClip);
+    // The HUD's weapon line counts the launcher's rounds beside the rifle's name.
+    if (!InGameUIManager::Instance()) Engine::Templates::Instantiate("battle/HUD");
+    Step(1);
+    if (InGameUIManager* ui = InGameUIManager::Instance()) {
+        const std::string line = UI::Widgets::GetText(ui->m_WeaponNameText);
+        const std::string rounds = CharacterUI::GetSubWeaponTypeText(*launcher) + ": " +
+                                   CharacterUI::GetAmmoText(*launcher, AmmoTextFormat::All);
+        EXPECT_NE(line.find(rounds), std::string::npos) << line;
+    } else {
+        ADD_FAILURE() << "no HUD";
+    }
     // Reload fills the rifle first; with a full rifle it reloads the launcher.
     Tap("R");
     Step(1);
