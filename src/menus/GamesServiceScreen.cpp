@@ -1,6 +1,7 @@
 #include "menus/GamesServiceScreen.h"
 
 #include <cctype>
+#include <iterator>
 
 #include "app/TextFormat.h"
 #include "app/audio/AudioManager.h"
@@ -24,39 +25,41 @@ using UI::Widgets;
 ENGINE_REGISTER(GamesServiceScreen, Engine::Component) {}
 
 const GamesServiceScreen::Words& GamesServiceScreen::WordsFor(I18N::Language language) {
-    using L = I18N::Language;
-    static const Words english{"Achievements", "Leaderboards", "Unlocked", "Locked", "No score yet",
-                               "{0} of {1} unlocked", "{0} of {1} with a score", "Close"};
-    static const Words korean{"업적", "순위표", "달성", "미달성", "기록 없음", "{1}개 중 {0}개 달성",
-                              "{1}개 중 {0}개 기록", "닫기"};
-    static const Words turkish{"Başarımlar", "Skor tabloları", "Açıldı", "Kilitli", "Henüz skor yok",
-                               "{1} başarımdan {0} açıldı", "{1} tablodan {0} skorlu", "Kapat"};
-    static const Words taiwan{"成就", "排行榜", "已解鎖", "未解鎖", "尚無分數", "已解鎖 {0}／{1}",
-                              "已有分數 {0}／{1}", "關閉"};
-    static const Words japanese{"実績", "リーダーボード", "解除済み", "未解除", "スコアなし", "{1} 件中 {0} 件解除",
-                                "{1} 件中 {0} 件に記録", "閉じる"};
-    static const Words russian{"Достижения", "Таблицы рекордов", "Получено", "Не получено", "Рекорда пока нет",
-                               "Получено: {0} из {1}", "С рекордом: {0} из {1}", "Закрыть"};
-    static const Words chinese{"成就", "排行榜", "已解锁", "未解锁", "暂无分数", "已解锁 {0}／{1}",
-                               "已有分数 {0}／{1}", "关闭"};
-    static const Words german{"Erfolge", "Bestenlisten", "Freigeschaltet", "Gesperrt", "Noch keine Punkte",
-                              "{0} von {1} freigeschaltet", "{0} von {1} mit Punkten", "Schließen"};
-    static const Words spanish{"Logros", "Clasificaciones", "Desbloqueado", "Bloqueado", "Sin puntuación",
-                               "{0} de {1} desbloqueados", "{0} de {1} con puntuación", "Cerrar"};
-    static const Words portuguese{"Conquistas", "Classificações", "Desbloqueada", "Bloqueada", "Sem pontuação",
-                                  "{0} de {1} desbloqueadas", "{0} de {1} com pontuação", "Fechar"};
-    switch (language) {
-        case L::Korean: return korean;
-        case L::Turkish: return turkish;
-        case L::Taiwan: return taiwan;
-        case L::Japanese: return japanese;
-        case L::Russian: return russian;
-        case L::Chinese: return chinese;
-        case L::German: return german;
-        case L::Spanish: return spanish;
-        case L::Portuguese: return portuguese;
-        default: return english;
-    }
+    // In the order of the languages' values (English 0 ... Portuguese 9).
+    static const Words words[] = {
+        // english
+        {"Achievements", "Leaderboards", "Unlocked", "Locked", "No score yet",
+         "{0} of {1} unlocked", "{0} of {1} with a score", "Close"},
+        // korean
+        {"업적", "순위표", "달성", "미달성", "기록 없음",
+         "{1}개 중 {0}개 달성", "{1}개 중 {0}개 기록", "닫기"},
+        // turkish
+        {"Başarımlar", "Skor tabloları", "Açıldı", "Kilitli", "Henüz skor yok",
+         "{1} başarımdan {0} açıldı", "{1} tablodan {0} skorlu", "Kapat"},
+        // taiwan
+        {"成就", "排行榜", "已解鎖", "未解鎖", "尚無分數",
+         "已解鎖 {0}／{1}", "已有分數 {0}／{1}", "關閉"},
+        // japanese
+        {"実績", "リーダーボード", "解除済み", "未解除", "スコアなし",
+         "{1} 件中 {0} 件解除", "{1} 件中 {0} 件に記録", "閉じる"},
+        // russian
+        {"Достижения", "Таблицы рекордов", "Получено", "Не получено", "Рекорда пока нет",
+         "Получено: {0} из {1}", "С рекордом: {0} из {1}", "Закрыть"},
+        // chinese
+        {"成就", "排行榜", "已解锁", "未解锁", "暂无分数",
+         "已解锁 {0}／{1}", "已有分数 {0}／{1}", "关闭"},
+        // german
+        {"Erfolge", "Bestenlisten", "Freigeschaltet", "Gesperrt", "Noch keine Punkte",
+         "{0} von {1} freigeschaltet", "{0} von {1} mit Punkten", "Schließen"},
+        // spanish
+        {"Logros", "Clasificaciones", "Desbloqueado", "Bloqueado", "Sin puntuación",
+         "{0} de {1} desbloqueados", "{0} de {1} con puntuación", "Cerrar"},
+        // portuguese
+        {"Conquistas", "Classificações", "Desbloqueada", "Bloqueada", "Sem pontuação",
+         "{0} de {1} desbloqueadas", "{0} de {1} com pontuação", "Fechar"},
+    };
+    const int i = static_cast<int>(language);
+    return words[i >= 0 && i < static_cast<int>(std::size(words)) ? i : 0];
 }
 
 std::string GamesServiceScreen::SpacedName(std::string_view name) {

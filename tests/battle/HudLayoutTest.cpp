@@ -46,6 +46,25 @@ protected:
         Engine::Input::Reset();
         BattleTest::TearDown();
     }
+    // A HUD made afresh in each of the ten languages (it writes its texts
+    // when it starts), with keys or touch controls, for `check`.
+    void InEveryLanguage(bool keyboard, const std::function<void(InGameUIManager&)>& check) {
+        auto* languages = Engine::CreateObject("LanguageManager")->AddComponent<I18N::LanguageManager>();
+        Step(2);
+        for (int i = 0; i < 10; ++i) {
+            const auto language = static_cast<I18N::Language>(i);
+            SCOPED_TRACE(Engine::EnumName(language));
+            languages->SetLanguage(language);
+            TestSupport::RequestLanguageGlyphs(language);
+            auto* hud = Engine::Templates::Instantiate("battle/HUD")->GetComponent<InGameUIManager>();
+            input->SetEmulatePCInput(keyboard);
+            Step(3);
+            check(*hud);
+            Engine::Destroy(&hud->GetGameObject());
+            Step(1);
+        }
+        languages->SetLanguage(I18N::Language::English);
+    }
 
     struct Placed {
         std::string name;
@@ -146,21 +165,11 @@ TEST_F(HudLayoutTest, DisplaysKeepApartWithKeysAndWithEachTouchLayout) {
 // The key-hint line under the battle is one line in every language: its font
 // steps down for the long ones (Russian, Portuguese) and never below 10.
 TEST_F(HudLayoutTest, TheKeyHintLineStaysOnOneLineInEveryLanguage) {
-    auto* languages = Engine::CreateObject("LanguageManager")->AddComponent<I18N::LanguageManager>();
-    Step(2);
-    for (int i = 0; i < 10; ++i) {
-        const auto language = static_cast<I18N::Language>(i);
-        SCOPED_TRACE(Engine::EnumName(language));
-        languages->SetLanguage(language);
-        auto* hud = Engine::Templates::Instantiate("battle/HUD")->GetComponent<InGameUIManager>();
-        input->SetEmulatePCInput(true);
-        Step(3);
-        Engine::GameObject* hints = hud->GetGameObject().GetTransform().Find("KeyHints")
-                                        ? &hud->GetGameObject().GetTransform().Find("KeyHints")->GetGameObject()
-                                        : nullptr;
-        ASSERT_NE(hints, nullptr);
-        auto* text = hints->GetComponent<Engine::UI::Text>();
-        auto* rect = hints->GetComponent<Engine::UI::RectTransform>();
+    InEveryLanguage(true, [](InGameUIManager& hud) {
+        Engine::Transform* at = hud.GetGameObject().GetTransform().Find("KeyHints");
+        ASSERT_NE(at, nullptr);
+        auto* text = at->GetGameObject().GetComponent<Engine::UI::Text>();
+        auto* rect = at->GetGameObject().GetComponent<Engine::UI::RectTransform>();
         ASSERT_TRUE(text && rect);
         EXPECT_EQ(text->GetText(), I18N::LanguageManager::Data().game.keyHints);
         EXPECT_GE(text->FontSize(), 10);
@@ -169,27 +178,15 @@ TEST_F(HudLayoutTest, TheKeyHintLineStaysOnOneLineInEveryLanguage) {
         Engine::UI::TextSettings one = text->Settings();
         one.wrap = false;
         EXPECT_LE(Engine::UI::MeasureText(text->GetText(), one, 0).x, rect->SizeDelta().x);
-        Engine::Destroy(&hud->GetGameObject());
-        Step(1);
-    }
-    languages->SetLanguage(I18N::Language::English);
+    });
 }
 
 // The touch controls are labelled in the player's language, each label whole
 // on its button (a long word steps its font down), the chat and radio
 // buttons of online play too.
 TEST_F(HudLayoutTest, TheTouchControlsAreLabelledInEveryLanguage) {
-    auto* languages = Engine::CreateObject("LanguageManager")->AddComponent<I18N::LanguageManager>();
-    Step(2);
-    for (int i = 0; i < 10; ++i) {
-        const auto language = static_cast<I18N::Language>(i);
-        SCOPED_TRACE(Engine::EnumName(language));
-        languages->SetLanguage(language);
-        TestSupport::RequestLanguageGlyphs(language);
-        auto* hud = Engine::Templates::Instantiate("battle/HUD")->GetComponent<InGameUIManager>();
-        input->SetEmulatePCInput(false);
-        Step(3);
-        const auto labels = hud->TouchControlLabels();
+    InEveryLanguage(false, [](InGameUIManager& hud) {
+        const auto labels = hud.TouchControlLabels();
         ASSERT_EQ(labels.size(), 13u);
         for (const auto& [button, expected] : labels) {
             ASSERT_NE(button, nullptr);
@@ -205,10 +202,7 @@ TEST_F(HudLayoutTest, TheTouchControlsAreLabelledInEveryLanguage) {
             EXPECT_FALSE(fit.overflows) << fit.text << " needs " << fit.needW << " x " << fit.needH << " in "
                                         << fit.boxW << " x " << fit.boxH;
         }
-        Engine::Destroy(&hud->GetGameObject());
-        Step(1);
-    }
-    languages->SetLanguage(I18N::Language::English);
+    });
 }
 
 // The banner and the objective line carry the game's longest texts: every
