@@ -42,6 +42,8 @@ namespace {
 // The prompts' texts: the scene's size, smaller for a long shop label of
 // some language (two lines that would not fit, a word wider than the prompt).
 constexpr float kPromptTextSize = 19, kPromptTextSmallest = 13;
+// The chat's send button label, as the scene sizes it.
+constexpr float kSendLabelSize = 17;
 
 // The key-hint line stays one line under the battle: its font steps down
 // (to 10 at the least) until the language's text fits the line's width.
@@ -875,7 +877,8 @@ void InGameUIManager::LabelTouchControls() {
 void InGameUIManager::UpdateMultiplayerControlTexts() {
     const auto& m = I18N::LanguageManager::Data().Multiplayer;
     Widgets::SetPlaceholder(m_ChatMessageInputField, m.Chat.ChatMessage);
-    Widgets::SetText(Widgets::ButtonLabel(m_SendChatMessageButton), m.Chat.Send);
+    // A long word ("Отправить") steps down to fit the small send button.
+    Widgets::SetTextFitted(Widgets::ButtonLabel(m_SendChatMessageButton), m.Chat.Send, kSendLabelSize, 9);
     Widgets::SetText(m_QuickMessageCommandText, m.QuickMessage.Command);
     Widgets::SetText(m_QuickMessageResponseText, m.QuickMessage.Response);
     for (QuickMessageType type : QuickMessageButtonTypes())

@@ -186,6 +186,15 @@ TEST_F(HudLayoutTest, TheKeyHintLineStaysOnOneLineInEveryLanguage) {
 // buttons of online play too.
 TEST_F(HudLayoutTest, TheTouchControlsAreLabelledInEveryLanguage) {
     InEveryLanguage(false, [](InGameUIManager& hud) {
+        // The chat's send button too ("Отправить" on a button for "Send").
+        hud.UpdateMultiplayerControlTexts();
+        hud.SendChatMessageButton()->SetActive(true);
+        hud.m_ChatContainer->SetActive(true);
+        Engine::UI::Canvas::ForceUpdateCanvases();
+        Engine::GameObject* send = UI::Widgets::ButtonLabel(hud.SendChatMessageButton());
+        const auto sent = TestSupport::FitOf(*send->GetComponent<Engine::UI::Text>(), *send->GetComponent<Engine::UI::RectTransform>());
+        EXPECT_FALSE(sent.overflows) << sent.text;
+        hud.m_ChatContainer->SetActive(false);
         const auto labels = hud.TouchControlLabels();
         ASSERT_EQ(labels.size(), 13u);
         for (const auto& [button, expected] : labels) {
