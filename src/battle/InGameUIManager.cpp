@@ -8,12 +8,11 @@
 #include "app/Format.h"
 #include "app/Utf8.h"
 #include "app/audio/AudioManager.h"
-#include "battle/CharacterUI.h"
-#include "engine/ui/ScrollView.h"
 #include "app/i18n/LanguageManager.h"
 #include "app/settings/GameSettingManager.h"
 #include "app/ui/Widgets.h"
 #include "app/view/EscapeManager.h"
+#include "battle/CharacterUI.h"
 #include "battle/Net.h"
 #include "characters/Armor.h"
 #include "characters/Health.h"
@@ -29,6 +28,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAnimator.h"
 #include "profile/EquipmentCatalogue.h"
@@ -317,11 +317,14 @@ void InGameUIManager::UpdateStatus() {
         }
         // An under-barrel weapon's rounds beside the name ("GRN: 1 / 4"), as
         // the soldier's own ammunition line has them.
-        std::string name = m_WeaponNameShown;
-        if (const WeaponBase* sub = w->SubWeapon(); sub && sub != w)
-            name += "  <size=14><color=#F2C12E>" + CharacterUI::GetSubWeaponTypeText(*sub) + ": " +
-                    CharacterUI::GetAmmoText(*sub, AmmoTextFormat::All) + "</color></size>";
-        if (Text(m_WeaponNameText) != name) Widgets::SetText(m_WeaponNameText, name);
+        const WeaponBase* sub = w->SubWeapon();
+        if (!sub || sub == w) {
+            if (Text(m_WeaponNameText) != m_WeaponNameShown) Widgets::SetText(m_WeaponNameText, m_WeaponNameShown);
+        } else {
+            const std::string name = m_WeaponNameShown + "  <size=14><color=#F2C12E>" + CharacterUI::GetSubWeaponTypeText(*sub) +
+                                     ": " + CharacterUI::GetAmmoText(*sub, AmmoTextFormat::All) + "</color></size>";
+            if (Text(m_WeaponNameText) != name) Widgets::SetText(m_WeaponNameText, name);
+        }
     }
 }
 

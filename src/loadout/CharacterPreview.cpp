@@ -5,6 +5,7 @@
 
 #include "app/ColorUtil.h"
 #include "app/GameSettings.h"
+#include "app/GlobalData.h"
 #include "app/art/WeaponArt.h"
 #include "characters/CosmeticController.h"
 #include "characters/HumanoidRig.h"
@@ -18,6 +19,7 @@
 #include "loadout/EquipmentInfo.h"
 #include "loadout/PreviewFigure.h"
 #include "loadout/PreviewPose.h"
+#include "profile/PlayerDataManager.h"
 #include "profile/ProfileRepair.h"
 #include "profile/WeaponGadgetFit.h"
 
@@ -160,6 +162,12 @@ void CharacterPreview::OnDisable() {
 
 void CharacterPreview::OnDestroy() {
     if (Engine::GameObject* body = m_Body.Get()) Engine::Runtime::Get().Destroy(body);
+}
+
+void CharacterPreview::ShowCurrentPerk() {
+    PlayerData& data = PlayerDataManager::SavedData();
+    const PerkType perk = GlobalData::GetCurrentPerkType();
+    if (data.HasPerkEquipment(perk)) Show(data.GetPerkEquipment(perk), data.playerColor);
 }
 
 void CharacterPreview::ShowPublished(const PerkEquipment& published, const std::string& colour) {

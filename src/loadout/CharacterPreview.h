@@ -22,6 +22,9 @@ public:
     // Shows a loadout; a published one from another player is checked first.
     void Show(const PerkEquipment& loadout, const std::string& colour);
     void ShowPublished(const PerkEquipment& published, const std::string& colour);
+    // Shows the current perk class's loadout in the profile's colour (nothing
+    // while the profile has no loadout for it).
+    void ShowCurrentPerk();
     const PerkEquipment& Shown() const { return m_Shown; }
     // The battle body shown (built on the first Show).
     HumanoidRig* Body() const;

@@ -210,10 +210,7 @@ void CharacterUpgradeView::Buy(T type, PurchaseCurrency currency) {
 
 void CharacterUpgradeView::UpdatePreviewCharacter() {
     if (!m_Preview) return;
-    auto* preview = m_Preview->GetComponent<CharacterPreview>();
-    PlayerData& data = PlayerDataManager::SavedData();
-    const PerkType perk = GlobalData::GetCurrentPerkType();
-    if (preview && data.HasPerkEquipment(perk)) preview->Show(data.GetPerkEquipment(perk), data.playerColor);
+    if (auto* preview = m_Preview->GetComponent<CharacterPreview>()) preview->ShowCurrentPerk();
 }
 
 } // namespace Tarvex::View

@@ -10,10 +10,12 @@
 #include "app/GlobalData.h"
 #include "app/PrefsData.h"
 #include "app/i18n/LanguageManager.h"
+#include "app/audio/AudioManager.h"
 #include "app/ui/Widgets.h"
 #include "app/view/Dialog.h"
 #include "app/view/Toast.h"
 #include "app/view/ViewManager.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/gfx/text/Fonts.h"
@@ -23,10 +25,8 @@
 #include "engine/net/Network.h"
 #include "engine/net/WebClient.h"
 #include "engine/wire/Protocol.h"
-#include "menus/DailyViews.h"
-#include "app/audio/AudioManager.h"
-#include "engine/audio/AudioDevice.h"
 #include "loadout/CharacterPreview.h"
+#include "menus/DailyViews.h"
 #include "menus/ExternalLinks.h"
 #include "menus/MenuArt.h"
 #include "menus/MenuKit.h"
@@ -267,10 +267,8 @@ void MainView::InitColorPicker() {
 }
 
 void MainView::UpdatePreviewCharacter() {
-    auto* preview = m_PreviewCharacter ? m_PreviewCharacter->GetComponent<CharacterPreview>() : nullptr;
-    PlayerData& data = PlayerDataManager::SavedData();
-    const PerkType perk = GlobalData::GetCurrentPerkType();
-    if (preview && data.HasPerkEquipment(perk)) preview->Show(data.GetPerkEquipment(perk), data.playerColor);
+    if (auto* preview = m_PreviewCharacter ? m_PreviewCharacter->GetComponent<CharacterPreview>() : nullptr)
+        preview->ShowCurrentPerk();
 }
 
 void MainView::ChooseColor(const std::string& color) {
