@@ -1,21 +1,35 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/PrefabManager.h"
+#include "app/art/EquipmentArt.h"
+#include "app/art/GameArt.h"
 #include "app/PooledParticle.h"
 #include "battle/BattleTestSupport.h"
 #include "characters/Health.h"
 #include "engine/core/Json.h"
+#include "engine/gfx/Sprites.h"
 #include "engine/storage/Resources.h"
 #include "profile/Ability.h"
 
 using namespace Tarvex;
 
 namespace {
+
+// Every scene and object template of the game's data, parsed, with its file name.
+void ForEachSceneAndTemplate(const std::function<void(const Engine::Json&, const std::string&)>& visit) {
+    for (const char* folder : {"templates", "scenes"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Engine::Resources::AssetDir() / folder))
+            if (entry.path().extension() == ".json") {
+                std::ifstream in(entry.path());
+                visit(Engine::Json::parse(in), entry.path().filename().string());
+            }
+}
 
 class RegistryTest : public BattleTestSupport::BattleTest {};
 
@@ -84,14 +98,36 @@ TEST(TemplateData, ObstaclesAndVehiclesThrowSparksNotBlood) {
         }
         for (const auto& [key, value] : node.items()) walk(value, here);
     };
-    for (const char* folder : {"templates", "scenes"})
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(Engine::Resources::AssetDir() / folder))
-            if (entry.path().extension() == ".json") {
-                std::ifstream in(entry.path());
-                walk(Engine::Json::parse(in), entry.path().filename().string());
-            }
+    ForEachSceneAndTemplate([&](const Engine::Json& data, const std::string& file) { walk(data, file); });
     EXPECT_GT(checked, 15);
     EXPECT_TRUE(bleeding.empty()) << bleeding.size() << " bleed, the first " << bleeding.front();
+}
+
+TEST(TemplateData, EveryPictureTheDataNamesIsDrawn) {
+    Engine::Gfx::Sprites::Clear();
+    Art::GameArt::Generate();
+    Art::EquipmentArt::Generate({});  // the shop's and the catalogue's common pictures
+    std::set<std::string> missing;
+    int named = 0;
+    const std::function<void(const Engine::Json&, const std::string&)> walk = [&](const Engine::Json& node,
+                                                                             const std::string& file) {
+        if (node.is_array()) {
+            for (const auto& child : node) walk(child, file);
+            return;
+        }
+        if (!node.is_object()) return;
+        for (const auto& [key, value] : node.items()) {
+            if (key == "m_Sprite" && value.is_string() && !value.get<std::string>().empty()) {
+                ++named;
+                if (!Engine::Gfx::Sprites::Has(value.get<std::string>())) missing.insert(file + ": " + value.get<std::string>());
+            }
+            walk(value, file);
+        }
+    };
+    ForEachSceneAndTemplate(walk);
+    Engine::Gfx::Sprites::Clear();
+    EXPECT_GT(named, 100);
+    for (const std::string& m : missing) ADD_FAILURE() << m << " is not drawn";
 }
 
 TEST(AbilityCatalogue, ModesOfferTheirAbilitiesInOrder) {

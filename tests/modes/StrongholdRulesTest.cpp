@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/gfx/Sprites.h"
 #include "engine/gfx/text/Fonts.h"
 #include "engine/net/NetworkStream.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "modes/ModeSceneTest.h"
@@ -447,6 +450,22 @@ TEST_F(StrongholdRules, BasesUnlockInTurnAndMoveTheFront) {
     Tarvex::StrongholdBaseUnlockShop* second = s->BaseGroups()[2].BaseShop;
     Tarvex::StrongholdBaseUnlockShop* first = s->BaseGroups()[1].BaseShop;
     ASSERT_TRUE(first && second);
+    // The monitor: the HQ's keep and each base's bunker are drawn; a base not
+    // yet bought reads "Locked" in grey, a bought one takes the idle blue.
+    const auto monitor = [&](std::size_t i) {
+        const Tarvex::StrongholdBaseGroup& g = s->BaseGroups()[i];
+        const auto* icon = g.BaseIcon ? g.BaseIcon->GetComponent<Engine::UI::Image>() : nullptr;
+        const auto* text = g.BaseText ? g.BaseText->GetComponent<Engine::UI::Text>() : nullptr;
+        EXPECT_TRUE(icon && text) << i;
+        if (icon) EXPECT_TRUE(Engine::Gfx::Sprites::Has(icon->Sprite())) << i << " " << icon->Sprite();
+        return std::pair{icon ? icon->GetColor() : Engine::Color{}, text ? text->GetText() : std::string()};
+    };
+    const Engine::Color idle = monitor(0).first;
+    for (std::size_t i : {1u, 2u}) {
+        const auto [colour, text] = monitor(i);
+        EXPECT_EQ(text, Tarvex::I18N::LanguageManager::Data().game.BaseLocked);
+        EXPECT_LT(std::abs(colour.r - colour.b), 0.1f) << "a locked base is grey";
+    }
     s->SetResources(5000);
     PutSoldierAt(second->GetTransform().Position().x);
     second->HandlePurchaseUnlockFromMaster();
@@ -457,6 +476,9 @@ TEST_F(StrongholdRules, BasesUnlockInTurnAndMoveTheFront) {
     first->HandlePurchaseUnlockFromMaster();
     EXPECT_EQ(s->Resources(), 5000 - first->Cost());
     EXPECT_TRUE(s->BaseGroups()[1].Unlocked);
+    EXPECT_EQ(monitor(1).first, idle);
+    EXPECT_EQ(monitor(1).second, Tarvex::I18N::LanguageManager::Data().game.StatusIdle);
+    EXPECT_EQ(monitor(2).second, Tarvex::I18N::LanguageManager::Data().game.BaseLocked);
     EXPECT_EQ(s->EnemySpawnPoint(), next);
     EXPECT_GT(next->Position().x, s->BaseGroups()[1].Base->GetTransform().Position().x + 20);
     // The gunner is on its way.

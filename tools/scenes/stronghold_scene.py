@@ -126,9 +126,9 @@ def shop_template(name, kind, component):
                 A.shape("Sign", (0, 1.35), (1.0, 0.5), color, 1, 5),
                 A.shape("SignEdge", (0, 1.12), (1.0, 0.06), "#1E2226", 1, 6)]
     if kind == "Unlock":
-        children.append(label3d("Label", 2.1, 12, "#FFE08A"))
+        children.append(label3d("Label", 2.1, 13, "#FFE08A"))
     else:
-        children.append(dict(label3d("BuyIndicator", 2.1, 11), name="BuyIndicator"))
+        children.append(dict(label3d("BuyIndicator", 2.1, 13), name="BuyIndicator"))
         children.append({"name": "RepairIndicator", "position": [0, 2.9, 0], "children": [
             A.shape("Wrench", (0, 0), (0.5, 0.16), "#7CFC9A", 1, 8), A.shape("Head", (0.28, 0), (0.2, 0.3), "#7CFC9A", 1, 8)]})
     return {"name": name, "layer": "Shop", "components": [
@@ -161,7 +161,7 @@ def monitor_entry(name, x, icon_color):
     return U.obj(name, x, 0, 96, 56, [U.image("#0B111AB8", rounding=8),
                                        {"type": "Animator", "fields": {"m_Controller": "BaseMonitor",
                                                                        "m_Root": M.ref(UI + "Monitor/" + name)}}], [
-        U.obj("Icon", 30, 4, 36, 26, [U.image(icon_color, rounding=4, raycast=False)]),
+        U.obj("Icon", 30, 4, 36, 26, [U.image(icon_color, sprite="StrongholdMonitor/Base", raycast=False, aspect=True)]),
         U.label("Text", 2, 32, 92, 22, "", 13, "#FFFFFF", "MiddleCenter", bold=True)])
 
 
@@ -171,7 +171,7 @@ def stronghold_ui():
            U.button("OpenCommandPanel", 16, 256, 200, 46, "", "#2F6FB8", 18)]
     monitor = U.obj("Monitor", 0, 0, 320, 60, [], [
         U.obj("HQ", 0, 0, 110, 56, [U.image("#0B111AB8", rounding=8)], [
-            U.obj("Icon", 6, 8, 40, 40, [U.image("#00C0FF", rounding=6, raycast=False)]),
+            U.obj("Icon", 6, 8, 40, 40, [U.image("#00C0FF", sprite="StrongholdMonitor/HQ", raycast=False, aspect=True)]),
             U.label("HP", 48, 8, 60, 40, "100%", 18, "#00C0FF", "MiddleCenter", bold=True)]),
         monitor_entry("Base1", 116, "#00C0FF"), monitor_entry("Base2", 218, "#00C0FF")])
     # Top right, under the score: clear of the banner in the middle.

@@ -27,6 +27,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "modes/warfare/StrongholdCommandIconArt.h"
+#include "modes/warfare/StrongholdMonitorArt.h"
 #include "modes/warfare/StrongholdCourse.h"
 #include "modes/warfare/SinglePlayRespawn.h"
 #include "modes/warfare/StrongholdShops.h"
@@ -140,6 +141,7 @@ Engine::Vector3 Stronghold::GetPlayerRespawnPoint(int playerID) {
 void Stronghold::OnAwake() {
     m_Current = Engine::Handle<Stronghold>(this);
     GenerateStrongholdCommandIcons();
+    GenerateStrongholdMonitorArt();
     // One group a point: the HQ's first, then one a base, each with its HUD entry.
     const std::size_t groups = std::max({m_BaseIcons.size(), m_BaseTexts.size(), m_BaseAnimators.size()});
     m_BaseGroups.assign(groups, StrongholdBaseGroup{});

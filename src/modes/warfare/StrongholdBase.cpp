@@ -140,6 +140,9 @@ namespace {
 
 const I18N::LanguageSchemeGame& GameTexts() { return I18N::LanguageManager::Data().game; }
 
+// A base not yet bought is greyed out on the monitor.
+const Engine::Color kLockedBaseColor{0.54f, 0.58f, 0.62f, 1.0f};
+
 void Paint(Engine::GameObject* widget, Engine::Color color) {
     if (!widget) return;
     if (auto* g = widget->GetComponent<Engine::UI::Graphic>()) g->SetColor(color);
@@ -166,6 +169,8 @@ void Stronghold::InitBaseMonitor() {
         if (Net::IsHost() && group.Base)
             group.Base->OnBreach().AddListener(*this, [this](StrongholdBase& b) { HandleBaseBreach(b); });
         if (group.BaseText) UI::Widgets::SetText(group.BaseText, GameTexts().BaseLocked);
+        Paint(group.BaseIcon, kLockedBaseColor);
+        Paint(group.BaseText, kLockedBaseColor);
     }
 }
 
@@ -179,6 +184,8 @@ void Stronghold::UnlockBase(StrongholdBase& base) {
     StrongholdBaseGroup& group = GetStrongholdBaseGroup(base);
     group.Unlocked = true;
     if (group.BaseText) UI::Widgets::SetText(group.BaseText, GameTexts().StatusIdle);
+    Paint(group.BaseIcon, m_BaseIdleColor);
+    Paint(group.BaseText, m_BaseIdleColor);
 }
 
 void Stronghold::UpdateAllBaseUI() {

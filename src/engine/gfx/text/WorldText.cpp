@@ -48,12 +48,18 @@ void WorldText::SetText(std::string text) {
     Fonts::RequestGlyphs(m_Text);
 }
 
+float WorldText::DrawnFontSize(float viewScale) const {
+    // A view zoomed out shrinks the world but not its words below their own
+    // size, so labels stay readable; zoomed in, they grow with the world.
+    return m_FontSize * std::max(viewScale, 1.0f) * std::fabs(GetTransform().LossyScale().y);
+}
+
 void WorldText::Draw(ImDrawList& list) {
     if (m_Text.empty() || m_Color.a <= 0) return;
     Vector2 screen;
     float scale = 1;
     if (!MapWorldToScreen(GetTransform().Position(), screen, scale)) return;
-    const float size = m_FontSize * scale * std::fabs(GetTransform().LossyScale().y);
+    const float size = DrawnFontSize(scale);
     if (!(size > 0.5f) || size > 1000) return;
     TextSettings s;
     s.fontSize = size;

@@ -23,7 +23,8 @@ bool MapWorldToScreen(const Vector3& world, Vector2& screen, float& scale);
 // follows its object's position through the camera's mapping and is drawn
 // under the screen widgets, in m_SortingOrder. m_Alignment says which point
 // of the text sits on the position (MiddleCenter: its centre). The size
-// grows with the object's scale and the view's zoom.
+// grows with the object's scale and as the view zooms in; a view zoomed out
+// draws it at its own size.
 class WorldText : public Component {
     ENGINE_COMPONENT(WorldText)
 public:
@@ -33,6 +34,8 @@ public:
     void SetColor(Color c) { m_Color = c; }
     float FontSize() const { return m_FontSize; }
     void SetFontSize(float size) { m_FontSize = size; }
+    // The size it is drawn at on the screen under a view of this size factor.
+    float DrawnFontSize(float viewScale) const;
 
     void Awake() override;
     // Draws every active world text into the list.
