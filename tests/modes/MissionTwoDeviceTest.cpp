@@ -158,6 +158,8 @@ protected:
                     // From then on it stays down (a respawn falls again at once).
                     else if (frame >= 30 * 20 && !own->Dead()) own->Health()->TakeDamage(0, 0, 1e7f, 0, 0, 0);
                 }
+            if (end == End::Clear)
+                if (auto* train = dynamic_cast<Tarvex::TrainAssault*>(mode.Get())) GuestBoardsFirst(*train, player.Get(), out);
             if (end == End::Respawn) RespawnStep(frame, respawnStage, stageAt, out);
             if (end == End::Triggers) {
                 if (auto* train = dynamic_cast<Tarvex::TrainAssault*>(mode.Get()))
@@ -227,6 +229,22 @@ protected:
             }
         } else if (Heard('F') && !own->Dead()) {
             Fall(*own);
+        }
+    }
+    // The train, one frame: once the helicopter waits, the host's soldier
+    // stands still at the bomb point and the guest's steps aboard (once the
+    // host tells it the helicopter waits there too).
+    void GuestBoardsFirst(Tarvex::TrainAssault& train, Tarvex::ScriptedPlayer* player, DeviceRecord& out) {
+        if (!train.EscapeAvailable() || train.PlayerEscaped()) return;
+        Tarvex::PlayerController* own = Whole();
+        if (!own) return;
+        if (Tarvex::Net::IsHost()) {
+            if (player) player->SetEnabled(false);
+            if (!train.BombArea().Near(own->GetTransform().Position(), 1)) own->Teleport(Middle(train.BombArea()));
+            if (train.EscapeTriggerOpen()) Tell('X');
+        } else if (train.EscapeTriggerOpen() && Heard('X') && !out.boarded) {
+            own->Teleport(Middle(train.EscapeArea()));
+            out.boarded = 1;
         }
     }
     // The host's soldier kills a living enemy, reported as its rifle's kill.
@@ -397,7 +415,8 @@ protected:
 };
 
 // Both soldiers fight along the train: one boss per mini-boss trigger
-// however many reports, one charge for the room, the escape for both.
+// however many reports, one charge for the room, the escape for both with
+// the guest aboard first.
 TEST_F(MissionTwoDevices, TheTrainIsClearedTogether) {
     DeviceRecord host, guest;
     PlayTogether<Tarvex::TrainAssault>(Tarvex::GameMode::TrainAssault, End::Clear, host, guest);
@@ -405,9 +424,11 @@ TEST_F(MissionTwoDevices, TheTrainIsClearedTogether) {
     EXPECT_EQ(host.bosses, 2) << DescribeRecord(host);
     EXPECT_EQ(host.charges, 1) << DescribeRecord(host);
     EXPECT_EQ(guest.charges, 1) << DescribeRecord(guest);
-    // The boarding ends the battle for both (the host's clear reaches the
-    // guest wherever its own cut-scene is).
+    // The guest boards first: the escape is taken on both devices (the
+    // guest's own cut-scene too) and ends the battle for both.
+    EXPECT_EQ(guest.boarded, 1) << DescribeRecord(guest);
     EXPECT_TRUE(host.escaped) << DescribeRecord(host);
+    EXPECT_TRUE(guest.escaped) << DescribeRecord(guest);
 }
 
 // One pilot for the room, found by whoever gets there first; both board.

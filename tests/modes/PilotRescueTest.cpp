@@ -214,6 +214,15 @@ TEST_F(PilotRescueBattle, TheStagesComeInOrderOnceAndOnlyForASoldierAtTheTrigger
     Seconds(8);
     EXPECT_TRUE(mode->EscapeAvailable());
     EXPECT_TRUE(mode->TriggerOpen(mode->EscapeTrigger()));
+    // Aboard, the pilot is out of the fight: a burst at him before the
+    // clear leaves the rescue made.
+    StandAt(Centre(mode->EscapeArea()));
+    ASSERT_TRUE(mode->Escaped());
+    ASSERT_NE(mode->Pilot(), nullptr);
+    mode->Pilot()->Health()->TakeDamage(0, 0, 1e7f, 0, 0, 0);
+    Seconds(6);
+    EXPECT_FALSE(mode->FailureType().has_value());
+    EXPECT_TRUE(mode->Clear());
 }
 
 // Forged host calls from a guest, and bad figures from anyone, are refused.

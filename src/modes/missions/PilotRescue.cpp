@@ -373,6 +373,9 @@ void PilotRescue::HandleEscapeTrigger() {
             if (!unit || !m_EscapePlayerPosition) continue;
             unit->Teleport(aboard);
             unit->SetFollowingTarget(nullptr);
+            // Aboard, out of the fight: a shot at the pilot in the seconds
+            // before the clear must not fail a rescue already made.
+            if (Health* health = unit->Health()) health->SetDamageFactor(0);
         }
     if (PlayerCameraController* camera = PlayerCameraController::Instance(); camera && m_ExtractionOsprey)
         if (Engine::Transform* first = m_ExtractionOsprey->GetTransform().ChildCount() > 0

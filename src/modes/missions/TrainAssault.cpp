@@ -452,9 +452,10 @@ void TrainAssault::PlantBombAndWaitUntilHelicopterArrivesInternal() {
 
 void TrainAssault::ProcessEscapeTrigger() {
     if (m_PlayerEscaped) return;
-    if (Net::RemoteSender() != 0) {
+    if (Net::RemoteSender() != 0 && Net::RemoteSender() != Net::LocalActor()) {
         // Another device's boarding: the host's word on a guest; on the
         // host, a guest at the helicopter once the host's escape is open.
+        // A device's own boarding (its local copy of the call) is its own.
         if (!Net::IsHost() ? !Net::CallFromHost() : !(m_EscapeAvailable && SenderAt(m_EscapeArea))) {
             Engine::Log::Warning("TrainAssault: refused a boarding from a soldier not at the helicopter.");
             return;
