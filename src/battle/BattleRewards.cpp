@@ -225,6 +225,9 @@ int AddPerkEXP(PerkData& perk, int exp, void (*onLevelUp)(int level)) {
 }
 
 void CountDailyMissions(PlayerData& p, int bodycount, bool online) {
+    // A battle that ends past midnight counts toward the new day: yesterday's
+    // counters are reset first, or the next reset would wipe this battle too.
+    p.UpdateDailyMissions();
     p.dailyKillCount = Add(p.dailyKillCount, bodycount);
     const std::pair<int, DailyMission> kills[] = {{250, DailyMission::KillEnemies250},
                                                   {500, DailyMission::KillEnemies500},

@@ -457,6 +457,9 @@ void DailyRewardView::HandleClickClaimButton() {
 void DailyRewardView::OfferIfDue() {
     PlayerData& data = PlayerDataManager::SavedData();
     data.UpdateDailyReward();
+    // After a missed day the first update only starts the calendar over; the
+    // second pays its first day, so the "Claim!" the player is shown has paid.
+    if (!data.receivedTodayReward) data.UpdateDailyReward();
     TopBarView::UpdateCashAndGoldText();
     if (data.userConfirmedTodayReward) return;
     auto* views = ViewManager::Instance();

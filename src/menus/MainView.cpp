@@ -331,6 +331,8 @@ void MainView::OnShow() {
     SetupRoute::SetShopReturn(this);
     SetupRoute::SetOptionsReturn(this);
     PlayerData& data = PlayerDataManager::SavedData();
+    // Past midnight yesterday's unclaimed rewards are gone: no "(!)" for them.
+    data.UpdateDailyMissions();
     std::string daily = m_DailyMissionsLabel;
     if (data.rewardedDailyMissions.size() < data.clearedDailyMissions.size()) daily += " (!)";
     Widgets::SetText(Widgets::ButtonLabel(m_DailyMissionsButton), daily);

@@ -166,7 +166,10 @@ Engine::Routine RewardCodeView::CoSendCode(std::string code) {
         if (readable && cash > 0 && data.AddCash(TransactionType::RewardCode, cash)) parts.push_back(CashPart(cash));
         if (readable && gold > 0 && data.AddGold(TransactionType::RewardCode, gold)) parts.push_back(GoldPart(gold));
         if (parts.empty()) {
-            ShowErrorMessage(Texts().XHR.FormatError);
+            // A reply that grants something the profile would not take is a
+            // refusal, not an unreadable reply.
+            const bool granted = readable && (cash > 0 || gold > 0);
+            ShowErrorMessage(granted ? Texts().rewardCodeView.refused : Texts().XHR.FormatError);
         } else {
             SaveProfile();
             TopBarView::UpdateCashAndGoldText();

@@ -12,6 +12,7 @@
 #include "profile/PerkData.h"
 #include "profile/PlayableContent.h"
 #include "profile/PlayerData.h"
+#include "profile/ProfileClock.h"
 #include "support/RuntimeTest.h"
 
 using namespace Tarvex;
@@ -208,6 +209,30 @@ TEST(BattleRewards, DailyMissionsCountKillsAndBattles) {
     BattleRewards::CountDailyMissions(p, 0, true);
     EXPECT_TRUE(p.IsMissionCleared(DailyMission::PlayMultiplayer3));
     EXPECT_EQ(p.clearedDailyMissions.size(), 4u);
+}
+
+// A battle that ends just past midnight is the new day's: yesterday's
+// counters and lists go first, and the next reset keeps what it counted.
+TEST(BattleRewards, ABattleEndingPastMidnightCountsForTheNewDay) {
+    Engine::DateTime now(2024, 3, 10, 23, 50, 0, Engine::DateTimeKind::Local);
+    ProfileClock::Set([&now] { return now; });
+    PlayerData p;
+    p.UpdateDailyMissions();  // the day ends at midnight
+    p.dailyKillCount = 240;
+    p.dailyPlayCount = 1;
+    p.SetMissionClear(DailyMission::PlayAnyGameMode1);
+    p.SetMissionRewarded(DailyMission::PlayAnyGameMode1);
+    now = Engine::DateTime(2024, 3, 11, 0, 5, 0, Engine::DateTimeKind::Local);
+    BattleRewards::CountDailyMissions(p, 30, false);
+    EXPECT_EQ(p.dailyKillCount, 30);
+    EXPECT_EQ(p.dailyPlayCount, 1);
+    EXPECT_FALSE(p.IsMissionCleared(DailyMission::KillEnemies250)) << "yesterday's 240 are not today's";
+    EXPECT_TRUE(p.IsMissionCleared(DailyMission::PlayAnyGameMode1));
+    EXPECT_FALSE(p.IsMissionRewarded(DailyMission::PlayAnyGameMode1)) << "today's reward is still to take";
+    p.UpdateDailyMissions();
+    EXPECT_EQ(p.dailyKillCount, 30);
+    EXPECT_TRUE(p.IsMissionCleared(DailyMission::PlayAnyGameMode1));
+    ProfileClock::Set({});
 }
 
 // ---- achievements ----

@@ -92,6 +92,10 @@ TEST_F(DailyScreens, EachShareSitePaysOnceIn24Hours) {
         if (View::Dialog::AlertActive()) CloseAlert();
     };
     Click(share->m_ShareFacebookButton);
+    Step(10, 0.05f);
+    // The thanks name the reward.
+    ASSERT_TRUE(View::Dialog::AlertActive());
+    EXPECT_EQ(Widgets::GetText(Widgets::ButtonLabel(View::Dialog::Instance()->m_AlertCloseButton)), "Take 100 Cash");
     settle();
     EXPECT_EQ(data.cash, 100);
     // The shared page is encoded into the share address.
@@ -144,4 +148,32 @@ TEST_F(DailyScreens, TheCalendarShowsTheDaysDoneAndTodayOutlined) {
     Click(calendar->m_ClaimButton);
     EXPECT_TRUE(PlayerDataManager::SavedData().userConfirmedTodayReward);
     EXPECT_EQ(View::ViewManager::Instance()->PopupView(), nullptr);
+}
+
+// A player back after a missed day sees the calendar start over at day 1,
+// and that day is paid by the time "Claim!" is shown.
+TEST_F(DailyScreens, AfterAMissedDayTheCalendarStartsOverAndItsFirstDayIsPaid) {
+    Engine::Prefs::SetInt("LanguageSelected", 1);
+    Boot(true);
+    PlayerData& data = PlayerDataManager::SavedData();
+    auto* calendar = dynamic_cast<View::DailyRewardView*>(View::ViewManager::Instance()->PopupView());
+    ASSERT_NE(calendar, nullptr);
+    Click(calendar->m_ClaimButton);
+    // Days 1 to 3 taken, then three days away.
+    for (int day = 11; day <= 12; ++day) {
+        SetNow(Engine::DateTime(2024, 3, day, 9, 0, 0, Engine::DateTimeKind::Local));
+        View::DailyRewardView::OfferIfDue();
+        Click(calendar->m_ClaimButton);
+    }
+    ASSERT_EQ(data.dailyRewardIndex, 2);
+    SetNow(Engine::DateTime(2024, 3, 15, 9, 0, 0, Engine::DateTimeKind::Local));
+    const DailyReward& first = PlayerData::GetDailyRewards()[0];
+    const int before = first.RewardType == DailyRewardType::Gold ? data.gold : data.cash;
+    View::DailyRewardView::OfferIfDue();
+    EXPECT_EQ(View::ViewManager::Instance()->PopupView(), calendar);
+    EXPECT_EQ(data.dailyRewardIndex, 0);
+    EXPECT_TRUE(data.receivedTodayReward);
+    EXPECT_EQ((first.RewardType == DailyRewardType::Gold ? data.gold : data.cash) - before, first.Amount);
+    Click(calendar->m_ClaimButton);
+    EXPECT_TRUE(data.userConfirmedTodayReward);
 }

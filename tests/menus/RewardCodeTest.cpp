@@ -88,8 +88,13 @@ TEST_F(RewardCodes, ServiceRepliesGrantWhatTheySayOrShowTheirFailure) {
         added += c.cashAdded;
         EXPECT_EQ(data.cash, cash + added);
     }
+    // A cheated profile refuses what the service grants: a refusal, not an unreadable reply.
+    data.Cheated = true;
+    m_Server.Script("POST /tarvexiv/public/reward", {200, R"({"cash":300,"gold":0,"itemId":0})", {}});
+    EXPECT_EQ(Submit(popup, "tarvexwelcome"), Red(l.rewardCodeView.refused));
+    EXPECT_EQ(data.cash, cash + added);
     const auto requests = m_Server.Requests();
-    ASSERT_EQ(requests.size(), std::size(cases));
+    ASSERT_EQ(requests.size(), std::size(cases) + 1);
     EXPECT_EQ(requests[0].body.rfind("code=tarvexwelcome&deviceModel=", 0), 0u);
     EXPECT_NE(requests[0].body.find("&deviceType=Desktop&operatingSystem="), std::string::npos);
 }

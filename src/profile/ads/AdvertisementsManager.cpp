@@ -59,6 +59,7 @@ void AdvertisementsManager::ShowAdvertisements(AdsType, AdvertisementsCallback o
 
 void AdvertisementsManager::IncreaseWatchAdsDailyMissionCount() {
     PlayerData& data = PlayerDataManager::SavedData();
+    data.UpdateDailyMissions();  // an advert past midnight is the new day's
     data.dailyWatchAdsCount += 1;
     if (data.dailyWatchAdsCount >= 1) data.SetMissionClear(DailyMission::WatchAds1);
     if (data.dailyWatchAdsCount >= 3) data.SetMissionClear(DailyMission::WatchAds3);
