@@ -583,7 +583,7 @@ void InGameUIManager::ShowGotScore(GotScoreType type, int score) {
 }
 
 void InGameUIManager::ShowGotScoreText(std::uint8_t serializedScoreType, int score) {
-    if (Net::IsHost() && Net::RemoteSender() == 0 && Net::IsMultiplayer())
+    if (Net::IsHost() && Net::IsMultiplayer())
         Net::Call(*this, "ShowGotScoreText", Net::Target::Others, {serializedScoreType, score});
     m_QueuedScoreInfoList.push_back({serializedScoreType, score});
     if (!m_CoDisplayQueuedScores) m_CoDisplayQueuedScores = StartRoutine(CoDisplayQueuedScores());

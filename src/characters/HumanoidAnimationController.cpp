@@ -128,7 +128,7 @@ void HumanoidAnimationController::SetFireAnimationSpeed(float v) {
 
 void HumanoidAnimationController::PlayAnimation(std::string name) {
     CrossFade(name, 0.1f, -1);
-    if (Net::IsHost() && Net::RemoteSender() == 0) Net::Call(*this, "PlayAnimation", Net::Target::Others, {name});
+    if (Net::IsHost()) Net::Call(*this, "PlayAnimation", Net::Target::Others, {name});
 }
 
 void HumanoidAnimationController::PlayUpperBodyAnimation(const std::string& name) {

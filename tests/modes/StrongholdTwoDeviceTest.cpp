@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "app/i18n/LanguageManager.h"
 #include "battle/Net.h"
 #include "characters/Health.h"
 #include "characters/PlayerController.h"
@@ -38,6 +39,8 @@ struct GuestRecord {
     std::int32_t unlockCost = 0;       // and of the first unlock shop
     std::int32_t sentryClosed = 0;     // its sentry purchase closed the shop there
     std::int32_t baseUnlocked = 0;     // its base purchase unlocked the base there
+    std::int32_t baseHelo = 0;         // and the helicopter with the base's gunner flew there
+    std::int32_t downBanner = 0;       // its soldier's fall showed the player-down banner there
     std::int32_t refusedCleared = 0;   // after the race, its flag was cleared
     std::int32_t failure = -1;         // the failure told there
     std::int32_t result = 0;           // the battle ended there (result or menu)
@@ -80,6 +83,10 @@ protected:
 
     int Guest(TestSupport::ForkedDevice& host) {
         if (const int step = JoinHostsRoom(host, "Stronghold")) return step;
+        // The English texts, as the boot scene's manager loads them: the banners read them.
+        if (!Tarvex::I18N::LanguageManager::Instance())
+            Engine::CreateObject("Texts")->AddComponent<Tarvex::I18N::LanguageManager>()->SetLanguage(
+                Tarvex::I18N::Language::English);
         Engine::Handle<Stronghold> mode(Load<Stronghold>(Tarvex::GameMode::Stronghold));
         if (!mode) return 13;
         host.Send('L');
@@ -103,6 +110,7 @@ protected:
         Stand(unlock->GetTransform().Position().x);
         unlock->Interact();
         out.baseUnlocked = Pump([&] { return mode && mode->BaseGroups()[1].Unlocked; });
+        out.baseHelo = Pump([&] { return mode && mode->BaseGroups()[1].Base->MachineGunnerDeployed(); });
         host.Send('3');
         // The race: both press the HQ's first barricade shop at once.
         auto* wall = Nearest<Tarvex::StrongholdBarricadeShop>(40);
@@ -132,6 +140,12 @@ protected:
         Tarvex::Net::Call(*sentry, "SyncRepairIndicator", Tarvex::Net::Target::All, {true});
         for (int i = 0; i < 30; ++i) Frame();
         host.Send('F');
+        // The host's soldier falls: its banner says here what the fall cost.
+        out.downBanner = Pump([&] {
+            const std::string down = mode ? mode->GetWarningMessageText(Tarvex::StrongholdWarningMessageType::PlayerDown) : "";
+            return !down.empty() && mode->WarningMessageShown() == down;
+        });
+        host.Send('D');
         // Then the HQ falls: the loss ends on this device too.
         Pump([&] {
             const std::string& scene = Engine::SceneManager::ActiveSceneName();
@@ -196,7 +210,20 @@ TEST_F(StrongholdTwoDevices, TheGuestBuysTheHostPaysOnceAndTheHostsWordStaysTheH
     EXPECT_FALSE(sentry->Open());
     EXPECT_EQ(sentry->Cost(), 70);
     EXPECT_FALSE(mode->IsGameOver());
-    // The co-op loss: the HQ falls.
+    // The host's soldier falls (the guest waits for its banner), then the
+    // co-op loss: the HQ falls.
+    // (Its first fall is caught by the reality backup device: it is hit
+    // again once the device's few seconds of cover are over.)
+    Engine::Handle<Tarvex::PlayerController> own(Soldier());
+    ASSERT_TRUE(own && own->Health());
+    own->Health()->SetDamageFactor(1);
+    EXPECT_TRUE(Pump([&] {
+        if (!own || own->Dead()) return true;
+        own->Health()->TakeDamage(0, 0, 1e7f, 0, 0, 0);
+        return own->Dead();
+    }));
+    EXPECT_TRUE(Pump([&] { return guest.Receive() == 'D' || guest.Exited(); }));
+    ASSERT_TRUE(mode);
     mode->HQ()->Health()->TakeDamage(0, 0, 1e8f, 0, 0, 0);
     int failure = -1;
     EXPECT_TRUE(Pump([&] {
@@ -213,6 +240,8 @@ TEST_F(StrongholdTwoDevices, TheGuestBuysTheHostPaysOnceAndTheHostsWordStaysTheH
     EXPECT_TRUE(g.panelHidden);
     EXPECT_EQ(g.sentryCost, 70);
     EXPECT_EQ(g.unlockCost, 300);
+    EXPECT_TRUE(g.baseHelo);
+    EXPECT_TRUE(g.downBanner);
     EXPECT_TRUE(g.sentryClosed);
     EXPECT_TRUE(g.baseUnlocked);
     EXPECT_TRUE(g.refusedCleared);

@@ -468,7 +468,7 @@ void PilotRescue::SpawnReinforcementHelo(Engine::Vector3 position) {
         Engine::Log::Warning("PilotRescue: refused a reinforcement helicopter off the battlefield.");
         return;
     }
-    if (Net::IsHost() && Net::RemoteSender() == 0) Net::Call(*this, "SpawnReinforcementHelo", Net::Target::Others, {position});
+    if (Net::IsHost()) Net::Call(*this, "SpawnReinforcementHelo", Net::Target::Others, {position});
     StartRoutine(CoSpawnReinforcementHelo(position));
 }
 

@@ -401,7 +401,10 @@ void Stronghold::ShowWarningMessage(std::uint8_t serializedMessageType, float ti
                                          " for ", time, " s."));
         return;
     }
-    if (Net::IsHost() && Net::IsMultiplayer() && Net::RemoteSender() == 0)
+    // The host passes its banner on however it got here (its own code or a
+    // partner's call it settles, such as that soldier's fall); only the host
+    // may send the call, so it never comes back.
+    if (Net::IsHost() && Net::IsMultiplayer())
         Net::Call(*this, "ShowWarningMessage", Net::Target::Others, {serializedMessageType, time});
     if (m_CoShowWarningMessage) StopRoutine(m_CoShowWarningMessage);
     m_CoShowWarningMessage = StartRoutine(CoShowWarningMessage(type, time));

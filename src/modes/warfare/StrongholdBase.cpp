@@ -73,7 +73,7 @@ void StrongholdBase::SpawnReinforcementHelo() {
     // One flight at a time: a second call while one is out changes nothing.
     if (m_HeloRunning) return;
     m_MachineGunnerDeployed = true;
-    if (Net::IsHost() && Net::RemoteSender() == 0)
+    if (Net::IsHost())
         Net::Call(*this, "SpawnReinforcementHelo", Net::Target::Others);
     StartRoutine(CoReinforcementHelo());
 }
