@@ -8,6 +8,8 @@
 #include "engine/core/Time.h"
 #include "engine/net/Network.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "menus/GameResult.h"
 #include "menus/InGamePauseView.h"
 #include "menus/MenuTestSupport.h"
@@ -53,6 +55,20 @@ protected:
     }
 };
 
+// Whether a pointer at the widget's drawn centre reaches the widget (or
+// something inside it), and not a screen drawn over it.
+bool Reachable(Engine::GameObject* widget) {
+    for (const auto& node : Engine::UI::Canvas::BuildNodes()) {
+        if (node.object != widget) continue;
+        const Engine::Vector2 centre{node.rect.x + node.rect.w * 0.5f, node.rect.y + node.rect.h * 0.5f};
+        for (Engine::GameObject* hit = Engine::UI::EventSystem::Raycast(centre); hit;
+             hit = hit->GetTransform().Parent() ? &hit->GetTransform().Parent()->GetGameObject() : nullptr)
+            if (hit == widget) return true;
+        return false;
+    }
+    return false;
+}
+
 } // namespace
 
 TEST_F(OnlineScreens, TheHostsPauseHasTheRoomToolsAndLeavingAsksFirst) {
@@ -75,6 +91,9 @@ TEST_F(OnlineScreens, TheHostsPauseHasTheRoomToolsAndLeavingAsksFirst) {
     Step(4, 0.05f);
     ASSERT_TRUE(View::Dialog::ConfirmActive());
     EXPECT_EQ(Widgets::GetText(View::Dialog::Instance()->m_ConfirmText), I18N::LanguageManager::Data().game.LeaveServer);
+    // The question is drawn over the pause screen: both answers can be tapped.
+    EXPECT_TRUE(Reachable(View::Dialog::Instance()->m_ConfirmOkButton));
+    EXPECT_TRUE(Reachable(View::Dialog::Instance()->m_ConfirmCloseButton));
     AnswerConfirm(false);
     Step(2, 0.05f);
     EXPECT_TRUE(Engine::Network::InRoom());
