@@ -62,6 +62,11 @@ Json Animated(Json spec) {
 
 std::string GameResult::GetPerkText(PerkType perkType) { return I18N::LanguageManager::GetPerkName(perkType); }
 
+void GameResult::ShowPerkLevel(PerkType perkType, int level, int tier) {
+    constexpr float kPerkLevelSize = 26, kPerkLevelSmallest = 16;
+    Widgets::SetTextFitted(m_PerkLevelText, GetPerkLevelText(perkType, level, tier), kPerkLevelSize, kPerkLevelSmallest);
+}
+
 std::string GameResult::GetPerkLevelText(PerkType perkType, int level, int tier) {
     const std::string& lv = Texts().game.perkLevel;
     if (tier <= 0) return FormatText("{0} {1}{2}", {GetPerkText(perkType), lv, std::to_string(level)});
@@ -291,7 +296,7 @@ Engine::Routine GameResult::CoStart() {
     SetActive(m_PerkImage, true);
     Widgets::CrossFade(m_PerkAnimator, "Show", 0.01f);
     SetSprite(m_PerkIcon, Art::IconArt::PerkIcon(perkType));
-    Widgets::SetText(m_PerkLevelText, GetPerkLevelText(perkType, level, tier));
+    ShowPerkLevel(perkType, level, tier);
     co_await Wait(0.5f);
 
     SetActive(m_PerkExpSlider, true);
@@ -328,7 +333,7 @@ Engine::Routine GameResult::CoStart() {
                 AudioManager::SetMusicVolume(0.5f);
                 AudioManager::PlaySoundOneShot(m_LevelupSound);
             }
-            Widgets::SetText(m_PerkLevelText, GetPerkLevelText(perkType, level, tier));
+            ShowPerkLevel(perkType, level, tier);
             Widgets::CrossFade(m_PerkAnimator, "Levelup", 0.01f);
             co_await Wait(1.5f);
             Widgets::SetValue(m_PerkExpSlider, 0);

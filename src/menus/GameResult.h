@@ -32,6 +32,8 @@ public:
     void Update() override;
 
     static std::string GetPerkLevelText(PerkType perkType, int level, int tier);
+    // The perk line beside the EXP bar, stepped down in size to stay one line.
+    void ShowPerkLevel(PerkType perkType, int level, int tier);
     static std::string GetPerkText(PerkType perkType);
     static std::string GetGameModeText(GameMode gameMode);
     static std::string GetDifficultyText(Difficulty difficulty);

@@ -256,7 +256,8 @@ void GameResultPrivilegeView::Awake() {
 void GameResultPrivilegeView::Start() { StartRoutine(CoStart()); }
 
 Engine::Routine GameResultPrivilegeView::CoStart() {
-    Hide();
+    // Hidden at once, without Hide's music: the result music already plays.
+    SetActive(m_CanvasObject, false);
     co_await DependencyController::WaitUntilDependencyLoaded(std::string("LanguageManager"));
     Widgets::OnClick(m_CloseButton, *this, [this] {
         AudioManager::PlayCancelSound();

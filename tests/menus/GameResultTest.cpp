@@ -3,16 +3,22 @@
 #include "app/GameSettings.h"
 #include "app/GlobalData.h"
 #include "app/SceneLoader.h"
+#include "app/audio/AudioManager.h"
 #include "app/i18n/LanguageManager.h"
 #include "app/ui/MobileButton.h"
 #include "engine/core/Time.h"
+#include "engine/gfx/text/Fonts.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "menus/GameResult.h"
 #include "menus/GameResultViews.h"
 #include "menus/MenuPictures.h"
 #include "menus/MenuScreen.h"
 #include "menus/MenuTestSupport.h"
 #include "profile/PlayerDataManager.h"
+#include "support/TextFit.h"
 
 using namespace Tarvex;
 using Scene::GameResult;
@@ -24,12 +30,18 @@ class ResultScene : public TestSupport::MenuTest {
 protected:
     GameResult* Open(std::shared_ptr<GameResultData> record) {
         Boot();
+        // Music changes from here on (the menus' music plays: the scene starts
+        // the result music once, which a battle's end would have started).
+        m_MusicChanges = 0;
+        if (AudioManager* audio = AudioManager::Instance())
+            audio->OnMusicChanged().AddListener(*audio, [this](const auto&) { ++m_MusicChanges; });
         GlobalData::GameMode = record->gameMode;
         GlobalData::GameResultData = std::move(record);
         EXPECT_TRUE(Engine::SceneManager::LoadSceneNow("GameResult"));
         Step(1, 0.05f);
         return Engine::Runtime::Get().FindObjectOfType<GameResult>();
     }
+    int m_MusicChanges = 0;
     // Holds the fast-forward button: the whole sequence runs three times as fast.
     static void RunSequence(GameResult* result) {
         ASSERT_NE(result->m_FastButton, nullptr);
@@ -117,6 +129,32 @@ TEST_F(ResultScene, APerkAlreadyAtTheTopShowsAnEmptyBarAndNoPanel) {
     EXPECT_EQ(SceneLoader::LoadSceneName(), "Start");
 }
 
+// Every perk's line, at the longest level and tier, keeps to its one line
+// beside the EXP bar in every language.
+TEST_F(ResultScene, ThePerkLineFitsItsLineInEveryLanguage) {
+    GameResult* result = Open(Record(GameMode::Bodycount, 10, 0, 10));
+    ASSERT_NE(result, nullptr);
+    RunSequence(result);
+    auto* text = result->m_PerkLevelText->GetComponent<Engine::UI::Text>();
+    auto* rect = result->m_PerkLevelText->GetComponent<Engine::UI::RectTransform>();
+    ASSERT_TRUE(text && rect);
+    std::vector<std::string> over;
+    for (int i = 0; i < 10; ++i) {
+        const auto language = static_cast<I18N::Language>(i);
+        I18N::LanguageManager::Instance()->SetLanguage(language);
+        TestSupport::RequestLanguageGlyphs(language);
+        Engine::UI::Fonts::EnsureBuilt();
+        for (PerkType perk : Engine::AllEnumValues<PerkType>()) {
+            result->ShowPerkLevel(perk, 50, 5);
+            Engine::UI::Canvas::ForceUpdateCanvases();
+            if (TestSupport::FitOf(*text, *rect).overflows)
+                over.push_back(std::string(Engine::EnumName(language)) + ": " + text->GetText());
+        }
+    }
+    I18N::LanguageManager::Instance()->SetLanguage(I18N::Language::English);
+    EXPECT_TRUE(over.empty()) << over.size() << " overflow, the first " << over.front();
+}
+
 TEST_F(ResultScene, ReachingTheTopAtTierFiveAnnouncesThePrivilege) {
     auto record = Record(GameMode::Onslaught, 49, 5, GameSettings::GetREXP(49, 5));
     record->perkType = GlobalData::GetCurrentPerkType();
@@ -124,6 +162,7 @@ TEST_F(ResultScene, ReachingTheTopAtTierFiveAnnouncesThePrivilege) {
     ASSERT_NE(result, nullptr);
     TestSupport::MenuPictures::Start(m_Root / "cloud");
     RunSequence(result);
+    EXPECT_EQ(m_MusicChanges, 1) << "the result music restarted";
     auto* privilege = Engine::Runtime::Get().FindObjectOfType<View::GameResultPrivilegeView>();
     ASSERT_NE(privilege, nullptr);
     EXPECT_TRUE(privilege->m_CanvasObject->ActiveSelf());
@@ -133,6 +172,7 @@ TEST_F(ResultScene, ReachingTheTopAtTierFiveAnnouncesThePrivilege) {
     EXPECT_TRUE(TestSupport::MenuPictures::Write("GameResultPrivilege.png"));
     Click(privilege->m_CloseButton);
     EXPECT_FALSE(privilege->m_CanvasObject->ActiveSelf());
+    EXPECT_EQ(m_MusicChanges, 2) << "closing the popup brings the result music back";
 }
 
 TEST_F(ResultScene, WithoutARecordItGoesBackToTheMenus) {
