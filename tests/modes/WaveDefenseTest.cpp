@@ -287,6 +287,19 @@ TEST_F(WaveDefenseBattle, TheServiceStallsSellRefuseAndRaiseTheirPrices) {
     for (int i = 0; i < 4; ++i) Step(1, 1.0f / 30.0f);
     EXPECT_FALSE(panel->Opened());
     EXPECT_EQ(mode->CurrentShop(), nullptr);
+    // A soldier who falls at the panel buys nothing, and the panel closes.
+    StandAt(*weapons, *mode);
+    mode->InteractShop();
+    ASSERT_TRUE(panel->Opened());
+    panel->Select(0);
+    Grant(*mode, first.Cost);
+    const int points = mode->DefensePoints();
+    soldier->Health()->ForceSetDead();
+    ASSERT_TRUE(soldier->Dead());
+    EXPECT_FALSE(panel->Purchase());
+    EXPECT_EQ(mode->DefensePoints(), points);
+    Step(1, 1.0f / 30.0f);
+    EXPECT_FALSE(panel->Opened());
 }
 
 // A barricade built for 50, raised for 100 and 150 to the maximum of three,

@@ -8,6 +8,7 @@
 #include "app/ui/Widgets.h"
 #include "app/view/EscapeManager.h"
 #include "battle/GameModeBase.h"
+#include "characters/PlayerController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/core/Runtime.h"
@@ -117,8 +118,23 @@ void WeaponShopManager::Start() {
     UpdatePoints();
 }
 
+namespace {
+// Only a living soldier in a battle still on shops here.
+bool BuyerStands(const WaveDefenseModeBase& mode) {
+    const PlayerController* own = PlayerController::Instance();
+    return own && !own->Dead() && !mode.IsGameOver();
+}
+}  // namespace
+
 void WeaponShopManager::Update() {
-    if (m_Opened) UpdatePoints();
+    if (!m_Opened) return;
+    // A soldier who falls at the panel leaves it: a weapon bought now would
+    // go to the body and be lost at the respawn.
+    if (const WaveDefenseModeBase* mode = Mode(); mode && !BuyerStands(*mode)) {
+        CloseWithoutSound();
+        return;
+    }
+    UpdatePoints();
 }
 
 void WeaponShopManager::UpdatePoints() {
@@ -205,6 +221,7 @@ void WeaponShopManager::Select(std::size_t index) {
 bool WeaponShopManager::Purchase() {
     WaveDefenseModeBase* mode = Mode();
     if (!mode || m_SelectedIndex < 0 || static_cast<std::size_t>(m_SelectedIndex) >= m_Items.size()) return false;
+    if (!BuyerStands(*mode)) return false;
     const WeaponShopItem item = m_Items[static_cast<std::size_t>(m_SelectedIndex)];
     if (mode->DefensePoints() < item.Cost) {
         OpenErrorPanel(I18N::LanguageManager::Data().game.notEnoughDP);
