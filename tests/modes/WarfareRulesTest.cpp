@@ -339,6 +339,26 @@ TEST_F(WarfareRules, EveryItemSellsItsEffectOrIsRefusedWithTheFirstFailedCheck) 
 // A soldier under a bunker's roof (the Farm's, 3.7 to 7.9 right of its flag,
 // 2.6 up) buys boxes: they come down on the ground within its reach, never on
 // the roof. On open ground they come down about the soldier.
+// A levelled row reads its effect at the current level and the next: the
+// deployment interval, 100 ms shorter a level, reads "-0 ms" before the
+// first purchase.
+TEST_F(WarfareRules, ALevelledRowShowsItsEffectNowAndAtTheNextLevel) {
+    // The English texts, as the boot scene's manager loads them.
+    if (!Tarvex::I18N::LanguageManager::Instance())
+        Engine::CreateObject("Texts")->AddComponent<Tarvex::I18N::LanguageManager>()->SetLanguage(Tarvex::I18N::Language::English);
+    Tarvex::FrontLine* mode = Start();
+    ASSERT_TRUE(mode);
+    WarShopManager* shop = Shop();
+    Tarvex::UI::Widgets::Click(shop->OpenButton());
+    Tarvex::UI::Widgets::Click(shop->CategoryButtonOf(Tarvex::WarShopCategory::Strategy));
+    Engine::GameObject* buy = shop->BuyButtonOf(WarShopItem::AllyDeployment);
+    ASSERT_NE(buy, nullptr);
+    Engine::GameObject* effects = buy->GetTransform().Parent()->GetGameObject().Find("Effects");
+    ASSERT_NE(effects, nullptr);
+    EXPECT_EQ(Tarvex::UI::Widgets::GetText(effects),
+              "Current: Deployment interval <color=#008EFF>-0 ms</color>\nNext: Deployment interval <color=#3ee417>-100 ms</color>");
+}
+
 TEST_F(WarfareRules, TheShopsBoxesComeDownOnGroundTheSoldierReaches) {
     Tarvex::FrontLine* mode = Start();
     ASSERT_TRUE(mode);

@@ -28,7 +28,7 @@ const std::vector<WarShopItemInfo>& WarShopItems() {
         ally(I::AllyWeapon, 75, U::WeaponLevel, 1),
         ally(I::AllyHealth, 30, U::HP, 20),
         ally(I::AllyArmor, 30, U::AP, 20),
-        ally(I::AllyDeployment, 30, U::SpawnRate, 10),
+        ally(I::AllyDeployment, 30, U::SpawnRate, 100),  // 0.1 s a level, shown in ms
         ally(I::VehicleEndurance, 75, U::VehicleEndurance, 10),
         ally(I::VehicleFirePower, 75, U::VehicleFirePower, 10),
         player(I::MoreHealth, 30, P::HP, 10),
