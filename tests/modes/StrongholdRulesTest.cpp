@@ -9,6 +9,7 @@
 #include "app/i18n/LanguageManager.h"
 #include "app/ui/Widgets.h"
 #include "battle/InGameUnitManager.h"
+#include "battle/Interactable.h"
 #include "battle/Net.h"
 #include "characters/AutoHeal.h"
 #include "characters/Armor.h"
@@ -468,6 +469,16 @@ TEST_F(StrongholdRules, BasesUnlockInTurnAndMoveTheFront) {
     }
     s->SetResources(5000);
     PutSoldierAt(second->GetTransform().Position().x);
+    // The far base first: its shop says it is locked and sells nothing.
+    Step(2, 1.0f / 30.0f);
+    const auto& game = Tarvex::I18N::LanguageManager::Data().game;
+    const auto offer = [](const Tarvex::Interactable& shop) { return shop.InteractMessage(); };
+    EXPECT_EQ(offer(*second).rfind(game.BaseLocked + "\n", 0), 0u) << offer(*second);
+    EXPECT_EQ(offer(*first).rfind(game.Unlock + "\n", 0), 0u) << offer(*first);
+    second->Interact();
+    Step(1, 1.0f / 30.0f);
+    EXPECT_EQ(Tarvex::UI::Widgets::GetText(s->m_ErrorMessage), game.BaseLocked);
+    EXPECT_TRUE(s->m_ErrorMessage->ActiveSelf());
     second->HandlePurchaseUnlockFromMaster();
     EXPECT_EQ(s->Resources(), 5000);
     EXPECT_FALSE(s->BaseGroups()[2].Unlocked);

@@ -352,7 +352,14 @@ void StrongholdBaseUnlockShop::Update() {
 }
 
 std::string StrongholdBaseUnlockShop::InteractMessage() const {
-    return TextFormat::Format("{0}\n({1} {2})", {GameTexts().Unlock, m_Cost, GameTexts().Resources});
+    // A base whose predecessor is still locked offers no unlock yet.
+    const std::string& what = PreviousUnlocked() ? GameTexts().Unlock : GameTexts().BaseLocked;
+    return TextFormat::Format("{0}\n({1} {2})", {what, m_Cost, GameTexts().Resources});
+}
+
+void StrongholdBaseUnlockShop::OnLockedInteract() {
+    ErrorSound();
+    if (Tarvex::Stronghold* mode = Stronghold()) mode->ShowErrorMessage(GameTexts().BaseLocked, 3);
 }
 
 bool StrongholdBaseUnlockShop::CanInteract() const {

@@ -158,7 +158,7 @@ public:
 
 protected:
     void OnInteract() override;
-    void OnLockedInteract() override {}
+    void OnLockedInteract() override;
     void OnInteractFailure() override;
     std::string InteractMessage() const override;
 
