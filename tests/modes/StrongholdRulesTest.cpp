@@ -252,9 +252,12 @@ TEST_F(StrongholdRules, UpgradeDescriptionsFillOneLevelsAmounts) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->GetUpgradeDescription(C::UpgradeSentryGun, 3), "Health +300, repair +30/s, damage +30%");
     EXPECT_EQ(s->GetUpgradeDescription(C::UpgradeMachineGunner, 2), "Health +50, armour +50, regen 10/s, damage +30%");
-    EXPECT_EQ(s->GetUpgradeDescription(C::UpgradePlayerRespawnTime, 1), "Respawn 0 s sooner");
+    // Half a second a level, as the wait falls (10 s, 9.5 s, ... 5 s).
+    EXPECT_EQ(s->GetUpgradeDescription(C::UpgradePlayerRespawnTime, 1), "Respawn 0.5 s sooner");
+    EXPECT_EQ(s->GetUpgradeDescription(C::UpgradePlayerRespawnTime, 4), "Respawn 2 s sooner");
     EXPECT_EQ(s->GetUpgradeDescription(C::UpgradePlayerRespawnTime, 10), "Respawn 5 s sooner");
-    EXPECT_EQ(s->GetUpgradeDescription(C::UpgradeMoreResources, 10), "Resources come 50% faster");
+    // The tick between incomes is a twentieth shorter a level.
+    EXPECT_EQ(s->GetUpgradeDescription(C::UpgradeMoreResources, 10), "Resource tick 50% shorter");
     EXPECT_EQ(s->GetCommandDescription(C::ProduceInfantry),
               "One infantry soldier every 5 s during a wave, up to 4 at a time.");
     EXPECT_THROW(s->GetCommandDescription(C::UpgradeHQHealth), std::invalid_argument);

@@ -338,8 +338,14 @@ std::string Stronghold::GetUpgradeDescription(StrongholdCommand command, int lev
         case C::UpgradeHQHealth: return TextFormat::Format(format, {1000 * l}, name);
         case C::UpgradeHQAutoRepair: return TextFormat::Format(format, {100 * l}, name);
         case C::UpgradeMoreResources: return TextFormat::Format(format, {pct(0.05f)}, name);
-        case C::UpgradePlayerRespawnTime:
-            return TextFormat::Format(format, {static_cast<int>(std::floor(0.5f * static_cast<float>(l)))}, name);
+        case C::UpgradePlayerRespawnTime: {
+            // Half a second a level, in tenths ("0.5", "1", "1.5"): whole
+            // seconds would read 0 after the first purchase.
+            const int tenths = 5 * l;
+            const std::string seconds = tenths % 10 == 0 ? std::to_string(tenths / 10)
+                                                        : std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+            return TextFormat::Format(format, {seconds}, name);
+        }
         default: break;
     }
     throw InvalidEnum("Command", command);
