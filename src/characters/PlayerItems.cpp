@@ -194,8 +194,9 @@ bool PlayerController::PublishedPerk(int perkType, int& level, int& tier) const 
     }
     const Engine::NetPlayer* owner = Engine::Network::Player(Net::OwnerActor(GetGameObject()));
     if (!owner || owner->Property<int>("PerkType").value_or(-1) != perkType) return false;
-    level = std::clamp(owner->Property<int>("PerkLevel").value_or(0), 0, GameSettings::MaxPerkLevel);
-    tier = std::clamp(owner->Property<int>("PerkTier").value_or(0), 0, GameSettings::MaxTierLevel);
+    // Level and tier are published as bytes.
+    level = std::clamp<int>(owner->Property<std::uint8_t>("PerkLevel").value_or(0), 0, GameSettings::MaxPerkLevel);
+    tier = std::clamp<int>(owner->Property<std::uint8_t>("PerkTier").value_or(0), 0, GameSettings::MaxTierLevel);
     return true;
 }
 

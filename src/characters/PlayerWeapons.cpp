@@ -310,8 +310,9 @@ void PlayerController::GiveAmmo(int deployerViewID, std::uint8_t ammoGiveType) {
     const Engine::NetPlayer* owner = Engine::Network::Player(Net::OwnerActor(*deployer));
     if (!owner) return;
     const int perk = owner->Property<int>("PerkType").value_or(-1);
-    const int level = owner->Property<int>("PerkLevel").value_or(0);
-    const int tier = owner->Property<int>("PerkTier").value_or(0);
+    // Level and tier are published as bytes.
+    const int level = owner->Property<std::uint8_t>("PerkLevel").value_or(0);
+    const int tier = owner->Property<std::uint8_t>("PerkTier").value_or(0);
     if (perk != static_cast<int>(PerkType::Support) || level < GameSettings::MaxPerkLevel || tier < GameSettings::MaxTierLevel)
         return;
     const float bonus = GameSettings::PrivilegeSupportHealthAndArmorHealBonus;

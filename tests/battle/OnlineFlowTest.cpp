@@ -401,13 +401,13 @@ TEST_F(OnlineSoldier, TheHostBuildsTheGuestTechniciansSentryFromItsPublishedPerk
     Battle();
     As(guest, [] {
         Engine::Network::SetLocalPlayerProperties({{"PerkType", std::int32_t{static_cast<int>(PerkType::Technician)}},
-                                                   {"PerkLevel", std::int32_t{10}},
-                                                   {"PerkTier", std::int32_t{3}}});
+                                                   {"PerkLevel", std::uint8_t{10}},  // bytes, as published
+                                                   {"PerkTier", std::uint8_t{3}}});
     });
     ASSERT_TRUE(Pump([&] {
         return As(host, [] {
             const Engine::NetPlayer* p = Engine::Network::Player(2);
-            return p && p->Property<int>("PerkTier").has_value();
+            return p && p->Property<std::uint8_t>("PerkTier").has_value();
         });
     }));
     PlayerController* own = Soldier(GuestSoldierOn(guest));
