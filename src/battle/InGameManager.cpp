@@ -147,8 +147,11 @@ Engine::Routine InGameManager::CoStart() {
 
     if (InGameUnitManager* units = InGameUnitManager::Instance()) {
         units->OnEnemySpawn().AddListener(*this, [this](Engine::GameObject& enemy) {
-            if (auto* body = enemy.GetComponent<HumanoidBaseController>())
+            if (auto* body = enemy.GetComponent<HumanoidBaseController>()) {
+                // A pooled enemy spawns many times: one listener for all its lives.
+                body->OnBodyAmputated().RemoveListenersOf(*this);
                 body->OnBodyAmputated().AddListener(*this, [this](const std::string& part) { HandleEnemyBodyAmputated(part); });
+            }
         });
     }
     m_OnKilledEnemy.AddListener(*this, [this](int a, int w, WeaponType t, const std::vector<int>& v) {

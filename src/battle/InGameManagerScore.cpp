@@ -78,7 +78,8 @@ void InGameManager::HandleKilledEnemy(int attackerViewID, int weaponViewID, Weap
 
 void InGameManager::HandleDestructedObstacle(int, int, WeaponType, const std::vector<int>& victims) {
     const int n = static_cast<int>(victims.size());
-    if (n <= 0) return;
+    // Like a kill, a wreck after the battle is decided is not the battle's.
+    if (n <= 0 || m_CountersSettled) return;
     ShowScore(static_cast<std::uint8_t>(GotScoreType::Destruction), 5 * n);
     SetScore(SafeAdd(m_Score, 5 * n));
 }
@@ -86,7 +87,7 @@ void InGameManager::HandleDestructedObstacle(int, int, WeaponType, const std::ve
 void InGameManager::HandleEnemyBodyAmputated(const std::string&) {
     // Every device plays the death; the host counts it once, its pop-up
     // and counters reach the others.
-    if (!Net::IsHost()) return;
+    if (!Net::IsHost() || m_CountersSettled) return;
     ShowScore(static_cast<std::uint8_t>(GotScoreType::Brutal), 5);
     SetScore(SafeAdd(m_Score, 5));
 }

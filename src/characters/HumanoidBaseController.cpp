@@ -287,6 +287,7 @@ void HumanoidBaseController::OnReinitialize() {
     EnableSpriteRenderers();
     if (m_MeshRoot) m_MeshRoot->GetGameObject().SetActive(true);
     m_ShownDead = false;
+    m_LastHitCollider = {};  // a part hit in an earlier life is not this one's
     SubscribeBodyHit();
 }
 

@@ -86,17 +86,23 @@ TEST_F(BattleHooksTest, CloseExplosionsCountCarnageAndCutLimbsCountBrutality) {
         {"rifle at point blank", Weapon::DamageType::Bullet, 0.5f, 0},
     };
     float x = 5;
+    std::vector<const Engine::GameObject*> fallen;
     for (const Case& c : cases) {
         HumanoidBaseController* enemy = Enemy(x += 3);
         ASSERT_NE(enemy, nullptr);
+        fallen.push_back(&enemy->GetGameObject());
         const int carnage = manager->CarnageCount(), score = manager->Score();
         Kill(*enemy, c.type, c.distance);
         Step(2, 0.02f);
         EXPECT_EQ(manager->CarnageCount() - carnage, c.carnage) << c.what;
         EXPECT_EQ(manager->Score() - score, 15 * c.carnage) << c.what;
     }
-    // A head shot at death cuts the head: 5 points for the brutality.
+    // A head shot at death cuts the head: 5 points for the brutality, once,
+    // on a body back from the pool after lives that lost no part.
+    for (int i = 0; i < 30 * 20 && Engine::Runtime::Get().FindObjectOfType<HumanoidBaseController>(); ++i) Step(1, 1.0f / 30);
     HumanoidBaseController* enemy = Enemy(x += 3);
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_NE(std::find(fallen.begin(), fallen.end(), &enemy->GetGameObject()), fallen.end()) << "a pooled body is reused";
     Engine::GameObject* head = nullptr;
     for (Engine::Collider2D* c : enemy->GetGameObject().GetComponentsInChildren<Engine::Collider2D>(true))
         if (c->GetGameObject().Name() == "Head") head = &c->GetGameObject();
@@ -107,6 +113,9 @@ TEST_F(BattleHooksTest, CloseExplosionsCountCarnageAndCutLimbsCountBrutality) {
     Step(2, 0.02f);
     EXPECT_EQ(manager->Score() - score, 5);
     EXPECT_EQ(InGameUIManager::Instance()->GotScores().back().type, GotScoreType::Brutal);
+    int brutal = 0;
+    for (const auto& got : InGameUIManager::Instance()->GotScores()) brutal += got.type == GotScoreType::Brutal;
+    EXPECT_EQ(brutal, 1);
 }
 
 TEST_F(BattleHooksTest, AFollowerIsScaledArmedDressedAndNeverLeavesItsWeaponBehind) {

@@ -29,6 +29,14 @@ public:
             }
     }
     void RemoveAllListeners() { m_Listeners = std::make_shared<List>(); }
+    // Drops every listener the owner added (a subscriber that subscribes
+    // again to a pooled object's event keeps one listener, not one a use).
+    void RemoveListenersOf(const Object& owner) {
+        const std::weak_ptr<void> token = owner.LifeToken();
+        std::erase_if(Mutable(), [&token](const Listener& l) {
+            return l.owned && !l.owner.owner_before(token) && !token.owner_before(l.owner);
+        });
+    }
 
     void Invoke(Args... args) const {
         const std::shared_ptr<const List> snapshot = m_Listeners;
