@@ -413,24 +413,33 @@ void OptionsView::CheckDataConfliction() {
     SetInteractable(m_SocialAuthenticationButton, false);
     Log::Info("Check Data Confliction...");
     Log::Info("Current Login ID: (not logged)");
-    PlayerData& data = PlayerDataManager::SavedData();
-    if (data.LoginID.empty()) {
-        Log::Info("LoginID is null or empty. Save this as first saving.");
-        data.LoginID = SocialManager::UserId();
-        PlayerDataManager::Save();
-        UploadWithToasts();
-        SetActive(m_Loading, false);
-        SetInteractable(m_SocialAuthenticationButton, true);
-        return;
-    }
+    // An unbound profile (a new install, or a start whose sign-in failed)
+    // reads the account's copy first too: uploading at once would replace
+    // a cloud save with hours of play by a fresh profile.
+    const bool unbound = PlayerDataManager::SavedData().LoginID.empty();
     Log::Info("Load CloudData...");
     Engine::Handle<OptionsView> self(this);
     CloudDataManager::Load(
-        [self](std::shared_ptr<PlayerData> cloud) {
+        [self, unbound](std::shared_ptr<PlayerData> cloud) {
             auto* v = self.Get();
             if (!v) return;
             SetActive(v->m_Loading, false);
             SetInteractable(v->m_SocialAuthenticationButton, true);
+            if (unbound) {
+                PlayerData& data = PlayerDataManager::SavedData();
+                data.LoginID = SocialManager::UserId();
+                PlayerDataManager::Save();
+                if (!cloud) {
+                    Log::Info("LoginID is null or empty. Save this as first saving.");
+                    UploadWithToasts();
+                    return;
+                }
+                Log::Info("Found Cloud Data for a profile not bound yet: the player chooses.");
+                v->PlayErrorSound();
+                if (ViewBase* popup = Menus::SetupRoute::FindView("DataConflictResolutionView"))
+                    ViewManager::DisplayAsPopup(popup);
+                return;
+            }
             if (cloud) {
                 Log::Info("Found Cloud Data.");
                 if (cloud->LoginID != PlayerDataManager::SavedData().LoginID) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/storage/Prefs.h"
 #include "menus/DataConflictResolutionView.h"
 #include "menus/MenuTestSupport.h"
@@ -33,15 +35,50 @@ protected:
 };
 } // namespace
 
-TEST_F(CloudCheck, AnUnboundProfileIsBoundAndUploadedWithoutAQuestion) {
-    View::OptionsView* options = OpenSignedOut();
-    ASSERT_NE(options, nullptr);
-    PlayerDataManager::SavedData().LoginID.clear();
-    SignIn(options);
-    EXPECT_TRUE(SocialManager::Authenticated());
-    EXPECT_EQ(PlayerDataManager::SavedData().LoginID, SocialManager::UserId());
-    EXPECT_FALSE(View::Dialog::ConfirmActive());
-    EXPECT_FALSE(options->m_Loading->ActiveSelf());
+// An unbound profile (a new install whose start could not sign in) is bound
+// and uploaded without a question when the account has no copy; when it has
+// one, the player chooses first and the copy stays as it was meanwhile.
+TEST_F(CloudCheck, AnUnboundProfileReadsTheAccountsCopyBeforeUploading) {
+    for (const bool accountHasCopy : {false, true}) {
+        SCOPED_TRACE(accountHasCopy ? "the account has a copy" : "the account has none");
+        Engine::Prefs::SetInt("LanguageSelected", 1);
+        Boot();
+        // The start-up signed in and put this profile in the slot: the
+        // account's copy of hours of play stands there now, or nothing.
+        std::error_code ec;
+        for (const auto& f : std::filesystem::directory_iterator(m_Root / "cloud", ec))
+            if (f.path().filename().string().find(CloudDataManager::m_CloudSaveKey) != std::string::npos)
+                std::filesystem::remove(f.path(), ec);
+        if (accountHasCopy) {
+            PlayerData played = PlayerDataManager::SavedData();
+            played.cash = 987654;
+            bool saved = false;
+            CloudDataManager::Save(played, [&] { saved = true; });
+            Step(4, 0.05f);
+            ASSERT_TRUE(saved);
+        }
+        SocialManager::SignOut();
+        Step(2, 0.05f);
+        Click(View::TopBarView::Instance()->m_OptionsButton);
+        auto* options = Current<View::OptionsView>();
+        ASSERT_NE(options, nullptr);
+        options->ShowTab(View::OptionsView::OptionType::GameData);
+        PlayerDataManager::SavedData().LoginID.clear();
+        PlayerDataManager::SavedData().cash = 50;
+        SignIn(options);
+        EXPECT_TRUE(SocialManager::Authenticated());
+        EXPECT_EQ(PlayerDataManager::SavedData().LoginID, SocialManager::UserId());
+        EXPECT_FALSE(View::Dialog::ConfirmActive());
+        EXPECT_FALSE(options->m_Loading->ActiveSelf());
+        auto* popup = View::ViewManager::Instance()->PopupView();
+        EXPECT_EQ(popup && popup->ClassName() == "DataConflictResolutionView", accountHasCopy);
+        int cloudCash = -1;
+        CloudDataManager::Load([&](std::shared_ptr<PlayerData> cloud) { cloudCash = cloud ? cloud->cash : -2; });
+        Step(6, 0.05f);
+        EXPECT_EQ(cloudCash, accountHasCopy ? 987654 : 50);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(CloudCheck, AnotherAccountsCopyIsTakenOnlyOnYes) {
