@@ -129,6 +129,9 @@ void InGameManager::OnEnable() {
         callbacks.Spawned.AddListener(*this, [this](Engine::GameObject& object, int actor) {
             if (actor == Net::HostActor() && Net::IsMultiplayer() && !Net::IsHost()) CountEnemySpawn(object);
         }),
+        // A dropped connection leaves the room without a goodbye: the room's
+        // objects are gone, and so is the battle.
+        callbacks.Disconnected.AddListener(*this, [this](Engine::DisconnectCause) { HandleLeftRoom(); }),
     };
     if (Net::IsMultiplayer())
         m_ChatListener = MultiplayerManager::OnMessageReceived().AddListener(
@@ -139,11 +142,12 @@ void InGameManager::OnEnable() {
 
 void InGameManager::OnDisable() {
     auto& callbacks = Engine::Network::Callbacks();
-    if (m_RoomListeners.size() == 4) {
+    if (m_RoomListeners.size() == 5) {
         callbacks.PlayerLeft.RemoveListener(m_RoomListeners[0]);
         callbacks.HostChanged.RemoveListener(m_RoomListeners[1]);
         callbacks.LeftRoom.RemoveListener(m_RoomListeners[2]);
         callbacks.Spawned.RemoveListener(m_RoomListeners[3]);
+        callbacks.Disconnected.RemoveListener(m_RoomListeners[4]);
     }
     m_RoomListeners.clear();
     if (m_ChatListener) MultiplayerManager::OnMessageReceived().RemoveListener(m_ChatListener);

@@ -166,6 +166,19 @@ TEST_F(OnlineFlow, TheHostLeavingEndsTheGuestsBattleOnce) {
     EXPECT_FALSE(As(guest, [] { return Engine::Network::InRoom(); }));
 }
 
+// The guest's connection drops mid-battle (here the server goes away): its
+// battle ends, once, instead of going on in an emptied field.
+TEST_F(OnlineFlow, ADroppedConnectionEndsTheGuestsBattleOnce) {
+    Battle();
+    int overs = 0;
+    m_GuestManager->OnGameOverEvent().AddListener([&] { ++overs; });
+    m_Server->Stop();
+    ASSERT_TRUE(Pump([&] { return overs > 0; }));
+    Settle();
+    EXPECT_EQ(overs, 1);
+    EXPECT_FALSE(As(guest, [] { return Engine::Network::IsConnected(); }));
+}
+
 }  // namespace
 
 namespace {
