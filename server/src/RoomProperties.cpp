@@ -18,7 +18,8 @@ bool RoomService::ValidProperties(const W::Properties& p, std::string& why) cons
             return false;
         }
         const auto* text = value.Get<std::string>();
-        if (text && text->size() > m_Limits.maxPropertyStringBytes) {
+        const std::size_t limit = key == GameKeys::BannedUsers ? m_Limits.maxBanListBytes : m_Limits.maxPropertyStringBytes;
+        if (text && text->size() > limit) {
             why = "property \"" + key + "\" too long";
             return false;
         }

@@ -13,6 +13,9 @@ struct ServerLimits {
     std::size_t maxPropertiesPerTable = 64;
     std::size_t maxKeyBytes = 64;
     std::size_t maxPropertyStringBytes = 512;
+    // The host's ban list grows with every ban (a name and a device id each,
+    // some 70 bytes): its own, larger bound.
+    std::size_t maxBanListBytes = 16 * 1024;
     std::size_t maxListedKeys = 32;
     std::size_t maxEventActors = 16;
     std::size_t maxMethodBytes = 64;

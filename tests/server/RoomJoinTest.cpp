@@ -25,6 +25,11 @@ struct JoinCase {
 TEST_F(RoomServiceTest, JoinIsRefusedWithTheRightCode) {
     W::Properties privateBanned = PrivateRoom("pw");
     privateBanned["BannedUsers"] = W::Value("Mal|dev-9");
+    // A host who has banned many: the list outgrows an ordinary property's bound.
+    std::string longList;
+    for (int i = 0; i < 40; ++i) longList += "Griefer" + std::to_string(i) + "|" + std::string(32, 'a' + i % 6) + ",";
+    longList += "Last|dev-last";
+    ASSERT_GT(longList.size(), 1500u);
     const std::vector<JoinCase> cases = {
         {"open public room", {}, true, 0, "", 10, {}, JE::None},
         {"full", {}, true, 1, "", 10, {}, JE::Full},
@@ -33,6 +38,8 @@ TEST_F(RoomServiceTest, JoinIsRefusedWithTheRightCode) {
          {{"DeviceUID", W::Value("dev-2")}}, JE::Banned},
         {"ban entry without device never matches", {{"BannedUsers", W::Value("dev-2")}}, true, 0, "", 10,
          {{"DeviceUID", W::Value("dev-2")}}, JE::None},
+        {"banned on a long list", {{"BannedUsers", W::Value(longList)}}, true, 0, "", 10,
+         {{"DeviceUID", W::Value("dev-last")}}, JE::Banned},
         {"banned before the password", privateBanned, true, 0, "wrong", 10, {{"DeviceUID", W::Value("dev-9")}}, JE::Banned},
         {"wrong password", PrivateRoom("secret"), true, 0, "Secret", 10, {}, JE::WrongPassword},
         {"right password", PrivateRoom("secret"), true, 0, "secret", 10, {}, JE::None},
