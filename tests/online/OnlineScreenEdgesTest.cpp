@@ -327,6 +327,28 @@ TEST_F(OnlineScreenEdges, ABanOfAnIdThisGameDoesNotMakeClosesButWritesNothing) {
     EXPECT_TRUE(Logged("A ban was not recorded"));
 }
 
+// A player who leaves while the host confirms the ban is banned all the same.
+TEST_F(OnlineScreenEdges, APlayerWhoLeavesWhileTheHostConfirmsIsStillBanned) {
+    OpenServerList();
+    HostRoom("Mine");
+    const std::string uid(32, 'c');
+    ASSERT_TRUE(RemoteConnect("Quitter", {{PK::DeviceUID, Value(uid)}}));
+    As(remote, [] { Network::JoinRoom("Mine"); });
+    auto* lobby = Lobby();
+    ASSERT_TRUE(Pump([&] { return RemoteInRoom() && Network::PlayerList().size() == 2; }));
+    Click(lobby->m_ServerOptionsButton);
+    Click(lobby->m_ServerControlPanelNextButton);
+    ASSERT_EQ(lobby->m_ServerControlUsersContainer->GetTransform().Children().size(), 1u);
+    Click(&lobby->m_ServerControlUsersContainer->GetTransform().Children()[0]->GetGameObject());
+    Click(lobby->m_ServerControlUsersBanButton);
+    As(remote, [] { Network::LeaveRoom(); });
+    ASSERT_TRUE(Pump([&] { return !RemoteInRoom() && Network::PlayerList().size() == 1; }));
+    AnswerConfirm(true);
+    Settle(10);
+    ASSERT_EQ(PlayerDataManager::SavedData().BannedUsers.size(), 1u);
+    EXPECT_NE(PlayerDataManager::SavedData().GetSerializedBannedUsers().find(uid), std::string::npos);
+}
+
 TEST_F(OnlineScreenEdges, TheChatKeepsItsNewestLinesEnterSendsAndEscapeOnlyClears) {
     OpenServerList();
     HostRoom("Mine");

@@ -321,15 +321,14 @@ void BanPlayer(View::ViewBase& view, const Engine::NetPlayer* target) {
     Engine::Handle<View::ViewBase> self(&view);
     const int actor = target->ActorNumber;
     const std::string nickname = target->NickName;
-    Dialog::Confirm({Online::Format(l.AskBan, {Escaped(nickname)}), "", "", [self, actor, nickname](bool yes) {
+    // The id as the player published it, taken now: a player who leaves
+    // while the host confirms is still banned.
+    const std::string uid = target->Property<std::string>(PlayerPropertyKeys::DeviceUID).value_or("");
+    Dialog::Confirm({Online::Format(l.AskBan, {Escaped(nickname)}), "", "", [self, actor, nickname, uid](bool yes) {
                          if (!yes) {
                              if (auto* v = self.Get()) v->PlayCancelSound();
                              return;
                          }
-                         // The id as the player published it; taken before it leaves.
-                         std::string uid;
-                         if (const auto* p = Engine::Network::Player(actor))
-                             uid = p->Property<std::string>(PlayerPropertyKeys::DeviceUID).value_or("");
                          CloseConnection(actor, [self, nickname, uid](bool accepted) {
                              const auto& t = LobbyTexts();
                              Tell(self, accepted ? Online::Format(t.PlayerBanned, {Escaped(nickname)}) : t.FailedToBan, accepted);
