@@ -5,6 +5,8 @@
 
 #include "app/Battlefield.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/net/Network.h"
 #include "engine/net/NetworkView.h"
 
@@ -77,12 +79,35 @@ void SyncTransform::OnStreamRead(Engine::NetworkStreamReader& stream) {
     if (Engine::NetworkView* view = View();
         view && !Battlefield::Accept(position, "The pose of " + GetGameObject().Name(), view->OwnerActor()))
         return;
+    // The host holds a partner's soldier to the pace a soldier can keep: a
+    // pose farther than that from the last one is taken only as far as
+    // that pace reaches (a forged jump across the field becomes a run).
+    if (Engine::NetworkView* view = View(); view && Engine::Network::IsHost() && !view->IsMine())
+        position = Paced(position);
     m_SynchronizedPosition = position;
     m_PositionLagCompensation = Vector3::Distance(GetTransform().Position(), position);
     if (rotated && Finite(rotation)) {
         m_SynchronizedRotation = rotation;
         m_RotationLagCompensation = Quaternion::Angle(GetTransform().Rotation(), rotation);
     }
+}
+
+Vector3 SyncTransform::Paced(Vector3 position) {
+    const double now = Engine::Time::GameTime();
+    if (m_PacedAt < 0) {
+        m_PacedAt = now;
+        return position;
+    }
+    const double rate = std::max(1, Engine::Network::SendRate());
+    const double elapsed = std::max(now - m_PacedAt, 1.0 / rate);
+    m_PacedAt = now;
+    const float reach = static_cast<float>(MaxPace * elapsed) + PaceSlack;
+    if (Vector3::Distance(m_SynchronizedPosition, position) <= reach) return position;
+    if (!m_PaceWarned) {
+        m_PaceWarned = true;
+        Engine::Log::Warning("SyncTransform: " + GetGameObject().Name() + " moved faster than a soldier can; held to a run.");
+    }
+    return MoveTowards(m_SynchronizedPosition, position, reach);
 }
 
 void SyncTransform::Update() {
@@ -107,6 +132,7 @@ void SyncTransform::TeleportInternal(Vector3 destination) {
     GetTransform().SetPosition(destination);
     m_SynchronizedPosition = destination;
     m_PositionLagCompensation = 0;
+    m_PacedAt = Engine::Time::GameTime();  // the next pose is measured from here
 }
 
 } // namespace Tarvex

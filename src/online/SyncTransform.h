@@ -29,6 +29,11 @@ public:
 
     void SetSyncRotation(bool value) { m_SyncRotation = value; }
     Engine::Vector3 SynchronizedPosition() const { return m_SynchronizedPosition; }
+    // Units a second, game time, a partner's soldier may cover between two
+    // poses on the host (sprinting under the fastest rule and leaping stay
+    // well inside), and the allowance for a late update.
+    static constexpr double MaxPace = 40;
+    static constexpr float PaceSlack = 2;
     float PositionLagCompensation() const { return m_PositionLagCompensation; }
     float RotationLagCompensation() const { return m_RotationLagCompensation; }
 
@@ -42,6 +47,10 @@ private:
     float m_PositionLagCompensation = 0;
     float m_RotationLagCompensation = 0;
     bool m_SyncRotation = true;
+    // The pace check of a partner's poses on the host.
+    Engine::Vector3 Paced(Engine::Vector3 position);
+    double m_PacedAt = -1;
+    bool m_PaceWarned = false;
     Engine::Handle<Engine::NetworkView> m_View;
 };
 

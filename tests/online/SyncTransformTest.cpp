@@ -84,6 +84,31 @@ TEST_F(SyncTransformTest, ABrokenPoseIsIgnored) {
     EXPECT_EQ(sync->GetTransform().Position(), (Vector3{5, 0, 0}));
 }
 
+// On the host a partner's soldier keeps a soldier's pace: a forged jump
+// across the field is taken only as far as a run reaches, a teleport the
+// owner announces is taken whole, and a fast but possible run is kept.
+TEST_F(SyncTransformTest, TheHostHoldsAPartnersSoldierToASoldiersPace) {
+    Engine::Network::SetSendRate(10);
+    FakeOnlineRoom(1);
+    Engine::GameObject* o = Engine::CreateObject("Partner");
+    auto* view = o->AddComponent<Engine::NetworkView>();
+    view->SetViewId(2001);  // actor 2's
+    auto* sync = o->AddComponent<SyncTransform>();
+    ASSERT_FALSE(view->IsMine());
+    Receive(*sync, {Vector3{0, 0, 0}, Quaternion::Identity()});
+    Step(1, 0.1f);
+    Receive(*sync, {Vector3{3, 0, 0}, Quaternion::Identity()});  // 30 units a second: a sprint
+    EXPECT_EQ(sync->SynchronizedPosition(), (Vector3{3, 0, 0}));
+    Step(1, 0.1f);
+    Receive(*sync, {Vector3{200, 0, 0}, Quaternion::Identity()});  // across the field in a tenth
+    const float reach = static_cast<float>(SyncTransform::MaxPace * 0.1) + SyncTransform::PaceSlack;
+    EXPECT_NEAR(sync->SynchronizedPosition().x, 3 + reach, 1e-3f);
+    sync->TeleportInternal(Vector3{-50, 0, 0});
+    Step(1, 0.1f);
+    Receive(*sync, {Vector3{-49, 0, 0}, Quaternion::Identity()});
+    EXPECT_EQ(sync->SynchronizedPosition(), (Vector3{-49, 0, 0}));
+}
+
 TEST_F(SyncTransformTest, TheOwnerNeverMovesItsObject) {
     FakeOnlineRoom(1);  // the host owns actor 1's views
     Engine::GameObject* o = Engine::CreateObject("Soldier");
