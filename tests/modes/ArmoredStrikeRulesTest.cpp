@@ -10,6 +10,7 @@
 #include "app/ui/Widgets.h"
 #include "battle/CapturePoint.h"
 #include "battle/InGameManager.h"
+#include "battle/InGameUIManager.h"
 #include "battle/InGameUnitManager.h"
 #include "characters/AerialVehicleCharacterController.h"
 #include "characters/BaseCharacterController.h"
@@ -23,6 +24,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/net/NetworkStream.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "modes/ModeSceneTest.h"
 #include "modes/warfare/ArmoredStrike.h"
@@ -111,6 +113,20 @@ TEST_F(ArmoredStrikeRules, TicketsAndTheDeathCostFollowTheDifficulty) {
     EXPECT_GE(ally, 995);
     EXPECT_EQ(mode->EnemyTickets(), 1000);
     EXPECT_EQ(Tarvex::UI::Widgets::GetText(mode->m_EnemyTicketText), "1000");
+    // The opening banner falls across the control bar: it is drawn over the
+    // tickets, not cut by them.
+    const auto drawnAt = [](Engine::GameObject* o) {
+        const auto roots = Engine::UI::Canvas::RootCanvases();
+        for (Engine::Transform* t = o ? &o->GetTransform() : nullptr; t; t = t->Parent())
+            for (std::size_t i = 0; i < roots.size(); ++i)
+                if (&roots[i]->GetGameObject() == &t->GetGameObject()) return static_cast<int>(i);
+        return -1;
+    };
+    ASSERT_NE(Tarvex::InGameUIManager::Instance(), nullptr);
+    const int tickets = drawnAt(mode->m_AllyTicketContainer);
+    const int banner = drawnAt(Tarvex::InGameUIManager::Instance()->m_Notifier);
+    ASSERT_GE(tickets, 0);
+    EXPECT_LT(tickets, banner);
     KillSoldier();
     ASSERT_TRUE(Soldier()->Dead());
     Step(1, 1.0f / 30.0f);

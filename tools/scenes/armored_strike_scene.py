@@ -86,7 +86,9 @@ def ticket_ui(points):
     bar = U.obj("ControlStatus", 640 - bar_w // 2, 132, bar_w, 14, [{"type": "LayoutGroup", "fields": {
         "m_Axis": "Horizontal", "m_Spacing": gap, "m_ControlChildSize": False}}],
         [U.obj("Point%d" % i, 0, 0, width, 14, [U.image(ENEMY_COLOUR, rounding=3, raycast=False)]) for i in range(n)])
-    return M.canvas("TicketUI", 24, [ticket_box("AllyTickets", 640 - 200, ALLY_COLOUR),
+    # Under the HUD (10): the notifier's banner, which falls across the bar,
+    # covers the tickets while it shows instead of being cut by them.
+    return M.canvas("TicketUI", 9, [ticket_box("AllyTickets", 640 - 200, ALLY_COLOUR),
                                      ticket_box("EnemyTickets", 640 + 10, ENEMY_COLOUR), bar])
 
 
