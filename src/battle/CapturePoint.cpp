@@ -134,7 +134,12 @@ Engine::Routine CapturePoint::CoInitialize(int cpIndex) {
         break;
     }
     if (!Net::IsHost()) {
+        // The kind of point and whether it can be taken are the scene's,
+        // the same on every device: read from this device's own marker.
+        m_CanCapture = marker->CanCapture;
+        m_CapturePointType = marker->CapturePointType;
         m_Initialized = true;
+        if (m_FlagSpriteRenderer) m_FlagSpriteRenderer->m_Color = GetFlagColor(m_CaptureState);
         RefreshLabel();
         co_return;
     }

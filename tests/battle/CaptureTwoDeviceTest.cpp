@@ -79,6 +79,8 @@ protected:
             marker->GetTransform().SetPosition({i * 20.0f, 0, 0});
             auto* creator = marker->AddComponent<CapturePointCreator>();
             if (i == 1) creator->CaptureState = CaptureState::Enemy;
+            // The first is the headquarters, the second a resupply point.
+            creator->CapturePointType = i == 0 ? CapturePointType::HeadQuarters : CapturePointType::ResupplyPoint;
             mode->m_Creators.push_back(creator);
         }
         Step(1);
@@ -103,6 +105,10 @@ protected:
         // The host's points arrive with their owners.
         if (!Pump([&] { return Ready(mode); })) return 13;
         if (mode->m_Points[1]->CaptureState() != CaptureState::Enemy) return 14;
+        // Each point reads its own kind here as on the host (its label names it).
+        if (mode->m_Points[0]->CapturePointType() != CapturePointType::HeadQuarters ||
+            mode->m_Points[1]->CapturePointType() != CapturePointType::ResupplyPoint)
+            return 20;
         // The host's count shows here while it runs, and nothing is counted here.
         float seen = 0;
         bool labelled = false;
