@@ -380,6 +380,9 @@ void ResupplyCabinet::Resupply() {
     if (med != Equipment::None)
         for (int i = 0; i < soldier->m_MaxHealItems; ++i) soldier->AddHealItem(med);
     if (InGameUIManager* ui = InGameUIManager::Instance()) {
+        // The counts as they stand now, an emptied slot included.
+        ui->SetGrenadeText(static_cast<int>(soldier->Grenades().size()));
+        ui->SetHealItemText(static_cast<int>(soldier->HealItems().size()));
         ui->ShowHealImpact();
         ui->ShowArmorRepairImpact();
     }

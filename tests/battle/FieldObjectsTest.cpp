@@ -2,12 +2,14 @@
 #include <vector>
 
 #include "app/i18n/LanguageManager.h"
+#include "app/ui/Widgets.h"
 #include "battle/BattleFlowSupport.h"
 #include "battle/CapturePoint.h"
 #include "battle/Obstacles.h"
 #include "characters/HumanoidBaseController.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Text.h"
 #include "profile/PlayerDataManager.h"
 #include "weapons/WeaponBase.h"
 
@@ -290,11 +292,16 @@ TEST_F(CaptureTest, TheCabinetWaitsForItsPointThenRefillsAndRecharges) {
     ResupplyCabinet* cabinet = Engine::Runtime::Get().FindObjectOfType<ResupplyCabinet>();
     ASSERT_NE(cabinet, nullptr);
     EXPECT_EQ(cabinet->ConnectedCapturePoint(), point);
+    // The HUD's counts, to see them follow the refill.
+    m_UI->m_GrenadesText = Engine::CreateObject("GrenadesText");
+    m_UI->m_GrenadesText->AddComponent<Engine::UI::Text>();
+    m_UI->m_HealText = Engine::CreateObject("HealText");
+    m_UI->m_HealText->AddComponent<Engine::UI::Text>();
     PlayerController* soldier = Soldier({20, 0, 0});
     soldier->m_MaxGrenades = 3;
     soldier->m_MaxHealItems = 2;
     soldier->AddGrenade(Equipment::Grenade_Flashbang);
-    soldier->AddHealItem(Equipment::None);
+    soldier->AddHealItem(Equipment::Med_FirstAidKit);
     Engine::GameObject* weaponObject = Engine::CreateObject("Rifle");
     auto* rifle = weaponObject->AddComponent<WeaponBase>();
     rifle->SetCurrentAmmo(10);
@@ -310,6 +317,8 @@ TEST_F(CaptureTest, TheCabinetWaitsForItsPointThenRefillsAndRecharges) {
     EXPECT_EQ(rifle->CurrentAmmo(), rifle->m_MaxAmmo);
     EXPECT_EQ(soldier->Grenades(), std::vector<Equipment>(3, Equipment::Grenade_Frag));
     EXPECT_TRUE(soldier->HealItems().empty());  // the loadout carries none
+    EXPECT_EQ(UI::Widgets::GetText(m_UI->m_GrenadesText), "3");
+    EXPECT_EQ(UI::Widgets::GetText(m_UI->m_HealText), "0") << "the emptied slot shows empty";
     EXPECT_GE(m_UI->HealImpacts(), 1);  // the cabinet flashes the HUD (the heal itself may too)
     EXPECT_NEAR(cabinet->CurrentRechargeTime(), 90, 0.1f);
     EXPECT_NE(cabinet->Label().find("89s"), std::string::npos);
