@@ -41,12 +41,31 @@ void DoorLook::Open(Engine::GameObject& door) {
     if (closed) closed->SetActive(false);
 }
 
+void DoorLook::Close(Engine::GameObject& door) {
+    Engine::GameObject* open = door.Find("Open");
+    Engine::GameObject* closed = door.Find("Closed");
+    if (open) open->SetActive(false);
+    if (closed) closed->SetActive(true);
+}
+
 // ---- spawn door ----
 
 void EnemySpawnDoor::Start() { HideRedGlow(); }
 void EnemySpawnDoor::PlayOpenAnimation() {
     ++m_Opened;
     DoorLook::Open(GetGameObject());
+    // It shuts behind them, so the next warning opens it again.
+    if (m_Closing) StopRoutine(m_Closing);
+    m_Closing = StartRoutine(CoCloseLater());
+}
+Engine::Routine EnemySpawnDoor::CoCloseLater() {
+    co_await Engine::WaitForSeconds(OpenSeconds);
+    m_Closing = {};
+    DoorLook::Close(GetGameObject());
+}
+bool EnemySpawnDoor::ShowsOpen() const {
+    const Engine::GameObject* open = const_cast<EnemySpawnDoor*>(this)->GetGameObject().Find("Open");
+    return open && open->ActiveSelf();
 }
 void EnemySpawnDoor::ShowRedGlow() {
     if (m_RedGlow) m_RedGlow->SetActive(true);

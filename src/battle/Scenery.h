@@ -24,10 +24,12 @@ public:
     Tarvex::UnitType m_UnitType = Tarvex::UnitType::DefaultUnit;
 };
 
-// Shows a door opening: the child "Open" replaces the child "Closed".
+// Shows a door opening: the child "Open" replaces the child "Closed"; and
+// shutting again.
 class DoorLook {
 public:
     static void Open(Engine::GameObject& door);
+    static void Close(Engine::GameObject& door);
 };
 
 // A door enemies come out of; a red glow warns first.
@@ -39,11 +41,16 @@ public:
     void ShowRedGlow();
     void HideRedGlow();
     int Opened() const { return m_Opened; }
+    bool ShowsOpen() const;
+    // Seconds a door stands open for the enemies coming out of it.
+    static constexpr float OpenSeconds = 2.5f;
 
     Engine::GameObject* m_RedGlow = nullptr;
 
 private:
+    Engine::Routine CoCloseLater();
     int m_Opened = 0;
+    Engine::RoutineHandle m_Closing{};
 };
 
 // One of a pair of doors that carries the local soldier to the other.

@@ -6,8 +6,10 @@
 #include "battle/BattleFlowSupport.h"
 #include "battle/CapturePoint.h"
 #include "battle/Obstacles.h"
+#include "battle/Scenery.h"
 #include "characters/HumanoidBaseController.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Text.h"
 #include "profile/PlayerDataManager.h"
@@ -322,6 +324,26 @@ TEST_F(CaptureTest, TheCabinetWaitsForItsPointThenRefillsAndRecharges) {
     EXPECT_GE(m_UI->HealImpacts(), 1);  // the cabinet flashes the HUD (the heal itself may too)
     EXPECT_NEAR(cabinet->CurrentRechargeTime(), 90, 0.1f);
     EXPECT_NE(cabinet->Label().find("89s"), std::string::npos);
+}
+
+// Each warning opens a spawn door, which shuts behind the enemies, so the
+// next warning opens it again.
+TEST_F(FieldObjectsTest, ASpawnDoorOpensAndShutsAgainForTheNextWarning) {
+    Engine::GameObject* go = Engine::Templates::Instantiate("battle/field/SpawnDoor", {Engine::Vector3{}, Engine::Quaternion::Identity()});
+    ASSERT_NE(go, nullptr);
+    auto* door = go->GetComponent<EnemySpawnDoor>();
+    ASSERT_NE(door, nullptr);
+    Step(1);
+    EXPECT_FALSE(door->ShowsOpen());
+    for (int round = 1; round <= 2; ++round) {
+        door->PlayOpenAnimation();
+        EXPECT_TRUE(door->ShowsOpen()) << round;
+        Step(static_cast<int>(EnemySpawnDoor::OpenSeconds * 30) - 3, 1.0f / 30);
+        EXPECT_TRUE(door->ShowsOpen()) << round << ": still open for those coming out";
+        Step(6, 1.0f / 30);
+        EXPECT_FALSE(door->ShowsOpen()) << round;
+    }
+    EXPECT_EQ(door->Opened(), 2);
 }
 
 }  // namespace
