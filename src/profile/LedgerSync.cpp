@@ -95,6 +95,7 @@ void LedgerSync::ReconcileAtStart() {
                                    book.c.empty() ? 0 : book.c.back().b, " of ", book.c.size(), "; gold sum ",
                                    Sum(book.g), " last ", book.g.empty() ? 0 : book.g.back().b, " of ", book.g.size(),
                                    "; profile cash ", profile.cash, " gold ", profile.gold, "."));
+    PlayerDataManager::SaveRepairIfPending();
 }
 
 } // namespace Tarvex

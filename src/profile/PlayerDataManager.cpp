@@ -57,6 +57,7 @@ struct LoadState {
     bool keepAsideBeforeSave = false;
     bool lastSaveFailed = false;
     bool loadedFromFile = false;
+    bool repairUnsaved = false;  // the load mended the profile; saved once the book is in step
     PlayerDataManager::LoadProblem problem;
 };
 LoadState& State() {
@@ -120,6 +121,12 @@ void PlayerDataManager::ConfirmFallback(std::string_view why) {
 bool PlayerDataManager::IsFileLeftAlone() { return State().fileLeftAlone; }
 
 bool PlayerDataManager::LoadedFromFile() { return State().loadedFromFile; }
+
+void PlayerDataManager::SaveRepairIfPending() {
+    if (!std::exchange(State().repairUnsaved, false)) return;
+    Engine::Log::Info("Saving the profile mended at load.");
+    Save();
+}
 
 bool PlayerDataManager::LastSaveFailed() { return State().lastSaveFailed; }
 
@@ -214,7 +221,9 @@ bool PlayerDataManager::Load() {
     state.loadedFromFile = true;
     state.keepAsideBeforeSave = loaded.record->m_ValuesNotKept > 0;
     SetSavedData(std::move(*loaded.record));
-    if (ProfileRepair::Repair(Current())) Save();
+    // A mended profile is saved after the account book is brought in step
+    // with it: a save now would number the book's unsaved entries as saved.
+    if (ProfileRepair::Repair(Current())) state.repairUnsaved = true;
     if (m_Instance) m_Instance->Invoke("InvokeDataLoadedEventWithDelay", 0.1f);
     return true;
 }

@@ -71,6 +71,8 @@ public:
     static bool IsFileLeftAlone();
     // Whether this run's profile was read from its file (not a stand-in).
     static bool LoadedFromFile();
+    // Saves the mends the load made, once the account book is in step.
+    static void SaveRepairIfPending();
     // The last Save of this run wrote nothing.
     static bool LastSaveFailed();
     // Forgets the state of a load (the flags above; tests).

@@ -63,6 +63,19 @@ TEST_F(LedgerSyncTest, AKillBetweenTheTwoWritesIsMendedAtTheNextStart) {
              PlayerDataManager::SavedData().AddCash(TransactionType::GameClearReward, 120);
              PlayerDataManager::SavedData().AddGold(TransactionType::DailyMission, 3);
          }},
+        // The next load mends the profile's levels: its save comes after the book is put right.
+        {"a reward booked, the profile not saved, its file to mend", true,
+         [] {
+             PlayerDataManager::SavedData().perks.front().level = 99;
+             ASSERT_TRUE(PlayerDataManager::Save());
+             PlayerDataManager::SavedData().AddCash(TransactionType::GameClearReward, 500);
+         }},
+        {"a reward booked, the profile not saved, its file to mend (book first)", false,
+         [] {
+             PlayerDataManager::SavedData().perks.front().level = 99;
+             ASSERT_TRUE(PlayerDataManager::Save());
+             PlayerDataManager::SavedData().AddCash(TransactionType::GameClearReward, 500);
+         }},
         {"a purchase saved, its book write lost", true,
          [] {
              const AccountBook before = AccountBookManager::AccountBook();

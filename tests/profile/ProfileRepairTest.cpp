@@ -120,7 +120,9 @@ namespace {
 class ProfileRepairOnLoad : public TestSupport::ProfileTest {};
 } // namespace
 
-TEST_F(ProfileRepairOnLoad, ALoadedProfileIsRepairedAndSaved) {
+// Repaired at load, and saved once the start has brought the account book
+// in step with it, not before.
+TEST_F(ProfileRepairOnLoad, ALoadedProfileIsRepairedAndSavedAfterTheBook) {
     PlayerData d = PlayerDataManager::CreateNewPlayerData();
     d.perkEquipment[0].Equipment.primaryWeapon = Bad(31337);
     d.perks[0].level = 900;
@@ -128,6 +130,10 @@ TEST_F(ProfileRepairOnLoad, ALoadedProfileIsRepairedAndSaved) {
     ASSERT_TRUE(PlayerDataManager::Load());
     EXPECT_EQ(PlayerDataManager::SavedData().perkEquipment[0].Equipment.primaryWeapon, Equipment::Weapon_Glock17);
     EXPECT_EQ(PlayerDataManager::SavedData().perks[0].level, 50);
+    auto before = EncipheredFile::Load<PlayerData>(PlayerDataManager::FilePath(), "Profile", PlayerData::FromJsonText);
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->perks[0].level, 900) << "not saved before the book is in step";
+    PlayerDataManager::SaveRepairIfPending();
     auto stored = EncipheredFile::Load<PlayerData>(PlayerDataManager::FilePath(), "Profile", PlayerData::FromJsonText);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->perkEquipment[0].Equipment.primaryWeapon, Equipment::Weapon_Glock17);
