@@ -102,10 +102,18 @@ void RoomService::Handle(Client& c, W::SetPlayerProperties& m) {
     if (c.room) {
         const auto it = m.properties.find(GameKeys::DeviceUID);
         const auto* uid = it == m.properties.end() ? nullptr : it->second.Get<std::string>();
+        const auto heldAt = c.properties.find(GameKeys::DeviceUID);
+        const auto* held = heldAt == c.properties.end() ? nullptr : heldAt->second.Get<std::string>();
         if (uid && DeviceInRoom(*c.room, *uid, c.actor)) {
             // The rest of the write stands; the claim of another's id does not.
             m.properties.erase(it);
             Refuse(c, kind, W::RefuseCode::NotAllowed, "another player of the room has that device id");
+            if (m.properties.empty()) return;
+        } else if (it != m.properties.end() && held && !held->empty() && (!uid || *uid != *held)) {
+            // In a room the device id it joined with stays: a new one would
+            // slip past a ban the host records against it.
+            m.properties.erase(it);
+            Refuse(c, kind, W::RefuseCode::NotAllowed, "a member's device id does not change in the room");
             if (m.properties.empty()) return;
         }
     }

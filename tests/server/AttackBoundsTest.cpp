@@ -278,6 +278,11 @@ TEST_F(RoomServiceTest, ADeviceIdAlreadyInTheRoomIsRefused) {
     const auto change = Last<W::PlayerPropertiesChanged>(1);
     EXPECT_EQ(change.properties.count("DeviceUID"), 0u);
     EXPECT_EQ(change.properties.at("Ready"), W::Value(true));
+    // Nor does a member change its own id inside (it would slip past a ban).
+    Send(3, W::SetPlayerProperties{{{"DeviceUID", W::Value("dev-new")}}});
+    EXPECT_EQ(Last<W::Refused>(3).code, W::RefuseCode::NotAllowed);
+    Send(3, W::SetPlayerProperties{{{"DeviceUID", W::Value("dev-3")}, {"Ready", W::Value(false)}}});  // the same id: fine
+    EXPECT_EQ(Last<W::PlayerPropertiesChanged>(1).properties.at("Ready"), W::Value(false));
 }
 
 TEST_F(RoomServiceTest, ReadinessCountsOncePerBattle) {
