@@ -35,6 +35,21 @@ Engine::RoomOptions Room(std::int32_t mode = 2, std::int32_t difficulty = 1) {
 
 class OnlineScreenEdges : public ScreenDevicesTest {
 protected:
+    // The host's room with one guest of that name and device id; the host
+    // picks the guest in the room tools and presses Ban (the question opens).
+    void PressBanOnAGuest(const std::string& nickname, const std::string& uid) {
+        OpenServerList();
+        HostRoom("Mine");
+        ASSERT_TRUE(RemoteConnect(nickname, {{PK::DeviceUID, Value(uid)}}));
+        As(remote, [] { Network::JoinRoom("Mine"); });
+        auto* lobby = Lobby();
+        ASSERT_TRUE(Pump([&] { return RemoteInRoom() && Network::PlayerList().size() == 2; }));
+        Click(lobby->m_ServerOptionsButton);
+        Click(lobby->m_ServerControlPanelNextButton);
+        ASSERT_EQ(lobby->m_ServerControlUsersContainer->GetTransform().Children().size(), 1u);
+        Click(&lobby->m_ServerControlUsersContainer->GetTransform().Children()[0]->GetGameObject());
+        Click(lobby->m_ServerControlUsersBanButton);
+    }
     // The screen device joins the remote player's public room.
     void JoinRemoteRoom(const std::string& name) {
         ASSERT_TRUE(Pump([&] { return Row(name) != nullptr; }));
@@ -309,17 +324,7 @@ TEST_F(OnlineScreenEdges, AHostCannotStartARoomOfAModeTheGameDoesNotPlay) {
 }
 
 TEST_F(OnlineScreenEdges, ABanOfAnIdThisGameDoesNotMakeClosesButWritesNothing) {
-    OpenServerList();
-    HostRoom("Mine");
-    ASSERT_TRUE(RemoteConnect("Spoof", {{PK::DeviceUID, Value(std::string("x|y,z"))}}));
-    As(remote, [] { Network::JoinRoom("Mine"); });
-    auto* lobby = Lobby();
-    ASSERT_TRUE(Pump([&] { return RemoteInRoom() && Network::PlayerList().size() == 2; }));
-    Click(lobby->m_ServerOptionsButton);
-    Click(lobby->m_ServerControlPanelNextButton);
-    ASSERT_EQ(lobby->m_ServerControlUsersContainer->GetTransform().Children().size(), 1u);
-    Click(&lobby->m_ServerControlUsersContainer->GetTransform().Children()[0]->GetGameObject());
-    Click(lobby->m_ServerControlUsersBanButton);
+    PressBanOnAGuest("Spoof", "x|y,z");
     AnswerConfirm(true);
     ASSERT_TRUE(Pump([&] { return !RemoteInRoom() && View::Dialog::AlertActive(); }));
     EXPECT_EQ(AlertText(), Online::Format(Texts().ServerLobbyView.PlayerBanned, {"Spoof"}));
@@ -329,18 +334,8 @@ TEST_F(OnlineScreenEdges, ABanOfAnIdThisGameDoesNotMakeClosesButWritesNothing) {
 
 // A player who leaves while the host confirms the ban is banned all the same.
 TEST_F(OnlineScreenEdges, APlayerWhoLeavesWhileTheHostConfirmsIsStillBanned) {
-    OpenServerList();
-    HostRoom("Mine");
     const std::string uid(32, 'c');
-    ASSERT_TRUE(RemoteConnect("Quitter", {{PK::DeviceUID, Value(uid)}}));
-    As(remote, [] { Network::JoinRoom("Mine"); });
-    auto* lobby = Lobby();
-    ASSERT_TRUE(Pump([&] { return RemoteInRoom() && Network::PlayerList().size() == 2; }));
-    Click(lobby->m_ServerOptionsButton);
-    Click(lobby->m_ServerControlPanelNextButton);
-    ASSERT_EQ(lobby->m_ServerControlUsersContainer->GetTransform().Children().size(), 1u);
-    Click(&lobby->m_ServerControlUsersContainer->GetTransform().Children()[0]->GetGameObject());
-    Click(lobby->m_ServerControlUsersBanButton);
+    PressBanOnAGuest("Quitter", uid);
     As(remote, [] { Network::LeaveRoom(); });
     ASSERT_TRUE(Pump([&] { return !RemoteInRoom() && Network::PlayerList().size() == 1; }));
     AnswerConfirm(true);
