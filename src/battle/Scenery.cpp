@@ -34,18 +34,14 @@ ENGINE_REGISTER(MovingScenaryGenerator, Engine::Component) {
 ENGINE_REGISTER(TrainScenaryObject, Engine::Component) { c.Field("m_Velocity", &TrainScenaryObject::m_Velocity); }
 ENGINE_REGISTER(ScenaryC4, Engine::Component) { c.Field("m_GlowObject", &ScenaryC4::m_GlowObject); }
 
-void DoorLook::Open(Engine::GameObject& door) {
-    Engine::GameObject* open = door.Find("Open");
-    Engine::GameObject* closed = door.Find("Closed");
-    if (open) open->SetActive(true);
-    if (closed) closed->SetActive(false);
+void DoorLook::Show(Engine::GameObject& door, bool open) {
+    if (Engine::GameObject* o = door.Find("Open")) o->SetActive(open);
+    if (Engine::GameObject* c = door.Find("Closed")) c->SetActive(!open);
 }
 
-void DoorLook::Close(Engine::GameObject& door) {
-    Engine::GameObject* open = door.Find("Open");
-    Engine::GameObject* closed = door.Find("Closed");
-    if (open) open->SetActive(false);
-    if (closed) closed->SetActive(true);
+bool DoorLook::IsOpen(const Engine::GameObject& door) {
+    const Engine::GameObject* open = door.Find("Open");
+    return open && open->ActiveSelf();
 }
 
 // ---- spawn door ----
@@ -61,11 +57,10 @@ void EnemySpawnDoor::PlayOpenAnimation() {
 Engine::Routine EnemySpawnDoor::CoCloseLater() {
     co_await Engine::WaitForSeconds(OpenSeconds);
     m_Closing = {};
-    DoorLook::Close(GetGameObject());
+    DoorLook::Show(GetGameObject(), false);
 }
 bool EnemySpawnDoor::ShowsOpen() const {
-    const Engine::GameObject* open = const_cast<EnemySpawnDoor*>(this)->GetGameObject().Find("Open");
-    return open && open->ActiveSelf();
+    return DoorLook::IsOpen(const_cast<EnemySpawnDoor*>(this)->GetGameObject());
 }
 void EnemySpawnDoor::ShowRedGlow() {
     if (m_RedGlow) m_RedGlow->SetActive(true);

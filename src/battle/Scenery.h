@@ -24,12 +24,12 @@ public:
     Tarvex::UnitType m_UnitType = Tarvex::UnitType::DefaultUnit;
 };
 
-// Shows a door opening: the child "Open" replaces the child "Closed"; and
-// shutting again.
+// Shows a door open or shut: the child "Open" or the child "Closed".
 class DoorLook {
 public:
-    static void Open(Engine::GameObject& door);
-    static void Close(Engine::GameObject& door);
+    static void Show(Engine::GameObject& door, bool open);
+    static void Open(Engine::GameObject& door) { Show(door, true); }
+    static bool IsOpen(const Engine::GameObject& door);
 };
 
 // A door enemies come out of; a red glow warns first.

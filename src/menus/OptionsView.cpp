@@ -435,9 +435,7 @@ void OptionsView::CheckDataConfliction() {
                     return;
                 }
                 Log::Info("Found Cloud Data for a profile not bound yet: the player chooses.");
-                v->PlayErrorSound();
-                if (ViewBase* popup = Menus::SetupRoute::FindView("DataConflictResolutionView"))
-                    ViewManager::DisplayAsPopup(popup);
+                v->AskWhichCopyWins();
                 return;
             }
             if (cloud) {
@@ -447,9 +445,7 @@ void OptionsView::CheckDataConfliction() {
                     v->HandleSwitchingAccountAbusing(std::move(cloud));
                 } else {
                     Log::Info("Data Conflicted.");
-                    v->PlayErrorSound();
-                    if (ViewBase* popup = Menus::SetupRoute::FindView("DataConflictResolutionView"))
-                        ViewManager::DisplayAsPopup(popup);
+                    v->AskWhichCopyWins();
                 }
             } else {
                 Log::Info("No Cloud Data Found.");
@@ -471,6 +467,11 @@ void OptionsView::CheckDataConfliction() {
             SetActive(v->m_Loading, false);
             SetInteractable(v->m_SocialAuthenticationButton, true);
         });
+}
+
+void OptionsView::AskWhichCopyWins() {
+    PlayErrorSound();
+    if (ViewBase* popup = Menus::SetupRoute::FindView("DataConflictResolutionView")) ViewManager::DisplayAsPopup(popup);
 }
 
 void OptionsView::HandleSwitchingAccountAbusing(std::shared_ptr<PlayerData> other) {

@@ -42,6 +42,8 @@ public:
     // against the account's cloud copy.
     void CheckDataConfliction();
     void HandleSwitchingAccountAbusing(std::shared_ptr<PlayerData> other);
+    // The local and the cloud copy differ: the conflict screen lets the player choose.
+    void AskWhichCopyWins();
 
     bool m_InBattle = false;  // the battle twin: no language, no game data
     Engine::GameObject* m_Loading = nullptr;
